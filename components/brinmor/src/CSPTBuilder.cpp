@@ -91,7 +91,8 @@ Kept* keptOf(const QList<mv::Field>& fields) {
     return nullptr;
 }
 
-void keepText(const QList<mv::Field>& fields, QString text, QVector<QVariant> values, ReadOthers others = {}) {
+void keepText(const QList<mv::Field>& fields, QString text, QVector<QVariant> values,
+              ReadOthers others = {}) {
     Kept* k = keptOf(fields);
     if (!k) {
         // Field lists no schema gives (made by hand) would otherwise pile up.

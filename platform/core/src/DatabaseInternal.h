@@ -124,8 +124,13 @@ struct FieldIndex {
     // A name of up to kShortName characters is kept in the entry itself, so
     // that a look touches one line of memory; a longer one beside the
     // entries (the cells are named in a few letters and digits).
+    // The entries stand in the order their names were first asked for, and
+    // a form's computation asks for its cells in the same order on every
+    // save: the entry after the last one found is looked at first, which
+    // mostly lies in memory right beside it.
     static constexpr std::size_t kShortName = 15;
     struct Latin1Entry {
+        const char* at = nullptr;
         int field = -1;
         int longName = -1;  // index into longNames, or -1: the name is `shortName`
         char shortName[kShortName + 1] = {};
@@ -134,19 +139,35 @@ struct FieldIndex {
         while (*kept && *kept == *text) ++kept, ++text;
         return *kept == *text;
     }
-    mutable AddressTable<char, Latin1Entry> latin1;
+    bool spells(const Latin1Entry& e, const char* text) const {
+        return spells(e.longName < 0 ? e.shortName : longNames[std::size_t(e.longName)].c_str(), text);
+    }
+    mutable std::vector<Latin1Entry> latin1;
+    mutable AddressTable<char, std::size_t> latin1At;  // by address: the entry's place in `latin1`
     mutable std::vector<std::string> longNames;
+    mutable std::size_t nextGuess = 0;
     int find(const char* name) const {
-        if (const Latin1Entry* e = latin1.find(name);
-            e && spells(e->longName < 0 ? e->shortName : longNames[std::size_t(e->longName)].c_str(), name))
-            return e->field;
+        if (nextGuess < latin1.size()) {
+            const Latin1Entry& e = latin1[nextGuess];
+            if (e.at == name && spells(e, name)) {
+                ++nextGuess;
+                return e.field;
+            }
+        }
+        const std::size_t* at = latin1At.find(name);
+        if (at && spells(latin1[*at], name)) {
+            nextGuess = *at + 1;
+            return latin1[*at].field;
+        }
         const int i = find(QString::fromLatin1(name));
         if (i < 0) return i;
-        if (latin1.size() >= 4096) {
+        if (!at && latin1.size() >= 4096) {
             latin1.clear();
+            latin1At.clear();
             longNames.clear();
         }
         Latin1Entry e;
+        e.at = name;
         e.field = i;
         if (const std::size_t n = std::strlen(name); n <= kShortName) {
             std::memcpy(e.shortName, name, n + 1);
@@ -154,7 +175,15 @@ struct FieldIndex {
             e.longName = int(longNames.size());
             longNames.emplace_back(name, n);
         }
-        latin1.put(name, e);
+        // Another text at the address of one seen before takes its entry.
+        const std::size_t place = at ? *at : latin1.size();
+        if (at) {
+            latin1[place] = e;
+        } else {
+            latin1.push_back(e);
+            latin1At.put(name, place);
+        }
+        nextGuess = place + 1;
         return i;
     }
 };
