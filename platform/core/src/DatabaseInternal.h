@@ -529,13 +529,13 @@ struct RecordsetData {
     int probe = -1;         // row index a filter predicate is looking at
 
     enum class Mode { None, Edit, Add } mode = Mode::None;
-    // The values the edit changed, as they were before it, by field (the
-    // others stay Null): an edit changes a few fields of a record, which
-    // then need no copy of the whole record.
-    QVector<QVariant> saved;
+    // The values the edit changed, as they were before it, each with its
+    // field: an edit changes a few fields of a record, which then need no
+    // copy of the whole record, nor a place for every field.
+    std::vector<std::pair<int, QVariant>> saved;
     void restoreSaved(Row& r) const {
-        for (qsizetype i = 0; i < dirty.size() && i < saved.size(); ++i)
-            if (dirty[i]) r.values[i] = saved[i];
+        for (const auto& [i, v] : saved)
+            if (i < dirty.size() && dirty[i]) r.values[i] = v;
     }
     QVector<bool> dirty;
 

@@ -369,14 +369,15 @@ void Recordset::setValue(int i, const QVariant& v) {
     const QVariant converted = convertTo(d.fields.at(i), v);
     if (d.mode == RecordsetData::Mode::None) {
         d.mode = RecordsetData::Mode::Edit;
-        d.saved = QVector<QVariant>(d.fields.size());
-        d.dirty = QVector<bool>(d.fields.size(), false);
+        d.saved.clear();
+        // In the room the last edit left.
+        d.dirty.fill(false, d.fields.size());
     }
-    if (d.dirty.size() != d.fields.size()) d.dirty = QVector<bool>(d.fields.size(), false);
-    if (d.mode == RecordsetData::Mode::Edit && !d.dirty[i]) {
-        if (d.saved.size() != d.fields.size()) d.saved.resize(d.fields.size());
-        d.saved[i] = r->values[i];
+    if (d.dirty.size() != d.fields.size()) {
+        d.dirty.fill(false, d.fields.size());
+        d.saved.clear();
     }
+    if (d.mode == RecordsetData::Mode::Edit && !d.dirty[i]) d.saved.emplace_back(i, r->values[i]);
     r->values[i] = converted;
     d.dirty[i] = true;
     d.notify(RecordsetEvent::FieldChanged, i);
