@@ -72,7 +72,13 @@ struct Kept {
     QList<mv::Field> fields;
     QString text;
     QVector<QVariant> values;
+    // The items whose reading differs from `values`: a joined record is kept
+    // as it stands, sharing its values with the record joined (copied only
+    // if that record changes after), and the few items that read back as
+    // another value are noted beside it.
+    std::vector<std::pair<qsizetype, QVariant>> others;
 };
+using ReadOthers = std::vector<std::pair<qsizetype, QVariant>>;
 
 std::vector<Kept>& keep() {
     thread_local std::vector<Kept> kept;
@@ -85,7 +91,8 @@ Kept* keptOf(const QList<mv::Field>& fields) {
     return nullptr;
 }
 
-void keepText(const QList<mv::Field>& fields, QString text, QVector<QVariant> values) {
+void keepText(const QList<mv::Field>& fields, QString text, QVector<QVariant> values,
+              ReadOthers others = {}) {
     Kept* k = keptOf(fields);
     if (!k) {
         // Field lists no schema gives (made by hand) would otherwise pile up.
@@ -95,11 +102,16 @@ void keepText(const QList<mv::Field>& fields, QString text, QVector<QVariant> va
     }
     k->text = std::move(text);
     k->values = std::move(values);
+    k->others = std::move(others);
 }
 
-// A record of its own: changing it must not change the keep.
-QVector<QVariant> ownCopy(const QVector<QVariant>& values) {
-    return QVector<QVariant>(values.cbegin(), values.cend());
+// The record the kept text reads as. It shares the kept values until either
+// side changes: a change to the record copies them first, so that it never
+// changes the keep.
+QVector<QVariant> keptRecord(const Kept& k) {
+    QVector<QVariant> values = k.values;
+    for (const auto& [i, v] : k.others) values[i] = v;
+    return values;
 }
 
 thread_local quint64 textsReadHere = 0;
@@ -191,7 +203,7 @@ void keepJoined(const QList<mv::Field>& fields, const QString& text, const QVari
                 const std::vector<mv::stored::NumberReadBack>& numbers) {
     if (values.size() != fields.size()) return;
     static const QtPrivate::QMetaTypeInterface* const doubles = QMetaType::fromType<double>().iface();
-    QVector<QVariant> read = values;  // shared until a value reads back as another
+    ReadOthers others;
     auto number = numbers.cbegin();
     const auto told = numbers.cend();
     QVariant other;
@@ -205,7 +217,7 @@ void keepJoined(const QList<mv::Field>& fields, const QString& text, const QVari
             const double x = held.get<double>();
             if (number != told && number->item == i) {
                 const double back = (number++)->value;
-                if (std::bit_cast<quint64>(back) != std::bit_cast<quint64>(x)) read[i] = back;
+                if (std::bit_cast<quint64>(back) != std::bit_cast<quint64>(x)) others.emplace_back(i, back);
                 continue;
             }
             if (std::isfinite(x) && std::fabs(x) < 1e15 && static_cast<double>(static_cast<qint64>(x)) == x &&
@@ -217,14 +229,14 @@ void keepJoined(const QList<mv::Field>& fields, const QString& text, const QVari
             case ReadsBack::AsItIs:
                 break;
             case ReadsBack::AsOther:
-                read[i] = std::move(other);
+                others.emplace_back(i, std::move(other));
                 other = QVariant();
                 break;
             case ReadsBack::Unsure:
                 return;
         }
     }
-    keepText(fields, text, std::move(read));
+    keepText(fields, text, values, std::move(others));
 }
 
 }  // namespace
@@ -266,10 +278,10 @@ mv::Recordset CSPTBuilder::pFillFromDatForm(mv::Recordset rsNew, mv::Recordset& 
             if (mv::vb::IsNull(dat)) return {};  // no message: the caller sees no object
             QString text = dat.toString();
             if (const Kept* k = keptOf(fields); k && k->text == text) {
-                rsNew.appendRecord(ownCopy(k->values));
+                rsNew.appendRecord(keptRecord(*k));
             } else {
                 QVector<QVariant> values = readText(fields, text);
-                rsNew.appendRecord(ownCopy(values));
+                rsNew.appendRecord(values);
                 keepText(fields, std::move(text), std::move(values));
             }
             rsSrc.moveNext();

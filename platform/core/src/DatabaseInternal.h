@@ -26,6 +26,62 @@ struct sqlite3_stmt;
 
 namespace mv::detail {
 
+// Entries found by the address a caller's text stands at (a literal, a text
+// it keeps), looked at on nearly every call the layer serves: one flat run
+// of slots, probed in turn from where the address scatters to, rather than
+// a node per entry behind a division. Entries only come and go all at once.
+template <typename Key, typename Value>
+class AddressTable {
+  public:
+    Value* find(const Key* key) {
+        if (slots_.empty()) return nullptr;
+        for (std::size_t at = start(key);; at = (at + 1) & mask_) {
+            Slot& s = slots_[at];
+            if (s.key == key) return &s.value;
+            if (!s.key) return nullptr;
+        }
+    }
+    const Value* find(const Key* key) const { return const_cast<AddressTable*>(this)->find(key); }
+    void put(const Key* key, Value value) {
+        if (Value* v = find(key)) {
+            *v = std::move(value);
+            return;
+        }
+        if (2 * (size_ + 1) > slots_.size()) grow();
+        std::size_t at = start(key);
+        while (slots_[at].key) at = (at + 1) & mask_;
+        slots_[at] = Slot{key, std::move(value)};
+        ++size_;
+    }
+    std::size_t size() const { return size_; }
+    void clear() {
+        slots_.clear();
+        mask_ = 0;
+        size_ = 0;
+    }
+
+  private:
+    struct Slot {
+        const Key* key = nullptr;
+        Value value{};
+    };
+    std::size_t start(const Key* key) const {
+        // Fibonacci scattering: neighbouring literals land far apart.
+        return std::size_t((quintptr(key) * 0x9E3779B97F4A7C15ull) >> 32) & mask_;
+    }
+    void grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 64 : 2 * old.size(), Slot{});
+        mask_ = slots_.size() - 1;
+        size_ = 0;
+        for (Slot& s : old)
+            if (s.key) put(s.key, std::move(s.value));
+    }
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+    std::size_t size_ = 0;
+};
+
 // The fields of a record set by name, without regard to case. Sets with the
 // same fields (every record of one form schema, every read of one text)
 // share one.
@@ -43,14 +99,13 @@ struct FieldIndex {
         qsizetype size;
         int field;
     };
-    std::unordered_map<const QChar*, Named> byBuffer;
+    AddressTable<QChar, Named> byBuffer;
 
     explicit FieldIndex(const QList<Field>& fields);
     int find(const QString& name) const {
         if (name.data_ptr().isMutable()) {
-            if (const auto it = byBuffer.find(name.constData());
-                it != byBuffer.end() && it->second.size == name.size())
-                return it->second.field;
+            if (const Named* n = byBuffer.find(name.constData()); n && n->size == name.size())
+                return n->field;
         }
         // Callers mostly spell a name as its field does: found without
         // making a lower-case copy first.
@@ -66,19 +121,69 @@ struct FieldIndex {
     // The name found is kept as it was spelled there, and compared byte for
     // byte: a name of a cell is a few characters, while a comparison without
     // regard to case against the field's text costs more than the rest.
+    // A name of up to kShortName characters is kept in the entry itself, so
+    // that a look touches one line of memory; a longer one beside the
+    // entries (the cells are named in a few letters and digits).
+    // The entries stand in the order their names were first asked for, and
+    // a form's computation asks for its cells in the same order on every
+    // save: the entry after the last one found is looked at first, which
+    // mostly lies in memory right beside it.
+    static constexpr std::size_t kShortName = 15;
     struct Latin1Entry {
-        std::string name;
-        int field;
+        const char* at = nullptr;
+        int field = -1;
+        int longName = -1;  // index into longNames, or -1: the name is `shortName`
+        char shortName[kShortName + 1] = {};
     };
-    mutable std::unordered_map<const char*, Latin1Entry> latin1;
+    static bool spells(const char* kept, const char* text) {
+        while (*kept && *kept == *text) ++kept, ++text;
+        return *kept == *text;
+    }
+    bool spells(const Latin1Entry& e, const char* text) const {
+        return spells(e.longName < 0 ? e.shortName : longNames[std::size_t(e.longName)].c_str(), text);
+    }
+    mutable std::vector<Latin1Entry> latin1;
+    mutable AddressTable<char, std::size_t> latin1At;  // by address: the entry's place in `latin1`
+    mutable std::vector<std::string> longNames;
+    mutable std::size_t nextGuess = 0;
     int find(const char* name) const {
-        if (const auto it = latin1.find(name);
-            it != latin1.end() && std::strcmp(it->second.name.c_str(), name) == 0)
-            return it->second.field;
+        if (nextGuess < latin1.size()) {
+            const Latin1Entry& e = latin1[nextGuess];
+            if (e.at == name && spells(e, name)) {
+                ++nextGuess;
+                return e.field;
+            }
+        }
+        const std::size_t* at = latin1At.find(name);
+        if (at && spells(latin1[*at], name)) {
+            nextGuess = *at + 1;
+            return latin1[*at].field;
+        }
         const int i = find(QString::fromLatin1(name));
         if (i < 0) return i;
-        if (latin1.size() >= 4096) latin1.clear();
-        latin1.insert_or_assign(name, Latin1Entry{name, i});
+        if (!at && latin1.size() >= 4096) {
+            latin1.clear();
+            latin1At.clear();
+            longNames.clear();
+        }
+        Latin1Entry e;
+        e.at = name;
+        e.field = i;
+        if (const std::size_t n = std::strlen(name); n <= kShortName) {
+            std::memcpy(e.shortName, name, n + 1);
+        } else {
+            e.longName = int(longNames.size());
+            longNames.emplace_back(name, n);
+        }
+        // Another text at the address of one seen before takes its entry.
+        const std::size_t place = at ? *at : latin1.size();
+        if (at) {
+            latin1[place] = e;
+        } else {
+            latin1.push_back(e);
+            latin1At.put(name, place);
+        }
+        nextGuess = place + 1;
         return i;
     }
 };
@@ -201,9 +306,9 @@ struct Handle : std::enable_shared_from_this<Handle> {
     // text, so that the buffer at that address stays the text's own.
     struct KeptByAddress {
         QString text;
-        std::unique_ptr<Compiled>* entry;
+        std::unique_ptr<Compiled>* entry = nullptr;
     };
-    std::unordered_map<const QChar*, KeptByAddress> preparedByAddress;
+    AddressTable<QChar, KeptByAddress> preparedByAddress;
     // Advances whenever the kept statements are dropped: an entry found
     // before then is gone.
     quint64 preparedEpoch = 0;
@@ -229,7 +334,7 @@ struct Handle : std::enable_shared_from_this<Handle> {
         QString text;
         std::shared_ptr<const ReadPlan> plan;
     };
-    std::unordered_map<const QChar*, PlanByAddress> readPlansByAddress;
+    AddressTable<QChar, PlanByAddress> readPlansByAddress;
     void* noting = nullptr;  // what the select being planned reads (see noteReads)
 
     // The rows written through the connection in the transaction open on
@@ -424,13 +529,13 @@ struct RecordsetData {
     int probe = -1;         // row index a filter predicate is looking at
 
     enum class Mode { None, Edit, Add } mode = Mode::None;
-    // The values the edit changed, as they were before it, by field (the
-    // others stay Null): an edit changes a few fields of a record, which
-    // then need no copy of the whole record.
-    QVector<QVariant> saved;
+    // The values the edit changed, as they were before it, each with its
+    // field: an edit changes a few fields of a record, which then need no
+    // copy of the whole record, nor a place for every field.
+    std::vector<std::pair<int, QVariant>> saved;
     void restoreSaved(Row& r) const {
-        for (qsizetype i = 0; i < dirty.size() && i < saved.size(); ++i)
-            if (dirty[i]) r.values[i] = saved[i];
+        for (const auto& [i, v] : saved)
+            if (i < dirty.size() && dirty[i]) r.values[i] = v;
     }
     QVector<bool> dirty;
 

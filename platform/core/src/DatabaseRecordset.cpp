@@ -15,7 +15,8 @@ FieldIndex::FieldIndex(const QList<Field>& fields) : names(fields) {
     for (const Field& f : fields) exact.insert(f.name, lower.value(f.name.toLower()));
     for (const Field& f : names)
         if (f.name.data_ptr().isMutable())
-            byBuffer.try_emplace(f.name.constData(), Named{f.name.size(), exact.value(f.name)});
+            if (!byBuffer.find(f.name.constData()))
+                byBuffer.put(f.name.constData(), Named{f.name.size(), exact.value(f.name)});
 }
 
 std::shared_ptr<const FieldIndex> sharedIndex(const QList<Field>& fields) {

@@ -310,9 +310,7 @@ void Compiled::finalize() {
 
 std::unique_ptr<Compiled>* Handle::preparedEntry(const QString& sql, bool make) {
     const QChar* at = sql.constData();
-    if (const auto a = preparedByAddress.find(at); a != preparedByAddress.end()) {
-        if (keptAt(a->second.text, sql)) return a->second.entry;
-    }
+    if (const KeptByAddress* a = preparedByAddress.find(at); a && keptAt(a->text, sql)) return a->entry;
     auto it = prepared.find(sql);
     if (it == prepared.end()) {
         if (!make) return nullptr;
@@ -320,7 +318,7 @@ std::unique_ptr<Compiled>* Handle::preparedEntry(const QString& sql, bool make) 
         it = prepared.try_emplace(sql).first;
     }
     if (preparedByAddress.size() >= 4 * kMostPrepared) preparedByAddress.clear();
-    preparedByAddress.insert_or_assign(at, KeptByAddress{sql, &it->second});
+    preparedByAddress.put(at, KeptByAddress{sql, &it->second});
     return &it->second;
 }
 

@@ -208,14 +208,13 @@ std::shared_ptr<const ReadPlan> readPlan(Handle& h, const QString& sql) {
     // A call site mostly passes the same text again: found by its address
     // first, without hashing the whole text.
     const QChar* at = sql.constData();
-    if (const auto a = h.readPlansByAddress.find(at);
-        a != h.readPlansByAddress.end() && keptAt(a->second.text, sql))
-        return a->second.plan;
+    if (const Handle::PlanByAddress* a = h.readPlansByAddress.find(at); a && keptAt(a->text, sql))
+        return a->plan;
     bool kept = false;
     auto plan = planOf(h, sql, &kept);
     if (!kept) return plan;
     if (h.readPlansByAddress.size() >= 1024) h.readPlansByAddress.clear();
-    h.readPlansByAddress.insert_or_assign(at, Handle::PlanByAddress{sql, plan});
+    h.readPlansByAddress.put(at, Handle::PlanByAddress{sql, plan});
     return plan;
 }
 
@@ -303,24 +302,25 @@ void RecordsetData::writeBack() {
                         QStringLiteral("Operation is not allowed when the object is closed."));
         std::vector<int> set;
         Params params;
+        // The values bound, in a list made to their number at once.
+        const auto bind = [&](int more) {
+            params.reserve(qsizetype(set.size()) + more);
+            for (int i : set) params << r->values[i];
+        };
         if (mode == Mode::Add) {
-            for (int i = 0; i < fields.size(); ++i) {
-                if (!writesBack(i) || vb::IsNull(r->values[i])) continue;
-                set.push_back(i);
-                params << r->values[i];
-            }
+            for (int i = 0; i < fields.size(); ++i)
+                if (writesBack(i) && !vb::IsNull(r->values[i])) set.push_back(i);
+            bind(0);
             const auto q = runStatement(*handle, writeText(*plan, fields, true, set), params);
             r->rowid = q.lastInsertId().toLongLong();
             // The key the database gave the row, as the record's own value.
             if (rowidField >= 0 && vb::IsNull(r->values[rowidField]))
                 r->values[rowidField] = detail::fromDb(QVariant(r->rowid), FieldType::Integer);
         } else {
-            for (int i = 0; i < fields.size(); ++i) {
-                if (i >= dirty.size() || !dirty[i] || !writesBack(i)) continue;
-                set.push_back(i);
-                params << r->values[i];
-            }
+            for (int i = 0; i < fields.size(); ++i)
+                if (i < dirty.size() && dirty[i] && writesBack(i)) set.push_back(i);
             if (!set.empty()) {
+                bind(1);
                 params << r->rowid;
                 // Nothing has written the table since the records were read:
                 // once this write is the only one, they still hold what is
@@ -369,14 +369,15 @@ void Recordset::setValue(int i, const QVariant& v) {
     const QVariant converted = convertTo(d.fields.at(i), v);
     if (d.mode == RecordsetData::Mode::None) {
         d.mode = RecordsetData::Mode::Edit;
-        d.saved = QVector<QVariant>(d.fields.size());
-        d.dirty = QVector<bool>(d.fields.size(), false);
+        d.saved.clear();
+        // In the room the last edit left.
+        d.dirty.fill(false, d.fields.size());
     }
-    if (d.dirty.size() != d.fields.size()) d.dirty = QVector<bool>(d.fields.size(), false);
-    if (d.mode == RecordsetData::Mode::Edit && !d.dirty[i]) {
-        if (d.saved.size() != d.fields.size()) d.saved.resize(d.fields.size());
-        d.saved[i] = r->values[i];
+    if (d.dirty.size() != d.fields.size()) {
+        d.dirty.fill(false, d.fields.size());
+        d.saved.clear();
     }
+    if (d.mode == RecordsetData::Mode::Edit && !d.dirty[i]) d.saved.emplace_back(i, r->values[i]);
     r->values[i] = converted;
     d.dirty[i] = true;
     d.notify(RecordsetEvent::FieldChanged, i);
@@ -470,7 +471,8 @@ void Recordset::appendRecord(QVector<QVariant> values) {
     // database as if it were.
     if (d.handle) throw notUpdatable(QStringLiteral("with a record that is not stored"));
     if (d.mode != RecordsetData::Mode::None) d.writeBack();
-    values.resize(d.fields.size());
+    // Resized only when it must be: resizing copies values still shared.
+    if (values.size() != d.fields.size()) values.resize(d.fields.size());
     detail::Row r;
     r.values = std::move(values);
     d.rows.push_back(std::move(r));

@@ -96,20 +96,21 @@ Decimal decimalOf(double x, int significant = 15) {
     char buf[64];
     const auto r =
         std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, significant - 1);
-    const std::string s(buf, r.ptr);
+    // Read where it was written: "d.ddd…e±xx".
     Decimal d;
-    const auto e = s.find('e');
-    for (std::size_t i = 0; i < e; ++i)
-        if (s[i] != '.') d.digits += s[i];
-    d.exp = std::stoi(s.substr(e + 1));
+    const char* at = buf;
+    for (; at != r.ptr && *at != 'e'; ++at)
+        if (*at != '.') d.digits += *at;
+    if (at != r.ptr) ++at;
+    if (at != r.ptr && *at == '+') ++at;
+    std::from_chars(at, r.ptr, d.exp);
     return d;
 }
 
 // |x| rounded to `decimals` places, as the digits of the whole number
 // |x| x 10^decimals. A tie is a 5 followed by zeros in the 15-digit decimal
 // form of |x|: the value the user sees, not the binary fraction below it.
-std::string roundedDigits(double x, int decimals, bool halfEven) {
-    const Decimal d = decimalOf(x);
+std::string roundedDigits(const Decimal& d, int decimals, bool halfEven) {
     const int keep = d.exp + 1 + decimals;
     const int n = static_cast<int>(d.digits.size());
     if (keep >= n) return d.digits + std::string(static_cast<std::size_t>(keep - n), '0');
@@ -138,11 +139,19 @@ std::string roundedDigits(double x, int decimals, bool halfEven) {
     return kept;
 }
 
-double parseAscii(const std::string& s) {
+std::string roundedDigits(double x, int decimals, bool halfEven) {
+    return roundedDigits(decimalOf(x), decimals, halfEven);
+}
+
+double parseAscii(const char* from, const char* to) {
     double v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    const auto r = std::from_chars(from, to, v);
     if (r.ec == std::errc::result_out_of_range) throw overflowError();
     return v;
+}
+
+double parseAscii(const std::string& s) {
+    return parseAscii(s.data(), s.data() + s.size());
 }
 
 // The general number form with up to `significant` digits.
@@ -684,8 +693,19 @@ double roundTo(double x, int digits, bool halfEven) {
     if (x == std::trunc(x)) return x;
     const Decimal d = decimalOf(x);
     if (d.exp + 1 + digits >= static_cast<int>(d.digits.size())) return x;
-    const std::string k = roundedDigits(x, digits, halfEven);
-    const double r = parseAscii(k + "e-" + std::to_string(digits));
+    // The rounded digits, read back as "<digits>e-<places>", written in place.
+    const std::string k = roundedDigits(d, digits, halfEven);
+    char text[64];
+    double r = 0;
+    if (k.size() + 16 > sizeof text) {
+        r = parseAscii(k + "e-" + std::to_string(digits));
+    } else {
+        char* end = std::copy(k.begin(), k.end(), text);
+        *end++ = 'e';
+        *end++ = '-';
+        end = std::to_chars(end, text + sizeof text, digits).ptr;
+        r = parseAscii(text, end);
+    }
     if (r == 0.0) return 0.0;
     return x < 0 ? -r : r;
 }

@@ -985,6 +985,40 @@ TEST_F(DataLayer, ALatin1NameIsFoundAsItNowReads) {
     EXPECT_EQ(count(QStringLiteral("N = 5")), 1);
 }
 
+// Long names, names that differ only past their first letters, and a buffer
+// holding long and short names in turn; enough names that the remembered
+// addresses outgrow their first room and are found again after it.
+TEST_F(DataLayer, ALatin1NameOfAnyLengthIsFoundAsItNowReads) {
+    QList<Field> fields{{QStringLiteral("KD_PEMBETULAN_KE")},
+                        {QStringLiteral("JUMLAH_PENGHASILAN_BRUTO_1")},
+                        {QStringLiteral("JUMLAH_PENGHASILAN_BRUTO_2")},
+                        {QStringLiteral("B1")}};
+    for (int i = 0; i < 100; ++i) fields << Field{QStringLiteral("CELL%1").arg(i)};
+    const Recordset rs = Recordset::fromFields(fields);
+    char name[40] = "";
+    const struct {
+        const char* text;
+        int field;
+    } names[] = {{"KD_PEMBETULAN_KE", 0},
+                 {"jumlah_penghasilan_bruto_1", 1},
+                 {"JUMLAH_PENGHASILAN_BRUTO_2", 2},
+                 {"JUMLAH_PENGHASILAN_BRUTO_1", 1},
+                 {"B1", 3},
+                 {"JUMLAH_PENGHASILAN_BRUTO_3", -1},
+                 {"KD_PEMBETULAN_K", -1},
+                 {"KD_PEMBETULAN_KE", 0}};
+    for (const auto& n : names) {
+        std::snprintf(name, sizeof name, "%s", n.text);
+        EXPECT_EQ(rs.fieldIndex(name), n.field) << n.text;
+    }
+    std::vector<std::string> cells;
+    for (int i = 0; i < 100; ++i) cells.push_back("CELL" + std::to_string(i));
+    // In the order first asked for, again in it, and backwards.
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 100; ++i) EXPECT_EQ(rs.fieldIndex(cells[std::size_t(i)].c_str()), i + 4) << i;
+    for (int i = 99; i >= 0; --i) EXPECT_EQ(rs.fieldIndex(cells[std::size_t(i)].c_str()), i + 4) << i;
+    EXPECT_EQ(rs.fieldIndex("JUMLAH_PENGHASILAN_BRUTO_2"), 2);
+}
 TEST_F(DataLayer, ClosingAFileThatWasMovedAwayClosesItsConnections) {
     conn.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     const QString pristine = db.folder() + QStringLiteral("/pristine.db");
