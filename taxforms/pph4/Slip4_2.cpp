@@ -1,6 +1,7 @@
 #include "Slip4_2.h"
 
 #include <QScopeGuard>
+#include <memory>
 
 #include "CD113206.h"
 #include "Cells4_2.h"
@@ -37,7 +38,36 @@ const LineSources& lineSources() {
     return sources;
 }
 
+// The places of one table of cells in the records of one field list. The
+// entry keeps a copy of the list, so that its buffer (the key) cannot be
+// freed and handed to another list while the entry stands.
+struct Places {
+    const std::vector<const char*>* cells;
+    QList<mv::Field> fields;
+    std::vector<int> places;
+};
+
 }  // namespace
+
+const std::vector<int>& Slip4_2::placesOf(const std::vector<const char*>& cells) const {
+    thread_local std::vector<std::unique_ptr<Places>> kept;
+    const QList<mv::Field>& fields = record_.fields();
+    for (const auto& k : kept)
+        if (k->cells == &cells && k->fields.constData() == fields.constData() &&
+            k->fields.size() == fields.size())
+            return k->places;
+    std::vector<int> places;
+    places.reserve(cells.size());
+    for (const char* cell : cells) places.push_back(cell ? record_.fieldIndex(cell) : -1);
+    if (kept.size() >= 16) kept.erase(kept.begin());
+    kept.push_back(std::make_unique<Places>(Places{&cells, fields, std::move(places)}));
+    return kept.back()->places;
+}
+
+const QVariant& Slip4_2::heldAt(int place, const char* cell) const {
+    if (place < 0) record_.value(cell);
+    return record_.currentValues()[place];
+}
 
 Slip4_2::Slip4_2(const QString& form) : SlipDocument(kTaxKind, FamilyDescriptor::of(kTaxKind).slip(form)) {}
 
