@@ -268,18 +268,22 @@ bool Return4_2::compute() {
         };
         // Each cell is read where it lies, not copied out (its field was
         // found in the record's own list); a write may move the values, so
-        // they are looked up again for every cell.
-        const auto held = [&](int i) -> const QVariant& { return rs.currentValues()[i]; };
+        // they are looked up again after each.
+        const QVariantList* values = &rs.currentValues();
+        const auto write = [&](int i, const QVariant& v) {
+            rs.setValue(i, v);
+            values = &rs.currentValues();
+        };
         for (const Cell& c : layout_.cells) {
             const int i = at(c.name);
-            const QVariant& v = held(i);
+            const QVariant& v = (*values)[i];
             if (isEmpty(v))
-                rs.setValue(i, c.empty);
+                write(i, c.empty);
             else if (c.whole && !(ownRecord_ && store::holdsWholeAmount(rs, i, v)))
-                rs.setValue(i, vb::Int(vb::CDbl(v)));
+                write(i, vb::Int(vb::CDbl(v)));
         }
         double sum = 0;
-        for (const char* c : layout_.totalTerms) sum += vb::CDbl(held(at(c)));
+        for (const char* c : layout_.totalTerms) sum += vb::CDbl((*values)[at(c)]);
         rs.setValue(at("JmlB5"), sum);
     } catch (const mv::Error& e) {
         mv::showError(e);
@@ -330,10 +334,12 @@ bool Return4_2::carry(const LineMap4_2::Placements& change, int slipCountChange)
             if (it == kept.names.cend()) it = kept.names.insert(code, name(code));
             return *it;
         };
-        const auto add = [&](int i, double by) {
-            const double sum = get(i) + by;
-            rs.setValue(i, sum);
+        // A record nothing listens to leaves out a write of what a cell
+        // already holds, bit for bit (most rates stay as they were).
+        const auto put = [&](int i, double v) {
+            if (!(ownRecord_ && store::holdsAlready(rs, i, v))) rs.setValue(i, v);
         };
+        const auto add = [&](int i, double by) { put(i, get(i) + by); };
         for (const LineMap4_2::Placement& p : change) {
             const LineMap4_2::Line& line = *p.line;
             const auto [baseCell, rateCell, taxCell] = fieldsOf(line);
@@ -347,7 +353,7 @@ bool Return4_2::carry(const LineMap4_2::Placements& change, int slipCountChange)
                 if (!rate) return false;
                 fallback = *rate;
             }
-            rs.setValue(rateCell, LineMap4_2::rateOf(line, base, tax, fallback));
+            put(rateCell, LineMap4_2::rateOf(line, base, tax, fallback));
         }
         if (slipCountChange != 0) add(field(layout_.slipCount), slipCountChange);
     } catch (const mv::Error& e) {
