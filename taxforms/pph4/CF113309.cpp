@@ -1,5 +1,6 @@
 #include "CF113309.h"
 
+#include <iterator>
 #include <vector>
 
 #include "Cells4_2.h"
@@ -33,11 +34,19 @@ const std::vector<slips::NormCell>& normalisation() {
     return table;
 }
 
-// A cell of the slip that a save carries: an empty one stops it.
-double carried(const mv::Recordset& record, const char* name) {
-    const QVariant v = record.value(name);
-    if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
-    return vb::CDbl(v);
+// The cells of the slip a save carries: the six grosses, the six taxes and
+// JmlB5.
+constexpr std::size_t kTaxCells = std::size(kRows);
+constexpr std::size_t kTotalCell = 2 * std::size(kRows);
+const std::vector<const char*>& carriedCells() {
+    static const std::vector<const char*> cells = [] {
+        std::vector<const char*> c;
+        for (const Row& r : kRows) c.push_back(r.gross);
+        for (const Row& r : kRows) c.push_back(r.tax);
+        c.push_back("JmlB5");
+        return c;
+    }();
+    return cells;
 }
 
 }  // namespace
@@ -130,15 +139,22 @@ bool CF113309::getTaxRate() {
 // ---------------------------------------------------------------------------
 // Carries
 
+double CF113309::carried(std::size_t cell) const {
+    const std::vector<const char*>& cells = carriedCells();
+    const QVariant& v = heldAt(placesOf(cells)[cell], cells[cell]);
+    if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
+    return vb::CDbl(v);
+}
+
 double CF113309::gross() const {
     double sum = 0;
-    for (const Row& r : kRows) sum = sum + carried(record_, r.gross);
+    for (std::size_t r = 0; r < std::size(kRows); ++r) sum = sum + carried(r);
     return sum;
 }
 
 bool CF113309::pUpdD113206() {
     std::optional<std::pair<double, double>> amounts;
-    if (!shown([&] { amounts = std::pair{gross(), carried(record_, "JmlB5")}; })) return false;
+    if (!shown([&] { amounts = std::pair{gross(), carried(kTotalCell)}; })) return false;
     return writeListLine(0, amounts->first, amounts->second, oldGross_, old("JmlB5"));
 }
 
@@ -147,7 +163,7 @@ bool CF113309::pUpdD113206() {
 LineMap4_2::Placements CF113309::placements(bool layout2009, bool asLoaded) const {
     if (asLoaded) return LineMap4_2::lotterySlip(oldGross_, oldTaxes_, layout2009);
     double taxes = 0;
-    for (const Row& r : kRows) taxes = taxes + carried(record_, r.tax);
+    for (std::size_t r = 0; r < std::size(kRows); ++r) taxes = taxes + carried(kTaxCells + r);
     return LineMap4_2::lotterySlip(gross(), taxes, layout2009);
 }
 

@@ -94,6 +94,9 @@ class CF113309 : public Slip4_2 {
     void setOperand(int row, const char* cell, const QVariant& v);
     void setTax(const char* cell, const QVariant& v);
     double gross() const;
+    // A cell a save carries (the table of carriedCells in the class's
+    // source): an empty one stops it.
+    double carried(std::size_t cell) const;
 
     // The sums of the six grosses and of the six taxes as loaded, taken with
     // the old values: a save reads them twice.

@@ -44,6 +44,22 @@ const std::vector<slips::NormCell>& normalisation() {
     return table;
 }
 
+// The cells the standing slip is read from, row by row its gross, tax and
+// two placement ticks (none for rows 4 to 6), then JmlB5 and the payee kind.
+constexpr std::size_t kPerRow = 4;
+constexpr std::size_t kTotalCell = 8 * kPerRow;
+constexpr std::size_t kPayeeCell = kTotalCell + 1;
+const std::vector<const char*>& standingCells() {
+    static const std::vector<const char*> cells = [] {
+        std::vector<const char*> c;
+        for (const Row& r : kRows) c.insert(c.end(), {r.gross, r.tax, r.domestic, r.abroad});
+        c.push_back("JmlB5");
+        c.push_back("OPTWP");
+        return c;
+    }();
+    return cells;
+}
+
 QString name(const char* cell) {
     return QString::fromLatin1(cell);
 }
@@ -109,19 +125,32 @@ bool CF113310::pGetF113310(const QString& sNPWP, const QString& snmForm, const Q
 
 LineMap4_2::InterestSlip CF113310::interestSlip(bool asLoaded) const {
     LineMap4_2::InterestSlip s = asLoaded ? loaded_ : LineMap4_2::InterestSlip{};
-    const QVariant kind = record_.value(QStringLiteral("OPTWP"));
+    const std::vector<const char*>& cells = standingCells();
+    const std::vector<int>& places = placesOf(cells);
+    const auto held = [&](std::size_t c) -> const QVariant& { return heldAt(places[c], cells[c]); };
+    const auto amount = [&](std::size_t c) {
+        const QVariant& v = held(c);
+        if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
+        return vb::CDbl(v);
+    };
+    const auto tick = [&](std::size_t c) {
+        if (!cells[c]) return false;
+        const QVariant& v = held(c);
+        return !vb::IsNull(v) && vb::CDbl(v) == 1;
+    };
+    const QVariant& kind = held(kPayeeCell);
     s.payee = vb::IsNull(kind) ? 0 : vb::CInt(kind);
     if (asLoaded) return s;
     for (std::size_t i = 0; i < 8; ++i) {
-        const Row& r = kRows[i];
-        s.gross[i] = carried(record_, r.gross);
-        s.tax[i] = carried(record_, r.tax);
+        const std::size_t c = i * kPerRow;
+        s.gross[i] = amount(c);
+        s.tax[i] = amount(c + 1);
         if (i < 5) {
-            s.domestic[i] = ticked(record_, r.domestic) ? 1 : 0;
-            s.abroad[i] = ticked(record_, r.abroad) ? 1 : 0;
+            s.domestic[i] = tick(c + 2) ? 1 : 0;
+            s.abroad[i] = tick(c + 3) ? 1 : 0;
         }
     }
-    s.total = carried(record_, "JmlB5");
+    s.total = amount(kTotalCell);
     return s;
 }
 
@@ -240,7 +269,7 @@ bool CF113310::getTaxRate() {
 // Carries
 
 int CF113310::payeeKind() const {
-    const QVariant kind = record_.value(QStringLiteral("OPTWP"));
+    const QVariant& kind = heldAt(placesOf(standingCells())[kPayeeCell], "OPTWP");
     const double k = vb::IsNull(kind) ? 0 : vb::CDbl(kind);
     if (k != 1 && k != 2) throw mv::Error(mv::err::DataError, payeeKindText());
     return static_cast<int>(k);

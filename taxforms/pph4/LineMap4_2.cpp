@@ -103,6 +103,8 @@ InterestSums interestSums(const InterestSlip& s) {
 
 Placements interestSlip(const InterestSlip& s, bool layout2009) {
     Placements p;
+    // The two lines of either layout and the eight rows of a 2009 return.
+    p.reserve(10);
     const char* item = nullptr;
     if (s.payee == 1) {
         item = "WP DN";
@@ -179,7 +181,9 @@ Placements selfPaidConstruction(double gross, double tax, bool layout2009) {
 }
 
 Placements changeOf(const Placements& now, const Placements& before) {
-    Placements p = now;
+    Placements p;
+    p.reserve(now.size() + before.size());
+    p = now;
     for (const Placement& b : before) {
         bool found = false;
         for (Placement& q : p)

@@ -238,6 +238,8 @@ struct Return4_2::KeptFields {
     QHash<const char*, int> index;
     // The base, rate and tax of each line a carry reaches.
     QHash<const LineMap4_2::Line*, std::array<int, 3>> lines;
+    // The rate settings' form and item codes the line map names.
+    QHash<const char*, QString> names;
 };
 
 Return4_2::KeptFields& Return4_2::keptFields() {
@@ -248,7 +250,7 @@ Return4_2::KeptFields& Return4_2::keptFields() {
             k->fields.size() == fields.size())
             return *k;
     if (kept.size() >= 8) kept.erase(kept.begin());
-    kept.push_back(std::make_unique<KeptFields>(KeptFields{&layout_, fields, {}, {}, {}}));
+    kept.push_back(std::make_unique<KeptFields>(KeptFields{&layout_, fields, {}, {}, {}, {}}));
     return *kept.back();
 }
 
@@ -264,16 +266,24 @@ bool Return4_2::compute() {
             if (next == places.size()) places.push_back(fieldOf(rs, cell));
             return places[next++];
         };
+        // Each cell is read where it lies, not copied out (its field was
+        // found in the record's own list); a write may move the values, so
+        // they are looked up again after each.
+        const QVariantList* values = &rs.currentValues();
+        const auto write = [&](int i, const QVariant& v) {
+            rs.setValue(i, v);
+            values = &rs.currentValues();
+        };
         for (const Cell& c : layout_.cells) {
             const int i = at(c.name);
-            const QVariant v = rs.value(i);
+            const QVariant& v = (*values)[i];
             if (isEmpty(v))
-                rs.setValue(i, c.empty);
+                write(i, c.empty);
             else if (c.whole && !(ownRecord_ && store::holdsWholeAmount(rs, i, v)))
-                rs.setValue(i, vb::Int(vb::CDbl(v)));
+                write(i, vb::Int(vb::CDbl(v)));
         }
         double sum = 0;
-        for (const char* c : layout_.totalTerms) sum += vb::CDbl(rs.value(at(c)));
+        for (const char* c : layout_.totalTerms) sum += vb::CDbl((*values)[at(c)]);
         rs.setValue(at("JmlB5"), sum);
     } catch (const mv::Error& e) {
         mv::showError(e);
@@ -311,16 +321,25 @@ bool Return4_2::carry(const LineMap4_2::Placements& change, int slipCountChange)
                 it = kept.lines.insert(&line, {field(line.base), field(line.rate), field(line.tax)});
             return *it;
         };
-        // An empty amount stops the carry.
+        // An empty amount stops the carry. Read where it lies, as the
+        // computation reads.
         const auto get = [&](int i) {
-            const QVariant v = rs.value(i);
+            const QVariant& v = rs.currentValues()[i];
             if (isEmpty(v)) throw mv::invalidUseOfNullError();
             return vb::CDbl(v);
         };
-        const auto add = [&](int i, double by) {
-            const double sum = get(i) + by;
-            rs.setValue(i, sum);
+        // The rate settings' codes of the line map, as texts made once.
+        const auto text = [&](const char* code) -> const QString& {
+            auto it = kept.names.constFind(code);
+            if (it == kept.names.cend()) it = kept.names.insert(code, name(code));
+            return *it;
         };
+        // A record nothing listens to leaves out a write of what a cell
+        // already holds, bit for bit (most rates stay as they were).
+        const auto put = [&](int i, double v) {
+            if (!(ownRecord_ && store::holdsAlready(rs, i, v))) rs.setValue(i, v);
+        };
+        const auto add = [&](int i, double by) { put(i, get(i) + by); };
         for (const LineMap4_2::Placement& p : change) {
             const LineMap4_2::Line& line = *p.line;
             const auto [baseCell, rateCell, taxCell] = fieldsOf(line);
@@ -330,11 +349,11 @@ bool Return4_2::carry(const LineMap4_2::Placements& change, int slipCountChange)
             const double tax = get(taxCell);
             double fallback = 0;
             if (LineMap4_2::needsDefaultRate(line, base)) {
-                const auto rate = defaultRate(article(), name(p.rateItem), name(p.rateForm));
+                const auto rate = defaultRate(article(), text(p.rateItem), text(p.rateForm));
                 if (!rate) return false;
                 fallback = *rate;
             }
-            rs.setValue(rateCell, LineMap4_2::rateOf(line, base, tax, fallback));
+            put(rateCell, LineMap4_2::rateOf(line, base, tax, fallback));
         }
         if (slipCountChange != 0) add(field(layout_.slipCount), slipCountChange);
     } catch (const mv::Error& e) {

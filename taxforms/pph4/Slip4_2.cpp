@@ -1,6 +1,7 @@
 #include "Slip4_2.h"
 
 #include <QScopeGuard>
+#include <memory>
 
 #include "CD113206.h"
 #include "Cells4_2.h"
@@ -16,28 +17,49 @@ const QString kListForm = QStringLiteral("D113206");
 const QString kUnreadable = QStringLiteral("Data Bukti Potong PPh Pasal 4 Ayat (2) Tidak Dapat Dibaca");
 
 // The slip's cells a line of D113206 copies, as the line's table names
-// them: found once, not on every save.
-struct LineSources {
-    QString date;
-    QString number;
-    QString npwp;
-    QString address;
-    QString name;
-};
-
-const LineSources& lineSources() {
-    static const LineSources sources = [] {
+// them: the date, the number, the payee's NPWP, address and name.
+enum LineSource : std::size_t { kDate, kNumber, kPayeeNpwp, kPayeeAddress, kPayeeName };
+const std::vector<const char*>& lineSources() {
+    static const std::vector<const char*> sources = [] {
         const auto& line = Family4_2::cellsD113206Coll();
-        const auto source = [&](const char* cell) {
-            return QString::fromLatin1(cells::sourceOf(line, cell));
-        };
-        return LineSources{source("TGL_POTONG"), source("NOBUKTI"), source("NPWPLT"), source("ALMLT"),
-                           source("NMWPLT")};
+        std::vector<const char*> s;
+        for (const char* cell : {"TGL_POTONG", "NOBUKTI", "NPWPLT", "ALMLT", "NMWPLT"})
+            s.push_back(cells::sourceOf(line, cell));
+        return s;
     }();
     return sources;
 }
 
+// The places of one table of cells in the records of one field list. The
+// entry keeps a copy of the list, so that its buffer (the key) cannot be
+// freed and handed to another list while the entry stands.
+struct Places {
+    const std::vector<const char*>* cells;
+    QList<mv::Field> fields;
+    std::vector<int> places;
+};
+
 }  // namespace
+
+const std::vector<int>& Slip4_2::placesOf(const std::vector<const char*>& cells) const {
+    thread_local std::vector<std::unique_ptr<Places>> kept;
+    const QList<mv::Field>& fields = record_.fields();
+    for (const auto& k : kept)
+        if (k->cells == &cells && k->fields.constData() == fields.constData() &&
+            k->fields.size() == fields.size())
+            return k->places;
+    std::vector<int> places;
+    places.reserve(cells.size());
+    for (const char* cell : cells) places.push_back(cell ? record_.fieldIndex(cell) : -1);
+    if (kept.size() >= 16) kept.erase(kept.begin());
+    kept.push_back(std::make_unique<Places>(Places{&cells, fields, std::move(places)}));
+    return kept.back()->places;
+}
+
+const QVariant& Slip4_2::heldAt(int place, const char* cell) const {
+    if (place < 0) record_.value(cell);
+    return record_.currentValues()[place];
+}
 
 Slip4_2::Slip4_2(const QString& form) : SlipDocument(kTaxKind, FamilyDescriptor::of(kTaxKind).slip(form)) {}
 
@@ -131,18 +153,20 @@ bool Slip4_2::writeListLine(int collNo, double gross, double tax, double oldGros
     if (!shown([&] {
             // A save's carry took the record's period as it began.
             const Period p = carrying() ? period_ : recordPeriod();
-            const LineSources& from = lineSources();
+            const std::vector<const char*>& from = lineSources();
+            const std::vector<int>& places = placesOf(from);
+            const auto held = [&](LineSource c) -> const QVariant& { return heldAt(places[c], from[c]); };
             // An empty payee item is an empty text.
-            const auto textOf = [&](const QString& cell) {
-                const QVariant v = record_.value(cell);
+            const auto textOf = [&](LineSource c) {
+                const QVariant& v = held(c);
                 return vb::IsNull(v) ? QString() : vb::CStr(v);
             };
-            const QVariant date = record_.value(from.date);
-            const QVariant number = record_.value(from.number);
+            const QVariant& date = held(kDate);
+            const QVariant& number = held(kNumber);
             if (vb::IsNull(date) || vb::IsNull(number)) throw mv::invalidUseOfNullError();
             CD113206 list;
-            if (!list.pCreateD113206Hdr(p.month, p.year, p.corr, collNo, vb::CStr(number), textOf(from.npwp),
-                                        textOf(from.address), textOf(from.name), date.toDate(), gross, tax))
+            if (!list.pCreateD113206Hdr(p.month, p.year, p.corr, collNo, vb::CStr(number), textOf(kPayeeNpwp),
+                                        textOf(kPayeeAddress), textOf(kPayeeName), date.toDate(), gross, tax))
                 return;
             list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
             // The carry period of a save; the record's when called alone.

@@ -157,6 +157,14 @@ class Slip4_2 : public SlipDocument {
     QString copiedText(const std::vector<cells::Cell<List, Value>>& line, const char* cell) const {
         return textOrEmpty(cells::sourceOf(line, cell));
     }
+    // The fields of `cells` in the slip's record, in its order, found once
+    // for the records of one field list (those of a schema share theirs);
+    // `cells` is a table that stays put and never changes. A cell the
+    // record lacks, or a null name, stands as -1.
+    const std::vector<int>& placesOf(const std::vector<const char*>& cells) const;
+    // The value at a place of placesOf, where the record holds it; at -1 the
+    // data layer's "Item cannot be found" for `cell`.
+    const QVariant& heldAt(int place, const char* cell) const;
     // The slip's lines of a save removed, and the lists of a deletion summed
     // again: over collections() of D113206 unless a class keeps other lists.
     virtual bool listRemoval();

@@ -32,7 +32,10 @@ QString SlipReturn4_2::layoutMismatchText(int month, int year, int corr) {
 
 bool SlipReturn4_2::open(const QString& npwp, int month, int year, int corr, std::optional<bool> layout) {
     return_.reset();
-    const QString form = Family4_2::returnForm();
+    // The family's codes are fixed: made once, not on every save.
+    static const QString form = Family4_2::returnForm();
+    static const QString kind = Family4_2::returnKind();
+    static const QString taxKind = Family4_2::taxKind();
     // The period's row is read once: its text tells the layout, and the
     // return of that layout is built from it.
     mv::Recordset row;
@@ -42,7 +45,7 @@ bool SlipReturn4_2::open(const QString& npwp, int month, int year, int corr, std
             QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? "
                            "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND "
                            "KD_JENIS_PAJAK = ?"),
-            {npwp, form, Family4_2::returnKind(), month, year, corr, Family4_2::taxKind()});
+            {npwp, form, kind, month, year, corr, taxKind});
         if (row.isEmpty()) throw mv::Error(mv::err::DataError, missingReturnText(month, year, corr));
         row.moveFirst();
         const QVariant text = row.value(QStringLiteral("DAT_FORM"));

@@ -2,6 +2,7 @@
 // total gross and JmlB5, the older interest cells of line 1a (resident) or
 // 1b (non-resident), and in a 2009 return also the 2009 line 1 row by row.
 
+#include <algorithm>
 #include <tuple>
 
 #include "SaveFixture4_2.h"
@@ -138,6 +139,38 @@ TEST_F(InterestSaveTest, ASlipSavedAgainMovesFromTheOldValuesTakenLast) {
     }
     EXPECT_EQ(ret("B1a31"), 2500000);
     EXPECT_EQ(ret("B1a31_2"), 2500000);
+    EXPECT_EQ(ret("C4"), 1);
+}
+
+// The slip's cells are found once for the records of one field list: a
+// record of the same cells in another order is read by its own fields.
+TEST_F(InterestSaveTest, ARecordOfAnotherFieldOrderIsReadByItsOwnFields) {
+    auto slip = startInterest();
+    payee(*slip, q("000042/PPH4"));
+    slip->aB1A3(1000000);
+    slip->aOPTDN4(0);
+    slip->aOPTLN4(1);
+    slip->aB23(500000);
+    slip->aB53(300000);
+    ASSERT_TRUE(slip->pHitPjk(1));
+
+    const mv::Recordset record = slip->rs4_2Form();
+    QList<mv::Field> fields = record.fields();
+    std::reverse(fields.begin(), fields.end());
+    mv::Recordset reversed = mv::Recordset::fromFields(fields);
+    QVector<QVariant> values;
+    for (const mv::Field& f : fields) values << record.value(f.name);
+    reversed.appendRecord(values);
+    reversed.moveFirst();
+    slip->rs4_2Form(reversed);
+    {
+        mv::ActionScope scope;
+        ASSERT_TRUE(slip->pUpdF113204_2009()) << shown().toStdString();
+        ASSERT_TRUE(scope.commit());
+    }
+    EXPECT_EQ(ret("B1a31"), 1300000);
+    EXPECT_EQ(ret("B1a32"), 500000);
+    EXPECT_EQ(ret("B1a31_2"), 1000000);
     EXPECT_EQ(ret("C4"), 1);
 }
 
