@@ -4,6 +4,7 @@
 
 #include "CD113201.h"
 #include "CF113201.h"
+#include "Cells2126.h"
 #include "FamilyAccess.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
@@ -85,17 +86,21 @@ bool carryIntoList(const mv::Connection& connection, const SlipForm& form, const
     try {
         if (!change.add && !change.edit && !change.del) throw mv::Error(mv::err::DataError, unsetStatus);
         const auto field = [&](const char* name) { return slip.value(name); };
-        const int month = vb::CInt(field("MS_PAJAK"));
-        const int year = vb::CInt(field("TH_PAJAK"));
+        const QVariant monthField = field("MS_PAJAK");
+        const int month = vb::CInt(monthField);
+        const QVariant yearField = field("TH_PAJAK");
+        const int year = vb::CInt(yearField);
         const int corr = vb::CInt(field("KD_PEMBETULAN_KE"));
         const bool chapterA = form.chapter == kChapterA;
         CD113201 list;
         if (change.add || change.edit) {
-            const QString line = store::composeText(
-                connection, lineSchema(form.chapter),
-                {field("MS_PAJAK"), field("TH_PAJAK"), 0, field("NPWPLT"), field("ALMLT"), field("NMWPLT"),
-                 field("NoBukti"), field("DtP"), change.gross, change.lineTax});
-            const QString number = vb::CStr(field("NoBukti"));
+            // The line's items; the seventh is the slip's number.
+            const QVariantList items{monthField,       yearField,      0,
+                                     field("NPWPLT"),  field("ALMLT"), field("NMWPLT"),
+                                     field("NoBukti"), field("DtP"),   change.gross,
+                                     change.lineTax};
+            const QString line = store::composeText(connection, lineSchema(form.chapter), items);
+            const QString number = vb::CStr(items[6]);
             if (!(chapterA ? list.pCreateD113201Coll1(month, year, corr, change.oldNoBukti, 0, line, number)
                            : list.pCreateD113201Coll2(month, year, corr, change.oldNoBukti, 0, line, number)))
                 return false;
@@ -122,16 +127,14 @@ bool carryIntoList(const mv::Connection& connection, const SlipForm& form, const
     return scope.commit();
 }
 
-bool carryIntoReturn(const mv::Recordset& slip, const std::function<void(store::StoredCells&)>& move) {
+bool carryIntoReturn(const mv::Recordset& slip, const std::function<void(CellPlaces&)>& move) {
     store::StepScope scope;
     try {
         CF113201 ret;
-        if (!ret.pGetF113201(vb::CStr(slip.value(QStringLiteral("NPWP"))),
-                             vb::CInt(slip.value(QStringLiteral("MS_PAJAK"))),
-                             vb::CInt(slip.value(QStringLiteral("TH_PAJAK"))),
-                             vb::CInt(slip.value(QStringLiteral("KD_PEMBETULAN_KE")))))
+        if (!ret.pGetF113201(vb::CStr(slip.value("NPWP")), vb::CInt(slip.value("MS_PAJAK")),
+                             vb::CInt(slip.value("TH_PAJAK")), vb::CInt(slip.value("KD_PEMBETULAN_KE"))))
             return false;
-        store::StoredCells cells(ret.rs2126Form());
+        CellPlaces cells(ret.rs2126Form());
         move(cells);
         if (!ret.totalUnwatched()) return false;
         if (!ret.pUpdate()) return false;
