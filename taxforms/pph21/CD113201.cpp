@@ -531,7 +531,8 @@ void CD113201::pHitPjkSpt() {
     zero(returnCounts().slips);
     for (const char* c : rows.totals) zero(c);
 
-    sumReturnTotals(ret);
+    CellPlaces places(ret);
+    sumReturnTotals(places);
 }
 
 bool CD113201::pUpdF113201(const QString& sNPWP, int iMsPjk, int iThPjk, int Pembetulan) {

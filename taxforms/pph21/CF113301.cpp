@@ -223,11 +223,12 @@ bool CF113301::pUpdD113201() {
 bool CF113301::pUpdF113201() {
     // The rows the slip's tables name: the wages' rows by their kind, the
     // honoraria's by theirs with the prizes' row, and the rows that always
-    // take the same slip row.
+    // take the same slip row. The step takes two captures, which it holds
+    // in place rather than in a heap block of its own.
     const SlipMoves& moves = slipMoves(1);
-    const KindRows& wages = moves.byKind[0];
-    const KindRows& honoraria = moves.byKind[1];
-    return carryIntoReturn(record_, [&](Cells& c) {
+    return carryIntoReturn(record_, [this, &moves](Cells& c) {
+        const KindRows& wages = moves.byKind[0];
+        const KindRows& honoraria = moves.byKind[1];
         const mv::Recordset& slip = record_;
         const MovedCells& moved = movedCells();
         const PlacedList inReturn(c, moved.inReturn);

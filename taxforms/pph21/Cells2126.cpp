@@ -262,8 +262,8 @@ const std::vector<const char*>& returnTotals() {
 
 }  // namespace
 
-void sumReturnTotals(mv::Recordset& ret) {
-    const CellPlaces cells(ret);
+void sumReturnTotals(CellPlaces& cells) {
+    mv::Recordset& ret = cells.record();
     const std::vector<ReturnRows::Sum>& sums = returnRows().sums;
     const std::vector<const char*>& names = returnTotals();
     const std::vector<int>& totals = cells.each(names);

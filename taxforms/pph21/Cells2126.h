@@ -104,7 +104,7 @@ class CellPlaces {
 // Sets the return's totals from its rows: each total of `sums` the sum of
 // its cells as they stand, and the tax left due (JmlB185) part B's tax less
 // the tax credited (JmlB175).
-void sumReturnTotals(mv::Recordset& ret);
+void sumReturnTotals(CellPlaces& ret);
 
 // The slip list's totals as its header's table gives them: each chapter's,
 // each with the line cell it sums (gross first, then tax), and the totals

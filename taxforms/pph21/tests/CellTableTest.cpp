@@ -91,7 +91,8 @@ TEST_F(CellTableTest, EachReturnTotalSumsTheRowsItsTableNames) {
             amounts.insert(cell.field(), double(1LL << amounts.size()));
             ret.setValue(cell.field(), amounts.value(cell.field()));
         }
-    Family2126::sumReturnTotals(ret);
+    Family2126::CellPlaces places(ret);
+    Family2126::sumReturnTotals(places);
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].total);
         const Family2126::ReturnRows::Sum& sum = rows.sums[i];
