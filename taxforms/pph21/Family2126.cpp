@@ -28,20 +28,26 @@ int article() {
     return Access::article();
 }
 
+// The codes as texts, made once: a slip's save names its return and list
+// in each of their statements.
 QString returnForm() {
-    return Access::returnForm();
+    static const QString code = Access::returnForm();
+    return code;
 }
 
 QString returnKind() {
-    return Access::returnKind();
+    static const QString code = Access::returnKind();
+    return code;
 }
 
 QString listForm() {
-    return Access::listForm();
+    static const QString code = Access::listForm();
+    return code;
 }
 
 QString listKind() {
-    return Access::listKind();
+    static const QString code = Access::listKind();
+    return code;
 }
 
 const SlipForm& slip21() {
