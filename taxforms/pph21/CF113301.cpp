@@ -45,6 +45,9 @@ constexpr const char* kSlips = "C4";
 struct MovedCells {
     std::vector<const char*> inReturn;
     std::vector<const char*> inSlip;
+    // Where each part of the lists starts.
+    static constexpr size_t kWagesRows = 0, kHonorariaRows = 9, kFixedRows = 18;
+    static constexpr size_t kWagesCells = 0, kHonorariaCells = 2, kPrizesCells = 4, kFixedCells = 6;
 };
 
 const MovedCells& movedCells() {
@@ -58,6 +61,8 @@ const MovedCells& movedCells() {
             for (const ReturnRows::Row& r : kind.rows) row(r);
         for (const SlipRow& fixed : moves.fixed) row(fixed.row);
         out.inReturn.push_back(kSlips);
+        Q_ASSERT(moves.byKind.size() == 2 &&
+                 out.inReturn.size() == MovedCells::kFixedRows + 3 * moves.fixed.size() + 1);
         for (const KindRows& kind : moves.byKind) out.inSlip.insert(out.inSlip.end(), {kind.gross, kind.tax});
         out.inSlip.insert(out.inSlip.end(), {moves.withKind[0].gross[0], moves.withKind[0].tax[0]});
         for (const SlipRow& fixed : moves.fixed)
@@ -235,8 +240,11 @@ bool CF113301::pUpdF113201() {
         const auto rowAt = [&](size_t first) {
             return ReturnRow{inReturn[first], inReturn[first + 1], inReturn[first + 2]};
         };
-        const std::array<ReturnRow, 3> wagesRows{rowAt(0), rowAt(3), rowAt(6)};
-        const std::array<ReturnRow, 3> honorariaRows{rowAt(9), rowAt(12), rowAt(15)};
+        const auto rowsAt = [&](size_t first) {
+            return std::array<ReturnRow, 3>{rowAt(first), rowAt(first + 3), rowAt(first + 6)};
+        };
+        const std::array<ReturnRow, 3> wagesRows = rowsAt(MovedCells::kWagesRows);
+        const std::array<ReturnRow, 3> honorariaRows = rowsAt(MovedCells::kHonorariaRows);
         const CellPlaces slipCells(slip);
         const PlacedList inSlip(slipCells, moved.inSlip);
         const auto cell = [&](Placed n) { return slipCells.number(n); };
@@ -247,7 +255,9 @@ bool CF113301::pUpdF113201() {
         // 1. The wages row, into the row of its kind.
         if (const int k = kindOf(slip.value(wages.code)); k >= 0 && (addOrEdit || del)) {
             const ReturnRow& r = wagesRows[size_t(k)];
-            const double g = cell(inSlip[0]), t = cell(inSlip[1]), g0 = old(wages.gross), t0 = old(wages.tax);
+            const double g = cell(inSlip[MovedCells::kWagesCells]),
+                         t = cell(inSlip[MovedCells::kWagesCells + 1]), g0 = old(wages.gross),
+                         t0 = old(wages.tax);
             if (del) {
                 c.sub(r.gross, g0);
                 c.sub(r.tax, t0);
@@ -276,8 +286,10 @@ bool CF113301::pUpdF113201() {
         if (const int k = kindOf(slip.value(honoraria.code)); k >= 0 && (addOrEdit || del)) {
             const ReturnRow& r = honorariaRows[k];
             const ReturnRow& r13 = honorariaRows[kRow13];
-            const Placed honorariaGross = inSlip[2], honorariaTax = inSlip[3];
-            const Placed prizesGross = inSlip[4], prizesTax = inSlip[5];
+            const Placed honorariaGross = inSlip[MovedCells::kHonorariaCells],
+                         honorariaTax = inSlip[MovedCells::kHonorariaCells + 1];
+            const Placed prizesGross = inSlip[MovedCells::kPrizesCells],
+                         prizesTax = inSlip[MovedCells::kPrizesCells + 1];
             const double g = cell(honorariaGross), t = cell(honorariaTax), p = cell(prizesGross),
                          q = cell(prizesTax);
             const double g0 = old(honorariaGross.name), t0 = old(honorariaTax.name),
@@ -365,8 +377,9 @@ bool CF113301::pUpdF113201() {
 
         // 3. The rows that always feed the same return row.
         for (size_t i = 0; i < moves.fixed.size(); ++i) {
-            const ReturnRow target = rowAt(18 + 3 * i);
-            const Placed gross = inSlip[6 + 2 * i], tax = inSlip[7 + 2 * i];
+            const ReturnRow target = rowAt(MovedCells::kFixedRows + 3 * i);
+            const Placed gross = inSlip[MovedCells::kFixedCells + 2 * i],
+                         tax = inSlip[MovedCells::kFixedCells + 2 * i + 1];
             const double g = cell(gross), t = cell(tax), g0 = old(gross.name), t0 = old(tax.name);
             if (addOrEdit) {
                 c.add(target.gross, g - g0);
@@ -380,7 +393,7 @@ bool CF113301::pUpdF113201() {
         }
 
         // 4. The number of slips attached.
-        const Placed slips = inReturn[18 + 3 * moves.fixed.size()];
+        const Placed slips = inReturn[MovedCells::kFixedRows + 3 * moves.fixed.size()];
         if (add)
             c.add(slips, 1);
         else if (bDeleteData_)
