@@ -229,6 +229,11 @@ int CellPlaces::checked(int field, const char* cell) const {
     return field;
 }
 
+QVariant CellPlaces::value(Placed cell) const {
+    const int i = checked(cell.field, cell.name);
+    return rs_.currentValues().at(i);
+}
+
 double CellPlaces::number(Placed cell) const {
     const int i = checked(cell.field, cell.name);
     return mv::vb::CDbl(rs_.currentValues().at(i));

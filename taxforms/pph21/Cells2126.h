@@ -79,7 +79,8 @@ class CellPlaces {
     Placed placed(const char* cell) const { return {cell, at(cell)}; }
     mv::Recordset& record() { return rs_; }
 
-    // A cell's value as a number, read where it lies (mv::vb::CDbl).
+    // A cell's value, and its value as a number (mv::vb::CDbl).
+    QVariant value(Placed cell) const;
     double number(Placed cell) const;
     double number(int field, const char* cell) const { return number(Placed{cell, field}); }
 

@@ -84,6 +84,21 @@ QString lineSchema(int chapter) {
     return CodeSets::collectionSchema(listForm(), chapter);
 }
 
+// The slip's items its list step reads, in the order it reads them.
+enum SlipItem : size_t {
+    Month,
+    Year,
+    Correction,
+    PayeeNpwp,
+    PayeeAddress,
+    PayeeName,
+    Number,
+    Date,
+    AgentNpwp
+};
+const std::vector<const char*> kSlipItems{
+    "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NPWPLT", "ALMLT", "NMWPLT", "NoBukti", "DtP", "NPWP"};
+
 }  // namespace
 
 bool carryIntoList(const mv::Connection& connection, const SlipForm& form, const mv::Recordset& slip,
@@ -91,27 +106,28 @@ bool carryIntoList(const mv::Connection& connection, const SlipForm& form, const
     store::StepScope scope;
     try {
         if (!change.add && !change.edit && !change.del) throw mv::Error(mv::err::DataError, unsetStatus);
-        const auto field = [&](const char* name) { return slip.value(name); };
-        const QVariant monthField = field("MS_PAJAK");
+        const CellPlaces places(slip);
+        const std::vector<int>& fields = places.each(kSlipItems);
+        const auto field = [&](SlipItem item) { return places.value({kSlipItems[item], fields[item]}); };
+        const QVariant monthField = field(Month);
         const int month = vb::CInt(monthField);
-        const QVariant yearField = field("TH_PAJAK");
+        const QVariant yearField = field(Year);
         const int year = vb::CInt(yearField);
-        const int corr = vb::CInt(field("KD_PEMBETULAN_KE"));
+        const int corr = vb::CInt(field(Correction));
         const bool chapterA = form.chapter == kChapterA;
         CD113201 list;
         if (change.add || change.edit) {
             // The line's items; the seventh is the slip's number.
-            const QVariantList items{monthField,       yearField,      0,
-                                     field("NPWPLT"),  field("ALMLT"), field("NMWPLT"),
-                                     field("NoBukti"), field("DtP"),   change.gross,
-                                     change.lineTax};
+            const QVariantList items{
+                monthField,       yearField,     0,           field(PayeeNpwp), field(PayeeAddress),
+                field(PayeeName), field(Number), field(Date), change.gross,     change.lineTax};
             const QString line = store::composeText(connection, lineSchema(form.chapter), items);
             const QString number = vb::CStr(items[6]);
             if (!(chapterA ? list.pCreateD113201Coll1(month, year, corr, change.oldNoBukti, 0, line, number)
                            : list.pCreateD113201Coll2(month, year, corr, change.oldNoBukti, 0, line, number)))
                 return false;
         }
-        if (!list.pGetIndukD113201(vb::CStr(field("NPWP")), month, year, corr)) return false;
+        if (!list.pGetIndukD113201(vb::CStr(field(AgentNpwp)), month, year, corr)) return false;
         // Without its header the list has no totals to move: fail rather
         // than store the slip with a list that does not count it.
         list.rs2126Form().value(0);
