@@ -1,5 +1,6 @@
 #include "CD113201.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -291,21 +292,55 @@ bool CD113201::pDeleteD113201Coll(const QString& snmForm, int iMsPjk, int iThPjk
 // ---------------------------------------------------------------------------
 // Totals
 
+namespace {
+
+// The header's amount cells in the order of its table, and for each total
+// of both chapters where it and the chapters' totals it adds stand there.
+struct HeaderAmounts {
+    std::vector<const char*> cells;
+    struct Both {
+        size_t total, a, b;
+    };
+    std::vector<Both> both;
+};
+
+const HeaderAmounts& headerAmounts() {
+    static const HeaderAmounts amounts = [] {
+        HeaderAmounts out;
+        for (const auto& cell : cellsD113201())
+            if (cell.kind == cells::Kind::Amount) out.cells.push_back(cell.name);
+        const auto at = [&](const char* name) {
+            return size_t(std::find(out.cells.begin(), out.cells.end(), name) - out.cells.begin());
+        };
+        const ListTotals& totals = listTotals();
+        for (size_t i = 0; i < totals.both.size(); ++i)
+            out.both.push_back(
+                {at(totals.both[i]), at(totals.chapters[0][i].total), at(totals.chapters[1][i].total)});
+        return out;
+    }();
+    return amounts;
+}
+
+}  // namespace
+
 void CD113201::pHitTotAB() {
-    CellPlaces h(rs2126Form_);
-    for (const auto& cell : cellsD113201())
-        if (cell.kind == cells::Kind::Amount && vb::IsNull(h.record().value(h.at(cell.name))))
-            h.record().setValue(h.at(cell.name), 0.0);
-    const ListTotals& totals = listTotals();
-    const auto value = [&h](const char* cell) { return vb::CDbl(h.record().value(h.at(cell))); };
-    for (size_t i = 0; i < totals.both.size(); ++i)
-        h.record().setValue(h.at(totals.both[i]),
-                            value(totals.chapters[0][i].total) + value(totals.chapters[1][i].total));
+    const CellPlaces h(rs2126Form_);
+    const HeaderAmounts& amounts = headerAmounts();
+    const std::vector<int>& fields = h.each(amounts.cells);
+    const auto cell = [&](size_t i) { return Placed{amounts.cells[i], fields[i]}; };
+    mv::Recordset& rs = rs2126Form_;
+    for (size_t i = 0; i < amounts.cells.size(); ++i) {
+        const int f = h.checked(fields[i], amounts.cells[i]);
+        if (vb::IsNull(rs.currentValues().at(f))) rs.setValue(f, 0.0);
+    }
+    for (const HeaderAmounts::Both& both : amounts.both)
+        rs.setValue(h.checked(fields[both.total], amounts.cells[both.total]),
+                    h.number(cell(both.a)) + h.number(cell(both.b)));
 }
 
 bool CD113201::addToChapter(int chapter, double jObjPPh, double jPPh) {
     try {
-        CellPlaces h(rs2126Form_);
+        const CellPlaces h(rs2126Form_);
         const auto& sums = listTotals().chapters[size_t(chapter)];
         double sign = 0;
         if (bAddData_ || bEditData_)
@@ -313,11 +348,11 @@ bool CD113201::addToChapter(int chapter, double jObjPPh, double jPPh) {
         else if (bDeleteData_)
             sign = -1;
         if (sign != 0) {
-            mv::Recordset& rs = h.record();
+            mv::Recordset& rs = rs2126Form_;
             const int g = h.at(sums[0].total);
-            rs.setValue(g, amount(rs.value(g)) + sign * jObjPPh);
+            rs.setValue(g, amount(rs.currentValues().at(g)) + sign * jObjPPh);
             const int t = h.at(sums[1].total);
-            rs.setValue(t, amount(rs.value(t)) + sign * jPPh);
+            rs.setValue(t, amount(rs.currentValues().at(t)) + sign * jPPh);
         }
         pHitTotAB();
     } catch (const mv::Error& e) {
@@ -496,7 +531,8 @@ void CD113201::pHitPjkSpt() {
     zero(returnCounts().slips);
     for (const char* c : rows.totals) zero(c);
 
-    sumReturnTotals(ret);
+    CellPlaces places(ret);
+    sumReturnTotals(places);
 }
 
 bool CD113201::pUpdF113201(const QString& sNPWP, int iMsPjk, int iThPjk, int Pembetulan) {

@@ -227,7 +227,7 @@ bool CF113201::total(bool watched) {
         for (size_t i = 0; i < defaulted.size(); ++i)
             zeroIfEmpty(cells, defaulted[i], n.defaulted[i], n.defaults[i]);
 
-        sumReturnTotals(rs2126Form_);
+        sumReturnTotals(cells);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

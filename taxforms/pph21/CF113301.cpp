@@ -26,32 +26,66 @@ const std::vector<cells::Cell<CF113301>>& table() {
     return cellsF113301();
 }
 
-// A row of the return: number of recipients, gross, tax.
+// A row of the return: number of recipients, gross, tax, each at its
+// field in the return record.
 struct ReturnRow {
-    const char* count;
-    const char* gross;
-    const char* tax;
+    Placed count;
+    Placed gross;
+    Placed tax;
 };
 
-ReturnRow rowOf(const ReturnRows::Row& r) {
-    return {r[0], r[1], r[2]};
+// The slip count of the return.
+constexpr const char* kSlips = "C4";
+
+// The cells a save moves, each list in the order the save takes them, so
+// that each field list of the return and of the slip places them once: in
+// the return the wages' three rows, the honoraria's three, the row each
+// fixed slip row feeds and the slip count; in the slip the gross and tax of
+// the wages, the honoraria, the prizes and each fixed row.
+struct MovedCells {
+    std::vector<const char*> inReturn;
+    std::vector<const char*> inSlip;
+    // Where each part of the lists starts.
+    static constexpr size_t kWagesRows = 0, kHonorariaRows = 9, kFixedRows = 18;
+    static constexpr size_t kWagesCells = 0, kHonorariaCells = 2, kPrizesCells = 4, kFixedCells = 6;
+};
+
+const MovedCells& movedCells() {
+    static const MovedCells cells = [] {
+        const SlipMoves& moves = slipMoves(1);
+        MovedCells out;
+        const auto row = [&](const ReturnRows::Row& r) {
+            out.inReturn.insert(out.inReturn.end(), r.begin(), r.end());
+        };
+        for (const KindRows& kind : moves.byKind)
+            for (const ReturnRows::Row& r : kind.rows) row(r);
+        for (const SlipRow& fixed : moves.fixed) row(fixed.row);
+        out.inReturn.push_back(kSlips);
+        Q_ASSERT(moves.byKind.size() == 2 &&
+                 out.inReturn.size() == MovedCells::kFixedRows + 3 * moves.fixed.size() + 1);
+        for (const KindRows& kind : moves.byKind) out.inSlip.insert(out.inSlip.end(), {kind.gross, kind.tax});
+        out.inSlip.insert(out.inSlip.end(), {moves.withKind[0].gross[0], moves.withKind[0].tax[0]});
+        for (const SlipRow& fixed : moves.fixed)
+            out.inSlip.insert(out.inSlip.end(), {fixed.gross[0], fixed.tax[0]});
+        return out;
+    }();
+    return cells;
 }
 
-// The rows a kind of the slip picks among, by its value 0..2.
-std::array<ReturnRow, 3> rowsOf(const KindRows& kind) {
-    return {rowOf(kind.rows[0]), rowOf(kind.rows[1]), rowOf(kind.rows[2])};
-}
+// The cells of a list at their fields in a record, by their place in the list.
+struct PlacedList {
+    PlacedList(const CellPlaces& places, const std::vector<const char*>& names)
+        : names_(names), fields_(places.each(names)) {}
+    Placed operator[](size_t i) const { return {names_[i], fields_[i]}; }
+
+  private:
+    const std::vector<const char*>& names_;
+    const std::vector<int>& fields_;
+};
 
 // The prizes' row is the honoraria's of kind 2, which counts a slip of
 // that kind once.
 constexpr int kRow13 = 2;
-
-// A slip row that always feeds the same return row.
-struct FixedRow {
-    const char* gross;
-    const char* tax;
-    ReturnRow target;
-};
 
 // The gross cell of a kind (0..2) among three, or -1 for an empty kind or
 // any other value.
@@ -62,13 +96,13 @@ int kindOf(const QVariant& v) {
 }
 
 // In-memory arithmetic on the return record.
-using Cells = store::StoredCells;
+using Cells = CellPlaces;
 
 // The count of the row a slip row feeds now: on add, one more when the
 // gross is not 0; on an edit, one more when the gross rose from 0, one less
 // when it fell to 0, and (when the slip moved here from another row) one
 // more otherwise.
-void newCount(Cells& c, const char* count, bool add, bool changedRow, double g, double g0) {
+void newCount(Cells& c, Placed count, bool add, bool changedRow, double g, double g0) {
     if (add) {
         if (g != 0) c.add(count, 1);
         return;
@@ -171,16 +205,15 @@ DocumentStore::DeleteTexts CF113301::deleteTexts(const QString& sNoBukti) const 
 }
 
 bool CF113301::pUpdD113201() {
-    const auto sum = [&](const auto& cells) {
-        double total = 0;
-        for (const char* cell : cells) total += number(cell);
-        return total;
-    };
     SlipChange change(bAddData_, bEditData_, bDeleteData_, oldNoBukti());
     if (bAddData_ || bEditData_ || bDeleteData_) {
-        const std::vector<const char*> gross = cellsOfRule(table(), cells::Norm::Gross);
+        static const std::vector<const char*> gross = cellsOfRule(table(), cells::Norm::Gross);
         const QVariant tax = record_.value(kTotal);
-        change.gross = sum(gross);
+        const CellPlaces slipCells(record_);
+        const std::vector<int>& fields = slipCells.each(gross);
+        double sum = 0;
+        for (size_t i = 0; i < gross.size(); ++i) sum += slipCells.number(fields[i], gross[i]);
+        change.gross = sum;
         change.tax = vb::CDbl(tax);
         change.lineTax = vb::IsNull(tax) ? tax : QVariant(vb::CDbl(tax));
         double oldGross = 0;
@@ -195,15 +228,26 @@ bool CF113301::pUpdD113201() {
 bool CF113301::pUpdF113201() {
     // The rows the slip's tables name: the wages' rows by their kind, the
     // honoraria's by theirs with the prizes' row, and the rows that always
-    // take the same slip row.
+    // take the same slip row. The step takes two captures, which it holds
+    // in place rather than in a heap block of its own.
     const SlipMoves& moves = slipMoves(1);
-    const KindRows& wages = moves.byKind[0];
-    const KindRows& honoraria = moves.byKind[1];
-    const SlipRow& prizes = moves.withKind[0];
-    const std::array<ReturnRow, 3> wagesRows = rowsOf(wages), honorariaRows = rowsOf(honoraria);
-    return carryIntoReturn(record_, [&](Cells& c) {
+    return carryIntoReturn(record_, [this, &moves](Cells& c) {
+        const KindRows& wages = moves.byKind[0];
+        const KindRows& honoraria = moves.byKind[1];
         const mv::Recordset& slip = record_;
-        const auto cell = [&](const char* n) { return number(n); };
+        const MovedCells& moved = movedCells();
+        const PlacedList inReturn(c, moved.inReturn);
+        const auto rowAt = [&](size_t first) {
+            return ReturnRow{inReturn[first], inReturn[first + 1], inReturn[first + 2]};
+        };
+        const auto rowsAt = [&](size_t first) {
+            return std::array<ReturnRow, 3>{rowAt(first), rowAt(first + 3), rowAt(first + 6)};
+        };
+        const std::array<ReturnRow, 3> wagesRows = rowsAt(MovedCells::kWagesRows);
+        const std::array<ReturnRow, 3> honorariaRows = rowsAt(MovedCells::kHonorariaRows);
+        const CellPlaces slipCells(slip);
+        const PlacedList inSlip(slipCells, moved.inSlip);
+        const auto cell = [&](Placed n) { return slipCells.number(n); };
         const bool add = bAddData_;
         const bool addOrEdit = bAddData_ || bEditData_;
         const bool del = !addOrEdit && bDeleteData_;
@@ -211,7 +255,8 @@ bool CF113301::pUpdF113201() {
         // 1. The wages row, into the row of its kind.
         if (const int k = kindOf(slip.value(wages.code)); k >= 0 && (addOrEdit || del)) {
             const ReturnRow& r = wagesRows[size_t(k)];
-            const double g = cell(wages.gross), t = cell(wages.tax), g0 = old(wages.gross),
+            const double g = cell(inSlip[MovedCells::kWagesCells]),
+                         t = cell(inSlip[MovedCells::kWagesCells + 1]), g0 = old(wages.gross),
                          t0 = old(wages.tax);
             if (del) {
                 c.sub(r.gross, g0);
@@ -241,12 +286,14 @@ bool CF113301::pUpdF113201() {
         if (const int k = kindOf(slip.value(honoraria.code)); k >= 0 && (addOrEdit || del)) {
             const ReturnRow& r = honorariaRows[k];
             const ReturnRow& r13 = honorariaRows[kRow13];
-            const char *honorariaGross = honoraria.gross, *honorariaTax = honoraria.tax;
-            const char *prizesGross = prizes.gross[0], *prizesTax = prizes.tax[0];
+            const Placed honorariaGross = inSlip[MovedCells::kHonorariaCells],
+                         honorariaTax = inSlip[MovedCells::kHonorariaCells + 1];
+            const Placed prizesGross = inSlip[MovedCells::kPrizesCells],
+                         prizesTax = inSlip[MovedCells::kPrizesCells + 1];
             const double g = cell(honorariaGross), t = cell(honorariaTax), p = cell(prizesGross),
                          q = cell(prizesTax);
-            const double g0 = old(honorariaGross), t0 = old(honorariaTax), p0 = old(prizesGross),
-                         q0 = old(prizesTax);
+            const double g0 = old(honorariaGross.name), t0 = old(honorariaTax.name),
+                         p0 = old(prizesGross.name), q0 = old(prizesTax.name);
             const int k0 = oldCMB8_;
             const bool k0Known = k0 >= 0 && k0 <= 2;
             const bool rose = g0 == 0 && g > 0;
@@ -281,7 +328,7 @@ bool CF113301::pUpdF113201() {
                         // The row the slip leaves loses its recipient, except
                         // when the slip was not counted there: its gross
                         // there was 0 and has only now risen.
-                        const char* leftCount = k0 == 0 ? honorariaRows[0].count : honorariaRows[1].count;
+                        const Placed leftCount = k0 == 0 ? honorariaRows[0].count : honorariaRows[1].count;
                         if (!rose && c.get(leftCount) != 0) c.sub(leftCount, 1);
                     }
                     if (prizeRose || rose)
@@ -325,29 +372,32 @@ bool CF113301::pUpdF113201() {
         }
         // Rows 6, 7 and 13 never stay below 0.
         for (const ReturnRow& r : honorariaRows)
-            for (const char* n : {r.count, r.gross, r.tax})
+            for (const Placed n : {r.count, r.gross, r.tax})
                 if (c.get(n) < 0) c.set(n, 0);
 
         // 3. The rows that always feed the same return row.
-        for (const SlipRow& fixed : moves.fixed) {
-            const FixedRow f{fixed.gross[0], fixed.tax[0], rowOf(fixed.row)};
-            const double g = cell(f.gross), t = cell(f.tax), g0 = old(f.gross), t0 = old(f.tax);
+        for (size_t i = 0; i < moves.fixed.size(); ++i) {
+            const ReturnRow target = rowAt(MovedCells::kFixedRows + 3 * i);
+            const Placed gross = inSlip[MovedCells::kFixedCells + 2 * i],
+                         tax = inSlip[MovedCells::kFixedCells + 2 * i + 1];
+            const double g = cell(gross), t = cell(tax), g0 = old(gross.name), t0 = old(tax.name);
             if (addOrEdit) {
-                c.add(f.target.gross, g - g0);
-                c.add(f.target.tax, t - t0);
-                newCount(c, f.target.count, add, false, g, g0);
+                c.add(target.gross, g - g0);
+                c.add(target.tax, t - t0);
+                newCount(c, target.count, add, false, g, g0);
             } else if (del) {
-                c.sub(f.target.gross, g0);
-                c.sub(f.target.tax, t0);
-                if (g0 != 0) c.sub(f.target.count, 1);
+                c.sub(target.gross, g0);
+                c.sub(target.tax, t0);
+                if (g0 != 0) c.sub(target.count, 1);
             }
         }
 
         // 4. The number of slips attached.
+        const Placed slips = inReturn[MovedCells::kFixedRows + 3 * moves.fixed.size()];
         if (add)
-            c.add("C4", 1);
+            c.add(slips, 1);
         else if (bDeleteData_)
-            c.sub("C4", 1);
+            c.sub(slips, 1);
     });
 }
 

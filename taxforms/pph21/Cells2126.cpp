@@ -1,6 +1,7 @@
 #include "Cells2126.h"
 
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <unordered_map>
 
@@ -179,7 +180,10 @@ struct CellPlaces::Places {
     };
     QList<mv::Field> fields;
     std::unordered_map<const char*, Known> index;
-    std::unordered_map<const std::vector<const char*>*, std::vector<int>> lists;
+    // A layout meets a handful of the tables' lists: sought one by one, in
+    // the order first met, rather than by a hash. A list added leaves the
+    // places handed out for the others where they are.
+    std::deque<std::pair<const std::vector<const char*>*, std::vector<int>>> lists;
 };
 
 namespace {
@@ -212,14 +216,12 @@ int CellPlaces::at(const char* cell) const {
 
 const std::vector<int>& CellPlaces::each(const std::vector<const char*>& cells) const {
     auto& lists = places_->lists;
-    auto it = lists.find(&cells);
-    if (it == lists.end()) {
-        std::vector<int> fields;
-        fields.reserve(cells.size());
-        for (const char* cell : cells) fields.push_back(rs_.fieldIndex(cell));
-        it = lists.emplace(&cells, std::move(fields)).first;
-    }
-    return it->second;
+    for (const auto& [list, fields] : lists)
+        if (list == &cells) return fields;
+    std::vector<int> fields;
+    fields.reserve(cells.size());
+    for (const char* cell : cells) fields.push_back(rs_.fieldIndex(cell));
+    return lists.emplace_back(&cells, std::move(fields)).second;
 }
 
 int CellPlaces::checked(int field, const char* cell) const {
@@ -227,19 +229,64 @@ int CellPlaces::checked(int field, const char* cell) const {
     return field;
 }
 
-void sumReturnTotals(mv::Recordset& ret) {
-    const CellPlaces cells(ret);
-    const auto value = [&](const char* cell) { return mv::vb::CDbl(ret.value(cells.at(cell))); };
+QVariant CellPlaces::value(Placed cell) const {
+    const int i = checked(cell.field, cell.name);
+    return rs_.currentValues().at(i);
+}
+
+double CellPlaces::number(Placed cell) const {
+    const int i = checked(cell.field, cell.name);
+    return mv::vb::CDbl(rs_.currentValues().at(i));
+}
+
+double CellPlaces::get(Placed cell) const {
+    const int i = checked(cell.field, cell.name);
+    const QVariant& v = rs_.currentValues().at(i);
+    if (mv::vb::IsNull(v) || mv::vb::IsEmpty(v)) throw mv::invalidUseOfNullError();
+    return mv::vb::CDbl(v);
+}
+
+void CellPlaces::set(Placed cell, double value) {
+    rs_.setValue(checked(cell.field, cell.name), value);
+}
+
+namespace {
+
+// The totals the return's sums set, in their order, then the tax credited
+// and the tax left due.
+const std::vector<const char*>& returnTotals() {
+    static const std::vector<const char*> totals = [] {
+        std::vector<const char*> out;
+        for (const ReturnRows::Sum& sum : returnRows().sums) out.push_back(sum.total);
+        out.push_back("JmlB175");
+        out.push_back("JmlB185");
+        return out;
+    }();
+    return totals;
+}
+
+}  // namespace
+
+void sumReturnTotals(CellPlaces& cells) {
+    mv::Recordset& ret = cells.record();
+    const std::vector<ReturnRows::Sum>& sums = returnRows().sums;
+    const std::vector<const char*>& names = returnTotals();
+    const std::vector<int>& totals = cells.each(names);
     double tax = 0;
-    for (const ReturnRows::Sum& sum : returnRows().sums) {
+    for (size_t s = 0; s < sums.size(); ++s) {
+        const ReturnRows::Sum& sum = sums[s];
         const std::vector<int>& fields = cells.each(sum.cells);
+        // Nothing is written while a sum reads its cells.
+        const QVariantList& values = ret.currentValues();
         double total = 0;
         for (size_t i = 0; i < fields.size(); ++i)
-            total += mv::vb::CDbl(ret.currentValues().at(cells.checked(fields[i], sum.cells[i])));
-        ret.setValue(cells.at(sum.total), total);
+            total += mv::vb::CDbl(values.at(cells.checked(fields[i], sum.cells[i])));
+        ret.setValue(cells.checked(totals[s], names[s]), total);
         if (qstricmp(sum.total, "JmlB165") == 0) tax = total;
     }
-    ret.setValue(cells.at("JmlB185"), tax - value("JmlB175"));
+    const size_t credited = sums.size(), due = sums.size() + 1;
+    ret.setValue(cells.checked(totals[due], names[due]),
+                 tax - cells.number(totals[credited], names[credited]));
 }
 
 // The slip list's header: the agent and the period, then each chapter's

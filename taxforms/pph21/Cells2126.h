@@ -53,12 +53,17 @@ struct ReturnCounts {
 };
 const ReturnCounts& returnCounts();
 
+// A cell of a record with its field there (-1 where the record lacks it).
+struct Placed {
+    const char* name;
+    int field;
+};
+
 // The fields of a form record's cells, each found by its name once for
 // every record of one field list (the records of a schema share theirs): a
-// slip's save normalises and totals its return and its list header each
-// time, and a name sought among their hundred-odd fields each time cost more
-// than the sums. The cells a slip moves are read and written through
-// store::StoredCells.
+// slip's save normalises, moves and totals its return and its list header
+// each time, and a name sought among their hundred-odd fields each time cost
+// more than the sums.
 class CellPlaces {
   public:
     explicit CellPlaces(mv::Recordset record);
@@ -71,7 +76,24 @@ class CellPlaces {
     // checked() turns into the data layer's "Item cannot be found".
     const std::vector<int>& each(const std::vector<const char*>& cells) const;
     int checked(int field, const char* cell) const;
+    Placed placed(const char* cell) const { return {cell, at(cell)}; }
     mv::Recordset& record() { return rs_; }
+
+    // A cell's value, and its value as a number (mv::vb::CDbl).
+    QVariant value(Placed cell) const;
+    double number(Placed cell) const;
+    double number(int field, const char* cell) const { return number(Placed{cell, field}); }
+
+    // The amounts of the cells a slip moves, read and written as every
+    // family's stored cells are (store::StoredCells): an empty cell raises
+    // "Invalid use of Null", a cell the record lacks "Item cannot be found".
+    double get(Placed cell) const;
+    void set(Placed cell, double value);
+    void add(Placed cell, double change) { set(cell, get(cell) + change); }
+    void sub(Placed cell, double change) { set(cell, get(cell) - change); }
+    double get(const char* cell) const { return get(placed(cell)); }
+    void set(const char* cell, double value) { set(placed(cell), value); }
+    void add(const char* cell, double change) { add(placed(cell), change); }
 
     struct Places;
 
@@ -83,7 +105,7 @@ class CellPlaces {
 // Sets the return's totals from its rows: each total of `sums` the sum of
 // its cells as they stand, and the tax left due (JmlB185) part B's tax less
 // the tax credited (JmlB175).
-void sumReturnTotals(mv::Recordset& ret);
+void sumReturnTotals(CellPlaces& ret);
 
 // The slip list's totals as its header's table gives them: each chapter's,
 // each with the line cell it sums (gross first, then tax), and the totals

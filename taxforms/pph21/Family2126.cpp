@@ -4,6 +4,7 @@
 
 #include "CD113201.h"
 #include "CF113201.h"
+#include "Cells2126.h"
 #include "FamilyAccess.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
@@ -27,20 +28,26 @@ int article() {
     return Access::article();
 }
 
+// The codes as texts, made once: a slip's save names its return and list
+// in each of their statements.
 QString returnForm() {
-    return Access::returnForm();
+    static const QString code = Access::returnForm();
+    return code;
 }
 
 QString returnKind() {
-    return Access::returnKind();
+    static const QString code = Access::returnKind();
+    return code;
 }
 
 QString listForm() {
-    return Access::listForm();
+    static const QString code = Access::listForm();
+    return code;
 }
 
 QString listKind() {
-    return Access::listKind();
+    static const QString code = Access::listKind();
+    return code;
 }
 
 const SlipForm& slip21() {
@@ -77,6 +84,21 @@ QString lineSchema(int chapter) {
     return CodeSets::collectionSchema(listForm(), chapter);
 }
 
+// The slip's items its list step reads, in the order it reads them.
+enum SlipItem : size_t {
+    Month,
+    Year,
+    Correction,
+    PayeeNpwp,
+    PayeeAddress,
+    PayeeName,
+    Number,
+    Date,
+    AgentNpwp
+};
+const std::vector<const char*> kSlipItems{
+    "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NPWPLT", "ALMLT", "NMWPLT", "NoBukti", "DtP", "NPWP"};
+
 }  // namespace
 
 bool carryIntoList(const mv::Connection& connection, const SlipForm& form, const mv::Recordset& slip,
@@ -84,23 +106,28 @@ bool carryIntoList(const mv::Connection& connection, const SlipForm& form, const
     store::StepScope scope;
     try {
         if (!change.add && !change.edit && !change.del) throw mv::Error(mv::err::DataError, unsetStatus);
-        const auto field = [&](const char* name) { return slip.value(name); };
-        const int month = vb::CInt(field("MS_PAJAK"));
-        const int year = vb::CInt(field("TH_PAJAK"));
-        const int corr = vb::CInt(field("KD_PEMBETULAN_KE"));
+        const CellPlaces places(slip);
+        const std::vector<int>& fields = places.each(kSlipItems);
+        const auto field = [&](SlipItem item) { return places.value({kSlipItems[item], fields[item]}); };
+        const QVariant monthField = field(Month);
+        const int month = vb::CInt(monthField);
+        const QVariant yearField = field(Year);
+        const int year = vb::CInt(yearField);
+        const int corr = vb::CInt(field(Correction));
         const bool chapterA = form.chapter == kChapterA;
         CD113201 list;
         if (change.add || change.edit) {
-            const QString line = store::composeText(
-                connection, lineSchema(form.chapter),
-                {field("MS_PAJAK"), field("TH_PAJAK"), 0, field("NPWPLT"), field("ALMLT"), field("NMWPLT"),
-                 field("NoBukti"), field("DtP"), change.gross, change.lineTax});
-            const QString number = vb::CStr(field("NoBukti"));
+            // The line's items; the seventh is the slip's number.
+            const QVariantList items{
+                monthField,       yearField,     0,           field(PayeeNpwp), field(PayeeAddress),
+                field(PayeeName), field(Number), field(Date), change.gross,     change.lineTax};
+            const QString line = store::composeText(connection, lineSchema(form.chapter), items);
+            const QString number = vb::CStr(items[6]);
             if (!(chapterA ? list.pCreateD113201Coll1(month, year, corr, change.oldNoBukti, 0, line, number)
                            : list.pCreateD113201Coll2(month, year, corr, change.oldNoBukti, 0, line, number)))
                 return false;
         }
-        if (!list.pGetIndukD113201(vb::CStr(field("NPWP")), month, year, corr)) return false;
+        if (!list.pGetIndukD113201(vb::CStr(field(AgentNpwp)), month, year, corr)) return false;
         // Without its header the list has no totals to move: fail rather
         // than store the slip with a list that does not count it.
         list.rs2126Form().value(0);
@@ -122,16 +149,14 @@ bool carryIntoList(const mv::Connection& connection, const SlipForm& form, const
     return scope.commit();
 }
 
-bool carryIntoReturn(const mv::Recordset& slip, const std::function<void(store::StoredCells&)>& move) {
+bool carryIntoReturn(const mv::Recordset& slip, const std::function<void(CellPlaces&)>& move) {
     store::StepScope scope;
     try {
         CF113201 ret;
-        if (!ret.pGetF113201(vb::CStr(slip.value(QStringLiteral("NPWP"))),
-                             vb::CInt(slip.value(QStringLiteral("MS_PAJAK"))),
-                             vb::CInt(slip.value(QStringLiteral("TH_PAJAK"))),
-                             vb::CInt(slip.value(QStringLiteral("KD_PEMBETULAN_KE")))))
+        if (!ret.pGetF113201(vb::CStr(slip.value("NPWP")), vb::CInt(slip.value("MS_PAJAK")),
+                             vb::CInt(slip.value("TH_PAJAK")), vb::CInt(slip.value("KD_PEMBETULAN_KE"))))
             return false;
-        store::StoredCells cells(ret.rs2126Form());
+        CellPlaces cells(ret.rs2126Form());
         move(cells);
         if (!ret.totalUnwatched()) return false;
         if (!ret.pUpdate()) return false;

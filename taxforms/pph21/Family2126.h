@@ -21,6 +21,8 @@
 
 namespace Family2126 {
 
+class CellPlaces;
+
 const FamilyDescriptor& descriptor();
 
 QString taxKind();
@@ -78,6 +80,6 @@ bool carryIntoList(const mv::Connection& connection, const SlipForm& form, const
 // The return step of a slip's save or deletion, as one action: the return
 // of the slip's period loaded, its cells moved by move(), totalled and
 // stored. A failure is shown and gives false.
-bool carryIntoReturn(const mv::Recordset& slip, const std::function<void(store::StoredCells&)>& move);
+bool carryIntoReturn(const mv::Recordset& slip, const std::function<void(CellPlaces&)>& move);
 
 }  // namespace Family2126

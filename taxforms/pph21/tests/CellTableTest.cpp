@@ -91,7 +91,8 @@ TEST_F(CellTableTest, EachReturnTotalSumsTheRowsItsTableNames) {
             amounts.insert(cell.field(), double(1LL << amounts.size()));
             ret.setValue(cell.field(), amounts.value(cell.field()));
         }
-    Family2126::sumReturnTotals(ret);
+    Family2126::CellPlaces places(ret);
+    Family2126::sumReturnTotals(places);
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].total);
         const Family2126::ReturnRows::Sum& sum = rows.sums[i];
@@ -273,6 +274,12 @@ TEST(CellPlacesTest, EachFieldListFindsItsOwnFieldOfAName) {
     EXPECT_EQ(first.each(list), (std::vector<int>{2, 1, 0}));
     EXPECT_EQ(second.each(list), (std::vector<int>{0, -1, 1}));
     EXPECT_EQ(first.each(list), (std::vector<int>{2, 1, 0}));
+    // The places handed out for a list stay where they are while other
+    // lists are placed: a computation holds them across its steps.
+    const std::vector<int>& kept = first.each(list);
+    static const std::vector<std::vector<const char*>> others(40, std::vector<const char*>{"B13"});
+    for (const auto& other : others) EXPECT_EQ(first.each(other), std::vector<int>{0});
+    EXPECT_EQ(&first.each(list), &kept);
     EXPECT_EQ(second.checked(second.each(list)[0], list[0]), 0);
     try {
         second.checked(second.each(list)[1], list[1]);
@@ -280,6 +287,41 @@ TEST(CellPlacesTest, EachFieldListFindsItsOwnFieldOfAName) {
     } catch (const mv::Error& e) {
         EXPECT_EQ(e.number(), mv::err::ItemNotFound);
     }
+}
+
+// The cells a slip moves are read and written at their places as every
+// family's stored cells are: an empty cell is an error, not 0, and a cell
+// the record lacks fails as the record itself would.
+TEST(CellPlacesTest, AMovedCellReadsAndWritesAsAStoredCell) {
+    QList<mv::Field> fields;
+    for (const char* n : {"B13", "B14", "C4"}) fields.append({q(n), mv::FieldType::Double, 0});
+    mv::Recordset rs = mv::Recordset::fromFields(fields);
+    rs.addNew();
+    rs.setValue(0, 2.5);
+    rs.setValue(2, 7.0);
+    Family2126::CellPlaces cells(rs);
+    static const std::vector<const char*> list{"C4", "B14", "B13", "JmlB6"};
+    const std::vector<int>& at = cells.each(list);
+    const auto placed = [&](size_t i) { return Family2126::Placed{list[i], at[i]}; };
+    cells.add(placed(0), 1);
+    cells.sub(placed(2), 0.5);
+    EXPECT_EQ(cells.get(placed(0)), 8.0);
+    EXPECT_EQ(cells.get("B13"), 2.0);
+    EXPECT_EQ(rs.value(2).toDouble(), 8.0) << "the write lands in the record itself";
+    struct Case {
+        Family2126::Placed cell;
+        int error;
+    } cases[] = {{placed(1), mv::err::InvalidUseOfNull}, {placed(3), mv::err::ItemNotFound}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell.name);
+        try {
+            cells.get(c.cell);
+            ADD_FAILURE() << "read as a number";
+        } catch (const mv::Error& e) {
+            EXPECT_EQ(e.number(), c.error);
+        }
+    }
+    EXPECT_THROW(cells.set(placed(3), 1), mv::Error);
 }
 
 }  // namespace
