@@ -85,8 +85,11 @@ class CF113307 : public SlipCarry2326 {
 
   private:
     LineCells lineCells() const override { return {"NoBukti", "NPWPLT", "NmWPLT", "ALMLT", "Tgl_Potong"}; }
-    double gross() const override { return store::amount(record_.value(QStringLiteral("JMLPHSL"))); }
-    double tax() const override { return store::amount(record_.value(QStringLiteral("PPHDIPTG"))); }
+    double gross() const override;
+    double tax() const override;
+    // The slip's interest, tax or tariff, as store::amount reads it.
+    enum class Amount { Interest, Tax, Tariff };
+    double amount(Amount a) const;
     double oldGross() const override { return old("JMLPHSL"); }
     double oldTax() const override { return old("PPHDIPTG"); }
     bool moveTotals(CD113205& list, double gross, double tax) override;
