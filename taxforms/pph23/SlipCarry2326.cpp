@@ -54,7 +54,7 @@ bool SlipCarry2326::carry() {
             }
             done = list.pDeleteD113205Coll(Family2326::listForm(), p.month, p.year, p.corr, oldNoBukti(),
                                            slipForm().chapter) &&
-                   pUpdD113205() && afterSave(p) && updateReturn(ret);
+                   writeLine(list, p) && afterSave(p) && updateReturn(ret);
         }))
         return false;
     return done;
@@ -63,11 +63,19 @@ bool SlipCarry2326::carry() {
 bool SlipCarry2326::pUpdD113205() {
     bool done = false;
     if (!shown([&] {
-            const Period p = recordPeriod();
+            CD113205 list;
+            done = writeLine(list, recordPeriod());
+        }))
+        return false;
+    return done;
+}
+
+bool SlipCarry2326::writeLine(CD113205& list, const Period& p) {
+    bool done = false;
+    if (!shown([&] {
             const LineCells c = lineCells();
             const bool change = bAddData_ || bEditData_;
             const double g = gross(), t = tax();
-            CD113205 list;
             done = list.pCreateD113205Hdr(slipForm().form(), p.month, p.year, p.corr, slipForm().chapter,
                                           textOrEmpty(c.number), textOrEmpty(c.npwp), textOrEmpty(c.address),
                                           textOrEmpty(c.name), record_.value(c.date).toDate(), g, t);

@@ -82,6 +82,9 @@ class SlipCarry2326 : public SlipDocument {
 
   private:
     bool carry() override;
+    // The list step on a list object of the save, for the period of the
+    // slip's record.
+    bool writeLine(CD113205& list, const Period& p);
     // The slip's cells of the opened return, then its computation and save.
     bool updateReturn(SlipReturn2326& ret);
     // What the load and the deletion say of a slip of the chapter's article
