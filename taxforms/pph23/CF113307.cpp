@@ -121,6 +121,11 @@ double CF113307::tax() const {
     return amount(Amount::Tax);
 }
 
+const std::vector<const char*>& CF113307::lineCells() const {
+    static const std::vector<const char*> cells{"NoBukti", "NPWPLT", "NmWPLT", "ALMLT", "Tgl_Potong"};
+    return cells;
+}
+
 bool CF113307::moveTotals(CD113205& list, double gross, double tax) {
     return list.pHitDaftar23(gross, tax);
 }

@@ -84,7 +84,7 @@ class CF113307 : public SlipCarry2326 {
     double pGetMinPhsl() const { return minPhsl_; }
 
   private:
-    LineCells lineCells() const override { return {"NoBukti", "NPWPLT", "NmWPLT", "ALMLT", "Tgl_Potong"}; }
+    const std::vector<const char*>& lineCells() const override;
     double gross() const override;
     double tax() const override;
     // The slip's interest, tax or tariff, as store::amount reads it.

@@ -50,8 +50,8 @@ const std::vector<const char*>& returnLineCells() {
     static const std::vector<const char*> table = Family2326::cellsOfLines(returnLines());
     return table;
 }
-enum LineCell { kGross, kNet, kRate, kTax };
-size_t cellOfLine(size_t line, LineCell cell) {
+enum LinePart { kGross, kNet, kRate, kTax };
+size_t cellOfLine(size_t line, LinePart cell) {
     return 4 * line + static_cast<size_t>(cell);
 }
 
@@ -159,6 +159,11 @@ double CF113308::oldGross() const {
     return sum;
 }
 
+const std::vector<const char*>& CF113308::lineCells() const {
+    static const std::vector<const char*> cells{"NOBUKTI", "NPWPLT", "NMWPLT", "ALMLT", "TGL_POTONG"};
+    return cells;
+}
+
 bool CF113308::moveTotals(CD113205& list, double gross, double tax) {
     return list.pHitDaftar26(gross, tax);
 }
@@ -192,15 +197,15 @@ bool CF113308::moveCells(SlipReturn2326& ret, store::StoredCells&) {
     const std::vector<const char*>& retCells = returnLineCells();
     const std::shared_ptr<const std::vector<int>> slipPlaces = Family2326::placesOf(record_, slipCells);
     const std::shared_ptr<const std::vector<int>> retPlaces = Family2326::placesOf(ret.record(), retCells);
-    const auto slipCell = [&](size_t at, LineCell cell) {
+    const auto slipCell = [&](size_t at, LinePart cell) {
         const size_t k = cellOfLine(at, cell);
         return Family2326::amountAt(record_, (*slipPlaces)[k], slipCells[k]);
     };
-    const auto get = [&](size_t at, LineCell cell) {
+    const auto get = [&](size_t at, LinePart cell) {
         const size_t k = cellOfLine(at, cell);
         return ret.number((*retPlaces)[k], retCells[k]);
     };
-    const auto set = [&](size_t at, LineCell cell, double value) {
+    const auto set = [&](size_t at, LinePart cell, double value) {
         const size_t k = cellOfLine(at, cell);
         ret.setNumber((*retPlaces)[k], retCells[k], value);
     };

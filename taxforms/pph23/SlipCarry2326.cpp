@@ -1,6 +1,7 @@
 #include "SlipCarry2326.h"
 
 #include "CD113205.h"
+#include "Cells2326.h"
 #include "Family2326.h"
 #include "SlipReturn2326.h"
 #include "mv/MessageService.h"
@@ -73,12 +74,22 @@ bool SlipCarry2326::pUpdD113205() {
 bool SlipCarry2326::writeLine(CD113205& list, const Period& p) {
     bool done = false;
     if (!shown([&] {
-            const LineCells c = lineCells();
+            const std::vector<const char*>& cells = lineCells();
+            const std::shared_ptr<const std::vector<int>> places = Family2326::placesOf(record_, cells);
+            const auto value = [&](LineCell k) {
+                const int at = (*places)[k];
+                return at < 0 ? record_.value(cells[k]) : record_.currentValues().at(at);
+            };
+            // As textOrEmpty reads a cell.
+            const auto text = [&](LineCell k) {
+                const QVariant v = value(k);
+                return vb::IsNull(v) ? QString() : vb::CStr(v);
+            };
             const bool change = bAddData_ || bEditData_;
             const double g = gross(), t = tax();
             done = list.pCreateD113205Hdr(slipForm().form(), p.month, p.year, p.corr, slipForm().chapter,
-                                          textOrEmpty(c.number), textOrEmpty(c.npwp), textOrEmpty(c.address),
-                                          textOrEmpty(c.name), record_.value(c.date).toDate(), g, t);
+                                          text(kNumber), text(kNpwp), text(kAddress), text(kName),
+                                          value(kDate).toDate(), g, t);
             if (!done) return;
             list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
             done = list.pGetInduk(p.npwp, p.month, p.year, p.corr) &&
