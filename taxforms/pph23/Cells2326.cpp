@@ -618,4 +618,18 @@ double amountAt(const mv::Recordset& rs, int place, const char* cell) {
     return store::amount(rs.currentValues().at(place));
 }
 
+double numberAt(const mv::Recordset& rs, int place, const char* cell) {
+    if (place < 0) return store::StoredCells(rs).get(cell);
+    const QVariant& v = rs.currentValues().at(place);
+    if (mv::vb::IsNull(v) || mv::vb::IsEmpty(v)) throw mv::invalidUseOfNullError();
+    return mv::vb::CDbl(v);
+}
+
+void setAt(mv::Recordset& rs, int place, const char* cell, double value) {
+    if (place < 0)
+        rs.setValue(cell, value);
+    else
+        rs.setValue(place, value);
+}
+
 }  // namespace Family2326

@@ -149,6 +149,11 @@ std::shared_ptr<const std::vector<int>> placesOf(const mv::Recordset& rs,
 // A cell at its place as store::amount reads it (Empty as 0); at -1 the data
 // layer's "Item cannot be found" for the cell.
 double amountAt(const mv::Recordset& rs, int place, const char* cell);
+// A number cell at its place as store::StoredCells reads and writes it by
+// name: an empty cell is an error, and at -1 the data layer's "Item cannot
+// be found" for the cell.
+double numberAt(const mv::Recordset& rs, int place, const char* cell);
+void setAt(mv::Recordset& rs, int place, const char* cell, double value);
 
 // The lines a code cell heads (the other services) in form order: each code
 // cell with the line of the first gross after it.

@@ -1,5 +1,6 @@
 #include "SlipReturn2326.h"
 
+#include "Cells2326.h"
 #include "CodeSets.h"
 #include "Family2326.h"
 #include "Return2326.h"
@@ -73,17 +74,11 @@ void SlipReturn2326::setNumber(store::StoredCells& cells, const char* cell, doub
 }
 
 double SlipReturn2326::number(int place, const char* cell) const {
-    if (place < 0) return store::StoredCells(record_).get(cell);
-    const QVariant& v = record_.currentValues().at(place);
-    if (mv::vb::IsNull(v) || mv::vb::IsEmpty(v)) throw mv::invalidUseOfNullError();
-    return mv::vb::CDbl(v);
+    return Family2326::numberAt(record_, place, cell);
 }
 
 void SlipReturn2326::set(int place, const char* cell, double value) {
-    if (place < 0)
-        record_.setValue(cell, value);
-    else
-        record_.setValue(place, value);
+    Family2326::setAt(record_, place, cell, value);
 }
 
 void SlipReturn2326::setNumber(int place, const char* cell, double value) {

@@ -44,9 +44,8 @@ class SlipReturn2326 {
     // window shows the record, so that write would change nothing, and most
     // of a slip's lines leave most of the return's cells as they are.
     void setNumber(store::StoredCells& cells, const char* cell, double value) const;
-    // A number cell at its place in the loaded record (Family2326::placesOf)
-    // as StoredCells reads and writes it by name: an empty cell is an error,
-    // and at -1 the data layer's "Item cannot be found" for the cell.
+    // A number cell at its place in the loaded record (Family2326::placesOf,
+    // numberAt and setAt).
     double number(int place, const char* cell) const;
     void set(int place, const char* cell, double value);
     // The same write, left out where the cell holds the number already.
