@@ -262,14 +262,23 @@ bool CD113205::recompute(const mv::Recordset& loaded, const char* gross, const c
     return true;
 }
 
-bool CD113205::moveBy(const char* gross, const char* tax, double jObjPPh, double jPPh) {
+bool CD113205::moveBy(int chapter, double jObjPPh, double jPPh) {
+    // The header's totals, two to a chapter (gross, tax), placed once for
+    // the header's field list: every slip's save moves two of them.
+    static const std::vector<const char*> cells = [] {
+        std::vector<const char*> out;
+        for (const int c : {kChapter23, kChapter26}) out.insert(out.end(), {totals(c).gross, totals(c).tax});
+        return out;
+    }();
     try {
         requireHeader();
-        StoredCells h(rs2326Form_);
-        const double g = h.get(gross), t = h.get(tax);
+        const std::shared_ptr<const std::vector<int>> places = placesOf(rs2326Form_, cells);
+        const size_t gross = 2 * static_cast<size_t>(chapter), tax = gross + 1;
+        const double g = numberAt(rs2326Form_, (*places)[gross], cells[gross]);
+        const double t = numberAt(rs2326Form_, (*places)[tax], cells[tax]);
         const double sign = bAddData_ || bEditData_ ? 1 : -1;
-        h.set(gross, g + sign * jObjPPh);
-        h.set(tax, t + sign * jPPh);
+        setAt(rs2326Form_, (*places)[gross], cells[gross], g + sign * jObjPPh);
+        setAt(rs2326Form_, (*places)[tax], cells[tax], t + sign * jPPh);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -283,7 +292,7 @@ bool CD113205::pPPhPs23(int nrec) {
 }
 
 bool CD113205::pHitDaftar23(double jObjPPh, double jPPh) {
-    return moveBy(totals(kChapter23).gross, totals(kChapter23).tax, jObjPPh, jPPh);
+    return moveBy(kChapter23, jObjPPh, jPPh);
 }
 
 bool CD113205::pPPhPs26(int nrec) {
@@ -292,7 +301,7 @@ bool CD113205::pPPhPs26(int nrec) {
 }
 
 bool CD113205::pHitDaftar26(double jObjPPh, double jPPh) {
-    return moveBy(totals(kChapter26).gross, totals(kChapter26).tax, jObjPPh, jPPh);
+    return moveBy(kChapter26, jObjPPh, jPPh);
 }
 
 bool CD113205::sumStored(int iCollNo) {

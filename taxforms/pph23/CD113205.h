@@ -111,7 +111,8 @@ class CD113205 : public ListClass {
 
   private:
     bool recompute(const mv::Recordset& lines, const char* gross, const char* tax);
-    bool moveBy(const char* gross, const char* tax, double jObjPPh, double jPPh);
+    // The totals of chapter (COLLNO) `chapter` moved by the changes.
+    bool moveBy(int chapter, double jObjPPh, double jPPh);
     void requireHeader() const;
 
     mv::Connection cn_;

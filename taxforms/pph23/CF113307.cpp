@@ -1,6 +1,7 @@
 #include "CF113307.h"
 
 #include "CD113205.h"
+#include "Cells2326.h"
 #include "Family2326.h"
 #include "RateSettings.h"
 #include "SlipReturn2326.h"
@@ -14,6 +15,10 @@ namespace {
 
 const QString kForm = QStringLiteral("F113307");
 const QString kItem = QStringLiteral("TARIFPHSL");
+
+// The slip's interest, tax and tariff (CF113307::Amount), whose places a save finds once for
+// the records of the slip's schema.
+const std::vector<const char*> kAmounts{"JMLPHSL", "PPHDIPTG", "TARIFPHSL"};
 
 }  // namespace
 
@@ -102,27 +107,52 @@ bool CF113307::getTaxRate() {
 // ---------------------------------------------------------------------------
 // Saving and deleting
 
+double CF113307::amount(Amount a) const {
+    const auto k = static_cast<size_t>(a);
+    const std::shared_ptr<const std::vector<int>> places = Family2326::placesOf(record_, kAmounts);
+    return Family2326::amountAt(record_, (*places)[k], kAmounts[k]);
+}
+
+double CF113307::gross() const {
+    return amount(Amount::Interest);
+}
+
+double CF113307::tax() const {
+    return amount(Amount::Tax);
+}
+
+const std::vector<const char*>& CF113307::lineCells() const {
+    static const std::vector<const char*> cells{"NoBukti", "NPWPLT", "NmWPLT", "ALMLT", "Tgl_Potong"};
+    return cells;
+}
+
 bool CF113307::moveTotals(CD113205& list, double gross, double tax) {
     return list.pHitDaftar23(gross, tax);
 }
 
 // Line 3 of the return (B133 interest, B135 tariff, B136 tax); the slip
 // counts in C5.
-bool CF113307::moveCells(SlipReturn2326& ret, store::StoredCells& cells) {
+bool CF113307::moveCells(SlipReturn2326& ret, store::StoredCells&) {
+    // The line's cells and their places in the return.
+    static const std::vector<const char*> line{"B133", "B135", "B136"};
+    enum { kB133, kB135, kB136 };  // interest, tariff, tax
+    const std::shared_ptr<const std::vector<int>> places = Family2326::placesOf(ret.record(), line);
+    const auto get = [&](size_t k) { return ret.number((*places)[k], line[k]); };
+    const auto set = [&](size_t k, double value) { ret.set((*places)[k], line[k], value); };
     if (bAddData_ || bEditData_) {
-        cells.add("B133", gross() - oldGross());
-        cells.add("B136", tax() - oldTax());
+        set(kB133, get(kB133) + (gross() - oldGross()));
+        set(kB136, get(kB136) + (tax() - oldTax()));
     } else if (bDeleteData_) {
-        cells.sub("B133", old("JMLPHSL"));
-        cells.sub("B136", old("PPHDIPTG"));
+        set(kB133, get(kB133) - old("JMLPHSL"));
+        set(kB136, get(kB136) - old("PPHDIPTG"));
     }
-    const double interest = cells.get("B133");
+    const double interest = get(kB133);
     if (interest == 0) {
         const std::optional<double> rate = ret.defaultRate(Family2326::article(), kItem);
         if (!rate) return false;  // the lookup's failure is shown
-        cells.set("B135", vb::RoundAsFormat(*rate, 2));
-    } else if (store::amount(record_.value(QStringLiteral("TARIFPHSL"))) != cells.get("B135")) {
-        cells.set("B135", vb::RoundAsFormat(100 * cells.get("B136") / interest, 2));
+        set(kB135, vb::RoundAsFormat(*rate, 2));
+    } else if (amount(Amount::Tariff) != get(kB135)) {
+        set(kB135, vb::RoundAsFormat(100 * get(kB136) / interest, 2));
     }
     return true;
 }

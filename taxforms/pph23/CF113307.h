@@ -84,9 +84,12 @@ class CF113307 : public SlipCarry2326 {
     double pGetMinPhsl() const { return minPhsl_; }
 
   private:
-    LineCells lineCells() const override { return {"NoBukti", "NPWPLT", "NmWPLT", "ALMLT", "Tgl_Potong"}; }
-    double gross() const override { return store::amount(record_.value(QStringLiteral("JMLPHSL"))); }
-    double tax() const override { return store::amount(record_.value(QStringLiteral("PPHDIPTG"))); }
+    const std::vector<const char*>& lineCells() const override;
+    double gross() const override;
+    double tax() const override;
+    // The slip's interest, tax or tariff, as store::amount reads it.
+    enum class Amount { Interest, Tax, Tariff };
+    double amount(Amount a) const;
     double oldGross() const override { return old("JMLPHSL"); }
     double oldTax() const override { return old("PPHDIPTG"); }
     bool moveTotals(CD113205& list, double gross, double tax) override;

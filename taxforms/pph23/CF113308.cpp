@@ -1,6 +1,7 @@
 #include "CF113308.h"
 
 #include <bit>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -37,6 +38,21 @@ const std::vector<Family2326::Line>& returnLines() {
                                              all.end());
     }();
     return table;
+}
+
+// The cells of the slip's lines and of the return's, four to a line
+// (Family2326::cellsOfLines), so that a save finds their places once.
+const std::vector<const char*>& slipLineCells() {
+    static const std::vector<const char*> table = Family2326::cellsOfLines(lines());
+    return table;
+}
+const std::vector<const char*>& returnLineCells() {
+    static const std::vector<const char*> table = Family2326::cellsOfLines(returnLines());
+    return table;
+}
+enum LinePart { kGross, kNet, kRate, kTax };
+size_t cellOfLine(size_t line, LinePart cell) {
+    return 4 * line + static_cast<size_t>(cell);
 }
 
 // The cells whose values before an edit the return update moves by: every
@@ -127,8 +143,13 @@ bool CF113308::getTaxRate() {
 // Saving and deleting
 
 double CF113308::gross() const {
+    const std::vector<const char*>& cells = slipLineCells();
+    const std::shared_ptr<const std::vector<int>> places = Family2326::placesOf(record_, cells);
     double sum = 0;
-    for (const Family2326::Line& l : lines()) sum += store::amount(record_.value(l.gross));
+    for (size_t at = 0; at < lines().size(); ++at) {
+        const size_t k = cellOfLine(at, kGross);
+        sum += Family2326::amountAt(record_, (*places)[k], cells[k]);
+    }
     return sum;
 }
 
@@ -136,6 +157,11 @@ double CF113308::oldGross() const {
     double sum = 0;
     for (const OldLine& l : oldLines_) sum += l.gross;
     return sum;
+}
+
+const std::vector<const char*>& CF113308::lineCells() const {
+    static const std::vector<const char*> cells{"NOBUKTI", "NPWPLT", "NMWPLT", "ALMLT", "TGL_POTONG"};
+    return cells;
 }
 
 bool CF113308::moveTotals(CD113205& list, double gross, double tax) {
@@ -155,7 +181,7 @@ bool CF113308::afterDelete(const Period& p) {
                                  {});
 }
 
-bool CF113308::moveCells(SlipReturn2326& ret, store::StoredCells& cells) {
+bool CF113308::moveCells(SlipReturn2326& ret, store::StoredCells&) {
     // Return section 2: slip line n into line n, gross (column 3), net
     // income % (column 4, lines 8 and 9), tariff (column 5), tax (column 6);
     // in this order. The slip counts in C4.
@@ -166,8 +192,23 @@ bool CF113308::moveCells(SlipReturn2326& ret, store::StoredCells& cells) {
         for (const Family2326::Line& l : lines()) items.push_back(QString::fromLatin1(l.rate));
         return items;
     }();
-    const auto slipCell = [&](const char* name) { return store::amount(record_.value(name)); };
-    const auto set = [&](const char* cell, double value) { ret.setNumber(cells, cell, value); };
+    // The slip's cell and the return's of line `at`, at their places.
+    const std::vector<const char*>& slipCells = slipLineCells();
+    const std::vector<const char*>& retCells = returnLineCells();
+    const std::shared_ptr<const std::vector<int>> slipPlaces = Family2326::placesOf(record_, slipCells);
+    const std::shared_ptr<const std::vector<int>> retPlaces = Family2326::placesOf(ret.record(), retCells);
+    const auto slipCell = [&](size_t at, LinePart cell) {
+        const size_t k = cellOfLine(at, cell);
+        return Family2326::amountAt(record_, (*slipPlaces)[k], slipCells[k]);
+    };
+    const auto get = [&](size_t at, LinePart cell) {
+        const size_t k = cellOfLine(at, cell);
+        return ret.number((*retPlaces)[k], retCells[k]);
+    };
+    const auto set = [&](size_t at, LinePart cell, double value) {
+        const size_t k = cellOfLine(at, cell);
+        ret.setNumber((*retPlaces)[k], retCells[k], value);
+    };
     // The lines at nought mostly take one and the same default rate: a
     // value is rounded once for as long as the next one is the same number,
     // bit for bit.
@@ -179,48 +220,47 @@ bool CF113308::moveCells(SlipReturn2326& ret, store::StoredCells& cells) {
     };
     for (const int n : kOrder) {
         const size_t at = static_cast<size_t>(n - 1);
-        const Family2326::Line& l = lines().at(at);
-        const Family2326::Line& r = returnLines().at(at);
+        const bool hasNet = returnLines().at(at).net != nullptr;
         // The amounts.
         if (bAddData_ || bEditData_) {
-            set(r.gross, cells.get(r.gross) + (slipCell(l.gross) - oldLines_[at].gross));
-            set(r.tax, cells.get(r.tax) + (slipCell(l.tax) - oldLines_[at].tax));
+            set(at, kGross, get(at, kGross) + (slipCell(at, kGross) - oldLines_[at].gross));
+            set(at, kTax, get(at, kTax) + (slipCell(at, kTax) - oldLines_[at].tax));
         } else if (bDeleteData_) {
-            set(r.gross, cells.get(r.gross) - oldLines_[at].gross);
-            set(r.tax, cells.get(r.tax) - oldLines_[at].tax);
+            set(at, kGross, get(at, kGross) - oldLines_[at].gross);
+            set(at, kTax, get(at, kTax) - oldLines_[at].tax);
         }
         // The rates.
-        const double gross = cells.get(r.gross);
-        const double tax = cells.get(r.tax);
-        const double slipTariff = slipCell(l.rate);
+        const double gross = get(at, kGross);
+        const double tax = get(at, kTax);
+        const double slipTariff = slipCell(at, kRate);
         if (gross == 0) {
             const std::optional<double> rate = ret.defaultRate(kRateArticle, rateItems.at(at));
             if (!rate) return false;  // the lookup's failure is shown
-            if (r.net) set(r.net, 0);
-            set(r.rate, twoDecimals(*rate));
+            if (hasNet) set(at, kNet, 0);
+            set(at, kRate, twoDecimals(*rate));
             continue;
         }
-        const double tariff = cells.get(r.rate);
-        if (!r.net) {
-            if (tariff != slipTariff) set(r.rate, twoDecimals(tax * 100 / gross));
+        const double tariff = get(at, kRate);
+        if (!hasNet) {
+            if (tariff != slipTariff) set(at, kRate, twoDecimals(tax * 100 / gross));
             continue;
         }
         // Lines 8 and 9: a line the slip has no gross on keeps its
         // merged rates; a re-derivation without its divisor keeps
         // the rate it would replace.
-        const double net = cells.get(r.net);
-        const double slipNet = slipCell(l.net);
+        const double net = get(at, kNet);
+        const double slipNet = slipCell(at, kNet);
         const bool netDiffers = net != slipNet;
         const bool tariffDiffers = tariff != slipTariff;
         if (netDiffers && tariffDiffers) {
-            if (slipCell(l.gross) != 0) {
-                set(r.net, Family2326::mergedRate(net, slipNet));
-                set(r.rate, Family2326::mergedRate(tariff, slipTariff));
+            if (slipCell(at, kGross) != 0) {
+                set(at, kNet, Family2326::mergedRate(net, slipNet));
+                set(at, kRate, Family2326::mergedRate(tariff, slipTariff));
             }
         } else if (netDiffers) {
-            if (tariff * gross != 0) set(r.net, twoDecimals(tax * 10000 / (tariff * gross)));
+            if (tariff * gross != 0) set(at, kNet, twoDecimals(tax * 10000 / (tariff * gross)));
         } else if (tariffDiffers) {
-            if (net * gross != 0) set(r.rate, twoDecimals(tax * 10000 / (net * gross)));
+            if (net * gross != 0) set(at, kRate, twoDecimals(tax * 10000 / (net * gross)));
         }
     }
     return true;

@@ -119,7 +119,7 @@ class CF113308 : public SlipCarry2326 {
     bool getTaxRate();
 
   private:
-    LineCells lineCells() const override { return {"NOBUKTI", "NPWPLT", "NMWPLT", "ALMLT", "TGL_POTONG"}; }
+    const std::vector<const char*>& lineCells() const override;
     double gross() const override;
     double tax() const override { return store::amount(record_.value(QStringLiteral("JMLA5"))); }
     double oldGross() const override;

@@ -22,13 +22,25 @@ using namespace returncells;
 namespace {
 
 // The cells are read where the record holds them: a computation visits
-// every cell of the return on each save.
-const QVariant& cellAt(const mv::Recordset& rs, int i) {
-    return rs.currentValues().at(i);
-}
+// every cell of the return on each save. The place of the current record's
+// values is found again after each write only.
+class RecordCells {
+  public:
+    explicit RecordCells(mv::Recordset& rs) : rs_(rs), values_(&rs.currentValues()) {}
+    mv::Recordset& record() { return rs_; }
+    const QVariant& at(int i) const { return values_->at(i); }
+    void write(int i, const QVariant& v) {
+        rs_.setValue(i, v);
+        values_ = &rs_.currentValues();
+    }
 
-void defaultIfEmpty(mv::Recordset& rs, int i, const QVariant& value) {
-    if (isEmpty(cellAt(rs, i))) rs.setValue(i, value);
+  private:
+    mv::Recordset& rs_;
+    const QVariantList* values_;
+};
+
+void defaultIfEmpty(RecordCells& cells, int i, const QVariant& value) {
+    if (isEmpty(cells.at(i))) cells.write(i, value);
 }
 
 // An empty cell becomes 0, any other its floor. A number cell that
@@ -37,10 +49,10 @@ void defaultIfEmpty(mv::Recordset& rs, int i, const QVariant& value) {
 // shows (`unseen`), or the cell is already changed in the edit in progress
 // and nothing listens to the record. An import computes its one record after
 // every row; a slip's save computes a return it alone holds.
-void floorCell(mv::Recordset& rs, int i, bool unseen) {
-    const QVariant& v = cellAt(rs, i);
-    if (store::holdsWholeAmount(rs, i, v) && (unseen || rs.quietlyEdited(i))) return;
-    rs.setValue(i, isEmpty(v) ? 0.0 : vb::Int(vb::CDbl(v)));
+void floorCell(RecordCells& cells, int i, bool unseen) {
+    const QVariant& v = cells.at(i);
+    if (store::holdsWholeAmount(cells.record(), i, v) && (unseen || cells.record().quietlyEdited(i))) return;
+    cells.write(i, isEmpty(v) ? 0.0 : vb::Int(vb::CDbl(v)));
 }
 
 // The period in the family's messages: "SPT Zuvu PPh Pasal 23/26 5/2009
@@ -266,7 +278,7 @@ bool Return2326::compute() {
             }
             return fields[next++];
         };
-        mv::Recordset& rs = core_.form();
+        RecordCells rs(core_.form());
         const Layout2326& l = layout_;
         static const QVariant noService = QStringLiteral("00");
         static const QVariant noText = QString(QLatin1StringView(""));
@@ -275,7 +287,7 @@ bool Return2326::compute() {
         for (const char* c : l.texts) defaultIfEmpty(rs, at(c), noText);
         const int year = at(l.yearCell);
         defaultIfEmpty(rs, year, 0);
-        const QVariant code = paymentCode(vb::CLng(cellAt(rs, year)));
+        const QVariant code = paymentCode(vb::CLng(rs.at(year)));
         for (const char* c : l.paymentCodes) defaultIfEmpty(rs, at(c), code);
         for (const char* c : l.gross) floorCell(rs, at(c), unseen_);
         for (const char* c : l.nets) defaultIfEmpty(rs, at(c), nought);
@@ -285,8 +297,8 @@ bool Return2326::compute() {
         for (const TickDefault& t : l.ticks) defaultIfEmpty(rs, at(t.cell), t.value);
         for (const TotalCell& t : l.totals) {
             double sum = 0;
-            for (const char* c : t.terms) sum += vb::CDbl(cellAt(rs, at(c)));
-            rs.setValue(at(t.cell), sum);
+            for (const char* c : t.terms) sum += vb::CDbl(rs.at(at(c)));
+            rs.write(at(t.cell), sum);
         }
     } catch (const mv::Error& e) {
         mv::showError(e);
@@ -305,18 +317,22 @@ void Return2326::holdRates(bool held) {
     heldServiceRates_.clear();
 }
 
-std::optional<QList<RateSettings::Row>> Return2326::rateRows(int article) {
-    if (ratesHeld_) {
-        const auto it = heldRows_.constFind(article);
-        if (it != heldRows_.cend()) return *it;
+const QList<RateSettings::Row>* Return2326::rateRows(int article) {
+    if (ratesHeld_)
+        for (const auto& [held, rows] : heldRows_)
+            if (held == article) return &rows;
+    std::optional<QList<RateSettings::Row>> rows = RateSettings::rowsOf(core_.connection(), article);
+    if (!rows) return nullptr;
+    if (!ratesHeld_) {
+        readRows_ = std::move(*rows);
+        return &readRows_;
     }
-    auto rows = RateSettings::rowsOf(core_.connection(), article);
-    if (rows && ratesHeld_) heldRows_.insert(article, *rows);
-    return rows;
+    heldRows_.append({article, std::move(*rows)});
+    return &heldRows_.back().second;
 }
 
 std::optional<double> Return2326::defaultRate(int article, const QString& item) {
-    const auto rows = rateRows(article);
+    const QList<RateSettings::Row>* rows = rateRows(article);
     if (!rows) return std::nullopt;
     try {
         const RateSettings::Row* row = RateSettings::firstOf(*rows, item);
@@ -391,7 +407,7 @@ bool Return2326::fillRates() {
     QList<QList<RateSettings::Row>> rows;
     bool any = false;
     for (int a : articles) {
-        auto read = rateRows(a);
+        const QList<RateSettings::Row>* read = rateRows(a);
         if (!read) return false;
         any = any || !read->isEmpty();
         rows << *read;

@@ -18,11 +18,13 @@
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <array>
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "RateSettings.h"
@@ -261,9 +263,13 @@ class Return2326 {
     std::array<double, 3> serviceNets_{};
     // The rates kept while held: the settings rows by article, the services'
     // rates by article and code, and whether serviceNets_ was read.
-    std::optional<QList<RateSettings::Row>> rateRows(int article);
+    // The rows of the article (null when the read failed), valid until the
+    // next call: the held ones, or those just read into readRows_.
+    const QList<RateSettings::Row>* rateRows(int article);
     bool ratesHeld_ = false;
     bool netsHeld_ = false;
-    QHash<int, QList<RateSettings::Row>> heldRows_;
+    // A return reads the rows of one or two articles.
+    QVarLengthArray<std::pair<int, QList<RateSettings::Row>>, 2> heldRows_;
+    QList<RateSettings::Row> readRows_;
     QHash<QString, double> heldServiceRates_;
 };

@@ -1,6 +1,7 @@
 #include "SlipCarry2326.h"
 
 #include "CD113205.h"
+#include "Cells2326.h"
 #include "Family2326.h"
 #include "SlipReturn2326.h"
 #include "mv/MessageService.h"
@@ -54,7 +55,7 @@ bool SlipCarry2326::carry() {
             }
             done = list.pDeleteD113205Coll(Family2326::listForm(), p.month, p.year, p.corr, oldNoBukti(),
                                            slipForm().chapter) &&
-                   pUpdD113205() && afterSave(p) && updateReturn(ret);
+                   writeLine(list, p) && afterSave(p) && updateReturn(ret);
         }))
         return false;
     return done;
@@ -63,14 +64,32 @@ bool SlipCarry2326::carry() {
 bool SlipCarry2326::pUpdD113205() {
     bool done = false;
     if (!shown([&] {
-            const Period p = recordPeriod();
-            const LineCells c = lineCells();
+            CD113205 list;
+            done = writeLine(list, recordPeriod());
+        }))
+        return false;
+    return done;
+}
+
+bool SlipCarry2326::writeLine(CD113205& list, const Period& p) {
+    bool done = false;
+    if (!shown([&] {
+            const std::vector<const char*>& cells = lineCells();
+            const std::shared_ptr<const std::vector<int>> places = Family2326::placesOf(record_, cells);
+            const auto value = [&](LineCell k) {
+                const int at = (*places)[k];
+                return at < 0 ? record_.value(cells[k]) : record_.currentValues().at(at);
+            };
+            // As textOrEmpty reads a cell.
+            const auto text = [&](LineCell k) {
+                const QVariant v = value(k);
+                return vb::IsNull(v) ? QString() : vb::CStr(v);
+            };
             const bool change = bAddData_ || bEditData_;
             const double g = gross(), t = tax();
-            CD113205 list;
             done = list.pCreateD113205Hdr(slipForm().form(), p.month, p.year, p.corr, slipForm().chapter,
-                                          textOrEmpty(c.number), textOrEmpty(c.npwp), textOrEmpty(c.address),
-                                          textOrEmpty(c.name), record_.value(c.date).toDate(), g, t);
+                                          text(kNumber), text(kNpwp), text(kAddress), text(kName),
+                                          value(kDate).toDate(), g, t);
             if (!done) return;
             list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
             done = list.pGetInduk(p.npwp, p.month, p.year, p.corr) &&

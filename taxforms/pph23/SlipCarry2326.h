@@ -21,6 +21,7 @@
 
 #include <QDate>
 #include <QString>
+#include <vector>
 
 #include "SlipDocument.h"
 
@@ -56,15 +57,11 @@ class SlipCarry2326 : public SlipDocument {
                          const QString& sNmWP, const QString& sAlamat, const QDate& dTgl_Setor);
 
     // ---- The slip's own facts.
-    // The list line's number, payee, date cells and amounts.
-    struct LineCells {
-        const char* number;
-        const char* npwp;
-        const char* name;
-        const char* address;
-        const char* date;
-    };
-    virtual LineCells lineCells() const = 0;
+    // The slip's cells of its list line, in the order of LineCell: the
+    // class's own table, which stays put, so that a save finds their places
+    // once (Family2326::placesOf).
+    enum LineCell { kNumber, kNpwp, kName, kAddress, kDate };
+    virtual const std::vector<const char*>& lineCells() const = 0;
     // The slip's gross and tax as they stand, and as loaded.
     virtual double gross() const = 0;
     virtual double tax() const = 0;
@@ -82,6 +79,9 @@ class SlipCarry2326 : public SlipDocument {
 
   private:
     bool carry() override;
+    // The list step on a list object of the save, for the period of the
+    // slip's record.
+    bool writeLine(CD113205& list, const Period& p);
     // The slip's cells of the opened return, then its computation and save.
     bool updateReturn(SlipReturn2326& ret);
     // What the load and the deletion say of a slip of the chapter's article

@@ -1,10 +1,30 @@
 #include "SlipReturn2326.h"
 
+#include "Cells2326.h"
 #include "CodeSets.h"
 #include "Family2326.h"
 #include "Return2326.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
+
+namespace {
+
+// The layout of a stored return of the period and item count, kept for the
+// last of them: every save of a period asks again, and the rule seeks the
+// form's family by its code each time.
+bool isLayout2009(int month, int year, qsizetype items) {
+    struct Asked {
+        int month = 0, year = 0;
+        qsizetype items = -1;
+        bool layout2009 = false;
+    };
+    thread_local Asked last;
+    if (last.items != items || last.month != month || last.year != year)
+        last = {month, year, items, CodeSets::isLayout2009(Family2326::returnForm(), month, year, items)};
+    return last.layout2009;
+}
+
+}  // namespace
 
 SlipReturn2326::SlipReturn2326() = default;
 
@@ -25,8 +45,7 @@ bool SlipReturn2326::open(const QString& npwp, int month, int year, int corr) {
         row.moveFirst();
         const QVariant text = row.value("DAT_FORM");
         if (mv::vb::IsNull(text)) throw mv::invalidUseOfNullError();
-        layout2009_ =
-            CodeSets::isLayout2009(Family2326::returnForm(), month, year, text.toString().count(u';') + 1);
+        layout2009_ = isLayout2009(month, year, text.toString().count(u';') + 1);
         const Layout2326* layout = layoutOf(layout2009_);
         if (!layout)
             throw mv::Error(mv::err::DataError,
@@ -52,6 +71,18 @@ store::StoredCells SlipReturn2326::cells() const {
 
 void SlipReturn2326::setNumber(store::StoredCells& cells, const char* cell, double value) const {
     if (!store::holdsAlready(record_, cell, value)) cells.set(cell, value);
+}
+
+double SlipReturn2326::number(int place, const char* cell) const {
+    return Family2326::numberAt(record_, place, cell);
+}
+
+void SlipReturn2326::set(int place, const char* cell, double value) {
+    Family2326::setAt(record_, place, cell, value);
+}
+
+void SlipReturn2326::setNumber(int place, const char* cell, double value) {
+    if (place < 0 || !store::holdsAlready(record_, place, value)) set(place, cell, value);
 }
 
 mv::Recordset SlipReturn2326::record() const {

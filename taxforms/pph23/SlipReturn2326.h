@@ -44,6 +44,12 @@ class SlipReturn2326 {
     // window shows the record, so that write would change nothing, and most
     // of a slip's lines leave most of the return's cells as they are.
     void setNumber(store::StoredCells& cells, const char* cell, double value) const;
+    // A number cell at its place in the loaded record (Family2326::placesOf,
+    // numberAt and setAt).
+    double number(int place, const char* cell) const;
+    void set(int place, const char* cell, double value);
+    // The same write, left out where the cell holds the number already.
+    void setNumber(int place, const char* cell, double value);
     // The loaded return record (its text cells: the other-services codes).
     mv::Recordset record() const;
     // The default rate of an income item of the article (0 without a row);
