@@ -365,6 +365,51 @@ void StoredCells::set(const char* name, double value) {
     rs_.setValue(name, value);
 }
 
+std::shared_ptr<const std::vector<int>> placesOf(const mv::Recordset& rs,
+                                                 const std::vector<const char*>& cells) {
+    // Each entry keeps a copy of its field list, so that the list's buffer
+    // (the key) cannot be freed and handed to another list while it stands.
+    struct Kept {
+        const std::vector<const char*>* cells;
+        QList<mv::Field> fields;
+        std::shared_ptr<const std::vector<int>> places;
+    };
+    thread_local std::vector<Kept> kept;
+    const QList<mv::Field>& fields = rs.fields();
+    for (const Kept& k : kept)
+        if (k.cells == &cells && k.fields.constData() == fields.constData() &&
+            k.fields.size() == fields.size())
+            return k.places;
+    auto places = std::make_shared<std::vector<int>>();
+    places->reserve(cells.size());
+    for (const char* cell : cells) places->push_back(cell ? rs.fieldIndex(cell) : -1);
+    if (kept.size() >= 16) kept.erase(kept.begin());
+    kept.push_back({&cells, fields, places});
+    return places;
+}
+
+const QVariant& heldAt(const mv::Recordset& rs, int place, const char* cell) {
+    if (place < 0) rs.value(cell);  // raises "Item cannot be found"
+    return rs.currentValues()[place];
+}
+
+double amountAt(const mv::Recordset& rs, int place, const char* cell) {
+    return amount(heldAt(rs, place, cell));
+}
+
+double numberAt(const mv::Recordset& rs, int place, const char* cell) {
+    const QVariant& v = heldAt(rs, place, cell);
+    if (vb::IsNull(v) || vb::IsEmpty(v)) throw mv::invalidUseOfNullError();
+    return vb::CDbl(v);
+}
+
+void setAt(mv::Recordset& rs, int place, const char* cell, double value) {
+    if (place < 0)
+        rs.setValue(cell, value);
+    else
+        rs.setValue(place, value);
+}
+
 void cancelPendingEdit(mv::Recordset& row) {
     try {
         if (!row.isNull() && row.editing()) row.cancelUpdate();

@@ -18,7 +18,9 @@
 #include <QStringView>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "FamilyDescriptor.h"
 #include "mv/ActionScope.h"
@@ -193,6 +195,23 @@ class StoredCells {
   private:
     mv::Recordset rs_;
 };
+
+// The fields of a table's cells in the records of one field list, found once
+// for each list: every save reads its slip and its return by the same
+// cells, and a name sought among a record's hundred-odd fields each time
+// costs more than the sums. `cells` is a table's own list, which stays put
+// and never changes; a null cell, or one the record lacks, stands as -1.
+std::shared_ptr<const std::vector<int>> placesOf(const mv::Recordset& rs,
+                                                 const std::vector<const char*>& cells);
+// A cell at its place of placesOf, as the record holds it; at -1 the data
+// layer's "Item cannot be found" for the cell.
+const QVariant& heldAt(const mv::Recordset& rs, int place, const char* cell);
+// A cell at its place as store::amount reads it (Empty as 0).
+double amountAt(const mv::Recordset& rs, int place, const char* cell);
+// A number cell at its place as StoredCells reads and writes it by name: an
+// empty cell is an error.
+double numberAt(const mv::Recordset& rs, int place, const char* cell);
+void setAt(mv::Recordset& rs, int place, const char* cell, double value);
 
 // The scope of a step that belongs to its caller's action (a slip's save,
 // its list step, its return step): inside an action it takes no savepoint of

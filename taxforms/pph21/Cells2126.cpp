@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "DocumentStore.h"
 #include "StoredValues.h"
 #include "mv/Vb.h"
 
@@ -183,7 +184,7 @@ struct CellPlaces::Places {
     // A layout meets a handful of the tables' lists: sought one by one, in
     // the order first met, rather than by a hash. A list added leaves the
     // places handed out for the others where they are.
-    std::deque<std::pair<const std::vector<const char*>*, std::vector<int>>> lists;
+    std::deque<std::pair<const std::vector<const char*>*, std::shared_ptr<const std::vector<int>>>> lists;
 };
 
 namespace {
@@ -217,11 +218,8 @@ int CellPlaces::at(const char* cell) const {
 const std::vector<int>& CellPlaces::each(const std::vector<const char*>& cells) const {
     auto& lists = places_->lists;
     for (const auto& [list, fields] : lists)
-        if (list == &cells) return fields;
-    std::vector<int> fields;
-    fields.reserve(cells.size());
-    for (const char* cell : cells) fields.push_back(rs_.fieldIndex(cell));
-    return lists.emplace_back(&cells, std::move(fields)).second;
+        if (list == &cells) return *fields;
+    return *lists.emplace_back(&cells, store::placesOf(rs_, cells)).second;
 }
 
 int CellPlaces::checked(int field, const char* cell) const {
@@ -230,24 +228,19 @@ int CellPlaces::checked(int field, const char* cell) const {
 }
 
 QVariant CellPlaces::value(Placed cell) const {
-    const int i = checked(cell.field, cell.name);
-    return rs_.currentValues().at(i);
+    return store::heldAt(rs_, cell.field, cell.name);
 }
 
 double CellPlaces::number(Placed cell) const {
-    const int i = checked(cell.field, cell.name);
-    return mv::vb::CDbl(rs_.currentValues().at(i));
+    return mv::vb::CDbl(store::heldAt(rs_, cell.field, cell.name));
 }
 
 double CellPlaces::get(Placed cell) const {
-    const int i = checked(cell.field, cell.name);
-    const QVariant& v = rs_.currentValues().at(i);
-    if (mv::vb::IsNull(v) || mv::vb::IsEmpty(v)) throw mv::invalidUseOfNullError();
-    return mv::vb::CDbl(v);
+    return store::numberAt(rs_, cell.field, cell.name);
 }
 
 void CellPlaces::set(Placed cell, double value) {
-    rs_.setValue(checked(cell.field, cell.name), value);
+    store::setAt(rs_, cell.field, cell.name, value);
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include "CF113318.h"
 #include "CListJasaPs23.h"
 #include "CellTable.h"
+#include "DocumentStore.h"
 #include "Return2326.h"
 #include "cf113203.h"
 #include "cf113203_2009.h"
@@ -139,21 +140,12 @@ std::vector<Line> linesOf(const std::vector<cells::Cell<Form, Value>>& table) {
 // share (null on a line on the gross), tariff and tax.
 std::vector<const char*> cellsOfLines(const std::vector<Line>& lines);
 
-// The fields of a table's cells in the records of one field list, found once
-// for each list: every save reads its slip and its return by the same
-// cells, and a name sought among a record's hundred-odd fields each time
-// costs more than the sums. `cells` is a table's own list, which stays put
-// and never changes; a null cell, or one the record lacks, stands as -1.
-std::shared_ptr<const std::vector<int>> placesOf(const mv::Recordset& rs,
-                                                 const std::vector<const char*>& cells);
-// A cell at its place as store::amount reads it (Empty as 0); at -1 the data
-// layer's "Item cannot be found" for the cell.
-double amountAt(const mv::Recordset& rs, int place, const char* cell);
-// A number cell at its place as store::StoredCells reads and writes it by
-// name: an empty cell is an error, and at -1 the data layer's "Item cannot
-// be found" for the cell.
-double numberAt(const mv::Recordset& rs, int place, const char* cell);
-void setAt(mv::Recordset& rs, int place, const char* cell, double value);
+// A table's cells are read and written at places found once per field list
+// (taxforms/common).
+using store::amountAt;
+using store::numberAt;
+using store::placesOf;
+using store::setAt;
 
 // The lines a code cell heads (the other services) in form order: each code
 // cell with the line of the first gross after it.

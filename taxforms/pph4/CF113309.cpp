@@ -141,7 +141,7 @@ bool CF113309::getTaxRate() {
 
 double CF113309::carried(std::size_t cell) const {
     const std::vector<const char*>& cells = carriedCells();
-    const QVariant& v = heldAt(placesOf(cells)[cell], cells[cell]);
+    const QVariant& v = heldAt((*placesOf(cells))[cell], cells[cell]);
     if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
     return vb::CDbl(v);
 }

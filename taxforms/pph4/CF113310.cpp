@@ -126,8 +126,8 @@ bool CF113310::pGetF113310(const QString& sNPWP, const QString& snmForm, const Q
 LineMap4_2::InterestSlip CF113310::interestSlip(bool asLoaded) const {
     LineMap4_2::InterestSlip s = asLoaded ? loaded_ : LineMap4_2::InterestSlip{};
     const std::vector<const char*>& cells = standingCells();
-    const std::vector<int>& places = placesOf(cells);
-    const auto held = [&](std::size_t c) -> const QVariant& { return heldAt(places[c], cells[c]); };
+    const auto places = placesOf(cells);
+    const auto held = [&](std::size_t c) -> const QVariant& { return heldAt((*places)[c], cells[c]); };
     const auto amount = [&](std::size_t c) {
         const QVariant& v = held(c);
         if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
@@ -269,7 +269,7 @@ bool CF113310::getTaxRate() {
 // Carries
 
 int CF113310::payeeKind() const {
-    const QVariant& kind = heldAt(placesOf(standingCells())[kPayeeCell], "OPTWP");
+    const QVariant& kind = heldAt((*placesOf(standingCells()))[kPayeeCell], "OPTWP");
     const double k = vb::IsNull(kind) ? 0 : vb::CDbl(kind);
     if (k != 1 && k != 2) throw mv::Error(mv::err::DataError, payeeKindText());
     return static_cast<int>(k);

@@ -30,35 +30,14 @@ const std::vector<const char*>& lineSources() {
     return sources;
 }
 
-// The places of one table of cells in the records of one field list. The
-// entry keeps a copy of the list, so that its buffer (the key) cannot be
-// freed and handed to another list while the entry stands.
-struct Places {
-    const std::vector<const char*>* cells;
-    QList<mv::Field> fields;
-    std::vector<int> places;
-};
-
 }  // namespace
 
-const std::vector<int>& Slip4_2::placesOf(const std::vector<const char*>& cells) const {
-    thread_local std::vector<std::unique_ptr<Places>> kept;
-    const QList<mv::Field>& fields = record_.fields();
-    for (const auto& k : kept)
-        if (k->cells == &cells && k->fields.constData() == fields.constData() &&
-            k->fields.size() == fields.size())
-            return k->places;
-    std::vector<int> places;
-    places.reserve(cells.size());
-    for (const char* cell : cells) places.push_back(cell ? record_.fieldIndex(cell) : -1);
-    if (kept.size() >= 16) kept.erase(kept.begin());
-    kept.push_back(std::make_unique<Places>(Places{&cells, fields, std::move(places)}));
-    return kept.back()->places;
+std::shared_ptr<const std::vector<int>> Slip4_2::placesOf(const std::vector<const char*>& cells) const {
+    return store::placesOf(record_, cells);
 }
 
 const QVariant& Slip4_2::heldAt(int place, const char* cell) const {
-    if (place < 0) record_.value(cell);
-    return record_.currentValues()[place];
+    return store::heldAt(record_, place, cell);
 }
 
 Slip4_2::Slip4_2(const QString& form) : SlipDocument(kTaxKind, FamilyDescriptor::of(kTaxKind).slip(form)) {}
@@ -154,8 +133,8 @@ bool Slip4_2::writeListLine(int collNo, double gross, double tax, double oldGros
             // A save's carry took the record's period as it began.
             const Period p = carrying() ? period_ : recordPeriod();
             const std::vector<const char*>& from = lineSources();
-            const std::vector<int>& places = placesOf(from);
-            const auto held = [&](LineSource c) -> const QVariant& { return heldAt(places[c], from[c]); };
+            const auto places = placesOf(from);
+            const auto held = [&](LineSource c) -> const QVariant& { return heldAt((*places)[c], from[c]); };
             // An empty payee item is an empty text.
             const auto textOf = [&](LineSource c) {
                 const QVariant& v = held(c);

@@ -161,7 +161,7 @@ class Slip4_2 : public SlipDocument {
     // for the records of one field list (those of a schema share theirs);
     // `cells` is a table that stays put and never changes. A cell the
     // record lacks, or a null name, stands as -1.
-    const std::vector<int>& placesOf(const std::vector<const char*>& cells) const;
+    std::shared_ptr<const std::vector<int>> placesOf(const std::vector<const char*>& cells) const;
     // The value at a place of placesOf, where the record holds it; at -1 the
     // data layer's "Item cannot be found" for `cell`.
     const QVariant& heldAt(int place, const char* cell) const;

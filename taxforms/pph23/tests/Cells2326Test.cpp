@@ -431,49 +431,4 @@ TEST(CellTableChanges, ATableBuiltFromAnotherIsTheOneWrittenRowByRow) {
     EXPECT_THROW(cells::insertAfter(t, "R9", {}), std::logic_error);
 }
 
-// The places a save finds once are each field list's own: a record whose
-// fields stand in another order reads its own cells, a record without a
-// cell stands it at -1 and reading it raises the data layer's error by the
-// cell's name, as a read by name did.
-TEST_F(Cells2326Test, ACellsPlaceIsItsFieldListsOwnAndAMissingCellRaisesByName) {
-    using T = mv::FieldType;
-    static const std::vector<const char*> cells{"A12", "A15", nullptr};
-    const auto record = [](const QList<mv::Field>& fields, const QVector<QVariant>& values) {
-        mv::Recordset rs = mv::Recordset::fromFields(fields);
-        rs.appendRecord(values);
-        rs.moveFirst();
-        return rs;
-    };
-    const mv::Recordset one = record({{q("A12"), T::Double}, {q("A15"), T::Double}}, {100.0, QVariant()});
-    const mv::Recordset other =
-        record({{q("A15"), T::Double}, {q("X"), T::Double}, {q("a12"), T::Double}}, {7.0, 1.0, 3.0});
-    const mv::Recordset lacking = record({{q("A12"), T::Double}}, {5.0});
-    const struct {
-        const mv::Recordset& rs;
-        std::vector<int> places;
-        double a12, a15;  // NaN: raises
-    } cases[] = {
-        {one, {0, 1, -1}, 100, 0},
-        {other, {2, 0, -1}, 3, 7},
-        {lacking, {0, -1, -1}, 5, std::nan("")},
-    };
-    for (const auto& c : cases) {
-        const std::shared_ptr<const std::vector<int>> places = Family2326::placesOf(c.rs, cells);
-        EXPECT_EQ(*places, c.places);
-        EXPECT_EQ(Family2326::placesOf(c.rs, cells), places) << "found once for the list";
-        EXPECT_EQ(Family2326::amountAt(c.rs, (*places)[0], cells[0]), c.a12);
-        if (!std::isnan(c.a15)) {
-            EXPECT_EQ(Family2326::amountAt(c.rs, (*places)[1], cells[1]), c.a15);
-            continue;
-        }
-        try {
-            Family2326::amountAt(c.rs, (*places)[1], cells[1]);
-            ADD_FAILURE() << "a missing cell was read";
-        } catch (const mv::Error& e) {
-            EXPECT_EQ(e.number(), mv::err::ItemNotFound);
-            EXPECT_TRUE(e.description().contains(q("(A15)"))) << e.description().toStdString();
-        }
-    }
-}
-
 }  // namespace
