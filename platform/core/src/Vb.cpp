@@ -597,8 +597,20 @@ bool detail::isNullOfItsType(const QVariant& v) {
 
 double CDbl(const QVariant& v) {
     // Most of what a computation converts is an amount already.
-    if (detail::typeIdOf(v) == QMetaType::Double && !v.data_ptr().is_null)
-        return checked(v.data_ptr().get<double>());
+    if (!v.data_ptr().is_null) {
+        switch (detail::typeIdOf(v)) {
+            case QMetaType::Double:
+                return checked(v.data_ptr().get<double>());
+            // A count or a code read from its column: widened as it is held,
+            // without the general conversion.
+            case QMetaType::Int:
+                return static_cast<double>(v.data_ptr().get<int>());
+            case QMetaType::LongLong:
+                return static_cast<double>(v.data_ptr().get<qlonglong>());
+            default:
+                break;
+        }
+    }
     switch (kindOf(v)) {
         case Kind::Null:
             throw invalidUseOfNullError();
