@@ -256,19 +256,24 @@ bool narrowAscii(QStringView text, std::string& out) {
     return any < 0x80;
 }
 
-// The same for a text read: stored bytes below 0x80 are the characters
-// themselves; anything else is read through SQLite's translation, as before.
-bool isAsciiBytes(const unsigned char* p, int n) {
-    unsigned char any = 0;
-    for (int i = 0; i < n; ++i) any |= p[i];
-    return any < 0x80;
-}
-
-// The text of column i of the row, as value() reads a text.
+// The text of column i of the row, as value() reads a text. Stored bytes
+// below 0x80 are the characters themselves: they are widened as they are
+// looked at, in one pass over a text that may be a whole form's data;
+// anything else is read through SQLite's translation, as before.
 QString textAt(sqlite3_stmt* s, int i) {
     const unsigned char* bytes = sqlite3_column_text(s, i);
     const int n = sqlite3_column_bytes(s, i);
-    if (bytes && isAsciiBytes(bytes, n)) return QString::fromLatin1(reinterpret_cast<const char*>(bytes), n);
+    if (bytes) {
+        if (n == 0) return QString::fromLatin1(reinterpret_cast<const char*>(bytes), 0);  // empty, not Null
+        QString text(n, Qt::Uninitialized);
+        char16_t* to = reinterpret_cast<char16_t*>(text.data());
+        unsigned char any = 0;
+        for (int k = 0; k < n; ++k) {
+            any |= bytes[k];
+            to[k] = bytes[k];
+        }
+        if (any < 0x80) return text;
+    }
     return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(s, i)),
                    sqlite3_column_bytes16(s, i) / qsizetype(sizeof(QChar)));
 }

@@ -954,6 +954,10 @@ TEST_F(DataLayer, EachStoredValueReadsInItsFieldsType) {
         if (c.type != 0) {
             EXPECT_EQ(got, c.value);
         }
+        // A stored empty text is a text, not Null.
+        if (c.type == QMetaType::QString) {
+            EXPECT_FALSE(got.toString().isNull());
+        }
     }
 }
 
