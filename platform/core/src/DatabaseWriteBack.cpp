@@ -370,6 +370,9 @@ void Recordset::setValue(int i, const QVariant& v) {
     if (d.mode == RecordsetData::Mode::None) {
         d.mode = RecordsetData::Mode::Edit;
         d.saved.clear();
+        // A save edits a few dozen fields of a form record: room for them
+        // at once, rather than a new buffer at every doubling.
+        d.saved.reserve(std::min<std::size_t>(std::size_t(d.fields.size()), 64));
         // In the room the last edit left.
         d.dirty.fill(false, d.fields.size());
     }
