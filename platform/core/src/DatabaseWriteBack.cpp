@@ -366,7 +366,7 @@ void Recordset::setValue(int i, const QVariant& v) {
     detail::Row* r = d.current();
     if (!r || r->deleted) throw noCurrentRecord();
     checkWritable(d, i);
-    const QVariant converted = convertTo(d.fields.at(i), v);
+    QVariant converted = convertTo(d.fields.at(i), v);
     if (d.mode == RecordsetData::Mode::None) {
         d.mode = RecordsetData::Mode::Edit;
         d.saved.clear();
@@ -380,8 +380,9 @@ void Recordset::setValue(int i, const QVariant& v) {
         d.dirty.fill(false, d.fields.size());
         d.saved.clear();
     }
-    if (d.mode == RecordsetData::Mode::Edit && !d.dirty[i]) d.saved.emplace_back(i, r->values[i]);
-    r->values[i] = converted;
+    // The old value is moved aside and the new one moved in, without copies.
+    if (d.mode == RecordsetData::Mode::Edit && !d.dirty[i]) d.saved.emplace_back(i, std::move(r->values[i]));
+    r->values[i] = std::move(converted);
     d.dirty[i] = true;
     d.notify(RecordsetEvent::FieldChanged, i);
 }
