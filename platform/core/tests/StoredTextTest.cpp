@@ -221,7 +221,8 @@ TEST_P(StoredText, ShortNumbersReadAsTheNearestDouble) {
             for (std::size_t fraction = 0; fraction <= digits; ++fraction) {
                 const std::string all = pattern.substr(0, digits);
                 const std::string whole = all.substr(0, digits - fraction);
-                const std::string text = whole + (fraction ? "." + all.substr(digits - fraction) : "");
+                std::string text = whole;
+                if (fraction) text.append(1, '.').append(all, digits - fraction);
                 double expected = 0;
                 std::from_chars(text.data(), text.data() + text.size(), expected);
                 for (const char* sign : {"", "-"}) {
