@@ -317,12 +317,6 @@ QVariant variantCell(const mv::Recordset& form, QStringView name) {
     }
 }
 
-bool holdsWholeAmount(const mv::Recordset& form, int i, const QVariant& v) {
-    if (v.typeId() != QMetaType::Double || form.field(i).type != mv::FieldType::Double) return false;
-    const double d = v.toDouble();
-    return std::isfinite(d) && vb::Int(d) == d;
-}
-
 bool holdsAlready(const mv::Recordset& rs, int i, double value) {
     if (rs.field(i).type != mv::FieldType::Double) return false;
     const QVariant& now = rs.currentValues().at(i);
@@ -391,6 +385,13 @@ std::shared_ptr<const std::vector<int>> placesOf(const mv::Recordset& rs,
 const QVariant& heldAt(const mv::Recordset& rs, int place, const char* cell) {
     if (place < 0) rs.value(cell);  // raises "Item cannot be found"
     return rs.currentValues()[place];
+}
+
+std::array<QVariant, 4> periodCells(const mv::Recordset& slip) {
+    static const std::vector<const char*> cells{"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE"};
+    const std::shared_ptr<const std::vector<int>> at = placesOf(slip, cells);
+    return {heldAt(slip, (*at)[0], cells[0]), heldAt(slip, (*at)[1], cells[1]),
+            heldAt(slip, (*at)[2], cells[2]), heldAt(slip, (*at)[3], cells[3])};
 }
 
 double amountAt(const mv::Recordset& rs, int place, const char* cell) {
@@ -904,10 +905,7 @@ QVariant DocumentStore::slipNumberToSave(bool bAddData, bool bEditData, const mv
 
 bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const mv::Recordset& slip,
                                  const QString& oldNoBukti, const QString& text, const QVariant& number) {
-    const QVariant npwp = slip.value("NPWP");
-    const QVariant month = slip.value("MS_PAJAK");
-    const QVariant year = slip.value("TH_PAJAK");
-    const QVariant corr = slip.value("KD_PEMBETULAN_KE");
+    const auto [npwp, month, year, corr] = store::periodCells(slip);
     const QString numberText = vb::CStr(number);
     const bool provisional = oldNoBukti == provisionalNoBukti();
     const QString identity = provisional ? provisionalIdentity(form, vb::CStr(npwp), vb::CInt(month),

@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <QStringView>
 #include <QVariantList>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -164,7 +166,13 @@ double doubleCell(const mv::Recordset& form, QStringView name);
 // amount `v` (its value), so that its floor is the number it holds: a
 // computation that floors its cells may leave such a cell alone where
 // writing it again would change nothing anyone sees.
-bool holdsWholeAmount(const mv::Recordset& form, int i, const QVariant& v);
+// A computation asks this of each of its cells on every save: the double is
+// read where the value holds it, and the field's type only for a double.
+inline bool holdsWholeAmount(const mv::Recordset& form, int i, const QVariant& v) {
+    if (v.typeId() != QMetaType::Double || form.field(i).type != mv::FieldType::Double) return false;
+    const double d = *static_cast<const double*>(v.constData());
+    return std::isfinite(d) && std::floor(d) == d;
+}
 
 // Whether writing `value` into field `i` of the current record of `rs`
 // would leave the record as it is: a number field holding that very double
@@ -203,6 +211,11 @@ class StoredCells {
 // and never changes; a null cell, or one the record lacks, stands as -1.
 std::shared_ptr<const std::vector<int>> placesOf(const mv::Recordset& rs,
                                                  const std::vector<const char*>& cells);
+// The cells of a slip's identity in its record, in this order: NPWP,
+// MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE; each save reads them, so they are
+// placed once per field list. A missing cell raises the data layer's
+// "Item cannot be found".
+std::array<QVariant, 4> periodCells(const mv::Recordset& slip);
 // A cell at its place of placesOf, as the record holds it; at -1 the data
 // layer's "Item cannot be found" for the cell.
 const QVariant& heldAt(const mv::Recordset& rs, int place, const char* cell);

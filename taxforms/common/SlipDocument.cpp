@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "RateSettings.h"
 #include "SlipRules.h"
@@ -120,17 +121,27 @@ bool SlipDocument::defaultRates(int article, const QString& rateForm, const std:
 bool SlipDocument::takeOld(const std::vector<const char*>& cells) {
     try {
         const QVariant number = record_.value(QStringLiteral("NoBukti"));
-        QHash<QString, double> olds;
-        for (const char* cell : cells)
-            olds.insert(QString::fromLatin1(cell), store::amount(record_.value(QString::fromLatin1(cell))));
+        std::vector<std::pair<const char*, double>> olds;
+        olds.reserve(cells.size());
+        for (const char* cell : cells) olds.emplace_back(cell, store::amount(record_.value(cell)));
         oldNoBukti_ = vb::IsNull(number) ? provisionalNoBukti() : vb::CStr(number);
-        old_ = olds;
+        old_ = std::move(olds);
         oldTaken_ = true;
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
     }
     return true;
+}
+
+double SlipDocument::old(const char* cell) const {
+    // A name kept twice reads as its last kept amount; a name never kept
+    // reads as 0.
+    for (auto it = old_.rbegin(); it != old_.rend(); ++it)
+        if (it->first == cell) return it->second;
+    for (auto it = old_.rbegin(); it != old_.rend(); ++it)
+        if (std::strcmp(it->first, cell) == 0) return it->second;
+    return 0.0;
 }
 
 // ---------------------------------------------------------------------------
@@ -204,10 +215,8 @@ bool SlipDocument::saveWithStatus() {
 }
 
 SlipDocument::Period SlipDocument::recordPeriod() const {
-    return {vb::CStr(record_.value(QStringLiteral("NPWP"))),
-            vb::CInt(record_.value(QStringLiteral("MS_PAJAK"))),
-            vb::CInt(record_.value(QStringLiteral("TH_PAJAK"))),
-            vb::CInt(record_.value(QStringLiteral("KD_PEMBETULAN_KE")))};
+    const auto [npwp, month, year, corr] = store::periodCells(record_);
+    return {vb::CStr(npwp), vb::CInt(month), vb::CInt(year), vb::CInt(corr)};
 }
 
 QString SlipDocument::textOrEmpty(const char* name) const {

@@ -123,7 +123,7 @@ class SlipDocument {
         return takeOld(std::vector<const char*>(cells));
     }
     bool takeOld(const std::vector<const char*>& cells);
-    double old(const char* cell) const { return old_.value(QString::fromLatin1(cell)); }
+    double old(const char* cell) const;
     const QString& oldNoBukti() const { return oldNoBukti_; }
     // Whether takeOld has kept the slip as loaded on this object.
     bool oldValuesTaken() const { return oldTaken_; }
@@ -194,7 +194,10 @@ class SlipDocument {
 
     const SlipForm& form_;
     QString oldNoBukti_;
-    QHash<QString, double> old_;
+    // The amounts kept by takeOld, in its order, under the names it was
+    // given: a class reads them by the very names it kept them by, so a
+    // look-up mostly ends at the first pointer that matches.
+    std::vector<std::pair<const char*, double>> old_;
     bool oldTaken_ = false;
 };
 

@@ -83,8 +83,16 @@ const FieldLimits& limitsOfFields(const QString& schema, const QList<mv::Field>&
     };
     // Node-based, so that an answer stays where it is while others are added.
     thread_local std::unordered_map<QString, Entry> kept;
+    // A run of saves asks for one schema again and again: the last one
+    // answered is looked at before the key is hashed.
+    thread_local std::pair<const QString, Entry>* last = nullptr;
     const quint64 registrations = gRegistrations.load(std::memory_order_acquire);
-    Entry& e = kept[schema];
+    if (last && last->first == schema && last->second.registrations == registrations &&
+        last->second.fields.constData() == fields.constData() && last->second.fields.size() == fields.size())
+        return last->second.limits;
+    auto& slot = *kept.try_emplace(schema).first;
+    last = &slot;
+    Entry& e = slot.second;
     if (e.registrations == registrations && e.fields.constData() == fields.constData() &&
         e.fields.size() == fields.size())
         return e.limits;
@@ -110,7 +118,12 @@ void registerLimits(const QString& schema, std::vector<std::pair<QString, cells:
 
 std::optional<QString> beyond(const QString& what, mv::FieldType type, const cells::Limits& limits,
                               const QVariant& value) {
-    if (type == mv::FieldType::Text) return unstorable(what, value.toString());
+    if (type == mv::FieldType::Text) {
+        // A text cell nearly always holds a text: look at it where it lies.
+        if (value.typeId() == QMetaType::QString)
+            return unstorable(what, *static_cast<const QString*>(value.constData()));
+        return unstorable(what, value.toString());
+    }
     if (type != mv::FieldType::Double && type != mv::FieldType::Integer) return std::nullopt;
     // A save asks this of every number cell of a slip, nearly all of which
     // hold a double already: read it where it lies.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "DocumentStore.h"
@@ -201,6 +202,68 @@ TEST(StoredCellsTest, ACellsPlaceIsItsFieldListsOwnAndAMissingCellRaisesByName) 
             EXPECT_EQ(e.number(), mv::err::ItemNotFound);
             EXPECT_TRUE(e.description().contains(q("(A15)"))) << e.description().toStdString();
         }
+    }
+}
+
+// A computation leaves a cell alone only where it is a number field holding
+// a whole, finite double: its floor is then the number it holds.
+TEST(StoredCellsTest, ACellHoldsAWholeAmountOnlyAsAFiniteWholeDoubleOfANumberField) {
+    using T = mv::FieldType;
+    mv::Recordset rs = mv::Recordset::fromFields({{q("N"), T::Double}, {q("T"), T::Text, 20}});
+    rs.addNew();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        int field;
+        QVariant v;
+        bool whole;
+    } cases[] = {
+        {0, 1500.0, true},   {0, 0.0, true},         {0, -0.0, true},  {0, -2.0, true},
+        {0, 1500.5, false},  {0, -0.25, false},      {0, inf, false},  {0, -inf, false},
+        {0, std::nan(""), false}, {0, 1500, false},  {0, q("1500"), false}, {0, QVariant(), false},
+        {1, 1500.0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(store::holdsWholeAmount(rs, c.field, c.v), c.whole)
+            << c.field << " " << c.v.typeName() << " " << c.v.toString().toStdString();
+}
+
+// A slip's identity is read from its own cells, wherever its field list
+// places them; a record without one of them says which.
+TEST(StoredCellsTest, ASlipsPeriodIsReadFromItsCellsWhereverTheyStand) {
+    using T = mv::FieldType;
+    const auto record = [](const QList<mv::Field>& fields, const QVector<QVariant>& values) {
+        mv::Recordset rs = mv::Recordset::fromFields(fields);
+        rs.appendRecord(values);
+        rs.moveFirst();
+        return rs;
+    };
+    const mv::Recordset one =
+        record({{q("NPWP"), T::Text, 15}, {q("MS_PAJAK"), T::Integer}, {q("TH_PAJAK"), T::Integer},
+                {q("KD_PEMBETULAN_KE"), T::Integer}},
+               {q("010000000000000"), 11, 2026, 0});
+    const mv::Recordset other =
+        record({{q("kd_pembetulan_ke"), T::Integer}, {q("X"), T::Double}, {q("th_pajak"), T::Integer},
+                {q("npwp"), T::Text, 15}, {q("ms_pajak"), T::Integer}},
+               {2, 1.0, 2025, q("020000000000000"), 3});
+    for (const auto& [rs, npwp, month, year, corr] :
+         {std::tuple{&one, "010000000000000", 11, 2026, 0}, std::tuple{&other, "020000000000000", 3, 2025, 2}}) {
+        for (int pass = 0; pass < 2; ++pass) {
+            const auto [n, m, y, c] = store::periodCells(*rs);
+            EXPECT_EQ(n.toString(), q(npwp));
+            EXPECT_EQ(m.toInt(), month);
+            EXPECT_EQ(y.toInt(), year);
+            EXPECT_EQ(c.toInt(), corr);
+        }
+    }
+    const mv::Recordset lacking =
+        record({{q("NPWP"), T::Text, 15}, {q("MS_PAJAK"), T::Integer}, {q("KD_PEMBETULAN_KE"), T::Integer}},
+               {q("010000000000000"), 11, 0});
+    try {
+        store::periodCells(lacking);
+        ADD_FAILURE() << "a missing cell was read";
+    } catch (const mv::Error& e) {
+        EXPECT_EQ(e.number(), mv::err::ItemNotFound);
+        EXPECT_TRUE(e.description().contains(q("(TH_PAJAK)"))) << e.description().toStdString();
     }
 }
 
