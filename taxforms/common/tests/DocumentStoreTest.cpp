@@ -217,8 +217,8 @@ TEST(StoredCellsTest, ACellHoldsAWholeAmountOnlyAsAFiniteWholeDoubleOfANumberFie
         QVariant v;
         bool whole;
     } cases[] = {
-        {0, 1500.0, true},   {0, 0.0, true},         {0, -0.0, true},  {0, -2.0, true},
-        {0, 1500.5, false},  {0, -0.25, false},      {0, inf, false},  {0, -inf, false},
+        {0, 1500.0, true},        {0, 0.0, true},    {0, -0.0, true},       {0, -2.0, true},
+        {0, 1500.5, false},       {0, -0.25, false}, {0, inf, false},       {0, -inf, false},
         {0, std::nan(""), false}, {0, 1500, false},  {0, q("1500"), false}, {0, QVariant(), false},
         {1, 1500.0, false},
     };
@@ -237,16 +237,19 @@ TEST(StoredCellsTest, ASlipsPeriodIsReadFromItsCellsWhereverTheyStand) {
         rs.moveFirst();
         return rs;
     };
-    const mv::Recordset one =
-        record({{q("NPWP"), T::Text, 15}, {q("MS_PAJAK"), T::Integer}, {q("TH_PAJAK"), T::Integer},
-                {q("KD_PEMBETULAN_KE"), T::Integer}},
-               {q("010000000000000"), 11, 2026, 0});
-    const mv::Recordset other =
-        record({{q("kd_pembetulan_ke"), T::Integer}, {q("X"), T::Double}, {q("th_pajak"), T::Integer},
-                {q("npwp"), T::Text, 15}, {q("ms_pajak"), T::Integer}},
-               {2, 1.0, 2025, q("020000000000000"), 3});
-    for (const auto& [rs, npwp, month, year, corr] :
-         {std::tuple{&one, "010000000000000", 11, 2026, 0}, std::tuple{&other, "020000000000000", 3, 2025, 2}}) {
+    const mv::Recordset one = record({{q("NPWP"), T::Text, 15},
+                                      {q("MS_PAJAK"), T::Integer},
+                                      {q("TH_PAJAK"), T::Integer},
+                                      {q("KD_PEMBETULAN_KE"), T::Integer}},
+                                     {q("010000000000000"), 11, 2026, 0});
+    const mv::Recordset other = record({{q("kd_pembetulan_ke"), T::Integer},
+                                        {q("X"), T::Double},
+                                        {q("th_pajak"), T::Integer},
+                                        {q("npwp"), T::Text, 15},
+                                        {q("ms_pajak"), T::Integer}},
+                                       {2, 1.0, 2025, q("020000000000000"), 3});
+    for (const auto& [rs, npwp, month, year, corr] : {std::tuple{&one, "010000000000000", 11, 2026, 0},
+                                                      std::tuple{&other, "020000000000000", 3, 2025, 2}}) {
         for (int pass = 0; pass < 2; ++pass) {
             const auto [n, m, y, c] = store::periodCells(*rs);
             EXPECT_EQ(n.toString(), q(npwp));
