@@ -361,25 +361,17 @@ void StoredCells::set(const char* name, double value) {
 
 std::shared_ptr<const std::vector<int>> placesOf(const mv::Recordset& rs,
                                                  const std::vector<const char*>& cells) {
-    // Each entry keeps a copy of its field list, so that the list's buffer
-    // (the key) cannot be freed and handed to another list while it stands.
-    struct Kept {
-        const std::vector<const char*>* cells;
-        QList<mv::Field> fields;
-        std::shared_ptr<const std::vector<int>> places;
+    struct Places {
+        bool found = false;
+        std::vector<int> fields;
     };
-    thread_local std::vector<Kept> kept;
-    const QList<mv::Field>& fields = rs.fields();
-    for (const Kept& k : kept)
-        if (k.cells == &cells && k.fields.constData() == fields.constData() &&
-            k.fields.size() == fields.size())
-            return k.places;
-    auto places = std::make_shared<std::vector<int>>();
-    places->reserve(cells.size());
-    for (const char* cell : cells) places->push_back(cell ? rs.fieldIndex(cell) : -1);
-    if (kept.size() >= 16) kept.erase(kept.begin());
-    kept.push_back({&cells, fields, places});
-    return places;
+    const std::shared_ptr<Places> kept = keptForFields<Places>(&cells, rs);
+    if (!kept->found) {
+        kept->fields.reserve(cells.size());
+        for (const char* cell : cells) kept->fields.push_back(cell ? rs.fieldIndex(cell) : -1);
+        kept->found = true;
+    }
+    return std::shared_ptr<const std::vector<int>>(kept, &kept->fields);
 }
 
 const QVariant& heldAt(const mv::Recordset& rs, int place, const char* cell) {

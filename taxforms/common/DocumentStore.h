@@ -204,6 +204,29 @@ class StoredCells {
     mv::Recordset rs_;
 };
 
+// What a computation keeps of one field list for one of its tables or
+// layouts (the places of its cells, mostly), made once: each load of a
+// schema's row gives a record with the same field list. The entry keeps a
+// copy of the list, so that its buffer (the key) cannot be freed and handed
+// to another list while the entry stands; the newest few are kept.
+template <class Kept>
+std::shared_ptr<Kept> keptForFields(const void* owner, const mv::Recordset& rs) {
+    struct Entry {
+        const void* owner;
+        QList<mv::Field> fields;
+        std::shared_ptr<Kept> kept;
+    };
+    thread_local std::vector<Entry> entries;
+    const QList<mv::Field>& fields = rs.fields();
+    for (const Entry& e : entries)
+        if (e.owner == owner && e.fields.constData() == fields.constData() &&
+            e.fields.size() == fields.size())
+            return e.kept;
+    if (entries.size() >= 16) entries.erase(entries.begin());
+    entries.push_back({owner, fields, std::make_shared<Kept>()});
+    return entries.back().kept;
+}
+
 // The fields of a table's cells in the records of one field list, found once
 // for each list: every save reads its slip and its return by the same
 // cells, and a name sought among a record's hundred-odd fields each time

@@ -169,9 +169,8 @@ const ReturnCounts& returnCounts() {
     return counts;
 }
 
-// The places found so far in records of one field list. The entry keeps a
-// copy of the list, so that its buffer (the key) is neither freed nor handed
-// to another list while the entry stands. A name is found by its address
+// The places found so far in records of one field list (store::keptForFields).
+// A name is found by its address
 // (the cell tables' names stay put) and its text checked, so that a name in
 // a buffer later reused for another finds its own field.
 struct CellPlaces::Places {
@@ -179,7 +178,6 @@ struct CellPlaces::Places {
         std::string name;
         int field;
     };
-    QList<mv::Field> fields;
     std::unordered_map<const char*, Known> index;
     // A layout meets a handful of the tables' lists: sought one by one, in
     // the order first met, rather than by a hash. A list added leaves the
@@ -187,22 +185,8 @@ struct CellPlaces::Places {
     std::deque<std::pair<const std::vector<const char*>*, std::shared_ptr<const std::vector<int>>>> lists;
 };
 
-namespace {
-
-std::shared_ptr<CellPlaces::Places> placesOf(const mv::Recordset& rs) {
-    using Places = CellPlaces::Places;
-    thread_local std::vector<std::shared_ptr<Places>> kept;
-    const QList<mv::Field>& fields = rs.fields();
-    for (const auto& k : kept)
-        if (k->fields.constData() == fields.constData() && k->fields.size() == fields.size()) return k;
-    if (kept.size() >= 16) kept.erase(kept.begin());
-    kept.push_back(std::make_shared<Places>(Places{fields, {}, {}}));
-    return kept.back();
-}
-
-}  // namespace
-
-CellPlaces::CellPlaces(mv::Recordset record) : rs_(std::move(record)), places_(placesOf(rs_)) {}
+CellPlaces::CellPlaces(mv::Recordset record)
+    : rs_(std::move(record)), places_(store::keptForFields<Places>(nullptr, rs_)) {}
 
 int CellPlaces::at(const char* cell) const {
     auto& index = places_->index;

@@ -233,27 +233,15 @@ double Return2326::number(QStringView cell) const {
 
 // Every save loads the return afresh, and each load of one schema gives a
 // record with the same field list: the places of the layout's cells are
-// found once per layout and list, not once per load. The entry keeps a copy
-// of the list, so that its buffer (the key) cannot be freed and handed to
-// another list while the entry stands.
+// found once per layout and list, not once per load (store::keptForFields).
 struct Return2326::KeptCells {
-    const Layout2326* layout;
-    QList<mv::Field> fields;
     QHash<const char*, int> index;
     // The fields of the computation's cells, in the one order it visits them.
     std::vector<int> computeFields;
 };
 
 std::shared_ptr<Return2326::KeptCells> Return2326::keptCells() {
-    thread_local std::vector<std::shared_ptr<KeptCells>> kept;
-    const QList<mv::Field>& fields = core_.form().fields();
-    for (const auto& k : kept)
-        if (k->layout == &layout_ && k->fields.constData() == fields.constData() &&
-            k->fields.size() == fields.size())
-            return k;
-    if (kept.size() >= 16) kept.erase(kept.begin());
-    kept.push_back(std::make_shared<KeptCells>(KeptCells{&layout_, fields, {}, {}}));
-    return kept.back();
+    return store::keptForFields<KeptCells>(&layout_, core_.form());
 }
 
 int Return2326::cellIndex(const char* cell) {

@@ -226,12 +226,8 @@ void Return4_2::missing(QStringView cell) const {
 // A slip's save loads the return afresh, and each load of a layout's schema
 // gives a record with the same field list: the fields of the cells the
 // computation and the carry reach are found once per layout and list, not
-// once per load and value. The entry
-// keeps a copy of the list, so that its buffer (the key) cannot be freed and
-// handed to another list while the entry stands.
+// once per load and value (store::keptForFields).
 struct Return4_2::KeptFields {
-    const Layout4_2* layout;
-    QList<mv::Field> fields;
     // In the one order the computation visits its cells.
     std::vector<int> places;
     // The cells a carry moves, by their names in the line map's tables.
@@ -242,16 +238,8 @@ struct Return4_2::KeptFields {
     QHash<const char*, QString> names;
 };
 
-Return4_2::KeptFields& Return4_2::keptFields() {
-    thread_local std::vector<std::unique_ptr<KeptFields>> kept;
-    const QList<mv::Field>& fields = core_.form().fields();
-    for (const auto& k : kept)
-        if (k->layout == &layout_ && k->fields.constData() == fields.constData() &&
-            k->fields.size() == fields.size())
-            return *k;
-    if (kept.size() >= 8) kept.erase(kept.begin());
-    kept.push_back(std::make_unique<KeptFields>(KeptFields{&layout_, fields, {}, {}, {}, {}}));
-    return *kept.back();
+std::shared_ptr<Return4_2::KeptFields> Return4_2::keptFields() {
+    return store::keptForFields<KeptFields>(&layout_, core_.form());
 }
 
 bool Return4_2::compute() {
@@ -260,7 +248,8 @@ bool Return4_2::compute() {
         // The first computation of a list finds each cell's field as it
         // comes to it (a cell the record lacks stops it there, as it stops
         // every later one), the others read them in turn.
-        std::vector<int>& places = keptFields().places;
+        const std::shared_ptr<KeptFields> kept = keptFields();
+        std::vector<int>& places = kept->places;
         std::size_t next = 0;
         const auto at = [&](const char* cell) {
             if (next == places.size()) places.push_back(fieldOf(rs, cell));
@@ -309,7 +298,8 @@ bool Return4_2::fillRates() {
 bool Return4_2::carry(const LineMap4_2::Placements& change, int slipCountChange) {
     try {
         mv::Recordset& rs = core_.form();
-        KeptFields& kept = keptFields();
+        const std::shared_ptr<KeptFields> held = keptFields();
+        KeptFields& kept = *held;
         const auto field = [&](const char* cell) {
             auto it = kept.index.constFind(cell);
             if (it == kept.index.cend()) it = kept.index.insert(cell, fieldOf(rs, cell));

@@ -195,7 +195,7 @@ class Return4_2 {
   private:
     // The fields of the computation's cells in a record of the layout.
     struct KeptFields;
-    KeptFields& keptFields();
+    std::shared_ptr<KeptFields> keptFields();
 
     const Layout4_2& layout_;
     ReturnCore core_;
