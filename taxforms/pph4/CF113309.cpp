@@ -139,22 +139,25 @@ bool CF113309::getTaxRate() {
 // ---------------------------------------------------------------------------
 // Carries
 
-double CF113309::carried(std::size_t cell) const {
-    const std::vector<const char*>& cells = carriedCells();
-    const QVariant& v = heldAt((*placesOf(cells))[cell], cells[cell]);
+double CF113309::carried(const std::vector<int>& places, std::size_t cell) const {
+    const QVariant& v = heldAt(places[cell], carriedCells()[cell]);
     if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
     return vb::CDbl(v);
 }
 
-double CF113309::gross() const {
+double CF113309::gross(const std::vector<int>& places) const {
     double sum = 0;
-    for (std::size_t r = 0; r < std::size(kRows); ++r) sum = sum + carried(r);
+    for (std::size_t r = 0; r < std::size(kRows); ++r) sum = sum + carried(places, r);
     return sum;
 }
 
 bool CF113309::pUpdD113206() {
     std::optional<std::pair<double, double>> amounts;
-    if (!shown([&] { amounts = std::pair{gross(), carried(kTotalCell)}; })) return false;
+    if (!shown([&] {
+            const auto places = placesOf(carriedCells());
+            amounts = std::pair{gross(*places), carried(*places, kTotalCell)};
+        }))
+        return false;
     return writeListLine(0, amounts->first, amounts->second, oldGross_, old("JmlB5"));
 }
 
@@ -162,9 +165,10 @@ bool CF113309::pUpdD113206() {
 // is JmlB5 once normalised); its rate by the line rule with item "B14".
 LineMap4_2::Placements CF113309::placements(bool layout2009, bool asLoaded) const {
     if (asLoaded) return LineMap4_2::lotterySlip(oldGross_, oldTaxes_, layout2009);
+    const auto places = placesOf(carriedCells());
     double taxes = 0;
-    for (std::size_t r = 0; r < std::size(kRows); ++r) taxes = taxes + carried(kTaxCells + r);
-    return LineMap4_2::lotterySlip(gross(), taxes, layout2009);
+    for (std::size_t r = 0; r < std::size(kRows); ++r) taxes = taxes + carried(*places, kTaxCells + r);
+    return LineMap4_2::lotterySlip(gross(*places), taxes, layout2009);
 }
 
 namespace {

@@ -93,10 +93,11 @@ class CF113309 : public Slip4_2 {
     LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const override;
     void setOperand(int row, const char* cell, const QVariant& v);
     void setTax(const char* cell, const QVariant& v);
-    double gross() const;
     // A cell a save carries (the table of carriedCells in the class's
-    // source): an empty one stops it.
-    double carried(std::size_t cell) const;
+    // source) at its place in the record, of the places a step finds once
+    // for all it reads: an empty one stops it.
+    double carried(const std::vector<int>& places, std::size_t cell) const;
+    double gross(const std::vector<int>& places) const;
 
     // The sums of the six grosses and of the six taxes as loaded, taken with
     // the old values: a save reads them twice.

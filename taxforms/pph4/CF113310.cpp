@@ -65,8 +65,7 @@ QString name(const char* cell) {
 }
 
 // A cell of the slip that a save carries: an empty one stops it.
-double carried(const mv::Recordset& record, const char* cell) {
-    const QVariant v = record.value(cell);
+double carried(const QVariant& v) {
     if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
     return vb::CDbl(v);
 }
@@ -128,11 +127,7 @@ LineMap4_2::InterestSlip CF113310::interestSlip(bool asLoaded) const {
     const std::vector<const char*>& cells = standingCells();
     const auto places = placesOf(cells);
     const auto held = [&](std::size_t c) -> const QVariant& { return heldAt((*places)[c], cells[c]); };
-    const auto amount = [&](std::size_t c) {
-        const QVariant& v = held(c);
-        if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
-        return vb::CDbl(v);
-    };
+    const auto amount = [&](std::size_t c) { return carried(held(c)); };
     const auto tick = [&](std::size_t c) {
         if (!cells[c]) return false;
         const QVariant& v = held(c);
@@ -282,7 +277,8 @@ bool CF113310::beforeCarry() {
 
 bool CF113310::pUpdD113206() {
     std::optional<double> tax;
-    if (!shown([&] { tax = carried(record_, "JmlB5"); })) return false;
+    if (!shown([&] { tax = carried(heldAt((*placesOf(standingCells()))[kTotalCell], "JmlB5")); }))
+        return false;
     return writeListLine(0, present_.gross, *tax, oldSums_.gross, old("JmlB5"));
 }
 

@@ -42,6 +42,13 @@ const QVariant& Slip4_2::heldAt(int place, const char* cell) const {
 
 Slip4_2::Slip4_2(const QString& form) : SlipDocument(kTaxKind, FamilyDescriptor::of(kTaxKind).slip(form)) {}
 
+Slip4_2::~Slip4_2() = default;
+
+CD113206& Slip4_2::list() {
+    if (!list_) list_ = std::make_unique<CD113206>();
+    return *list_;
+}
+
 QString Slip4_2::notFoundText(const QString& sNoBukti) {
     return QStringLiteral("Bukti Potong PPh Pasal 4 Ayat (2) Nomor %1 Tidak Ditemukan").arg(sNoBukti);
 }
@@ -105,7 +112,7 @@ bool Slip4_2::carry() {
 // The slip's lines under its old number: a renumbered slip leaves none
 // behind, and the line written next takes the end of its collection.
 bool Slip4_2::listRemoval() {
-    CD113206 list;
+    CD113206& list = this->list();
     for (const int collNo : collections())
         if (!list.pDeleteD113206Coll(kListForm, period_.month, period_.year, period_.corr, oldNoBukti(),
                                      collNo))
@@ -116,7 +123,7 @@ bool Slip4_2::listRemoval() {
 // The store deleted the slip's line with its row; its collections' totals
 // are summed again from the lines left.
 bool Slip4_2::listDeletion() {
-    CD113206 list;
+    CD113206& list = this->list();
     for (const int collNo : collections())
         if (!list.pDeleteD113206Coll(kListForm, period_.month, period_.year, period_.corr, oldNoBukti(),
                                      collNo))
@@ -143,7 +150,7 @@ bool Slip4_2::writeListLine(int collNo, double gross, double tax, double oldGros
             const QVariant& date = held(kDate);
             const QVariant& number = held(kNumber);
             if (vb::IsNull(date) || vb::IsNull(number)) throw mv::invalidUseOfNullError();
-            CD113206 list;
+            CD113206& list = this->list();
             if (!list.pCreateD113206Hdr(p.month, p.year, p.corr, collNo, vb::CStr(number), textOf(kPayeeNpwp),
                                         textOf(kPayeeAddress), textOf(kPayeeName), date.toDate(), gross, tax))
                 return;
@@ -164,7 +171,7 @@ bool Slip4_2::returnStep(std::optional<bool> layout2009) {
     bool done = false;
     if (!shown([&] {
             if (period_.npwp.isEmpty()) period_ = recordPeriod();
-            SlipReturn4_2 ret;
+            SlipReturn4_2& ret = return_;
             if (!ret.open(period_.npwp, period_.month, period_.year, period_.corr, layout2009)) return;
             // By difference on a save, minus the old amounts on a deletion;
             // without a status the touched lines only take their rates again.

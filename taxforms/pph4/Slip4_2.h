@@ -44,8 +44,12 @@
 #include "SlipDocument.h"
 #include "SlipReturn4_2.h"
 
+class CD113206;
+
 class Slip4_2 : public SlipDocument {
   public:
+    ~Slip4_2() override;
+
     // The open slip (the shared form record).
     mv::Recordset rs4_2Form() const { return record_; }
     void rs4_2Form(const mv::Recordset& rs) { record_ = rs; }
@@ -184,7 +188,13 @@ class Slip4_2 : public SlipDocument {
     DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const override;
     bool carry() override;
     bool returnStep(std::optional<bool> layout2009);
+    // The slip list of D113206 and the period's return as this slip's saves
+    // and deletions move them: made at the first and kept for the next, on
+    // the connection the slip was made with; each step loads them afresh.
+    CD113206& list();
 
     Period period_;
     bool carrying_ = false;
+    std::unique_ptr<CD113206> list_;
+    SlipReturn4_2 return_;
 };

@@ -31,7 +31,7 @@ QString SlipReturn4_2::layoutMismatchText(int month, int year, int corr) {
 }
 
 bool SlipReturn4_2::open(const QString& npwp, int month, int year, int corr, std::optional<bool> layout) {
-    return_.reset();
+    return_ = nullptr;
     // The family's codes are fixed: made once, not on every save.
     static const QString form = Family4_2::returnForm();
     static const QString kind = Family4_2::returnKind();
@@ -57,7 +57,9 @@ bool SlipReturn4_2::open(const QString& npwp, int month, int year, int corr, std
         mv::showError(e);
         return false;
     }
-    return_ = std::make_unique<Return4_2>(layout2009_ ? CF113204_2009::layout() : CF113204::layout());
+    std::unique_ptr<Return4_2>& core = layout2009_ ? newer_ : older_;
+    if (!core) core = std::make_unique<Return4_2>(layout2009_ ? CF113204_2009::layout() : CF113204::layout());
+    return_ = core.get();
     return return_->loadRow(row, month, year, corr);
 }
 

@@ -14,7 +14,9 @@
 //     ret.carry(change, +1) && ret.computeAndStore();
 //
 // A failure is shown (or recorded on the caller's ActionScope) and answers
-// false; nothing is stored before computeAndStore.
+// false; nothing is stored before computeAndStore. A slip opens its return
+// on every save: the return core of each layout is made once and loads the
+// period's row afresh each time.
 
 #include <QString>
 #include <memory>
@@ -48,7 +50,10 @@ class SlipReturn4_2 {
     static QString layoutMismatchText(int month, int year, int corr);
 
   private:
-    // The return in the core of its layout's class.
-    std::unique_ptr<Return4_2> return_;
+    // The return in the core of its layout's class (null until open has
+    // read the period's row), and the cores made so far.
+    Return4_2* return_ = nullptr;
+    std::unique_ptr<Return4_2> older_;
+    std::unique_ptr<Return4_2> newer_;
     bool layout2009_ = false;
 };

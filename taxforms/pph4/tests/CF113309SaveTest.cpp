@@ -177,6 +177,33 @@ TEST_F(PrizeSaveTest, ASlipSavedAgainMovesFromTheOldValuesTakenLast) {
     EXPECT_EQ(ret("C4"), 1);
 }
 
+// A slip kept open keeps its list and return between its saves: each save
+// reads them again, so what another slip's save and deletion moved in
+// between stays, and a deletion from the kept slip takes out only its own.
+TEST_F(PrizeSaveTest, ASlipKeptOpenMovesWhatOtherSavesLeftBetweenItsOwn) {
+    auto slip = startPrize();
+    payee(*slip, q("000042/PPH4"));
+    slip->aB13(5000000);
+    ASSERT_TRUE(slip->pHitPjk(1));
+    ASSERT_TRUE(save(*slip)) << shown().toStdString();
+    ASSERT_TRUE(saveNew(q("000043/PPH4"), 2000000)) << shown().toStdString();
+    ASSERT_TRUE(saveNew(q("000044/PPH4"), 1000000)) << shown().toStdString();
+    ASSERT_TRUE(removePrize(q("000044/PPH4"))) << shown().toStdString();
+    ASSERT_TRUE(keepEditing(*slip));
+    slip->aB13(6000000);
+    ASSERT_TRUE(slip->pHitPjk(1));
+    ASSERT_TRUE(save(*slip)) << shown().toStdString();
+    EXPECT_EQ(list("A6"), 8000000);
+    EXPECT_EQ(list("A7"), 2000000);
+    EXPECT_EQ(ret("B43"), 8000000);
+    EXPECT_EQ(ret("B45"), 2000000);
+    EXPECT_EQ(ret("C4"), 2);
+    ASSERT_TRUE(remove(*slip, q("F113309"), q("02"), q("000042/PPH4"))) << shown().toStdString();
+    EXPECT_EQ(list("A6"), 2000000);
+    EXPECT_EQ(ret("B43"), 2000000);
+    EXPECT_EQ(ret("C4"), 1);
+}
+
 TEST_F(PrizeSaveTest, TheReturnStepAloneTakesOnlyTheLayoutTheReturnIsStoredIn) {
     struct Case {
         int month, year;
