@@ -9,6 +9,7 @@
 #include <QLatin1StringView>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -110,6 +111,7 @@ std::vector<lists::TotalColumn> totalsOf(const Cells<List>& header, const Cells<
 inline std::vector<lists::TotalChange> changesOf(const std::vector<lists::TotalColumn>& totals,
                                                  std::initializer_list<double> amounts) {
     std::vector<lists::TotalChange> out;
+    out.reserve(std::min(totals.size(), amounts.size()));
     auto amount = amounts.begin();
     for (const auto& t : totals) {
         if (amount == amounts.end()) break;
