@@ -1,5 +1,7 @@
 #include "SlipReturn4_2.h"
 
+#include <utility>
+
 #include "CF113204.h"
 #include "CF113204_2009.h"
 #include "CodeSets.h"
@@ -30,6 +32,20 @@ QString SlipReturn4_2::layoutMismatchText(int month, int year, int corr) {
         .arg(corr);
 }
 
+namespace {
+
+// Whether a stored return of that many items is in the 2009 layout: the
+// family's rule, asked again only when the count differs from the last
+// save's (every save of a period reads a text of the same count).
+bool storedIn2009Layout(qsizetype items) {
+    thread_local std::optional<std::pair<qsizetype, bool>> last;
+    if (!last || last->first != items)
+        last = std::pair{items, CodeSets::storedIn2009Layout(Family4_2::returnForm(), items)};
+    return last->second;
+}
+
+}  // namespace
+
 bool SlipReturn4_2::open(const QString& npwp, int month, int year, int corr, std::optional<bool> layout) {
     return_ = nullptr;
     // The family's codes are fixed: made once, not on every save.
@@ -50,7 +66,8 @@ bool SlipReturn4_2::open(const QString& npwp, int month, int year, int corr, std
         row.moveFirst();
         const QVariant text = row.value(QStringLiteral("DAT_FORM"));
         if (vb::IsNull(text)) throw mv::invalidUseOfNullError();
-        layout2009_ = CodeSets::isLayout2009(form, month, year, text.toString().count(u';') + 1);
+        layout2009_ =
+            CodeSets::isPeriod2009(month, year) && storedIn2009Layout(text.toString().count(u';') + 1);
         if (layout && *layout != layout2009_)
             throw mv::Error(mv::err::DataError, layoutMismatchText(month, year, corr));
     } catch (const mv::Error& e) {
