@@ -36,6 +36,29 @@ class PrizeSaveTest : public SaveTest4_2 {
         EXPECT_TRUE(slip->pHitPjk(1));
         return save(*slip);
     }
+    // A new slip of row 1 gross saved and kept open, as the window keeps it
+    // for an edit; then its gross changed and saved again.
+    std::unique_ptr<CF113309> savedAndKept(const QString& number, double gross) {
+        auto slip = startPrize();
+        payee(*slip, number);
+        slip->aB13(gross);
+        EXPECT_TRUE(slip->pHitPjk(1));
+        EXPECT_TRUE(save(*slip)) << shown().toStdString();
+        EXPECT_TRUE(keepEditing(*slip));
+        return slip;
+    }
+    bool savedAgain(CF113309& slip, double gross) {
+        slip.aB13(gross);
+        return slip.pHitPjk(1) && save(slip);
+    }
+    // The totals of collection A, line 4 of the return and C4.
+    void expectCarried(double gross, double tax, int slips) {
+        EXPECT_EQ(list("A6"), gross);
+        EXPECT_EQ(list("A7"), tax);
+        EXPECT_EQ(ret("B43"), gross);
+        EXPECT_EQ(ret("B45"), tax);
+        EXPECT_EQ(ret("C4"), slips);
+    }
     bool removePrize(const QString& number, int month = 3, int year = 2009) {
         CF113309 slip;
         return remove(slip, q("F113309"), q("02"), number, month, year);
@@ -161,47 +184,23 @@ TEST_F(PrizeSaveTest, TheSaveTotalsTheReturnAsItsOwnComputationDoes) {
 // the next save moves the list and the return from those, not from the
 // amounts the object first loaded.
 TEST_F(PrizeSaveTest, ASlipSavedAgainMovesFromTheOldValuesTakenLast) {
-    auto slip = startPrize();
-    payee(*slip, q("000042/PPH4"));
-    slip->aB13(5000000);
-    ASSERT_TRUE(slip->pHitPjk(1));
-    ASSERT_TRUE(save(*slip)) << shown().toStdString();
-    ASSERT_TRUE(keepEditing(*slip));
-    slip->aB13(6000000);
-    ASSERT_TRUE(slip->pHitPjk(1));
-    ASSERT_TRUE(save(*slip)) << shown().toStdString();
-    EXPECT_EQ(list("A6"), 6000000);
-    EXPECT_EQ(list("A7"), 1500000);
-    EXPECT_EQ(ret("B43"), 6000000);
-    EXPECT_EQ(ret("B45"), 1500000);
-    EXPECT_EQ(ret("C4"), 1);
+    auto slip = savedAndKept(q("000042/PPH4"), 5000000);
+    ASSERT_TRUE(savedAgain(*slip, 6000000)) << shown().toStdString();
+    expectCarried(6000000, 1500000, 1);
 }
 
 // A slip kept open keeps its list and return between its saves: each save
 // reads them again, so what another slip's save and deletion moved in
 // between stays, and a deletion from the kept slip takes out only its own.
 TEST_F(PrizeSaveTest, ASlipKeptOpenMovesWhatOtherSavesLeftBetweenItsOwn) {
-    auto slip = startPrize();
-    payee(*slip, q("000042/PPH4"));
-    slip->aB13(5000000);
-    ASSERT_TRUE(slip->pHitPjk(1));
-    ASSERT_TRUE(save(*slip)) << shown().toStdString();
+    auto slip = savedAndKept(q("000042/PPH4"), 5000000);
     ASSERT_TRUE(saveNew(q("000043/PPH4"), 2000000)) << shown().toStdString();
     ASSERT_TRUE(saveNew(q("000044/PPH4"), 1000000)) << shown().toStdString();
     ASSERT_TRUE(removePrize(q("000044/PPH4"))) << shown().toStdString();
-    ASSERT_TRUE(keepEditing(*slip));
-    slip->aB13(6000000);
-    ASSERT_TRUE(slip->pHitPjk(1));
-    ASSERT_TRUE(save(*slip)) << shown().toStdString();
-    EXPECT_EQ(list("A6"), 8000000);
-    EXPECT_EQ(list("A7"), 2000000);
-    EXPECT_EQ(ret("B43"), 8000000);
-    EXPECT_EQ(ret("B45"), 2000000);
-    EXPECT_EQ(ret("C4"), 2);
+    ASSERT_TRUE(savedAgain(*slip, 6000000)) << shown().toStdString();
+    expectCarried(8000000, 2000000, 2);
     ASSERT_TRUE(remove(*slip, q("F113309"), q("02"), q("000042/PPH4"))) << shown().toStdString();
-    EXPECT_EQ(list("A6"), 2000000);
-    EXPECT_EQ(ret("B43"), 2000000);
-    EXPECT_EQ(ret("C4"), 1);
+    expectCarried(2000000, 500000, 1);
 }
 
 TEST_F(PrizeSaveTest, TheReturnStepAloneTakesOnlyTheLayoutTheReturnIsStoredIn) {
