@@ -154,6 +154,33 @@ class Joined {
         for (qsizetype i = 0; i < n; ++i) at_[i] = QChar(static_cast<uchar>(from[i]));
         at_ += n;
     }
+    // A valid date of a year of four digits as dateText writes it, with
+    // its time when not midnight; false (nothing put) for another year.
+    bool putDate(const QDate& date, const QTime& time) {
+        const int year = date.year();
+        if (year < 1 || year > 9999) return false;
+        const bool midnight = time.hour() == 0 && time.minute() == 0 && time.second() == 0;
+        room(midnight ? 10 : 19);
+        const auto two = [this](int n) {
+            *at_++ = QChar(u'0' + n / 10 % 10);
+            *at_++ = QChar(u'0' + n % 10);
+        };
+        two(date.day());
+        *at_++ = u'/';
+        two(date.month());
+        *at_++ = u'/';
+        two(year / 100);
+        two(year);
+        if (!midnight) {
+            *at_++ = u' ';
+            two(time.hour());
+            *at_++ = u':';
+            two(time.minute());
+            *at_++ = u':';
+            two(time.second());
+        }
+        return true;
+    }
     // The last n characters put.
     QStringView last(qsizetype n) const { return QStringView(at_ - n, n); }
     QString take() && {
@@ -204,6 +231,20 @@ QString joinItems(const QVariantList& values, std::vector<NumberReadBack>* readB
                 const auto end = std::to_chars(digits, digits + sizeof digits, held.get<int>()).ptr;
                 out.putAscii(digits, end - digits);
                 continue;
+            }
+            case QMetaType::QDateTime: {
+                // Every slip and return carries dates: written where they go,
+                // as dateText writes them, without a text of their own.
+                const QDateTime& at = held.get<QDateTime>();
+                if (!at.isValid()) continue;  // Null: an empty item
+                if (out.putDate(at.date(), at.time())) continue;
+                break;
+            }
+            case QMetaType::QDate: {
+                const QDate& day = held.get<QDate>();
+                if (!day.isValid()) continue;
+                if (out.putDate(day, QTime(0, 0))) continue;
+                break;
             }
             case QMetaType::LongLong:
                 if (std::llabs(held.get<qlonglong>()) >= 1'000'000'000'000'000LL)

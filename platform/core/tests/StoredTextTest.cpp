@@ -100,10 +100,17 @@ TEST_P(StoredText, ItemsUseTheStableForms) {
         {QVariant(), QString()},
         {QVariant(QMetaType::fromType<double>()), QString()},
         {vb::Empty(), QString()},
+        {QDate(), QString()},
+        {QDateTime(), QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         EXPECT_EQ(stored::itemText(c.value), c.text);
+        // A join writes each item as itemText does (an amount the form
+        // cannot hold aside, which a join refuses).
+        if (c.value.typeId() != QMetaType::Double || std::fabs(c.value.toDouble()) < 1e15) {
+            EXPECT_EQ(stored::join({c.value}), c.text);
+        }
     }
 }
 
