@@ -3,9 +3,11 @@
 #include <QStringList>
 #include <QTime>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "GeneralNumber.h"
 #include "mv/Error.h"
@@ -181,6 +183,13 @@ class Joined {
         }
         return true;
     }
+    // Characters of a text joined before, as they stand.
+    void putSpan(const QChar* from, qsizetype n) {
+        room(n);
+        if (n) std::memcpy(static_cast<void*>(at_), from, std::size_t(n) * sizeof(QChar));
+        at_ += n;
+    }
+    qsizetype size() const { return at_ - text_.constData(); }
     // The last n characters put.
     QStringView last(qsizetype n) const { return QStringView(at_ - n, n); }
     QString take() && {
@@ -203,12 +212,76 @@ class Joined {
 }  // namespace
 
 namespace {
-QString joinItems(const QVariantList& values, std::vector<NumberReadBack>* readBack) {
-    Joined out(values.size() * 12);
+// Whether two values are written as the same item: both Null, or of the
+// same type and value bit for bit, for the types written from their value
+// alone.
+bool sameItem(const QVariant& a, const QVariant& b) {
+    const QVariant::Private& x = a.data_ptr();
+    const QVariant::Private& y = b.data_ptr();
+    const QtPrivate::QMetaTypeInterface* const typeX = x.typeInterface();
+    const QtPrivate::QMetaTypeInterface* const typeY = y.typeInterface();
+    const bool nullX = x.is_null || !typeX;
+    const bool nullY = y.is_null || !typeY;
+    if (nullX || nullY) return nullX && nullY;
+    const int type = typeX->typeId.loadRelaxed();
+    if (typeX != typeY && type != typeY->typeId.loadRelaxed()) return false;
+    switch (type) {
+        case QMetaType::Double:
+            return std::bit_cast<quint64>(x.get<double>()) == std::bit_cast<quint64>(y.get<double>());
+        case QMetaType::Int:
+            return x.get<int>() == y.get<int>();
+        case QMetaType::LongLong:
+            return x.get<qlonglong>() == y.get<qlonglong>();
+        case QMetaType::Bool:
+            return x.get<bool>() == y.get<bool>();
+        case QMetaType::QString:
+            return x.get<QString>() == y.get<QString>();
+        default:
+            return false;
+    }
+}
+
+QString joinItems(const QVariantList& values, std::vector<NumberReadBack>* readBack,
+                  const JoinedBefore* before = nullptr, std::vector<qsizetype>* starts = nullptr) {
+    const qsizetype n = values.size();
+    if (starts) {
+        starts->clear();
+        starts->reserve(std::size_t(n));
+    }
+    const bool fromBefore =
+        before && before->values.size() == n && before->starts.size() == std::size_t(n);
+    if (fromBefore && before->values.constData() == values.constData()) {
+        // The very values joined before.
+        if (readBack) *readBack = before->readBack;
+        if (starts) *starts = before->starts;
+        return before->text;
+    }
+    auto told = fromBefore ? before->readBack.cbegin() : std::vector<NumberReadBack>::const_iterator();
+    Joined out(fromBefore ? before->text.size() + 16 : n * 12);
     char digits[vb::detail::kGeneralNumberChars];
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        if (i > 0) out.put(u';');
+    for (qsizetype i = 0; i < n; ++i) {
         const QVariant& v = values[i];
+        // A run of unchanged items is copied at once, with the separators
+        // between them.
+        qsizetype last = i - 1;
+        while (fromBefore && last + 1 < n && sameItem(values[last + 1], before->values[last + 1])) ++last;
+        if (last >= i) {
+            if (i > 0) out.put(u';');
+            const qsizetype from = before->starts[std::size_t(i)];
+            const qsizetype to = last + 1 < n ? before->starts[std::size_t(last) + 1] - 1 : before->text.size();
+            const qsizetype shift = out.size() - from;
+            if (starts)
+                for (qsizetype k = i; k <= last; ++k) starts->push_back(before->starts[std::size_t(k)] + shift);
+            out.putSpan(before->text.constData() + from, to - from);
+            if (readBack) {
+                while (told != before->readBack.cend() && told->item < i) ++told;
+                for (; told != before->readBack.cend() && told->item <= last; ++told) readBack->push_back(*told);
+            }
+            i = last;
+            continue;
+        }
+        if (i > 0) out.put(u';');
+        if (starts) starts->push_back(out.size());
         const QVariant::Private& held = v.data_ptr();
         switch (held.is_null ? 0 : vb::detail::typeIdOf(v)) {
             case QMetaType::Double: {
@@ -267,6 +340,12 @@ QString join(const QVariantList& values) {
 QString join(const QVariantList& values, std::vector<NumberReadBack>& readBack) {
     readBack.clear();
     return joinItems(values, &readBack);
+}
+
+QString join(const QVariantList& values, std::vector<NumberReadBack>& readBack, const JoinedBefore* before,
+             std::vector<qsizetype>& starts) {
+    readBack.clear();
+    return joinItems(values, &readBack, before, &starts);
 }
 
 std::optional<double> parseNumber(QStringView text) {
