@@ -371,8 +371,10 @@ void Recordset::setValue(int i, const QVariant& v) {
         d.mode = RecordsetData::Mode::Edit;
         d.saved.clear();
         // A save edits a few dozen fields of a form record: room for them
-        // at once, rather than a new buffer at every doubling.
-        d.saved.reserve(std::min<std::size_t>(std::size_t(d.fields.size()), 64));
+        // at once, rather than a new buffer at every doubling. Room for 24
+        // is a block the allocator hands out from its per-thread cache, as a
+        // larger one is not; an edit of more fields grows it.
+        d.saved.reserve(std::min<std::size_t>(std::size_t(d.fields.size()), 24));
         // In the room the last edit left.
         d.dirty.fill(false, d.fields.size());
     }
