@@ -213,16 +213,33 @@ ReadsBack readsBack(const mv::Field& f, const QVariant& v, QVariant& other) {
 
 // Keeps a joined text with the record it reads back as, when every value
 // plainly reads back; otherwise the keep stays as it was. `numbers` are the
-// join's own numbers that read back otherwise than as they are.
+// join's own numbers that read back otherwise than as they are. The items
+// the join copied from the keep `before` hold the very values kept there,
+// which read back as the keep noted: taken from it, not decided again.
 void keepJoined(const QList<mv::Field>& fields, const QString& text, const QVariantList& values,
-                std::vector<mv::stored::NumberReadBack>& numbers, std::vector<qsizetype>& starts) {
+                std::vector<mv::stored::NumberReadBack>& numbers, std::vector<qsizetype>& starts,
+                const mv::stored::CopiedItems& copied, const Kept* before) {
     if (values.size() != fields.size()) return;
     static const QtPrivate::QMetaTypeInterface* const doubles = QMetaType::fromType<double>().iface();
     ReadOthers others;
     auto number = numbers.cbegin();
     const auto told = numbers.cend();
+    auto run = copied.cbegin();
+    ReadOthers::const_iterator noted, notedEnd;
+    if (before) {
+        noted = before->others.cbegin();
+        notedEnd = before->others.cend();
+    }
     QVariant other;
     for (qsizetype i = 0; i < values.size(); ++i) {
+        if (before && run != copied.cend() && run->first == i) {
+            const qsizetype last = (run++)->second;
+            while (noted != notedEnd && noted->first < i) ++noted;
+            for (; noted != notedEnd && noted->first <= last; ++noted) others.push_back(*noted);
+            while (number != told && number->item <= last) ++number;
+            i = last;
+            continue;
+        }
         const QVariant::Private& held = values[i].data_ptr();
         if (!held.typeInterface()) continue;  // Null
         if (held.typeInterface() == doubles && !held.is_null && fields[i].type == mv::FieldType::Double) {
@@ -315,13 +332,16 @@ QString CSPTBuilder::pConvertToString(const mv::Recordset& rsSrc) {
     const QList<mv::Field>& fields = rsSrc.fields();
     std::vector<mv::stored::NumberReadBack> numbers;  // takes memory only for a fraction
     std::vector<qsizetype> starts;
+    mv::stored::CopiedItems copied;
+    const Kept* k = keptOf(fields);
+    if (k && !k->joined) k = nullptr;
     QString text;
-    if (const Kept* k = keptOf(fields); k && k->joined) {
+    if (k) {
         const mv::stored::JoinedBefore before{k->text, k->values, k->starts, k->readBack};
-        text = mv::stored::join(values, numbers, &before, starts);
+        text = mv::stored::join(values, numbers, &before, starts, &copied);
     } else {
         text = mv::stored::join(values, numbers, nullptr, starts);
     }
-    keepJoined(fields, text, values, numbers, starts);
+    keepJoined(fields, text, values, numbers, starts, copied, k);
     return text;
 }

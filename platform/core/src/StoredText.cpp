@@ -212,19 +212,19 @@ class Joined {
 }  // namespace
 
 namespace {
-// Whether two values are written as the same item: both Null, or of the
-// same type and value bit for bit, for the types written from their value
-// alone.
+// Whether two values are the very same value, written as the same item:
+// of the same type (or both of none) and value bit for bit, or both Nulls of
+// that type, for the types written from their value alone. A Null of a type
+// is not taken for a value of none: what it reads back as differs.
 bool sameItem(const QVariant& a, const QVariant& b) {
     const QVariant::Private& x = a.data_ptr();
     const QVariant::Private& y = b.data_ptr();
     const QtPrivate::QMetaTypeInterface* const typeX = x.typeInterface();
     const QtPrivate::QMetaTypeInterface* const typeY = y.typeInterface();
-    const bool nullX = x.is_null || !typeX;
-    const bool nullY = y.is_null || !typeY;
-    if (nullX || nullY) return nullX && nullY;
+    if (!typeX || !typeY) return !typeX && !typeY;
     const int type = typeX->typeId.loadRelaxed();
     if (typeX != typeY && type != typeY->typeId.loadRelaxed()) return false;
+    if (x.is_null || y.is_null) return x.is_null && y.is_null;
     switch (type) {
         case QMetaType::Double:
             return std::bit_cast<quint64>(x.get<double>()) == std::bit_cast<quint64>(y.get<double>());
@@ -242,8 +242,10 @@ bool sameItem(const QVariant& a, const QVariant& b) {
 }
 
 QString joinItems(const QVariantList& values, std::vector<NumberReadBack>* readBack,
-                  const JoinedBefore* before = nullptr, std::vector<qsizetype>* starts = nullptr) {
+                  const JoinedBefore* before = nullptr, std::vector<qsizetype>* starts = nullptr,
+                  CopiedItems* copied = nullptr) {
     const qsizetype n = values.size();
+    if (copied) copied->clear();
     if (starts) {
         starts->clear();
         starts->reserve(std::size_t(n));
@@ -254,6 +256,7 @@ QString joinItems(const QVariantList& values, std::vector<NumberReadBack>* readB
         // The very values joined before.
         if (readBack) *readBack = before->readBack;
         if (starts) *starts = before->starts;
+        if (copied && n > 0) copied->emplace_back(0, n - 1);
         return before->text;
     }
     auto told = fromBefore ? before->readBack.cbegin() : std::vector<NumberReadBack>::const_iterator();
@@ -277,6 +280,7 @@ QString joinItems(const QVariantList& values, std::vector<NumberReadBack>* readB
                 while (told != before->readBack.cend() && told->item < i) ++told;
                 for (; told != before->readBack.cend() && told->item <= last; ++told) readBack->push_back(*told);
             }
+            if (copied) copied->emplace_back(i, last);
             i = last;
             continue;
         }
@@ -343,9 +347,9 @@ QString join(const QVariantList& values, std::vector<NumberReadBack>& readBack) 
 }
 
 QString join(const QVariantList& values, std::vector<NumberReadBack>& readBack, const JoinedBefore* before,
-             std::vector<qsizetype>& starts) {
+             std::vector<qsizetype>& starts, CopiedItems* copied) {
     readBack.clear();
-    return joinItems(values, &readBack, before, &starts);
+    return joinItems(values, &readBack, before, &starts, copied);
 }
 
 std::optional<double> parseNumber(QStringView text) {

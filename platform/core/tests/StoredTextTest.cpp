@@ -342,8 +342,29 @@ TEST_P(StoredText, AJoinFromAnEarlierJoinWritesWhatAJoinOfItsOwnWrites) {
         const stored::JoinedBefore before{firstText, first, firstStarts, firstTold};
         std::vector<stored::NumberReadBack> told, wantTold;
         std::vector<qsizetype> starts;
-        const QString text = stored::join(values, told, &before, starts);
+        stored::CopiedItems copied;
+        const QString text = stored::join(values, told, &before, starts, &copied);
         EXPECT_EQ(text, stored::join(values, wantTold));
+        // Only an item whose value is the very value joined before is told
+        // copied (what a keep noted of that value then holds for it), in
+        // runs apart and in order.
+        for (std::size_t r = 0; r < copied.size(); ++r) {
+            const auto [from, to] = copied[r];
+            EXPECT_TRUE(from <= to && (r == 0 || copied[r - 1].second + 1 < from)) << "runs apart, in order";
+            for (qsizetype i = from; i <= to; ++i) {
+                SCOPED_TRACE(i);
+                ASSERT_LT(i, first.size());
+                EXPECT_EQ(values[i].typeId(), first[i].typeId());
+                if (values[i].typeId() == QMetaType::Double)
+                    EXPECT_EQ(std::bit_cast<quint64>(values[i].toDouble()),
+                              std::bit_cast<quint64>(first[i].toDouble()));
+                else
+                    EXPECT_EQ(values[i], first[i]);
+            }
+        }
+        if (values.constData() == first.constData()) {
+            EXPECT_EQ(copied, stored::CopiedItems({{0, first.size() - 1}})) << "nothing changed: all copied";
+        }
         ASSERT_EQ(told.size(), wantTold.size());
         for (std::size_t i = 0; i < told.size(); ++i) {
             EXPECT_EQ(told[i].item, wantTold[i].item);

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace mv::stored {
@@ -48,9 +49,11 @@ struct JoinedBefore {
 // The same join, telling where each item begins in `starts`; the item of a
 // value that is the very value `before` joined at its place (of the same
 // type, bit for bit) is copied from there, with what the join told of it.
-// `before` of another number of values is not looked at.
+// `before` of another number of values is not looked at. `copied` is told
+// the runs of items copied so, each as its first and last item.
+using CopiedItems = std::vector<std::pair<qsizetype, qsizetype>>;
 QString join(const QVariantList& values, std::vector<NumberReadBack>& readBack, const JoinedBefore* before,
-             std::vector<qsizetype>& starts);
+             std::vector<qsizetype>& starts, CopiedItems* copied = nullptr);
 
 // Numbers in the stored form ("." or "," decimal, optional sign, exponent,
 // no grouping; blanks around them ignored).
