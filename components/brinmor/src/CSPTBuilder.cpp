@@ -77,6 +77,12 @@ struct Kept {
     // if that record changes after), and the few items that read back as
     // another value are noted beside it.
     std::vector<std::pair<qsizetype, QVariant>> others;
+    // A text the builder joined (not one it read) also keeps where each of
+    // its items begins and what the join told of its numbers, so that the
+    // next join of these fields copies the items whose values it kept.
+    bool joined = false;
+    std::vector<qsizetype> starts;
+    std::vector<mv::stored::NumberReadBack> readBack;
 };
 using ReadOthers = std::vector<std::pair<qsizetype, QVariant>>;
 
@@ -92,7 +98,8 @@ Kept* keptOf(const QList<mv::Field>& fields) {
 }
 
 void keepText(const QList<mv::Field>& fields, QString text, QVector<QVariant> values,
-              ReadOthers others = {}) {
+              ReadOthers others = {}, std::vector<qsizetype>* starts = nullptr,
+              std::vector<mv::stored::NumberReadBack>* readBack = nullptr) {
     Kept* k = keptOf(fields);
     if (!k) {
         // Field lists no schema gives (made by hand) would otherwise pile up.
@@ -103,6 +110,14 @@ void keepText(const QList<mv::Field>& fields, QString text, QVector<QVariant> va
     k->text = std::move(text);
     k->values = std::move(values);
     k->others = std::move(others);
+    k->joined = starts && readBack;
+    if (k->joined) {
+        k->starts.swap(*starts);
+        k->readBack.swap(*readBack);
+    } else {
+        k->starts.clear();
+        k->readBack.clear();
+    }
 }
 
 // The record the kept text reads as. It shares the kept values until either
@@ -198,16 +213,33 @@ ReadsBack readsBack(const mv::Field& f, const QVariant& v, QVariant& other) {
 
 // Keeps a joined text with the record it reads back as, when every value
 // plainly reads back; otherwise the keep stays as it was. `numbers` are the
-// join's own numbers that read back otherwise than as they are.
+// join's own numbers that read back otherwise than as they are. The items
+// the join copied from the keep `before` hold the very values kept there,
+// which read back as the keep noted: taken from it, not decided again.
 void keepJoined(const QList<mv::Field>& fields, const QString& text, const QVariantList& values,
-                const std::vector<mv::stored::NumberReadBack>& numbers) {
+                std::vector<mv::stored::NumberReadBack>& numbers, std::vector<qsizetype>& starts,
+                const mv::stored::CopiedItems& copied, const Kept* before) {
     if (values.size() != fields.size()) return;
     static const QtPrivate::QMetaTypeInterface* const doubles = QMetaType::fromType<double>().iface();
     ReadOthers others;
     auto number = numbers.cbegin();
     const auto told = numbers.cend();
+    auto run = copied.cbegin();
+    ReadOthers::const_iterator noted, notedEnd;
+    if (before) {
+        noted = before->others.cbegin();
+        notedEnd = before->others.cend();
+    }
     QVariant other;
     for (qsizetype i = 0; i < values.size(); ++i) {
+        if (before && run != copied.cend() && run->first == i) {
+            const qsizetype last = (run++)->second;
+            while (noted != notedEnd && noted->first < i) ++noted;
+            for (; noted != notedEnd && noted->first <= last; ++noted) others.push_back(*noted);
+            while (number != told && number->item <= last) ++number;
+            i = last;
+            continue;
+        }
         const QVariant::Private& held = values[i].data_ptr();
         if (!held.typeInterface()) continue;  // Null
         if (held.typeInterface() == doubles && !held.is_null && fields[i].type == mv::FieldType::Double) {
@@ -236,7 +268,7 @@ void keepJoined(const QList<mv::Field>& fields, const QString& text, const QVari
                 return;
         }
     }
-    keepText(fields, text, values, std::move(others));
+    keepText(fields, text, values, std::move(others), &starts, &numbers);
 }
 
 }  // namespace
@@ -297,8 +329,19 @@ mv::Recordset CSPTBuilder::pFillFromDatForm(mv::Recordset rsNew, mv::Recordset& 
 QString CSPTBuilder::pConvertToString(const mv::Recordset& rsSrc) {
     if (rsSrc.isNull()) throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required"));
     const QVariantList& values = rsSrc.currentValues();
+    const QList<mv::Field>& fields = rsSrc.fields();
     std::vector<mv::stored::NumberReadBack> numbers;  // takes memory only for a fraction
-    QString text = mv::stored::join(values, numbers);
-    keepJoined(rsSrc.fields(), text, values, numbers);
+    std::vector<qsizetype> starts;
+    mv::stored::CopiedItems copied;
+    const Kept* k = keptOf(fields);
+    if (k && !k->joined) k = nullptr;
+    QString text;
+    if (k) {
+        const mv::stored::JoinedBefore before{k->text, k->values, k->starts, k->readBack};
+        text = mv::stored::join(values, numbers, &before, starts, &copied);
+    } else {
+        text = mv::stored::join(values, numbers, nullptr, starts);
+    }
+    keepJoined(fields, text, values, numbers, starts, copied, k);
     return text;
 }

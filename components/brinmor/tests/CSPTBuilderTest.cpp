@@ -327,6 +327,14 @@ TEST_F(BuilderKeep, AJoinedTextReadsBackFromTheKeepAsItsReadingGives) {
         EXPECT_FALSE(wasRead) << "the joined text was read again";
         expectSameRecords(back, read(text));
         EXPECT_EQ(builder.pConvertToString(back), text);
+        // The record joined again with one amount changed, its other items
+        // copied from its join before: kept as its reading gives too.
+        EXPECT_EQ(builder.pConvertToString(record), text);
+        record.setValue(7, 4.125);
+        const QString edited = builder.pConvertToString(record);
+        const Recordset again = build({edited}, &wasRead);
+        EXPECT_FALSE(wasRead) << "the joined text was read again";
+        expectSameRecords(again, read(edited));
     }
 }
 

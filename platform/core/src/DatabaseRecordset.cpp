@@ -149,14 +149,16 @@ void load(RecordsetData& d) {
     d.rows.clear();
     while (q.next()) {
         detail::Row r;
-        r.values.resize(d.fields.size());
+        // Each value is made in its place, rather than a Null first that
+        // the value read then replaces.
+        r.values.reserve(d.fields.size());
         if (writable) r.rowid = q.value(0).toLongLong();
         for (int c = 0; c < d.fields.size(); ++c) {
             if (d.untyped[c]) {
-                const QVariant raw = q.value(c + first);
-                r.values[c] = raw.isNull() ? QVariant() : raw;
+                QVariant raw = q.value(c + first);
+                r.values.emplace_back(raw.isNull() ? QVariant() : std::move(raw));
             } else {
-                r.values[c] = q.value(c + first, d.fields.at(c).type);
+                r.values.emplace_back(q.value(c + first, d.fields.at(c).type));
             }
         }
         d.rows.push_back(std::move(r));

@@ -371,8 +371,10 @@ void Recordset::setValue(int i, const QVariant& v) {
         d.mode = RecordsetData::Mode::Edit;
         d.saved.clear();
         // A save edits a few dozen fields of a form record: room for them
-        // at once, rather than a new buffer at every doubling.
-        d.saved.reserve(std::min<std::size_t>(std::size_t(d.fields.size()), 64));
+        // at once, rather than a new buffer at every doubling. Room for 24
+        // is a block the allocator hands out from its per-thread cache, as a
+        // larger one is not; an edit of more fields grows it.
+        d.saved.reserve(std::min<std::size_t>(std::size_t(d.fields.size()), 24));
         // In the room the last edit left.
         d.dirty.fill(false, d.fields.size());
     }
@@ -416,6 +418,24 @@ bool Recordset::quietlyEdited(int i) const {
            i < d.fields.size() && d.dirty.size() == d.fields.size() && d.dirty[i];
 }
 
+namespace {
+// Two names the same without regard to case, as QString::compare tells it:
+// a table's names are plain ASCII, compared letter by letter without the
+// general case folding; any other text is left to it.
+bool sameName(QStringView a, QStringView b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80) return a.compare(b, Qt::CaseInsensitive) == 0;
+        if (x == y) continue;
+        const char16_t lowerX = x >= u'A' && x <= u'Z' ? char16_t(x + 32) : x;
+        const char16_t lowerY = y >= u'A' && y <= u'Z' ? char16_t(y + 32) : y;
+        if (lowerX != lowerY) return false;
+    }
+    return true;
+}
+}  // namespace
+
 bool Recordset::unchangedSinceRead(const Connection& connection, const QString& table) const {
     if (!d_ || !connection.h_ || d_->handle != connection.h_) return false;
     const RecordsetData& d = *d_;
@@ -423,7 +443,7 @@ bool Recordset::unchangedSinceRead(const Connection& connection, const QString& 
         d.pos >= static_cast<int>(d.view.size()))
         return false;
     const detail::Row& r = d.rows[size_t(d.view[size_t(d.pos)])];
-    if (r.deleted || r.rowid < 0 || d.table.compare(table, Qt::CaseInsensitive) != 0) return false;
+    if (r.deleted || r.rowid < 0 || !sameName(d.table, table)) return false;
     return detail::untouchedSince(*d.handle, d.mark, d.tableKey, r.rowid, d.plan && d.plan->uniqueKey);
 }
 

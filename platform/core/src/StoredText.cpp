@@ -3,9 +3,11 @@
 #include <QStringList>
 #include <QTime>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "GeneralNumber.h"
 #include "mv/Error.h"
@@ -154,6 +156,40 @@ class Joined {
         for (qsizetype i = 0; i < n; ++i) at_[i] = QChar(static_cast<uchar>(from[i]));
         at_ += n;
     }
+    // A valid date of a year of four digits as dateText writes it, with
+    // its time when not midnight; false (nothing put) for another year.
+    bool putDate(const QDate& date, const QTime& time) {
+        const int year = date.year();
+        if (year < 1 || year > 9999) return false;
+        const bool midnight = time.hour() == 0 && time.minute() == 0 && time.second() == 0;
+        room(midnight ? 10 : 19);
+        const auto two = [this](int n) {
+            *at_++ = QChar(u'0' + n / 10 % 10);
+            *at_++ = QChar(u'0' + n % 10);
+        };
+        two(date.day());
+        *at_++ = u'/';
+        two(date.month());
+        *at_++ = u'/';
+        two(year / 100);
+        two(year);
+        if (!midnight) {
+            *at_++ = u' ';
+            two(time.hour());
+            *at_++ = u':';
+            two(time.minute());
+            *at_++ = u':';
+            two(time.second());
+        }
+        return true;
+    }
+    // Characters of a text joined before, as they stand.
+    void putSpan(const QChar* from, qsizetype n) {
+        room(n);
+        if (n) std::memcpy(static_cast<void*>(at_), from, std::size_t(n) * sizeof(QChar));
+        at_ += n;
+    }
+    qsizetype size() const { return at_ - text_.constData(); }
     // The last n characters put.
     QStringView last(qsizetype n) const { return QStringView(at_ - n, n); }
     QString take() && {
@@ -176,12 +212,80 @@ class Joined {
 }  // namespace
 
 namespace {
-QString joinItems(const QVariantList& values, std::vector<NumberReadBack>* readBack) {
-    Joined out(values.size() * 12);
+// Whether two values are the very same value, written as the same item:
+// of the same type (or both of none) and value bit for bit, or both Nulls of
+// that type, for the types written from their value alone. A Null of a type
+// is not taken for a value of none: what it reads back as differs.
+bool sameItem(const QVariant& a, const QVariant& b) {
+    const QVariant::Private& x = a.data_ptr();
+    const QVariant::Private& y = b.data_ptr();
+    const QtPrivate::QMetaTypeInterface* const typeX = x.typeInterface();
+    const QtPrivate::QMetaTypeInterface* const typeY = y.typeInterface();
+    if (!typeX || !typeY) return !typeX && !typeY;
+    const int type = typeX->typeId.loadRelaxed();
+    if (typeX != typeY && type != typeY->typeId.loadRelaxed()) return false;
+    if (x.is_null || y.is_null) return x.is_null && y.is_null;
+    switch (type) {
+        case QMetaType::Double:
+            return std::bit_cast<quint64>(x.get<double>()) == std::bit_cast<quint64>(y.get<double>());
+        case QMetaType::Int:
+            return x.get<int>() == y.get<int>();
+        case QMetaType::LongLong:
+            return x.get<qlonglong>() == y.get<qlonglong>();
+        case QMetaType::Bool:
+            return x.get<bool>() == y.get<bool>();
+        case QMetaType::QString:
+            return x.get<QString>() == y.get<QString>();
+        default:
+            return false;
+    }
+}
+
+QString joinItems(const QVariantList& values, std::vector<NumberReadBack>* readBack,
+                  const JoinedBefore* before = nullptr, std::vector<qsizetype>* starts = nullptr,
+                  CopiedItems* copied = nullptr) {
+    const qsizetype n = values.size();
+    if (copied) copied->clear();
+    if (starts) {
+        starts->clear();
+        starts->reserve(std::size_t(n));
+    }
+    const bool fromBefore =
+        before && before->values.size() == n && before->starts.size() == std::size_t(n);
+    if (fromBefore && before->values.constData() == values.constData()) {
+        // The very values joined before.
+        if (readBack) *readBack = before->readBack;
+        if (starts) *starts = before->starts;
+        if (copied && n > 0) copied->emplace_back(0, n - 1);
+        return before->text;
+    }
+    auto told = fromBefore ? before->readBack.cbegin() : std::vector<NumberReadBack>::const_iterator();
+    Joined out(fromBefore ? before->text.size() + 16 : n * 12);
     char digits[vb::detail::kGeneralNumberChars];
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        if (i > 0) out.put(u';');
+    for (qsizetype i = 0; i < n; ++i) {
         const QVariant& v = values[i];
+        // A run of unchanged items is copied at once, with the separators
+        // between them.
+        qsizetype last = i - 1;
+        while (fromBefore && last + 1 < n && sameItem(values[last + 1], before->values[last + 1])) ++last;
+        if (last >= i) {
+            if (i > 0) out.put(u';');
+            const qsizetype from = before->starts[std::size_t(i)];
+            const qsizetype to = last + 1 < n ? before->starts[std::size_t(last) + 1] - 1 : before->text.size();
+            const qsizetype shift = out.size() - from;
+            if (starts)
+                for (qsizetype k = i; k <= last; ++k) starts->push_back(before->starts[std::size_t(k)] + shift);
+            out.putSpan(before->text.constData() + from, to - from);
+            if (readBack) {
+                while (told != before->readBack.cend() && told->item < i) ++told;
+                for (; told != before->readBack.cend() && told->item <= last; ++told) readBack->push_back(*told);
+            }
+            if (copied) copied->emplace_back(i, last);
+            i = last;
+            continue;
+        }
+        if (i > 0) out.put(u';');
+        if (starts) starts->push_back(out.size());
         const QVariant::Private& held = v.data_ptr();
         switch (held.is_null ? 0 : vb::detail::typeIdOf(v)) {
             case QMetaType::Double: {
@@ -205,6 +309,20 @@ QString joinItems(const QVariantList& values, std::vector<NumberReadBack>* readB
                 out.putAscii(digits, end - digits);
                 continue;
             }
+            case QMetaType::QDateTime: {
+                // Every slip and return carries dates: written where they go,
+                // as dateText writes them, without a text of their own.
+                const QDateTime& at = held.get<QDateTime>();
+                if (!at.isValid()) continue;  // Null: an empty item
+                if (out.putDate(at.date(), at.time())) continue;
+                break;
+            }
+            case QMetaType::QDate: {
+                const QDate& day = held.get<QDate>();
+                if (!day.isValid()) continue;
+                if (out.putDate(day, QTime(0, 0))) continue;
+                break;
+            }
             case QMetaType::LongLong:
                 if (std::llabs(held.get<qlonglong>()) >= 1'000'000'000'000'000LL)
                     throw amountTooLarge(static_cast<double>(held.get<qlonglong>()));
@@ -226,6 +344,12 @@ QString join(const QVariantList& values) {
 QString join(const QVariantList& values, std::vector<NumberReadBack>& readBack) {
     readBack.clear();
     return joinItems(values, &readBack);
+}
+
+QString join(const QVariantList& values, std::vector<NumberReadBack>& readBack, const JoinedBefore* before,
+             std::vector<qsizetype>& starts, CopiedItems* copied) {
+    readBack.clear();
+    return joinItems(values, &readBack, before, &starts, copied);
 }
 
 std::optional<double> parseNumber(QStringView text) {

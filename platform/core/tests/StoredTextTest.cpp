@@ -6,6 +6,7 @@
 #include <bit>
 #include <charconv>
 #include <climits>
+#include <functional>
 #include <clocale>
 #include <cmath>
 #include <ostream>
@@ -100,10 +101,17 @@ TEST_P(StoredText, ItemsUseTheStableForms) {
         {QVariant(), QString()},
         {QVariant(QMetaType::fromType<double>()), QString()},
         {vb::Empty(), QString()},
+        {QDate(), QString()},
+        {QDateTime(), QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         EXPECT_EQ(stored::itemText(c.value), c.text);
+        // A join writes each item as itemText does (an amount the form
+        // cannot hold aside, which a join refuses).
+        if (c.value.typeId() != QMetaType::Double || std::fabs(c.value.toDouble()) < 1e15) {
+            EXPECT_EQ(stored::join({c.value}), c.text);
+        }
     }
 }
 
@@ -291,6 +299,83 @@ TEST_P(StoredText, AJoinTellsTheNumbersThatReadBackOtherwise) {
     EXPECT_EQ(next, told.cend()) << "a told item that is not a number";
     stored::join({2.5}, told);
     EXPECT_EQ(told.size(), 1u) << "what an earlier join told is forgotten";
+}
+
+// A join that takes the unchanged items from the join before it writes what
+// a join of its own values writes, and tells the same numbers.
+TEST_P(StoredText, AJoinFromAnEarlierJoinWritesWhatAJoinOfItsOwnWrites) {
+    const QVariantList first = {1500000.0, 0.1 + 0.2, QStringLiteral("nama"), QVariant(), 7,
+                                kDay,      -0.0,      qlonglong(12),          true,       1.0 / 3};
+    struct Case {
+        const char* name;
+        std::function<void(QVariantList&)> change;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](QVariantList&) {}},
+        {"an amount", [](QVariantList& v) { v[0] = 1500001.0; }},
+        {"a fraction for a whole amount and back", [](QVariantList& v) { std::swap(v[0], v[1]); }},
+        {"negative nought to nought", [](QVariantList& v) { v[6] = 0.0; }},
+        {"an amount of another type", [](QVariantList& v) { v[0] = 1500000; }},
+        {"a text, longer", [](QVariantList& v) { v[2] = QStringLiteral("nama yang lebih panjang"); }},
+        {"a text to Null, Null to a text",
+         [](QVariantList& v) {
+             v[2] = QVariant();
+             v[3] = QStringLiteral("x");
+         }},
+        {"a typed Null for Null", [](QVariantList& v) { v[3] = QVariant(QMetaType::fromType<double>()); }},
+        {"the last item", [](QVariantList& v) { v[9] = 2.5; }},
+        {"the truth and the date", [](QVariantList& v) {
+             v[8] = false;
+             v[5] = QDateTime(kDay, QTime(9, 5, 1));
+         }},
+        {"one item more", [](QVariantList& v) { v << 4.25; }},
+        {"one item fewer", [](QVariantList& v) { v.removeLast(); }},
+    };
+    std::vector<stored::NumberReadBack> firstTold;
+    std::vector<qsizetype> firstStarts;
+    const QString firstText = stored::join(first, firstTold, nullptr, firstStarts);
+    ASSERT_EQ(firstText, stored::join(first));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QVariantList values = first;
+        c.change(values);
+        const stored::JoinedBefore before{firstText, first, firstStarts, firstTold};
+        std::vector<stored::NumberReadBack> told, wantTold;
+        std::vector<qsizetype> starts;
+        stored::CopiedItems copied;
+        const QString text = stored::join(values, told, &before, starts, &copied);
+        EXPECT_EQ(text, stored::join(values, wantTold));
+        // Only an item whose value is the very value joined before is told
+        // copied (what a keep noted of that value then holds for it), in
+        // runs apart and in order.
+        for (std::size_t r = 0; r < copied.size(); ++r) {
+            const auto [from, to] = copied[r];
+            EXPECT_TRUE(from <= to && (r == 0 || copied[r - 1].second + 1 < from)) << "runs apart, in order";
+            for (qsizetype i = from; i <= to; ++i) {
+                SCOPED_TRACE(i);
+                ASSERT_LT(i, first.size());
+                EXPECT_EQ(values[i].typeId(), first[i].typeId());
+                if (values[i].typeId() == QMetaType::Double)
+                    EXPECT_EQ(std::bit_cast<quint64>(values[i].toDouble()),
+                              std::bit_cast<quint64>(first[i].toDouble()));
+                else
+                    EXPECT_EQ(values[i], first[i]);
+            }
+        }
+        if (values.constData() == first.constData()) {
+            EXPECT_EQ(copied, stored::CopiedItems({{0, first.size() - 1}})) << "nothing changed: all copied";
+        }
+        ASSERT_EQ(told.size(), wantTold.size());
+        for (std::size_t i = 0; i < told.size(); ++i) {
+            EXPECT_EQ(told[i].item, wantTold[i].item);
+            EXPECT_EQ(std::bit_cast<quint64>(told[i].value), std::bit_cast<quint64>(wantTold[i].value));
+        }
+        // Each item begins where it is told to.
+        const QStringList items = text.split(u';');
+        ASSERT_EQ(starts.size(), std::size_t(items.size()));
+        for (qsizetype i = 0; i < items.size(); ++i)
+            EXPECT_EQ(QStringView(text).mid(starts[std::size_t(i)], items[i].size()), items[i]);
+    }
 }
 
 TEST_P(StoredText, ReadsDatesStrictly) {

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace mv::stored {
@@ -36,6 +37,23 @@ struct NumberReadBack {
     double value;
 };
 QString join(const QVariantList& values, std::vector<NumberReadBack>& readBack);
+// A join made before (`text` is the join of `values`, which told
+// `readBack`), as the next join of the same fields may take from it: a save
+// changes a few dozen of a form record's items and joins them all.
+struct JoinedBefore {
+    const QString& text;
+    const QVariantList& values;
+    const std::vector<qsizetype>& starts;  // where each item begins in `text`
+    const std::vector<NumberReadBack>& readBack;
+};
+// The same join, telling where each item begins in `starts`; the item of a
+// value that is the very value `before` joined at its place (of the same
+// type, bit for bit) is copied from there, with what the join told of it.
+// `before` of another number of values is not looked at. `copied` is told
+// the runs of items copied so, each as its first and last item.
+using CopiedItems = std::vector<std::pair<qsizetype, qsizetype>>;
+QString join(const QVariantList& values, std::vector<NumberReadBack>& readBack, const JoinedBefore* before,
+             std::vector<qsizetype>& starts, CopiedItems* copied = nullptr);
 
 // Numbers in the stored form ("." or "," decimal, optional sign, exponent,
 // no grouping; blanks around them ignored).
