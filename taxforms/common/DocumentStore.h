@@ -452,6 +452,16 @@ class DocumentStore {
     QString provisional_;
     std::optional<qint64> provisionalLock_;
     mutable int lockFile_ = -1;
+    // The provisional identity last made, with what it was made of.
+    struct IdentityMade {
+        const CodeSets::FormCode* code = nullptr;
+        QString npwp;
+        int month = 0;
+        int year = 0;
+        int corr = 0;
+        QString identity;
+    };
+    mutable IdentityMade identityMade_;
     // A slip started while another object held the provisional row: its
     // identity and its text, kept in memory until its save.
     QString unstored_;
