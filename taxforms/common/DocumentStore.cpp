@@ -897,12 +897,17 @@ QVariant DocumentStore::slipNumberToSave(bool bAddData, bool bEditData, const mv
     if (!bAddData && !bEditData)
         throw mv::Error(mv::err::DataError,
                         QStringLiteral("The slip cannot be saved: it is neither a new nor an edited slip."));
-    const QVariant number = slip.value(QStringLiteral("NoBukti"));
+    // Placed once per field list, as the slip's period is.
+    static const std::vector<const char*> cells{"NoBukti"};
+    const QVariant number = store::heldAt(slip, (*store::placesOf(slip, cells))[0], cells[0]);
     // A slip saved under the provisional number would be carried into the
     // list and the return and then be taken for a slip still being entered.
-    if (vb::IsNull(number) || vb::CStr(number).trimmed().isEmpty() ||
-        vb::CStr(number) == provisionalNoBukti())
-        throw mv::Error(mv::err::DataError, QStringLiteral("Nomor Bukti Potong Belum Diisi"));
+    const auto unnumbered = [] {
+        return mv::Error(mv::err::DataError, QStringLiteral("Nomor Bukti Potong Belum Diisi"));
+    };
+    if (vb::IsNull(number)) throw unnumbered();
+    const QString text = vb::CStr(number);
+    if (text.trimmed().isEmpty() || text == provisionalNoBukti()) throw unnumbered();
     return number;
 }
 
