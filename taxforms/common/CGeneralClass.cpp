@@ -39,6 +39,17 @@ int wholeNumber(const QString& text) {
     return *n;
 }
 
+// An article's slip counter: its last sequence and the suffix of its numbers.
+const QString kCounterRow =
+    QStringLiteral("SELECT NO_URUT, FORMAT_STRING FROM SETTING_NOBUKTI_PPH WHERE PASAL = ?");
+
+// A text cell as it lies, without a converted copy when it holds a text.
+QStringView textOf(const QVariant& v, QString& converted) {
+    if (v.typeId() == QMetaType::QString) return *static_cast<const QString*>(v.constData());
+    converted = v.toString();
+    return converted;
+}
+
 const QString kRefJasaPer178 = QStringLiteral("REF_JASA_PER178_2006");
 const QString kRefJasaPer70 = QStringLiteral("REF_JASA_PER70_2007");
 const QString kRefJasaPmk244 = QStringLiteral("REF_JASA_PMK244");
@@ -64,8 +75,7 @@ QString CGeneralClass::sequenceText(double n) {
 }
 
 QStringList CGeneralClass::counterProposal(const mv::Connection& connection, int intPasal) {
-    const mv::Recordset rs = connection.query(
-        QStringLiteral("SELECT NO_URUT, FORMAT_STRING FROM SETTING_NOBUKTI_PPH WHERE PASAL = ?"), {intPasal});
+    const mv::Recordset rs = connection.query(kCounterRow, {intPasal});
     if (rs.isEmpty())
         return QStringList{QStringLiteral("000001"), CodeSets::defaultNoBuktiSuffix(intPasal), {}};
     const QVariant noUrut = rs.value(QStringLiteral("NO_URUT"));
@@ -86,43 +96,47 @@ std::optional<QStringList> CGeneralClass::pGetNoBuktiHdr(int intPasal) {
 
 bool CGeneralClass::pUpdateNoNuktiHdr(int intPasal, const QString& strNoBukti) {
     try {
-        const mv::Recordset rs = cn_.query(
-            QStringLiteral("SELECT NO_URUT, FORMAT_STRING FROM SETTING_NOBUKTI_PPH WHERE PASAL = ?"),
-            {intPasal});
-        if (rs.isEmpty()) {
-            // The first save of the article only creates its counter; the
-            // number just saved is not looked at.
-            const QString suffix = CodeSets::defaultNoBuktiSuffix(intPasal);
-            cn_.execute(
-                QStringLiteral(
-                    "INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (?, ?, ?)"),
-                {intPasal, QStringLiteral("000000"), suffix.isEmpty() ? QVariant() : QVariant(suffix)});
-            return true;
-        }
-        // The columns as the select names them: NO_URUT, FORMAT_STRING.
-        const QVariant suffix = rs.value(1);
-        std::optional<double> next;
-        if (vb::IsNull(suffix)) {
-            // Without a suffix a bare six-character sequence sets the counter,
-            // even below its value.
-            if (strNoBukti.size() == 6) next = sequenceOf(strNoBukti);
-        } else {
-            const auto number = strNoBukti.size() > 6 ? sequenceOf(strNoBukti.left(6)) : std::nullopt;
-            if (number &&
-                QStringView(strNoBukti).mid(6).compare(suffix.toString().trimmed(), Qt::CaseSensitive) == 0) {
-                const QVariant noUrut = rs.value(0);
-                if (vb::IsNull(noUrut)) throw mv::invalidUseOfNullError();
-                if (*number > vb::CDbl(noUrut.toString().trimmed())) next = number;
-            }
-        }
-        if (next)
-            cn_.execute(QStringLiteral("UPDATE SETTING_NOBUKTI_PPH SET NO_URUT = ? WHERE PASAL = ?"),
-                        {sequenceText(*next), intPasal});
+        raiseCounter(cn_, intPasal, strNoBukti);
         return true;
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
     }
+}
+
+void CGeneralClass::raiseCounter(const mv::Connection& connection, int intPasal, const QString& strNoBukti) {
+    const mv::Recordset rs = connection.query(kCounterRow, {intPasal});
+    if (rs.isEmpty()) {
+        // The first save of the article only creates its counter; the
+        // number just saved is not looked at.
+        const QString suffix = CodeSets::defaultNoBuktiSuffix(intPasal);
+        connection.execute(
+            QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (?, ?, ?)"),
+            {intPasal, QStringLiteral("000000"), suffix.isEmpty() ? QVariant() : QVariant(suffix)});
+        return;
+    }
+    // The columns as the select names them: NO_URUT, FORMAT_STRING.
+    const QVariant suffix = rs.value(1);
+    std::optional<double> next;
+    if (vb::IsNull(suffix)) {
+        // Without a suffix a bare six-character sequence sets the counter,
+        // even below its value.
+        if (strNoBukti.size() == 6) next = sequenceOf(strNoBukti);
+    } else if (strNoBukti.size() > 6) {
+        // The tail is compared first, where it lies: reading the sequence
+        // as a number is the dearer test.
+        QString converted;
+        if (QStringView(strNoBukti).mid(6) == textOf(suffix, converted).trimmed()) {
+            if (const auto number = sequenceOf(strNoBukti.left(6))) {
+                const QVariant noUrut = rs.value(0);
+                if (vb::IsNull(noUrut)) throw mv::invalidUseOfNullError();
+                if (*number > vb::CDbl(noUrut.toString().trimmed())) next = number;
+            }
+        }
+    }
+    if (next)
+        connection.execute(QStringLiteral("UPDATE SETTING_NOBUKTI_PPH SET NO_URUT = ? WHERE PASAL = ?"),
+                           {sequenceText(*next), intPasal});
 }
 
 // ---------------------------------------------------------------------------

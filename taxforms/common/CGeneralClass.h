@@ -41,6 +41,9 @@ class CGeneralClass {
     // six characters read as a higher whole number moves it. False (after a
     // message) when the counter could not be read or written.
     bool pUpdateNoNuktiHdr(int intPasal, const QString& strNoBukti);
+    // The same move on a connection of the caller's (a slip's save, on its
+    // own); raises mv::Error.
+    static void raiseCounter(const mv::Connection& connection, int intPasal, const QString& strNoBukti);
 
     // ---- General statements --------------------------------------------
     struct ExecResult {

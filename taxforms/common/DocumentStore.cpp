@@ -515,7 +515,12 @@ bool saveFormText(const mv::Connection& connection, CSPTBuilder& builder, const 
     try {
         refuseChanged(connection, row, seen);
         const QString text = builder.pConvertToString(form);
-        row.setValue(QStringLiteral("DAT_FORM"), text);
+        // Where the check above found it, on a row it looked at.
+        const int place = row.isNull() || row.position() < 0 ? -1 : keyPlaces(row).datForm;
+        if (place < 0)
+            row.setValue(QStringLiteral("DAT_FORM"), text);
+        else
+            row.setValue(place, text);
         // The row now holds what is stored: it is not read again.
         row.update();
         // Should the action that holds this save be rolled back, the stored
@@ -578,8 +583,13 @@ DocumentStore::~DocumentStore() {
 QString DocumentStore::provisionalIdentity(const SlipForm& form, const QString& sNPWP, int iMsPjk, int iThPjk,
                                            int iCorrSeq) const {
     // "NPWP|FORM|month|year|correction", the agent and form without regard
-    // to case; every save of a slip being entered asks for it.
-    const QString& code = form.form();
+    // to case. A slip's start and its save ask for the same one: the last
+    // one made is given again for the same slip.
+    IdentityMade& last = identityMade_;
+    if (last.code == form.code && last.month == iMsPjk && last.year == iThPjk && last.corr == iCorrSeq &&
+        last.npwp == sNPWP && !last.identity.isNull())
+        return last.identity;
+    const QString code = form.form();
     QString identity;
     identity.reserve(sNPWP.size() + code.size() + 20);
     identity += sNPWP;
@@ -590,6 +600,7 @@ QString DocumentStore::provisionalIdentity(const SlipForm& form, const QString& 
         identity += u'|';
         identity += QString::number(n);
     }
+    last = IdentityMade{form.code, sNPWP, iMsPjk, iThPjk, iCorrSeq, identity};
     return identity;
 }
 
@@ -886,12 +897,17 @@ QVariant DocumentStore::slipNumberToSave(bool bAddData, bool bEditData, const mv
     if (!bAddData && !bEditData)
         throw mv::Error(mv::err::DataError,
                         QStringLiteral("The slip cannot be saved: it is neither a new nor an edited slip."));
-    const QVariant number = slip.value(QStringLiteral("NoBukti"));
+    // Placed once per field list, as the slip's period is.
+    static const std::vector<const char*> cells{"NoBukti"};
+    const QVariant number = store::heldAt(slip, (*store::placesOf(slip, cells))[0], cells[0]);
     // A slip saved under the provisional number would be carried into the
     // list and the return and then be taken for a slip still being entered.
-    if (vb::IsNull(number) || vb::CStr(number).trimmed().isEmpty() ||
-        vb::CStr(number) == provisionalNoBukti())
-        throw mv::Error(mv::err::DataError, QStringLiteral("Nomor Bukti Potong Belum Diisi"));
+    const auto unnumbered = [] {
+        return mv::Error(mv::err::DataError, QStringLiteral("Nomor Bukti Potong Belum Diisi"));
+    };
+    if (vb::IsNull(number)) throw unnumbered();
+    const QString text = vb::CStr(number);
+    if (text.trimmed().isEmpty() || text == provisionalNoBukti()) throw unnumbered();
     return number;
 }
 
@@ -919,7 +935,7 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
     // nor is a document that follows its slip's number (the PPh 26 slip's
     // attachment).
     if (numberText.compare(oldNoBukti, Qt::CaseInsensitive) != 0 &&
-        family_.numberedSlipCodes().contains(form.form(), Qt::CaseInsensitive)) {
+        family_.numberedSlipCodes().contains(form.code->form, Qt::CaseInsensitive)) {
         // Only whether one bears it: its first number is all that is read.
         const auto [text, p] =
             numberedQuery(family_, vb::CStr(npwp), vb::CInt(year), numberText, vb::CInt(corr));
@@ -963,17 +979,26 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
     // or, should the action that holds this save be rolled back, against
     // what was there before; one under a number the slip left is refused,
     // as that row is gone.
-    QStringList accepted = loaded_.value(oldNoBukti);
-    accepted << text;
-    loaded_.insert(numberText, accepted);
+    if (numberText == oldNoBukti) {
+        loaded_[numberText] << text;
+    } else {
+        QStringList accepted = loaded_.value(oldNoBukti);
+        accepted << text;
+        loaded_.insert(numberText, std::move(accepted));
+    }
     // The slip is no longer one being entered. A slip held in memory keeps
     // its place, so that a save rolled back by the caller can be repeated;
     // a document stored again under the provisional number (an attachment
     // of a slip still being entered) stays this object's.
     if (provisional && !unstored && numberText != provisionalNoBukti()) releaseProvisional();
 
-    CGeneralClass general;
-    return general.pUpdateNoNuktiHdr(family_.counterArticle, numberText);
+    try {
+        CGeneralClass::raiseCounter(cn_, family_.counterArticle, numberText);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
 }
 
 bool DocumentStore::saveSlip(CSPTBuilder& builder, const SlipForm& form, mv::Recordset& row,

@@ -217,13 +217,22 @@ std::shared_ptr<Kept> keptForFields(const void* owner, const mv::Recordset& rs) 
         std::shared_ptr<Kept> kept;
     };
     thread_local std::vector<Entry> entries;
+    // A save asks for one table's places several times in a row: the entry
+    // found last is looked at first.
+    thread_local size_t last = 0;
     const QList<mv::Field>& fields = rs.fields();
-    for (const Entry& e : entries)
-        if (e.owner == owner && e.fields.constData() == fields.constData() &&
-            e.fields.size() == fields.size())
-            return e.kept;
+    const auto holds = [&](const Entry& e) {
+        return e.owner == owner && e.fields.constData() == fields.constData() && e.fields.size() == fields.size();
+    };
+    if (last < entries.size() && holds(entries[last])) return entries[last].kept;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (holds(entries[i])) {
+            last = i;
+            return entries[i].kept;
+        }
     if (entries.size() >= 16) entries.erase(entries.begin());
     entries.push_back({owner, fields, std::make_shared<Kept>()});
+    last = entries.size() - 1;
     return entries.back().kept;
 }
 
@@ -452,6 +461,16 @@ class DocumentStore {
     QString provisional_;
     std::optional<qint64> provisionalLock_;
     mutable int lockFile_ = -1;
+    // The provisional identity last made, with what it was made of.
+    struct IdentityMade {
+        const CodeSets::FormCode* code = nullptr;
+        QString npwp;
+        int month = 0;
+        int year = 0;
+        int corr = 0;
+        QString identity;
+    };
+    mutable IdentityMade identityMade_;
     // A slip started while another object held the provisional row: its
     // identity and its text, kept in memory until its save.
     QString unstored_;

@@ -232,11 +232,11 @@ bool ListCore::loadHeader(const QString& npwp, int month, int year, int corr, co
     corr_ = corr;
     try {
         const mv::Connection& cn = connection();
-        const QString where = QStringLiteral(" WHERE NPWP = ? AND ") + kPeriod;
         const mv::Params key{npwp, form(), month, year, corr};
         if (accept) {
             // Several headers share the period: the first whose items the
             // caller takes, by its own exact test.
+            const QString where = QStringLiteral(" WHERE NPWP = ? AND ") + kPeriod;
             mv::Cursor c = cn.cursor(QStringLiteral("SELECT rowid, DAT_FORM FROM ") + documentTable() +
                                          where + QStringLiteral(" ORDER BY rowid"),
                                      key);

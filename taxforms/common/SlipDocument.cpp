@@ -185,17 +185,28 @@ std::optional<QString> SlipDocument::refusal() const {
     const QVariantList& values = record_.currentValues();
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const mv::Field& f = fields[i];
-        const QVariant& v = values[kept.firstOfName[size_t(i)]];
         const bool payee = kept.payee[size_t(i)];
+        // Only texts and numbers have limits: a cell of another type is
+        // looked at only as the payee's.
+        const bool limited = f.type == mv::FieldType::Text || f.type == mv::FieldType::Double ||
+                             f.type == mv::FieldType::Integer;
+        if (!limited && !payee) continue;
+        const QVariant& v = values[kept.firstOfName[size_t(i)]];
         if (vb::IsNull(v) || vb::IsEmpty(v)) {
             if (payee) return storedValues::npwpEmpty();
             continue;
         }
         if (payee && f.type == mv::FieldType::Text && v.toString().trimmed().isEmpty())
             return storedValues::npwpEmpty();
-        cells::Limits limits = kept.limits[size_t(i)];
-        if (std::find(signs.begin(), signs.end(), f.name) != signs.end()) limits.sign = true;
-        if (auto refused = storedValues::beyond(f.name, f.type, limits, v)) return refused;
+        if (!limited) continue;
+        const cells::Limits& limits = kept.limits[size_t(i)];
+        if (!signs.empty() && std::find(signs.begin(), signs.end(), f.name) != signs.end()) {
+            cells::Limits signedLimits = limits;
+            signedLimits.sign = true;
+            if (auto refused = storedValues::beyond(f.name, f.type, signedLimits, v)) return refused;
+        } else if (!storedValues::plainlyWithin(f.type, limits, v)) {
+            if (auto refused = storedValues::beyond(f.name, f.type, limits, v)) return refused;
+        }
     }
     return std::nullopt;
 }

@@ -11,7 +11,9 @@
 #include "Family2326.h"
 #include "Family4_2.h"
 #include "FamilyDescriptor.h"
+#include "mv/MessageService.h"
 #include "mv/Vb.h"
+#include "mv/test/TestDatabase.h"
 #include "mv/test/Text.h"
 
 namespace {
@@ -305,4 +307,39 @@ TEST(StoredCellsTest, AWriteIsLeftOutOnlyWhereTheCellHoldsItsValue) {
         EXPECT_EQ(store::holdsAlready(rs, 1, QString::fromLatin1(c.text)), c.holds) << c.text;
     }
     EXPECT_FALSE(store::holdsAlready(rs, 0, QStringLiteral("01")));
+}
+
+// A store that goes on to enter a slip of another agent or period holds that
+// one's provisional row and lets the first one go, whichever part of the
+// identity differs: another store then takes the first, and keeps its slip
+// of the second in memory.
+TEST(ProvisionalSlipTest, AStoreHoldsOnlyTheSlipItStartedLast) {
+    mv::test::TempDatabase db;
+    mv::ScopedScriptedMessages messages;
+    struct Period {
+        const char* npwp;
+        int month, year, corr;
+    };
+    const Period first{"012345674123000", 3, 2009, 0};
+    const Period laters[] = {
+        {"098765432109000", 3, 2009, 0}, {"012345674123000", 4, 2009, 0},
+        {"012345674123000", 3, 2010, 0}, {"012345674123000", 3, 2009, 1}};
+    const auto start = [](DocumentStore& store, const Period& p) {
+        const SlipForm& form = store.family().slip(q("F113309"));
+        EXPECT_TRUE(store.startProvisionalSlip(form, q(p.npwp), p.month, p.year, p.corr, q("-"),
+                                               ProvisionalMatch::SameKind,
+                                               [] { return QVariantList{}; }));
+        return store.heldInMemory(form, q(p.npwp), p.month, p.year, p.corr).has_value();
+    };
+    for (const Period& later : laters) {
+        SCOPED_TRACE(testing::Message() << later.npwp << ' ' << later.month << ' ' << later.year << ' '
+                                        << later.corr);
+        DocumentStore entering(q("113"));
+        DocumentStore other(q("113"));
+        EXPECT_FALSE(start(entering, first));
+        EXPECT_FALSE(start(entering, later));
+        EXPECT_TRUE(start(other, later)) << "held by the store that started it";
+        EXPECT_FALSE(start(other, first)) << "let go by the store that moved on";
+    }
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
