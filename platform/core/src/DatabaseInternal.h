@@ -229,6 +229,10 @@ struct ReadPlan {
     // The table keeps a key of its own (a unique index or constraint): no
     // other row can come to bear a row's key while that row bears it.
     bool uniqueKey = false;
+    // Reads run the rewritten text and write back: the table is known to
+    // the handle with its fields (plans last no longer than the handle's
+    // knowledge of the tables).
+    bool writable = false;
     QString rewritten;          // with the hidden row identity as the first column
     std::vector<bool> columns;  // by field: a column of the table under its own name
     int rowidField = -1;        // the field of the table's INTEGER PRIMARY KEY
@@ -273,6 +277,12 @@ struct Compiled {
     // UTF-8 they already are; kept with the statement, so that the next run
     // reuses their buffers.
     std::vector<std::string> asciiTexts;
+    // The fields its rows were last found to hold, and how often SQLite had
+    // compiled it anew by then: SQLite compiles a kept statement again when
+    // the layout changed under it (another program's ALTER TABLE), and the
+    // columns it then reads may be others.
+    std::shared_ptr<const ReadLayout> layout;
+    int layoutCompiles = 0;
 };
 
 struct Handle : std::enable_shared_from_this<Handle> {
@@ -425,6 +435,12 @@ class PreparedQuery {
     // The type the handle's tables give the first column, read once per
     // kept statement.
     FieldType firstColumnType();
+    // Whether the columns from `first` on are the fields of `layout`, by
+    // name and number: looked at anew only when the statement is another or
+    // SQLite compiled it again since the last look.
+    // A layout read with the row identity first (`first` 1) also finds that
+    // column under its name.
+    bool reads(const std::shared_ptr<const ReadLayout>& layout, int first);
 
   private:
     sqlite3_stmt* stmt() const { return c_ ? c_->stmt : nullptr; }

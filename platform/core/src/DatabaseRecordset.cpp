@@ -95,23 +95,32 @@ void load(RecordsetData& d) {
     h.loadSchema();
     const auto plan = readPlan(h, d.sql);
     const bool single = !plan->source.isEmpty();
-    // The table's fields are looked at only when the text's fields are not
-    // known yet; whether there are any is all a read needs otherwise.
-    const auto tableFieldsAt = single ? h.tableFields.constFind(plan->source) : h.tableFields.constEnd();
-    const bool writable =
-        !plan->table.isEmpty() && tableFieldsAt != h.tableFields.constEnd() && !tableFieldsAt->isEmpty();
+    const bool writable = plan->writable;
     auto q = runStatement(h, writable ? plan->rewritten : plan->text, d.params);
     d.mark = writable ? readMark(h) : ReadMark{};
     const int first = writable ? 1 : 0;
-    if (writable && !q.columnNamed(0, QLatin1StringView(kRowidColumn)))
-        throw Error(err::DataError, QStringLiteral("row identity missing"));
 
     const bool fresh = d.fields.isEmpty();
     std::shared_ptr<const ReadLayout>& known = plan->layouts[writable ? 1 : 0];
+    // A layout the statement was found to read stands for the row identity
+    // in its first column too.
+    const bool layoutHolds = fresh && known && q.reads(known, first);
+    if (fresh && known && !layoutHolds) {
+        // Another program changed the layout since the fields were found:
+        // what the handle knows of the tables no longer holds either. Read
+        // again with the layout as it now is.
+        q.finish();
+        h.invalidateSchema();
+        load(d);
+        return;
+    }
+    if (writable && !layoutHolds && !q.columnNamed(0, QLatin1StringView(kRowidColumn)))
+        throw Error(err::DataError, QStringLiteral("row identity missing"));
     if (fresh && known) {
         d.fields = known->fields;
         d.index = known->index;
     } else if (fresh) {
+        const auto tableFieldsAt = single ? h.tableFields.constFind(plan->source) : h.tableFields.constEnd();
         const QList<Field> tableFields =
             tableFieldsAt != h.tableFields.constEnd() ? *tableFieldsAt : QList<Field>();
         for (int c = first; c < q.columnCount(); ++c) {
@@ -145,7 +154,10 @@ void load(RecordsetData& d) {
         if (std::none_of(d.untyped.begin(), d.untyped.end(), [](bool u) { return u; }))
             known = std::make_shared<const ReadLayout>(ReadLayout{d.fields, d.index});
     }
-    d.untyped.resize(d.fields.size(), false);
+    // A set read by a known layout has every field typed: it keeps no
+    // list of the untyped ones.
+    const bool typed = fresh && known && d.untyped.empty();
+    if (!typed) d.untyped.resize(d.fields.size(), false);
     d.rows.clear();
     while (q.next()) {
         detail::Row r;
@@ -154,7 +166,7 @@ void load(RecordsetData& d) {
         r.values.reserve(d.fields.size());
         if (writable) r.rowid = q.value(0).toLongLong();
         for (int c = 0; c < d.fields.size(); ++c) {
-            if (d.untyped[c]) {
+            if (!typed && d.untyped[c]) {
                 QVariant raw = q.value(c + first);
                 r.values.emplace_back(raw.isNull() ? QVariant() : std::move(raw));
             } else {
@@ -165,7 +177,7 @@ void load(RecordsetData& d) {
     }
     // Expression columns take the type of their first value; one that had
     // none yet (an empty first read) is typed by a later requery.
-    for (int c = 0; c < d.fields.size(); ++c) {
+    for (int c = 0; !typed && c < d.fields.size(); ++c) {
         if (!d.untyped[c]) continue;
         for (const auto& r : d.rows) {
             if (!r.values[c].isNull() && r.values[c].isValid()) {

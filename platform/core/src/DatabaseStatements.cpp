@@ -370,6 +370,21 @@ FieldType PreparedQuery::firstColumnType() {
     return *c_->firstType;
 }
 
+bool PreparedQuery::reads(const std::shared_ptr<const ReadLayout>& layout, int first) {
+    sqlite3_stmt* s = stmt();
+    if (!s) return false;
+    const int compiles = sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (c_->layout == layout && c_->layoutCompiles == compiles) return true;
+    const QList<Field>& fields = layout->fields;
+    if (sqlite3_column_count(s) != fields.size() + first) return false;
+    if (first == 1 && !columnNamed(0, QLatin1StringView(kRowidColumn))) return false;
+    for (int c = 0; c < fields.size(); ++c)
+        if (columnName(c + first) != fields.at(c).name) return false;
+    c_->layout = layout;
+    c_->layoutCompiles = compiles;
+    return true;
+}
+
 void PreparedQuery::exec(const Params& params) {
     sqlite3_stmt* s = stmt();
     if (!s)

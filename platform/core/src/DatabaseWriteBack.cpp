@@ -190,6 +190,8 @@ std::shared_ptr<const ReadPlan> planOf(Handle& h, const QString& sql, bool* kept
             plan->tableKey = tableKey(plan->table);
             plan->uniqueKey = keepsUniqueKey(h, plan->table);
             plan->rewritten = rewritten;
+            const auto tableFieldsAt = h.tableFields.constFind(plan->source);
+            plan->writable = tableFieldsAt != h.tableFields.constEnd() && !tableFieldsAt->isEmpty();
         }
     }
     *kept = keep;

@@ -38,6 +38,20 @@ class DataLayer : public ::testing::Test {
     ScopedScriptedMessages messages;
 };
 
+// Runs a statement on a connection of its own, as another program would.
+void runElsewhere(const QString& file, const QString& sql) {
+    {
+        QSqlDatabase other =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-writer"));
+        other.setDatabaseName(file);
+        ASSERT_TRUE(other.open());
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec(sql)) << qPrintable(sql);
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other-writer"));
+}
+
 TEST(DataLayerOpen, NeverCreatesADatabase) {
     test::TempDatabase db;
     const QString missing = db.folder() + QStringLiteral("/absent.db");
@@ -56,14 +70,7 @@ TEST(DataLayerOpen, NeverCreatesADatabase) {
 TEST(DataLayerOpen, RefusesAFileThatIsNotOurs) {
     test::TempDatabase db;
     const QString other = db.folder() + QStringLiteral("/other.db");
-    {
-        auto raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
-        raw.setDatabaseName(other);
-        ASSERT_TRUE(raw.open());
-        QSqlQuery(raw).exec(QStringLiteral("CREATE TABLE X (A)"));
-        raw.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    runElsewhere(other, QStringLiteral("CREATE TABLE X (A)"));
     try {
         Connection::openFile(other);
         FAIL() << "opened a foreign database";
@@ -1123,16 +1130,7 @@ TEST_F(DataLayer, KeptStatementsReadWhatARunWouldReadAfresh) {
 
     // Another program's write lands after a run that read one row of two: a
     // statement kept where it stopped would hold the old snapshot.
-    {
-        QSqlDatabase other =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-writer"));
-        other.setDatabaseName(db.file());
-        ASSERT_TRUE(other.open());
-        QSqlQuery q(other);
-        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO T (CODE) VALUES ('b')")));
-        other.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("other-writer"));
+    runElsewhere(db.file(), QStringLiteral("INSERT INTO T (CODE) VALUES ('b')"));
     EXPECT_EQ(conn.query(all).recordCount(), 3);
     {
         ActionScope scope;  // BEGIN IMMEDIATE fails on a stale snapshot
@@ -1156,6 +1154,37 @@ TEST_F(DataLayer, KeptStatementsReadWhatARunWouldReadAfresh) {
     EXPECT_THROW(conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES (?)"), {QStringLiteral("a")}),
                  Error);
     EXPECT_EQ(conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES (?)"), {QStringLiteral("d")}), 1);
+}
+
+// The fields of a text are kept from read to read; another program's change
+// of the table's layout is read as it now is, and written back through.
+TEST_F(DataLayer, ALayoutChangedByAnotherProgramIsReadAsItNowIs) {
+    const QString all = QStringLiteral("SELECT * FROM T ORDER BY CODE");
+    conn.execute(QStringLiteral("INSERT INTO T (CODE, NAME) VALUES ('a', 'first')"));
+    const struct {
+        const char* change;
+        QStringList fields;
+    } cases[] = {
+        {"ALTER TABLE T ADD COLUMN EXTRA TEXT", {"CODE", "NAME", "AMOUNT", "N", "DAY", "EXTRA"}},
+        {"ALTER TABLE T RENAME COLUMN EXTRA TO NOTE", {"CODE", "NAME", "AMOUNT", "N", "DAY", "NOTE"}},
+        {"ALTER TABLE T DROP COLUMN AMOUNT", {"CODE", "NAME", "N", "DAY", "NOTE"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        conn.query(all);  // the text's fields are known now
+        runElsewhere(db.file(), QString::fromLatin1(c.change));
+        Recordset rs = conn.query(all);
+        QStringList names;
+        for (const Field& f : rs.fields()) names << f.name;
+        EXPECT_EQ(names, c.fields);
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(rs.value("NAME").toString(), QStringLiteral("first"));
+        const QString last = c.fields.constLast();
+        rs.setValue(last, QStringLiteral("kept"));
+        rs.update();
+        EXPECT_EQ(conn.scalar(QStringLiteral("SELECT %1 FROM T").arg(last)).toString(),
+                  QStringLiteral("kept"));
+    }
 }
 
 TEST_F(DataLayer, AnExpressionReadEmptyFirstIsTypedByTheRequery) {
