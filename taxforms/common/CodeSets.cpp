@@ -140,6 +140,40 @@ const FormCode* findForm(const QString& formCode) {
     return nullptr;
 }
 
+namespace {
+
+struct FormTexts {
+    std::array<QString, kForms.size()> form;
+    std::array<QString, kForms.size()> kind;
+};
+
+const FormTexts& formTexts() {
+    static const FormTexts texts = [] {
+        FormTexts t;
+        for (size_t i = 0; i < kForms.size(); ++i) {
+            t.form[i] = QString(kForms[i].form);
+            t.kind[i] = QString(kForms[i].kind);
+        }
+        return t;
+    }();
+    return texts;
+}
+
+size_t formIndex(const FormCode& form) {
+    Q_ASSERT(&form >= kForms.data() && &form < kForms.data() + kForms.size());
+    return size_t(&form - kForms.data());
+}
+
+}  // namespace
+
+const QString& formText(const FormCode& form) {
+    return formTexts().form[formIndex(form)];
+}
+
+const QString& kindText(const FormCode& form) {
+    return formTexts().kind[formIndex(form)];
+}
+
 QString commodityHeaderKind(int i) {
     return twoDigits(6 + i);
 }

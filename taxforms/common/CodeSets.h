@@ -150,6 +150,11 @@ inline constexpr std::array kForms{
 // compares it); null when the code is not in the table.
 const FormCode* findForm(const QString& formCode);
 
+// The code and the document kind of a form of kForms as texts, made once
+// for every form: a slip's save asks for them again and again.
+const QString& formText(const FormCode& form);
+const QString& kindText(const FormCode& form);
+
 // Document kind of the i-th (from 1) repeating header: the oil and gas list
 // of the i-th commodity ("07" for the first) and the daily share-sale list
 // of the i-th stock exchange ("09" for the first). Two digits, more when the

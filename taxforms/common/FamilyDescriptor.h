@@ -20,9 +20,9 @@ struct SlipForm {
     // of its own ("F113306_2009"); empty: the form code.
     QString schema;
 
-    QString form() const { return code->form; }
-    QString kind() const { return code->kind; }
-    QString schemaName() const { return schema.isEmpty() ? form() : schema; }
+    const QString& form() const { return CodeSets::formText(*code); }
+    const QString& kind() const { return CodeSets::kindText(*code); }
+    const QString& schemaName() const { return schema.isEmpty() ? form() : schema; }
     // The table its rows are kept in: DS_FORM_INDUK, or DAT_SSP_PPh22 for
     // the payment inputs and self-paid payments (their lists' lines are in
     // LAMPIRAN_SSP_PPh22, list->table).

@@ -179,7 +179,7 @@ bool SlipDocument::loadSlips(const QString& sNPWP, int month, int year, int corr
 
 std::optional<QString> SlipDocument::refusal() const {
     if (!record_ || record_.isEmpty()) return std::nullopt;
-    const std::vector<QString> signs = signedCells();
+    const std::vector<QString>& signs = signedCells();
     const QList<mv::Field>& fields = record_.fields();
     const storedValues::FieldLimits& kept = storedValues::limitsOfFields(form_.schemaName(), fields);
     const QVariantList& values = record_.currentValues();
@@ -203,6 +203,7 @@ std::optional<QString> SlipDocument::refusal() const {
         if (!signs.empty() && std::find(signs.begin(), signs.end(), f.name) != signs.end()) {
             cells::Limits signedLimits = limits;
             signedLimits.sign = true;
+            if (storedValues::plainlyWithin(f.type, signedLimits, v)) continue;
             if (auto refused = storedValues::beyond(f.name, f.type, signedLimits, v)) return refused;
         } else if (!storedValues::plainlyWithin(f.type, limits, v)) {
             if (auto refused = storedValues::beyond(f.name, f.type, limits, v)) return refused;

@@ -154,8 +154,11 @@ class SlipDocument {
     bool saveSlip();
     // The amount cells that may be below zero (a bond sold under its
     // acquisition price), for a form whose cell table does not say so;
-    // none unless a class says so.
-    virtual std::vector<QString> signedCells() const { return {}; }
+    // none unless a class says so. Held by the class, as every save asks.
+    virtual const std::vector<QString>& signedCells() const {
+        static const std::vector<QString> none;
+        return none;
+    }
     // The save of a slip class: refused before any write when the status is
     // neither add nor edit or the old values were never taken
     // (slips::saveStatusSet); else saveSlip().

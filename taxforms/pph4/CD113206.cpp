@@ -21,11 +21,16 @@ const std::vector<lists::TotalColumn>& totals(int collNo) {
     return collNo == kCollA ? a : b;
 }
 
+// Made once: every slip's save makes its list.
+const QString& taxKind() {
+    static const QString kind(CodeSets::TaxKind::PPh4_2);
+    return kind;
+}
+
 }  // namespace
 
 CD113206::CD113206()
-    : list_(kForm, QStringLiteral("Daftar Bukti Pemotongan/Pemungutan PPh Pasal 4 Ayat (2)"),
-            QString(CodeSets::TaxKind::PPh4_2)) {
+    : list_(kForm, QStringLiteral("Daftar Bukti Pemotongan/Pemungutan PPh Pasal 4 Ayat (2)"), taxKind()) {
     // A bond sold at a loss carries its negative total into its line, and
     // the return counts it: the header's totals are those of its lines.
     list_.setSignedTotals(true);

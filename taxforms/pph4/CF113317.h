@@ -133,8 +133,10 @@ class CF113317 : public Slip4_2 {
     bool listStep() override { return pUpdD113206(); }
     // A bond sold under its acquisition price has a negative discount, and
     // its total and final tax follow it below zero.
-    std::vector<QString> signedCells() const override {
-        return {QStringLiteral("j2"), QStringLiteral("JML"), QStringLiteral("PPhFinal")};
+    const std::vector<QString>& signedCells() const override {
+        static const std::vector<QString> cells{QStringLiteral("j2"), QStringLiteral("JML"),
+                                                QStringLiteral("PPhFinal")};
+        return cells;
     }
     LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const override;
     void setAmount(const char* cell, const QVariant& v, const std::function<void()>& then = {});

@@ -1,5 +1,6 @@
 #include "SlipReturn4_2.h"
 
+#include <cstring>
 #include <utility>
 
 #include "CF113204.h"
@@ -44,6 +45,30 @@ bool storedIn2009Layout(qsizetype items) {
     return last->second;
 }
 
+// The items of a stored return's text: one more than its separators,
+// counted four characters at a time (a lane is 0 exactly where the
+// character is a separator; adding 0x7FFF to its low bits sets its top bit
+// unless it is 0, and no lane carries into the next). The lanes' marks are
+// summed by one multiplication into the top lane.
+qsizetype itemCount(QStringView text) {
+    constexpr quint64 kSeparators = 0x003B003B003B003BULL;
+    constexpr quint64 kLow = 0x7FFF7FFF7FFF7FFFULL;
+    constexpr quint64 kTop = 0x8000800080008000ULL;
+    constexpr quint64 kLanes = 0x0001000100010001ULL;
+    const char16_t* c = text.utf16();
+    const char16_t* const end = c + text.size();
+    qsizetype separators = 0;
+    for (; end - c >= 4; c += 4) {
+        quint64 word;
+        std::memcpy(&word, c, sizeof word);
+        const quint64 x = word ^ kSeparators;
+        const quint64 marks = (~(((x & kLow) + kLow) | x) & kTop) >> 15;
+        separators += qsizetype((marks * kLanes) >> 48);
+    }
+    for (; c != end; ++c) separators += *c == u';';
+    return separators + 1;
+}
+
 }  // namespace
 
 bool SlipReturn4_2::open(const QString& npwp, int month, int year, int corr, std::optional<bool> layout) {
@@ -67,7 +92,7 @@ bool SlipReturn4_2::open(const QString& npwp, int month, int year, int corr, std
         const QVariant text = row.value(QStringLiteral("DAT_FORM"));
         if (vb::IsNull(text)) throw mv::invalidUseOfNullError();
         layout2009_ =
-            CodeSets::isPeriod2009(month, year) && storedIn2009Layout(text.toString().count(u';') + 1);
+            CodeSets::isPeriod2009(month, year) && storedIn2009Layout(itemCount(text.toString()));
         if (layout && *layout != layout2009_)
             throw mv::Error(mv::err::DataError, layoutMismatchText(month, year, corr));
     } catch (const mv::Error& e) {
