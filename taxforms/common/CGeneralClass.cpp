@@ -111,7 +111,8 @@ void CGeneralClass::raiseCounter(const mv::Connection& connection, int intPasal,
         // number just saved is not looked at.
         const QString suffix = CodeSets::defaultNoBuktiSuffix(intPasal);
         connection.execute(
-            QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (?, ?, ?)"),
+            QStringLiteral(
+                "INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (?, ?, ?)"),
             {intPasal, QStringLiteral("000000"), suffix.isEmpty() ? QVariant() : QVariant(suffix)});
         return;
     }

@@ -222,7 +222,8 @@ std::shared_ptr<Kept> keptForFields(const void* owner, const mv::Recordset& rs) 
     thread_local size_t last = 0;
     const QList<mv::Field>& fields = rs.fields();
     const auto holds = [&](const Entry& e) {
-        return e.owner == owner && e.fields.constData() == fields.constData() && e.fields.size() == fields.size();
+        return e.owner == owner && e.fields.constData() == fields.constData() &&
+               e.fields.size() == fields.size();
     };
     if (last < entries.size() && holds(entries[last])) return entries[last].kept;
     for (size_t i = 0; i < entries.size(); ++i)

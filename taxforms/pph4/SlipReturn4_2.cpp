@@ -91,8 +91,7 @@ bool SlipReturn4_2::open(const QString& npwp, int month, int year, int corr, std
         row.moveFirst();
         const QVariant text = row.value(QStringLiteral("DAT_FORM"));
         if (vb::IsNull(text)) throw mv::invalidUseOfNullError();
-        layout2009_ =
-            CodeSets::isPeriod2009(month, year) && storedIn2009Layout(itemCount(text.toString()));
+        layout2009_ = CodeSets::isPeriod2009(month, year) && storedIn2009Layout(itemCount(text.toString()));
         if (layout && *layout != layout2009_)
             throw mv::Error(mv::err::DataError, layoutMismatchText(month, year, corr));
     } catch (const mv::Error& e) {

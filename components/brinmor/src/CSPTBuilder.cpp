@@ -97,8 +97,8 @@ Kept* keptOf(const QList<mv::Field>& fields) {
     return nullptr;
 }
 
-void keepText(const QList<mv::Field>& fields, QString text, QVector<QVariant> values,
-              ReadOthers others = {}, std::vector<qsizetype>* starts = nullptr,
+void keepText(const QList<mv::Field>& fields, QString text, QVector<QVariant> values, ReadOthers others = {},
+              std::vector<qsizetype>* starts = nullptr,
               std::vector<mv::stored::NumberReadBack>* readBack = nullptr) {
     Kept* k = keptOf(fields);
     if (!k) {

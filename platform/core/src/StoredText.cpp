@@ -250,8 +250,7 @@ QString joinItems(const QVariantList& values, std::vector<NumberReadBack>* readB
         starts->clear();
         starts->reserve(std::size_t(n));
     }
-    const bool fromBefore =
-        before && before->values.size() == n && before->starts.size() == std::size_t(n);
+    const bool fromBefore = before && before->values.size() == n && before->starts.size() == std::size_t(n);
     if (fromBefore && before->values.constData() == values.constData()) {
         // The very values joined before.
         if (readBack) *readBack = before->readBack;
@@ -271,14 +270,17 @@ QString joinItems(const QVariantList& values, std::vector<NumberReadBack>* readB
         if (last >= i) {
             if (i > 0) out.put(u';');
             const qsizetype from = before->starts[std::size_t(i)];
-            const qsizetype to = last + 1 < n ? before->starts[std::size_t(last) + 1] - 1 : before->text.size();
+            const qsizetype to =
+                last + 1 < n ? before->starts[std::size_t(last) + 1] - 1 : before->text.size();
             const qsizetype shift = out.size() - from;
             if (starts)
-                for (qsizetype k = i; k <= last; ++k) starts->push_back(before->starts[std::size_t(k)] + shift);
+                for (qsizetype k = i; k <= last; ++k)
+                    starts->push_back(before->starts[std::size_t(k)] + shift);
             out.putSpan(before->text.constData() + from, to - from);
             if (readBack) {
                 while (told != before->readBack.cend() && told->item < i) ++told;
-                for (; told != before->readBack.cend() && told->item <= last; ++told) readBack->push_back(*told);
+                for (; told != before->readBack.cend() && told->item <= last; ++told)
+                    readBack->push_back(*told);
             }
             if (copied) copied->emplace_back(i, last);
             i = last;

@@ -6,9 +6,9 @@
 #include <bit>
 #include <charconv>
 #include <climits>
-#include <functional>
 #include <clocale>
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -324,7 +324,8 @@ TEST_P(StoredText, AJoinFromAnEarlierJoinWritesWhatAJoinOfItsOwnWrites) {
          }},
         {"a typed Null for Null", [](QVariantList& v) { v[3] = QVariant(QMetaType::fromType<double>()); }},
         {"the last item", [](QVariantList& v) { v[9] = 2.5; }},
-        {"the truth and the date", [](QVariantList& v) {
+        {"the truth and the date",
+         [](QVariantList& v) {
              v[8] = false;
              v[5] = QDateTime(kDay, QTime(9, 5, 1));
          }},

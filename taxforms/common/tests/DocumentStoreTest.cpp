@@ -321,19 +321,19 @@ TEST(ProvisionalSlipTest, AStoreHoldsOnlyTheSlipItStartedLast) {
         int month, year, corr;
     };
     const Period first{"012345674123000", 3, 2009, 0};
-    const Period laters[] = {
-        {"098765432109000", 3, 2009, 0}, {"012345674123000", 4, 2009, 0},
-        {"012345674123000", 3, 2010, 0}, {"012345674123000", 3, 2009, 1}};
+    const Period laters[] = {{"098765432109000", 3, 2009, 0},
+                             {"012345674123000", 4, 2009, 0},
+                             {"012345674123000", 3, 2010, 0},
+                             {"012345674123000", 3, 2009, 1}};
     const auto start = [](DocumentStore& store, const Period& p) {
         const SlipForm& form = store.family().slip(q("F113309"));
         EXPECT_TRUE(store.startProvisionalSlip(form, q(p.npwp), p.month, p.year, p.corr, q("-"),
-                                               ProvisionalMatch::SameKind,
-                                               [] { return QVariantList{}; }));
+                                               ProvisionalMatch::SameKind, [] { return QVariantList{}; }));
         return store.heldInMemory(form, q(p.npwp), p.month, p.year, p.corr).has_value();
     };
     for (const Period& later : laters) {
-        SCOPED_TRACE(testing::Message() << later.npwp << ' ' << later.month << ' ' << later.year << ' '
-                                        << later.corr);
+        SCOPED_TRACE(testing::Message()
+                     << later.npwp << ' ' << later.month << ' ' << later.year << ' ' << later.corr);
         DocumentStore entering(q("113"));
         DocumentStore other(q("113"));
         EXPECT_FALSE(start(entering, first));
