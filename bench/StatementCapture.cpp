@@ -45,6 +45,7 @@ struct Record {
     int sql;              // while capturing, the statement's text as noted; then index into Data::texts
     std::uint32_t first;  // its values in Data::values
     std::uint32_t count;
+    std::uint32_t steps;  // the steps the program took of this run, its last one included
     bool timed;
 };
 
@@ -71,7 +72,8 @@ struct Arena {
 struct StatementState {
     sqlite3_stmt* key = nullptr;
     int sql = -1;
-    bool fresh = true;  // the next step begins a run of the statement
+    bool fresh = true;    // the next step begins a run of the statement
+    std::size_t run = 0;  // the record of the statement's current run
     std::uint32_t bound = 0;
     std::vector<Value> values;  // the first `bound` are the statement's bindings
 };
@@ -182,6 +184,7 @@ struct Capture::Data {
     std::vector<std::string> texts;
     StatementTable statements;
     qsizetype timed = 0;
+    qsizetype rowsReplayed = 0;
     bool finished = false;
 
     int noteText(const char* sql) {
@@ -189,10 +192,11 @@ struct Capture::Data {
         noted.push_back({bytes.put(sql, n), n});
         return int(noted.size()) - 1;
     }
-    void record(const StatementState& st) {
+    void record(StatementState& st) {
         const std::size_t first = values.used;
         std::copy_n(st.values.data(), st.bound, values.take(st.bound));
-        *records.take(1) = {st.sql, std::uint32_t(first), st.bound, capture::timed};
+        st.run = records.used;
+        *records.take(1) = {st.sql, std::uint32_t(first), st.bound, 0, capture::timed};
         if (capture::timed) ++timed;
     }
     void finish();
@@ -298,12 +302,18 @@ qsizetype Capture::timedStatements() const {
     return d_->timed;
 }
 
+qsizetype Capture::rowsReplayed() const {
+    return d_->rowsReplayed;
+}
+
 namespace {
 
-// One captured statement run on the copy: its values bound as captured, and
-// every column of every row read, as the layer reads them.
-inline void runRecord(sqlite3_stmt* s, const Value* values, std::uint32_t count, const char* bytes,
-                      const std::string& text) {
+// One captured statement run on the copy: its values bound as captured, as
+// many steps taken as the program took (a read that stopped at its first row
+// stops there too), and every column of every row read, as the layer reads
+// them.
+inline qsizetype runRecord(sqlite3_stmt* s, const Value* values, std::uint32_t count, std::uint32_t steps,
+                           const char* bytes, const std::string& text) {
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -326,7 +336,10 @@ inline void runRecord(sqlite3_stmt* s, const Value* values, std::uint32_t count,
                 sqlite3_bind_null(s, at);
         }
     }
-    for (int rc; (rc = sqlite3_step(s)) != SQLITE_DONE;) {
+    qsizetype rows = 0;
+    for (std::uint32_t n = 0; n < steps; ++n, ++rows) {
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW)
             throw std::runtime_error(std::string("replay: ") + sqlite3_errmsg(sqlite3_db_handle(s)) + " in " +
                                      text);
@@ -337,18 +350,19 @@ inline void runRecord(sqlite3_stmt* s, const Value* values, std::uint32_t count,
                 sqlite3_column_int64(s, c);
         }
     }
+    return rows;
 }
 
 // The statements of the timed actions and the others run through functions
 // of their own, so that a profiler can count the timed ones alone
 // (valgrind --toggle-collect='bench::*replayTimed*').
-[[gnu::noinline]] void replayTimed(sqlite3_stmt* s, const Value* values, std::uint32_t count,
-                                   const char* bytes, const std::string& text) {
-    runRecord(s, values, count, bytes, text);
+[[gnu::noinline]] qsizetype replayTimed(sqlite3_stmt* s, const Value* values, std::uint32_t count,
+                                        std::uint32_t steps, const char* bytes, const std::string& text) {
+    return runRecord(s, values, count, steps, bytes, text);
 }
-[[gnu::noinline]] void replayUntimed(sqlite3_stmt* s, const Value* values, std::uint32_t count,
-                                     const char* bytes, const std::string& text) {
-    runRecord(s, values, count, bytes, text);
+[[gnu::noinline]] qsizetype replayUntimed(sqlite3_stmt* s, const Value* values, std::uint32_t count,
+                                          std::uint32_t steps, const char* bytes, const std::string& text) {
+    return runRecord(s, values, count, steps, bytes, text);
 }
 
 }  // namespace
@@ -361,6 +375,7 @@ qint64 Capture::replayNs(const QString& file, qint64* cpuNs) const {
     QElapsedTimer t;
     bool timing = false;
     const char* bytes = d_->bytes.items.data();
+    d_->rowsReplayed = 0;
     for (std::size_t k = 0; k < d_->records.used; ++k) {
         const Record& r = d_->records.items[k];
         if (r.timed != timing) {
@@ -377,10 +392,9 @@ qint64 Capture::replayNs(const QString& file, qint64* cpuNs) const {
         if (!s) s = raw.prepare(d_->texts[size_t(r.sql)].c_str());
         if (!s) continue;  // a text without a statement
         const Value* values = d_->values.items.data() + r.first;
-        if (r.timed)
-            replayTimed(s, values, r.count, bytes, d_->texts[size_t(r.sql)]);
-        else
-            replayUntimed(s, values, r.count, bytes, d_->texts[size_t(r.sql)]);
+        d_->rowsReplayed += r.timed
+                                ? replayTimed(s, values, r.count, r.steps, bytes, d_->texts[size_t(r.sql)])
+                                : replayUntimed(s, values, r.count, r.steps, bytes, d_->texts[size_t(r.sql)]);
     }
     if (timing) {
         ns += t.nsecsElapsed();
@@ -411,6 +425,7 @@ int sqlite3_step(sqlite3_stmt* s) {
         gActive->record(st);
         st.fresh = false;
     }
+    ++gActive->records.items[st.run].steps;
     const int rc = next(s);
     // The step may have moved the table's entries; find the statement again.
     if (rc != SQLITE_ROW && watching(s))

@@ -14,7 +14,9 @@
 //     const qint64 floorNs = capture.replayNs(copy);
 //
 // The replay runs every captured statement in order, so that the copy goes
-// through the same states, and times those the timed actions ran.
+// through the same states, and times those the timed actions ran. Each run
+// takes the steps the program took of it: a lookup that stopped at its first
+// row is not read to its end.
 
 #include <QString>
 #include <QtGlobal>
@@ -38,6 +40,9 @@ class Capture {
     // The statements captured, and those of the timed actions.
     qsizetype statements() const;
     qsizetype timedStatements() const;
+    // The rows the last replay read: as many of each run as the program
+    // stepped through, where it stopped before a read's end.
+    qsizetype rowsReplayed() const;
     // Nanoseconds the timed statements take replayed on `file`, each text
     // prepared once, and the processor time they take into `*cpuNs`; throws
     // std::runtime_error when a statement fails.

@@ -119,3 +119,44 @@ TEST(StatementCapture, ItsReplayBuildsTheRowsTheCapturedStatementsBuilt) {
     EXPECT_TRUE(built.contains(QStringLiteral("2000006 2.25 'lagi' X'0202' NULL")));
     EXPECT_EQ(rows(copy), built);
 }
+
+// A read is replayed as far as the program read it: a lookup that stopped at
+// its first row is not stepped to its end, and one read whole is read whole,
+// however often the same statement runs.
+TEST(StatementCapture, ItsReplayReadsAsManyRowsAsTheProgramRead) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a.db")), copy = dir.filePath(QStringLiteral("b.db"));
+    sqlite3* db = open(file);
+    exec(db, "CREATE TABLE t (i)");
+    exec(db,
+         "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 10) "
+         "INSERT INTO t SELECT k FROM n");
+    sqlite3_close(db);
+    ASSERT_TRUE(QFile::copy(file, copy));
+
+    db = open(file);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT i FROM t WHERE i > ? ORDER BY i", -1, &s, nullptr), SQLITE_OK);
+    bench::Capture capture;
+    bench::capture::timed = true;
+    // The first row only, then reset; the whole read; two rows, then finalised.
+    sqlite3_bind_int(s, 1, 0);
+    EXPECT_EQ(sqlite3_step(s), SQLITE_ROW);
+    sqlite3_reset(s);
+    sqlite3_bind_int(s, 1, 4);
+    int read = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) ++read;
+    EXPECT_EQ(read, 6);
+    sqlite3_reset(s);
+    sqlite3_bind_int(s, 1, 0);
+    EXPECT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_step(s), SQLITE_ROW);
+    sqlite3_finalize(s);
+    bench::capture::timed = false;
+    capture.stop();
+    sqlite3_close(db);
+
+    EXPECT_EQ(capture.statements(), 3);
+    capture.replayNs(copy);
+    EXPECT_EQ(capture.rowsReplayed(), 1 + 6 + 2);
+}
