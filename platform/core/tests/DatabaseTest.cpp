@@ -1232,6 +1232,40 @@ TEST_F(DataLayer, ValuesBindAndReadBackByKind) {
     EXPECT_EQ(count(), 0);
 }
 
+// A kept statement binds every value anew on each run: what a run before it
+// bound (through buffers gone since: a date's text, a blob, a text that is
+// not ASCII) is never read again, nor what a refused run left.
+TEST_F(DataLayer, AKeptStatementReadsOnlyTheValuesOfItsOwnRun) {
+    const QString echo = QStringLiteral("SELECT quote(?) || '|' || quote(?)");
+    struct Case {
+        QVariant first, second;
+        QString read;
+    };
+    const Case cases[] = {
+        {QDate(2009, 3, 31), QByteArray("\x01\x02", 2), QStringLiteral("'2009-03-31'|X'0102'")},
+        {QStringLiteral("Mawar \u00e9"), QDateTime(QDate(2010, 1, 2), QTime(3, 4, 5)),
+         QStringLiteral("'Mawar \u00e9'|'2010-01-02 03:04:05'")},
+        {1, QVariant(), QStringLiteral("1|NULL")},
+        {QStringLiteral("a"), 2.5, QStringLiteral("'a'|2.5")},
+        {QVariant(), QString(), QStringLiteral("NULL|NULL")},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases) EXPECT_EQ(conn.scalar(echo, {c.first, c.second}).toString(), c.read);
+    EXPECT_THROW(conn.scalar(echo, {1}), Error);
+    EXPECT_EQ(conn.scalar(echo, {QVariant(), 7}).toString(), QStringLiteral("NULL|7"));
+
+    Statement insert = conn.prepare(QStringLiteral("INSERT INTO T (CODE, NAME, DAY) VALUES (?, ?, ?)"));
+    EXPECT_EQ(insert.exec({QStringLiteral("x"), QStringLiteral("Jl. \u00e9"), QDate(2009, 3, 31)}), 1);
+    EXPECT_THROW(insert.exec({QStringLiteral("z")}), Error);
+    EXPECT_EQ(insert.exec({QStringLiteral("y"), QVariant(), QVariant()}), 1);
+    QStringList rows;
+    Cursor c = conn.cursor(
+        QStringLiteral("SELECT CODE || ' ' || quote(NAME) || ' ' || quote(DAY) FROM T ORDER BY CODE"));
+    while (c.next()) rows << c.value(0).toString();
+    EXPECT_EQ(rows,
+              (QStringList{QStringLiteral("x 'Jl. \u00e9' '2009-03-31'"), QStringLiteral("y NULL NULL")}));
+}
+
 TEST_F(DataLayer, TextsAreStoredAsTheirUtf8AndReadBackWhole) {
     // Plain ASCII and any other text take different ways into and out of
     // SQLite: both store the same bytes and read back the same text.
