@@ -685,6 +685,61 @@ TEST_F(DataLayer, AFailedRollbackToFailsEveryEnclosingScope) {
     }
 }
 
+// An action that writes two files lands on both or on neither: each file's
+// transaction and savepoints follow the scopes, whichever file a scope
+// reaches first, and a failure at any statement leaves both as they were.
+TEST(DataLayerActions, AnActionOverTwoFilesLandsOnBothOrNeither) {
+    ScopedScriptedMessages messages;
+    test::TempDatabase first, second;
+    const Connection a = Connection::openFile(first.file()), b = Connection::openFile(second.file());
+    for (const Connection* c : {&a, &b}) c->execute(QStringLiteral("CREATE TABLE T (CODE TEXT)"));
+    const QString insert = QStringLiteral("INSERT INTO T (CODE) VALUES (?)");
+    const auto both = [&] {
+        return committedRows(first.file()) + QStringList{QStringLiteral("|")} + committedRows(second.file());
+    };
+    {
+        ActionScope outer;
+        a.execute(insert, {QStringLiteral("a1")});
+        {
+            ActionScope inner;
+            b.execute(insert, {QStringLiteral("b1")});
+            a.execute(insert, {QStringLiteral("a2")});
+            EXPECT_TRUE(inner.commit());
+        }
+        outer.rollback();
+    }
+    EXPECT_EQ(a.scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0);
+    EXPECT_EQ(b.scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0);
+    const auto action = [&] {
+        ActionScope outer;
+        try {
+            b.execute(insert, {QStringLiteral("b1")});
+            ActionScope inner;
+            a.execute(insert, {QStringLiteral("a1")});
+            b.execute(insert, {QStringLiteral("b2")});
+            if (!inner.commit()) return false;
+        } catch (const Error& e) {
+            showError(e);
+        }
+        return outer.commit();
+    };
+    // Each statement fails in turn: BEGIN IMMEDIATE and an insert on b;
+    // BEGIN IMMEDIATE, SAVEPOINT and an insert on a; SAVEPOINT and an insert
+    // on b; a RELEASE on each. The COMMITs that follow are one per file.
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        messages->clear();
+        FaultInjection::failStatement(n);
+        EXPECT_FALSE(action());
+        FaultInjection::clear();
+        EXPECT_EQ(both(), QStringList{QStringLiteral("|")});
+        EXPECT_EQ(messages->shown().size(), 1);
+    }
+    EXPECT_TRUE(action());
+    EXPECT_EQ(both(), (QStringList{QStringLiteral("a1"), QStringLiteral("|"), QStringLiteral("b1"),
+                                   QStringLiteral("b2")}));
+}
+
 TEST_F(DataLayer, ErrorsOutsideAScopeAreShownAtOnce) {
     showError(QStringLiteral("Kesalahan"));
     ASSERT_EQ(messages->shown().size(), 1);
