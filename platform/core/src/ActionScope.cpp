@@ -8,9 +8,12 @@
 namespace mv {
 
 namespace {
-thread_local std::vector<ActionScope*> tScopes;
-thread_local quint64 tActions = 0;        // outermost actions begun
-thread_local quint64 tCurrentAction = 0;  // the one running, while any is
+// Looked at by every statement the layer runs. The library is loaded with
+// the program, never later, so its thread's state lies in the thread's own
+// static block, reached without a call into the loader each time.
+[[gnu::tls_model("initial-exec")]] thread_local std::vector<ActionScope*> tScopes;
+[[gnu::tls_model("initial-exec")]] thread_local quint64 tActions = 0;        // outermost actions begun
+[[gnu::tls_model("initial-exec")]] thread_local quint64 tCurrentAction = 0;  // the one running, while any is
 
 enum class SavepointVerb { Open, Release, RollBackTo };
 
@@ -19,7 +22,7 @@ enum class SavepointVerb { Open, Release, RollBackTo };
 // found again without being compared.
 const QString& savepointStatement(SavepointVerb verb, int level) {
     static constexpr const char* kVerbs[] = {"SAVEPOINT ", "RELEASE ", "ROLLBACK TO "};
-    thread_local std::vector<QString> made[3];
+    [[gnu::tls_model("initial-exec")]] thread_local std::vector<QString> made[3];
     std::vector<QString>& texts = made[static_cast<int>(verb)];
     while (texts.size() <= static_cast<std::size_t>(level))
         texts.push_back(QLatin1StringView(kVerbs[static_cast<int>(verb)]) +
@@ -71,21 +74,36 @@ bool ActionScope::fail(const QString& description) {
     return fail(Message{description, Buttons::Ok, Icon::None, {}, 0});
 }
 
+namespace {
+[[noreturn, gnu::noinline, gnu::cold]] void refuseAfterFailure() {
+    throw Error(err::DataError, QStringLiteral("The action has already failed; nothing more is written."));
+}
+}  // namespace
+
 void ActionScope::enlist(detail::Handle& handle) {
-    if (tScopes.empty()) return;
-    for (const ActionScope* s : tScopes) {
-        if (s->failed_)
-            throw Error(err::DataError,
-                        QStringLiteral("The action has already failed; nothing more is written."));
-    }
+    // Asked before every statement: mostly the handle already has a level
+    // for each scope open, and nothing is to be done.
+    const std::vector<ActionScope*>& scopes = tScopes;
+    if (scopes.empty()) return;
+    for (const ActionScope* s : scopes)
+        if (s->failed_) refuseAfterFailure();
+    if (handle.depth < static_cast<int>(scopes.size())) openLevels(handle);
+}
+
+void ActionScope::openLevels(detail::Handle& handle) {
     const int target = static_cast<int>(tScopes.size());
     while (handle.depth < target) {
         ActionScope* s = tScopes[handle.depth];
-        handle.transaction(handle.depth == 0 ? QStringLiteral("BEGIN IMMEDIATE")
-                                             : savepointStatement(SavepointVerb::Open, handle.depth));
+        if (handle.depth == 0)
+            handle.transaction(QStringLiteral("BEGIN IMMEDIATE"));
+        else
+            handle.transaction(savepointStatement(SavepointVerb::Open, handle.depth));
         if (handle.depth == 0) handle.beginEra();
         ++handle.depth;
-        s->handles_.push_back(handle.shared_from_this());
+        if (!s->handle_)
+            s->handle_ = handle.shared_from_this();
+        else
+            s->moreHandles_.push_back(handle.shared_from_this());
     }
 }
 
@@ -102,12 +120,19 @@ void ActionScope::finish(bool commit) {
     if (done_) return;
     done_ = true;
     bool ok = commit && !failed_;
+    const std::size_t handles = handle_ ? 1 + moreHandles_.size() : 0;
+    const auto handleAt = [&](std::size_t i) -> detail::Handle* {
+        return i == 0 ? handle_.get() : moreHandles_[i - 1].get();
+    };
     if (ok) {
-        for (auto& h : handles_) {
+        for (std::size_t i = 0; i < handles; ++i) {
+            detail::Handle* h = handleAt(i);
             if (h->closed || h->depth != level_) continue;
             try {
-                h->transaction(level_ == 1 ? QStringLiteral("COMMIT")
-                                           : savepointStatement(SavepointVerb::Release, level_ - 1));
+                if (level_ == 1)
+                    h->transaction(QStringLiteral("COMMIT"));
+                else
+                    h->transaction(savepointStatement(SavepointVerb::Release, level_ - 1));
                 --h->depth;
             } catch (const Error& e) {
                 fail(e);
@@ -117,7 +142,8 @@ void ActionScope::finish(bool commit) {
         }
     }
     if (!ok) {
-        for (auto& h : handles_) {
+        for (std::size_t i = 0; i < handles; ++i) {
+            detail::Handle* h = handleAt(i);
             if (h->closed || h->depth != level_) continue;
             if (level_ == 1) {
                 rollbackAll(*h);
@@ -141,7 +167,8 @@ void ActionScope::finish(bool commit) {
             detail::noteRollback(*h);
         }
     }
-    handles_.clear();
+    handle_.reset();
+    moreHandles_.clear();
     // Scopes end in reverse order of their start; remove this one wherever it stands.
     for (auto it = tScopes.begin(); it != tScopes.end(); ++it) {
         if (*it == this) {

@@ -27,6 +27,25 @@ thread_local QHash<QString, std::weak_ptr<Handle>> tHandlesByGivenName;
 thread_local int tHandleCounter = 0;
 // The handle each data source led to last, by the name it was asked for.
 thread_local QHash<QString, std::weak_ptr<Handle>> tHandlesByDataSource;
+// The last of them asked for, with a copy of its name: business objects ask
+// for the same data source over and over, found again by the address of
+// its name without hashing it. The library is loaded with the program, so
+// this lies in the thread's own static block.
+struct LastDataSource {
+    QString name;
+    std::weak_ptr<Handle> handle;
+};
+[[gnu::tls_model("initial-exec")]] thread_local LastDataSource tLastDataSource;
+
+// The handle the data source led to last (null when none).
+std::shared_ptr<Handle> handleOfDataSource(const QString& dataSource) {
+    LastDataSource& last = tLastDataSource;
+    if (last.name.constData() == dataSource.constData() && keptAt(last.name, dataSource))
+        return last.handle.lock();
+    std::weak_ptr<Handle> found = tHandlesByDataSource.value(dataSource);
+    last = LastDataSource{dataSource, found};
+    return found.lock();
+}
 
 }  // namespace
 
@@ -236,10 +255,11 @@ Connection Connection::current(const QString& dataSource) {
     // Within an action its handle is the one every object writes through,
     // and the file cannot be replaced under it by this program: restoring
     // closes the handles first.
-    if (auto h = detail::tHandlesByDataSource.value(dataSource).lock(); h && !h->closed && h->depth > 0)
+    if (auto h = detail::handleOfDataSource(dataSource); h && !h->closed && h->depth > 0)
         return Connection(h);
     Connection opened = open(dataSource);
     detail::tHandlesByDataSource.insert(dataSource, opened.h_);
+    detail::tLastDataSource = detail::LastDataSource{dataSource, opened.h_};
     return opened;
 }
 

@@ -260,6 +260,9 @@ struct Compiled {
 
     Handle* handle;
     sqlite3_stmt* stmt = nullptr;
+    // Stepped since it was last reset: it must be reset before its values
+    // are bound again. A statement that was not is bound at once.
+    bool stepped = false;
     QString sql;
     bool schema;  // changes the layout: never kept
     // May delete rows that conflict with the ones it writes, which SQLite
@@ -444,6 +447,8 @@ class PreparedQuery {
 
   private:
     sqlite3_stmt* stmt() const { return c_ ? c_->stmt : nullptr; }
+    // Binds a value that is neither a number nor a text held as such.
+    int bindOther(sqlite3_stmt* s, int at, const QVariant& value);
     Handle* h_;
     std::unique_ptr<Compiled> c_;
     quint64 generation_;

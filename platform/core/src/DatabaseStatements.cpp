@@ -256,13 +256,13 @@ bool narrowAscii(QStringView text, std::string& out) {
     return any < 0x80;
 }
 
-// The text of column i of the row, as value() reads a text. Stored bytes
-// below 0x80 are the characters themselves: they are widened as they are
-// looked at, in one pass over a text that may be a whole form's data;
-// anything else is read through SQLite's translation, as before.
-QString textAt(sqlite3_stmt* s, int i) {
-    const unsigned char* bytes = sqlite3_column_text(s, i);
-    const int n = sqlite3_column_bytes(s, i);
+// The text of a column's value, as value() reads a text. Stored bytes below
+// 0x80 are the characters themselves: they are widened as they are looked
+// at, in one pass over a text that may be a whole form's data; anything
+// else is read through SQLite's translation, as before.
+QString textOf(sqlite3_value* value) {
+    const unsigned char* bytes = sqlite3_value_text(value);
+    const int n = sqlite3_value_bytes(value);
     if (bytes) {
         if (n == 0) return QString::fromLatin1(reinterpret_cast<const char*>(bytes), 0);  // empty, not Null
         QString text(n, Qt::Uninitialized);
@@ -274,8 +274,17 @@ QString textAt(sqlite3_stmt* s, int i) {
         }
         if (any < 0x80) return text;
     }
-    return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(s, i)),
-                   sqlite3_column_bytes16(s, i) / qsizetype(sizeof(QChar)));
+    return QString(reinterpret_cast<const QChar*>(sqlite3_value_text16(value)),
+                   sqlite3_value_bytes16(value) / qsizetype(sizeof(QChar)));
+}
+
+// Column i of the row the statement stands on (i in range). The column's
+// value is taken once and read as a value: each sqlite3_column_* call would
+// take and release the connection's lock again, and a text column is asked
+// its type, its text and its length. The connection serves one thread only,
+// and the value is read before the statement moves on.
+sqlite3_value* columnAt(sqlite3_stmt* s, int i) {
+    return sqlite3_column_value(s, i);
 }
 
 }  // namespace
@@ -350,9 +359,13 @@ PreparedQuery::PreparedQuery(PreparedQuery&& other) noexcept
 
 PreparedQuery::~PreparedQuery() {
     if (!c_ || !c_->stmt) return;
-    // Reset: a statement left stepping would hold a read snapshot open.
-    sqlite3_reset(c_->stmt);
-    sqlite3_clear_bindings(c_->stmt);
+    // Reset: a statement left stepping would hold a read snapshot open. Its
+    // values stay bound: every run binds each of them anew (their count is
+    // checked) before it steps, so none is ever read again.
+    if (c_->stepped) {
+        sqlite3_reset(c_->stmt);
+        c_->stepped = false;
+    }
     if (!ran_ || h_->closed || generation_ != h_->layoutGeneration || c_->schema) return;
     std::unique_ptr<Compiled>* entry =
         entry_ && epoch_ == h_->preparedEpoch ? entry_ : h_->preparedEntry(c_->sql, true);
@@ -385,28 +398,76 @@ bool PreparedQuery::reads(const std::shared_ptr<const ReadLayout>& layout, int f
     return true;
 }
 
+namespace {
+[[noreturn, gnu::noinline, gnu::cold]] void throwClosed() {
+    throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+}
+[[noreturn, gnu::noinline, gnu::cold]] void throwCountMismatch() {
+    throw Error(err::DataError, QStringLiteral("Parameter count mismatch"));
+}
+[[noreturn, gnu::noinline, gnu::cold]] void throwSqlite(sqlite3* connection, int rc, const QString& sql) {
+    throw sqliteError(connection, rc, sql);
+}
+}  // namespace
+
+// Any value but a number or a text, as Qt's driver binds it: converted as
+// it is bound (dates as ISO text), a null text, date or byte array as Null.
+int PreparedQuery::bindOther(sqlite3_stmt* s, int at, const QVariant& value) {
+    const QVariant v = toDb(value);
+    if (isNullForBinding(v)) return sqlite3_bind_null(s, at);
+    switch (v.typeId()) {
+        case QMetaType::QByteArray:
+            blobs_ << v.toByteArray();
+            return sqlite3_bind_blob(s, at, blobs_.constLast().constData(), int(blobs_.constLast().size()),
+                                     SQLITE_STATIC);
+        case QMetaType::Int:
+        case QMetaType::Bool:
+            return sqlite3_bind_int(s, at, v.toInt());
+        case QMetaType::Double:
+            return sqlite3_bind_double(s, at, v.toDouble());
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+            return sqlite3_bind_int64(s, at, v.toLongLong());
+        case QMetaType::QDateTime:
+            texts_ << v.toDateTime().toString(Qt::ISODateWithMs);
+            break;
+        case QMetaType::QTime:
+            texts_ << v.toTime().toString(QStringLiteral("hh:mm:ss.zzz"));
+            break;
+        default:
+            texts_ << v.toString();
+            break;
+    }
+    return sqlite3_bind_text16(s, at, texts_.constLast().utf16(),
+                               int(texts_.constLast().size() * sizeof(QChar)), SQLITE_STATIC);
+}
+
 void PreparedQuery::exec(const Params& params) {
     sqlite3_stmt* s = stmt();
-    if (!s)
-        throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
-    sqlite3_reset(s);
+    if (!s) throwClosed();
+    // A kept statement comes back reset; one run here before (an import's
+    // statement, run again) is reset now.
+    if (c_->stepped) {
+        sqlite3_reset(s);
+        c_->stepped = false;
+    }
     // Rows it deletes so are not among the rows written: what was read
     // before is no longer known to stand.
     if (c_->mayReplace) ++h_->era;
     ran_ = firstPending_ = onRow_ = done_ = false;
     texts_.clear();
     blobs_.clear();
-    if (sqlite3_bind_parameter_count(s) != params.size())
-        throw Error(err::DataError, QStringLiteral("Parameter count mismatch"));
+    if (sqlite3_bind_parameter_count(s) != params.size()) throwCountMismatch();
     std::vector<std::string>& ascii = c_->asciiTexts;
     if (ascii.size() < std::size_t(params.size())) ascii.resize(std::size_t(params.size()));
     for (int i = 0; i < params.size(); ++i) {
         const int at = i + 1;
         int rc = SQLITE_OK;
-        const QVariant::Private& held = params[i].data_ptr();
+        const QVariant& p = params[i];
+        const QVariant::Private& held = p.data_ptr();
         // Numbers as they are held, without a converted copy: a typed Null
-        // binds Null, as below.
-        switch (vb::detail::typeIdOf(params[i])) {
+        // binds Null, as any other.
+        switch (vb::detail::typeIdOf(p)) {
             case QMetaType::Int:
                 rc = held.is_null ? sqlite3_bind_null(s, at) : sqlite3_bind_int(s, at, held.get<int>());
                 break;
@@ -421,77 +482,24 @@ void PreparedQuery::exec(const Params& params) {
                 rc = held.is_null ? sqlite3_bind_null(s, at)
                                   : sqlite3_bind_int64(s, at, held.get<qlonglong>());
                 break;
+            case QMetaType::QString: {
+                // A text, the most of what is bound, without a converted copy.
+                const QString& t = *static_cast<const QString*>(p.constData());
+                std::string& narrow = ascii[std::size_t(i)];
+                if (t.isNull())
+                    rc = sqlite3_bind_null(s, at);
+                else if (narrowAscii(t, narrow))
+                    rc = sqlite3_bind_text(s, at, narrow.data(), int(narrow.size()), SQLITE_STATIC);
+                else
+                    rc = sqlite3_bind_text16(s, at, t.utf16(), int(t.size() * sizeof(QChar)), SQLITE_STATIC);
+                break;
+            }
             default:
-                rc = -1;
+                rc = bindOther(s, at, p);
         }
-        if (rc != -1) {
-            if (rc != SQLITE_OK) throw sqliteError(h_->connection, rc, c_->sql);
-            continue;
-        }
-        rc = SQLITE_OK;
-        // A text, the most of what is bound, without a converted copy.
-        if (params[i].typeId() == QMetaType::QString) {
-            const QString& t = *static_cast<const QString*>(params[i].constData());
-            std::string& narrow = ascii[std::size_t(i)];
-            if (t.isNull())
-                rc = sqlite3_bind_null(s, at);
-            else if (narrowAscii(t, narrow))
-                rc = sqlite3_bind_text(s, at, narrow.data(), int(narrow.size()), SQLITE_STATIC);
-            else
-                rc = sqlite3_bind_text16(s, at, t.utf16(), int(t.size() * sizeof(QChar)), SQLITE_STATIC);
-            if (rc != SQLITE_OK) throw sqliteError(h_->connection, rc, c_->sql);
-            continue;
-        }
-        const QVariant v = toDb(params[i]);
-        // As Qt binds: a null text, date or byte array is Null too.
-        if (isNullForBinding(v)) {
-            rc = sqlite3_bind_null(s, at);
-        } else {
-            switch (v.typeId()) {
-                case QMetaType::QByteArray:
-                    blobs_ << v.toByteArray();
-                    rc = sqlite3_bind_blob(s, at, blobs_.constLast().constData(),
-                                           int(blobs_.constLast().size()), SQLITE_STATIC);
-                    break;
-                case QMetaType::Int:
-                case QMetaType::Bool:
-                    rc = sqlite3_bind_int(s, at, v.toInt());
-                    break;
-                case QMetaType::Double:
-                    rc = sqlite3_bind_double(s, at, v.toDouble());
-                    break;
-                case QMetaType::UInt:
-                case QMetaType::LongLong:
-                    rc = sqlite3_bind_int64(s, at, v.toLongLong());
-                    break;
-                case QMetaType::QDateTime:
-                    texts_ << v.toDateTime().toString(Qt::ISODateWithMs);
-                    break;
-                case QMetaType::QTime:
-                    texts_ << v.toTime().toString(QStringLiteral("hh:mm:ss.zzz"));
-                    break;
-                case QMetaType::QString:
-                    texts_ << v.toString();
-                    break;
-                default:
-                    texts_ << v.toString();
-                    break;
-            }
-            switch (v.typeId()) {
-                case QMetaType::QByteArray:
-                case QMetaType::Int:
-                case QMetaType::Bool:
-                case QMetaType::Double:
-                case QMetaType::UInt:
-                case QMetaType::LongLong:
-                    break;
-                default:
-                    rc = sqlite3_bind_text16(s, at, texts_.constLast().utf16(),
-                                             int(texts_.constLast().size() * sizeof(QChar)), SQLITE_STATIC);
-            }
-        }
-        if (rc != SQLITE_OK) throw sqliteError(h_->connection, rc, c_->sql);
+        if (rc != SQLITE_OK) throwSqlite(h_->connection, rc, c_->sql);
     }
+    c_->stepped = true;
     const int rc = sqlite3_step(s);
     if (rc == SQLITE_ROW) {
         firstPending_ = true;
@@ -500,13 +508,17 @@ void PreparedQuery::exec(const Params& params) {
     } else {
         const Error e = sqliteError(h_->connection, rc, c_->sql);
         sqlite3_reset(s);
+        c_->stepped = false;
         throw e;
     }
     ran_ = true;
 }
 
 void PreparedQuery::finish() {
-    if (sqlite3_stmt* s = stmt()) sqlite3_reset(s);
+    if (sqlite3_stmt* s = stmt()) {
+        sqlite3_reset(s);
+        c_->stepped = false;
+    }
     firstPending_ = onRow_ = false;
     done_ = true;
 }
@@ -545,29 +557,32 @@ bool PreparedQuery::columnNamed(int i, QLatin1StringView name) const {
 QVariant PreparedQuery::value(int i) const {
     sqlite3_stmt* s = stmt();
     if (!s || !onRow_ || i < 0 || i >= sqlite3_column_count(s)) return QVariant();
-    switch (sqlite3_column_type(s, i)) {
+    sqlite3_value* v = columnAt(s, i);
+    switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
-            return QVariant(qlonglong(sqlite3_column_int64(s, i)));
+            return QVariant(qlonglong(sqlite3_value_int64(v)));
         case SQLITE_FLOAT:
-            return sqlite3_column_double(s, i);
+            return sqlite3_value_double(v);
         case SQLITE_NULL:
             return QVariant();
-        case SQLITE_BLOB:
-            return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)),
-                              sqlite3_column_bytes(s, i));
+        case SQLITE_BLOB: {
+            const void* blob = sqlite3_value_blob(v);
+            return QByteArray(static_cast<const char*>(blob), sqlite3_value_bytes(v));
+        }
         default:
-            return textAt(s, i);
+            return textOf(v);
     }
 }
 
 QVariant PreparedQuery::value(int i, FieldType type) const {
     sqlite3_stmt* s = stmt();
     if (!s || !onRow_ || i < 0 || i >= sqlite3_column_count(s)) return QVariant();
-    switch (sqlite3_column_type(s, i)) {
+    sqlite3_value* v = columnAt(s, i);
+    switch (sqlite3_value_type(v)) {
         case SQLITE_NULL:
             return QVariant();
         case SQLITE_INTEGER: {
-            const qint64 n = sqlite3_column_int64(s, i);
+            const qint64 n = sqlite3_value_int64(v);
             switch (type) {
                 case FieldType::Integer:
                     if (n >= INT_MIN && n <= INT_MAX) return static_cast<int>(n);
@@ -582,11 +597,11 @@ QVariant PreparedQuery::value(int i, FieldType type) const {
             break;
         }
         case SQLITE_FLOAT:
-            if (type == FieldType::Double) return sqlite3_column_double(s, i);
+            if (type == FieldType::Double) return sqlite3_value_double(v);
             break;
         case SQLITE_TEXT:
             // A text the column kept as it came stays a text in a number field.
-            if (type == FieldType::Text || type == FieldType::Double) return textAt(s, i);
+            if (type == FieldType::Text || type == FieldType::Double) return textOf(v);
             break;
         default:
             break;

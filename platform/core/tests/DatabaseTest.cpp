@@ -685,6 +685,61 @@ TEST_F(DataLayer, AFailedRollbackToFailsEveryEnclosingScope) {
     }
 }
 
+// An action that writes two files lands on both or on neither: each file's
+// transaction and savepoints follow the scopes, whichever file a scope
+// reaches first, and a failure at any statement leaves both as they were.
+TEST(DataLayerActions, AnActionOverTwoFilesLandsOnBothOrNeither) {
+    ScopedScriptedMessages messages;
+    test::TempDatabase first, second;
+    const Connection a = Connection::openFile(first.file()), b = Connection::openFile(second.file());
+    for (const Connection* c : {&a, &b}) c->execute(QStringLiteral("CREATE TABLE T (CODE TEXT)"));
+    const QString insert = QStringLiteral("INSERT INTO T (CODE) VALUES (?)");
+    const auto both = [&] {
+        return committedRows(first.file()) + QStringList{QStringLiteral("|")} + committedRows(second.file());
+    };
+    {
+        ActionScope outer;
+        a.execute(insert, {QStringLiteral("a1")});
+        {
+            ActionScope inner;
+            b.execute(insert, {QStringLiteral("b1")});
+            a.execute(insert, {QStringLiteral("a2")});
+            EXPECT_TRUE(inner.commit());
+        }
+        outer.rollback();
+    }
+    EXPECT_EQ(a.scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0);
+    EXPECT_EQ(b.scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0);
+    const auto action = [&] {
+        ActionScope outer;
+        try {
+            b.execute(insert, {QStringLiteral("b1")});
+            ActionScope inner;
+            a.execute(insert, {QStringLiteral("a1")});
+            b.execute(insert, {QStringLiteral("b2")});
+            if (!inner.commit()) return false;
+        } catch (const Error& e) {
+            showError(e);
+        }
+        return outer.commit();
+    };
+    // Each statement fails in turn: BEGIN IMMEDIATE and an insert on b;
+    // BEGIN IMMEDIATE, SAVEPOINT and an insert on a; SAVEPOINT and an insert
+    // on b; a RELEASE on each. The COMMITs that follow are one per file.
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        messages->clear();
+        FaultInjection::failStatement(n);
+        EXPECT_FALSE(action());
+        FaultInjection::clear();
+        EXPECT_EQ(both(), QStringList{QStringLiteral("|")});
+        EXPECT_EQ(messages->shown().size(), 1);
+    }
+    EXPECT_TRUE(action());
+    EXPECT_EQ(both(), (QStringList{QStringLiteral("a1"), QStringLiteral("|"), QStringLiteral("b1"),
+                                   QStringLiteral("b2")}));
+}
+
 TEST_F(DataLayer, ErrorsOutsideAScopeAreShownAtOnce) {
     showError(QStringLiteral("Kesalahan"));
     ASSERT_EQ(messages->shown().size(), 1);
@@ -1230,6 +1285,40 @@ TEST_F(DataLayer, ValuesBindAndReadBackByKind) {
                  Error);
     EXPECT_THROW(conn.scalar(QStringLiteral("SELECT ?"), {1, 2}), Error);
     EXPECT_EQ(count(), 0);
+}
+
+// A kept statement binds every value anew on each run: what a run before it
+// bound (through buffers gone since: a date's text, a blob, a text that is
+// not ASCII) is never read again, nor what a refused run left.
+TEST_F(DataLayer, AKeptStatementReadsOnlyTheValuesOfItsOwnRun) {
+    const QString echo = QStringLiteral("SELECT quote(?) || '|' || quote(?)");
+    struct Case {
+        QVariant first, second;
+        QString read;
+    };
+    const Case cases[] = {
+        {QDate(2009, 3, 31), QByteArray("\x01\x02", 2), QStringLiteral("'2009-03-31'|X'0102'")},
+        {QStringLiteral("Mawar \u00e9"), QDateTime(QDate(2010, 1, 2), QTime(3, 4, 5)),
+         QStringLiteral("'Mawar \u00e9'|'2010-01-02 03:04:05'")},
+        {1, QVariant(), QStringLiteral("1|NULL")},
+        {QStringLiteral("a"), 2.5, QStringLiteral("'a'|2.5")},
+        {QVariant(), QString(), QStringLiteral("NULL|NULL")},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases) EXPECT_EQ(conn.scalar(echo, {c.first, c.second}).toString(), c.read);
+    EXPECT_THROW(conn.scalar(echo, {1}), Error);
+    EXPECT_EQ(conn.scalar(echo, {QVariant(), 7}).toString(), QStringLiteral("NULL|7"));
+
+    Statement insert = conn.prepare(QStringLiteral("INSERT INTO T (CODE, NAME, DAY) VALUES (?, ?, ?)"));
+    EXPECT_EQ(insert.exec({QStringLiteral("x"), QStringLiteral("Jl. \u00e9"), QDate(2009, 3, 31)}), 1);
+    EXPECT_THROW(insert.exec({QStringLiteral("z")}), Error);
+    EXPECT_EQ(insert.exec({QStringLiteral("y"), QVariant(), QVariant()}), 1);
+    QStringList rows;
+    Cursor c = conn.cursor(
+        QStringLiteral("SELECT CODE || ' ' || quote(NAME) || ' ' || quote(DAY) FROM T ORDER BY CODE"));
+    while (c.next()) rows << c.value(0).toString();
+    EXPECT_EQ(rows,
+              (QStringList{QStringLiteral("x 'Jl. \u00e9' '2009-03-31'"), QStringLiteral("y NULL NULL")}));
 }
 
 TEST_F(DataLayer, TextsAreStoredAsTheirUtf8AndReadBackWhole) {

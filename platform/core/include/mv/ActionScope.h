@@ -25,7 +25,7 @@ struct Handle;
 }
 
 class ActionScope {
-public:
+  public:
     ActionScope();
     ~ActionScope();
     ActionScope(const ActionScope&) = delete;
@@ -52,13 +52,17 @@ public:
     // Internal: a statement is about to run on the handle.
     static void enlist(detail::Handle& handle);
 
-private:
+  private:
     void finish(bool commit);
+    // Opens the levels (BEGIN, then a savepoint per scope) the handle lacks.
+    static void openLevels(detail::Handle& handle);
     int level_;
     bool failed_ = false;
     bool done_ = false;
     std::optional<Message> first_;
-    std::vector<std::shared_ptr<detail::Handle>> handles_;
+    // The handles it opened a level on: mostly one, held without a list.
+    std::shared_ptr<detail::Handle> handle_;
+    std::vector<std::shared_ptr<detail::Handle>> moreHandles_;
 };
 
 }  // namespace mv
