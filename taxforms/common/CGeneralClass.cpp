@@ -42,6 +42,13 @@ int wholeNumber(const QString& text) {
 // An article's slip counter: its last sequence and the suffix of its numbers.
 const QString kCounterRow =
     QStringLiteral("SELECT NO_URUT, FORMAT_STRING FROM SETTING_NOBUKTI_PPH WHERE PASAL = ?");
+// The move of a counter whose suffix is the number's tail exactly and whose
+// sequence is six digits below the number's (two texts of six digits compare
+// as their numbers): the counter rules give the same move for such a row, so
+// it needs no read first.
+const QString kRaisePlainCounter = QStringLiteral(
+    "UPDATE SETTING_NOBUKTI_PPH SET NO_URUT = ?1 WHERE PASAL = ?2 AND FORMAT_STRING = ?3 AND NO_URUT < ?1 "
+    "AND NO_URUT GLOB '[0-9][0-9][0-9][0-9][0-9][0-9]'");
 
 // A text cell as it lies, without a converted copy when it holds a text.
 QStringView textOf(const QVariant& v, QString& converted) {
@@ -104,7 +111,19 @@ bool CGeneralClass::pUpdateNoNuktiHdr(int intPasal, const QString& strNoBukti) {
     }
 }
 
-void CGeneralClass::raiseCounter(const mv::Connection& connection, int intPasal, const QString& strNoBukti) {
+void CGeneralClass::raiseCounter(const mv::Connection& connection, int intPasal, const QString& strNoBukti,
+                                 bool newNumber) {
+    // Most saves number a new slip past the counter: a counter row as the
+    // counter itself writes it is moved by one statement. Any other row, or
+    // a number that does not move it, is read and judged below.
+    if (newNumber && strNoBukti.size() > 6) {
+        const QStringView tail = QStringView(strNoBukti).mid(6);
+        if (tail == tail.trimmed() && tail.isValidUtf16())
+            if (const auto number = sequenceOf(strNoBukti.left(6)))
+                if (connection.execute(kRaisePlainCounter,
+                                       {sequenceText(*number), intPasal, tail.toString()}) > 0)
+                    return;
+    }
     const mv::Recordset rs = connection.query(kCounterRow, {intPasal});
     if (rs.isEmpty()) {
         // The first save of the article only creates its counter; the

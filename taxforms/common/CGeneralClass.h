@@ -42,8 +42,11 @@ class CGeneralClass {
     // message) when the counter could not be read or written.
     bool pUpdateNoNuktiHdr(int intPasal, const QString& strNoBukti);
     // The same move on a connection of the caller's (a slip's save, on its
-    // own); raises mv::Error.
-    static void raiseCounter(const mv::Connection& connection, int intPasal, const QString& strNoBukti);
+    // own); raises mv::Error. A number the slip had before this save
+    // (`newNumber` false) seldom moves the counter: the counter is then read
+    // first rather than written at a guess; the move is the same.
+    static void raiseCounter(const mv::Connection& connection, int intPasal, const QString& strNoBukti,
+                             bool newNumber = true);
 
     // ---- General statements --------------------------------------------
     struct ExecResult {

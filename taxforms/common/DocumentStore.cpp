@@ -993,7 +993,7 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
     if (provisional && !unstored && numberText != provisionalNoBukti()) releaseProvisional();
 
     try {
-        CGeneralClass::raiseCounter(cn_, family_.counterArticle, numberText);
+        CGeneralClass::raiseCounter(cn_, family_.counterArticle, numberText, numberText != oldNoBukti);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

@@ -67,17 +67,21 @@ bool registerCells(const QString& schema, const std::vector<cells::Cell<Form, Va
 std::optional<QString> beyond(const QString& what, mv::FieldType type, const cells::Limits& limits,
                               const QVariant& value);
 // Whether the value is within its limits as beyond() finds it, where that is
-// plain at sight: a double in a number field, a text in a text field. False
-// where beyond() must look further (or word a refusal). A save asks this of
-// every cell of its slip.
+// plain at sight: a double or a whole number in a number field, a text in a
+// text field. False where beyond() must look further (or word a refusal). A
+// save asks this of every cell of its slip.
 inline bool plainlyWithin(mv::FieldType type, const cells::Limits& limits, const QVariant& value) {
     if (type == mv::FieldType::Text)
         return value.typeId() == QMetaType::QString &&
                !mv::ansi::firstUnencodable(*static_cast<const QString*>(value.constData()));
-    if ((type != mv::FieldType::Double && type != mv::FieldType::Integer) ||
-        value.typeId() != QMetaType::Double)
+    if (type != mv::FieldType::Double && type != mv::FieldType::Integer) return false;
+    double n;
+    if (value.typeId() == QMetaType::Double)
+        n = *static_cast<const double*>(value.constData());
+    else if (value.typeId() == QMetaType::Int)
+        n = *static_cast<const int*>(value.constData());
+    else
         return false;
-    const double n = *static_cast<const double*>(value.constData());
     return !(limits.most > 0 && std::fabs(n) > limits.most) && !(n < 0 && !limits.sign);
 }
 // "<what> Melebihi Batas Nilai: "<shown>""

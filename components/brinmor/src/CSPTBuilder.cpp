@@ -86,6 +86,13 @@ struct Kept {
 };
 using ReadOthers = std::vector<std::pair<qsizetype, QVariant>>;
 
+// What a join notes beside its text.
+struct Notes {
+    std::vector<mv::stored::NumberReadBack> numbers;
+    std::vector<qsizetype> starts;
+    mv::stored::CopiedItems copied;
+};
+
 std::vector<Kept>& keep() {
     thread_local std::vector<Kept> kept;
     return kept;
@@ -330,9 +337,14 @@ QString CSPTBuilder::pConvertToString(const mv::Recordset& rsSrc) {
     if (rsSrc.isNull()) throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required"));
     const QVariantList& values = rsSrc.currentValues();
     const QList<mv::Field>& fields = rsSrc.fields();
-    std::vector<mv::stored::NumberReadBack> numbers;  // takes memory only for a fraction
-    std::vector<qsizetype> starts;
-    mv::stored::CopiedItems copied;
+    // The join's notes are made in the room the join before this one left:
+    // the keep hands back the notes of the text it held before.
+    thread_local Notes spare;
+    Notes notes = std::move(spare);
+    std::vector<mv::stored::NumberReadBack>& numbers = notes.numbers;  // takes memory only for a fraction
+    std::vector<qsizetype>& starts = notes.starts;
+    mv::stored::CopiedItems& copied = notes.copied;
+    copied.clear();
     const Kept* k = keptOf(fields);
     if (k && !k->joined) k = nullptr;
     QString text;
@@ -343,5 +355,6 @@ QString CSPTBuilder::pConvertToString(const mv::Recordset& rsSrc) {
         text = mv::stored::join(values, numbers, nullptr, starts);
     }
     keepJoined(fields, text, values, numbers, starts, copied, k);
+    spare = std::move(notes);
     return text;
 }

@@ -208,6 +208,59 @@ TEST_F(GeneralClassTest, SlipNumbersFollowTheCounterRules) {
     }
 }
 
+// A save moves the counter as the counter rules read its row, whatever the
+// row holds: blanks, a seventh digit, a sequence that is no number, no
+// sequence at all, a suffix that only differs in case or by blanks.
+TEST_F(GeneralClassTest, ASaveMovesOrKeepsTheCounterAsItsStoredRowReads) {
+    const QVariant null;
+    struct Case {
+        const char* name;
+        QVariant noUrut, suffix;
+        const char* number;
+        bool saved;
+        QVariant after;
+    } cases[] = {
+        {"plain digits below", q("000041"), q("/PPH21"), "000042/PPH21", true, q("000042")},
+        {"plain digits equal", q("000042"), q("/PPH21"), "000042/PPH21", true, q("000042")},
+        {"plain digits above", q("000043"), q("/PPH21"), "000042/PPH21", true, q("000043")},
+        {"seven digits above", q("1000000"), q("/PPH21"), "999999/PPH21", true, q("1000000")},
+        {"short digits below", q("41"), q("/PPH21"), "000042/PPH21", true, q("000042")},
+        {"blanks around the sequence", q(" 000041 "), q("/PPH21"), "000042/PPH21", true, q("000042")},
+        {"blanks around the suffix", q("000041"), q(" /PPH21 "), "000042/PPH21", true, q("000042")},
+        {"a suffix of another case", q("000041"), q("/pph21"), "000042/PPH21", true, q("000041")},
+        {"a number with a blank at its end", q("000041"), q("/PPH21"), "000042/PPH21 ", true, q("000041")},
+        {"a sequence that is a fraction", q("41.5"), q("/PPH21"), "000042/PPH21", true, q("000042")},
+        {"a sequence above as a fraction", q("42.5"), q("/PPH21"), "000042/PPH21", true, q("42.5")},
+        {"a sequence that is no number", q("ABC"), q("/PPH21"), "000042/PPH21", false, q("ABC")},
+        {"six characters below that are no number", q("00003X"), q("/PPH21"), "000042/PPH21", false,
+         q("00003X")},
+        {"no sequence", null, q("/PPH21"), "000042/PPH21", false, null},
+        {"no sequence, a number that does not match", null, q("/PPH21"), "000042/X", true, null},
+    };
+    // A slip's save tells whether the number is new to the slip; the move
+    // is the same either way.
+    for (const Case& c : cases)
+        for (const bool newNumber : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << c.name << (newNumber ? ", new number" : ", its number"));
+            cn.execute(q("DELETE FROM SETTING_NOBUKTI_PPH"));
+            cn.execute(q("INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (21, ?, ?)"),
+                       {c.noUrut, c.suffix});
+            bool saved = true;
+            try {
+                CGeneralClass::raiseCounter(cn, 21, QString::fromLatin1(c.number), newNumber);
+            } catch (const mv::Error&) {
+                saved = false;
+            }
+            EXPECT_EQ(saved, c.saved);
+            const QVariant after = cn.scalar(q("SELECT NO_URUT FROM SETTING_NOBUKTI_PPH WHERE PASAL = 21"));
+            EXPECT_EQ(after.isNull(), c.after.isNull());
+            if (!c.after.isNull()) {
+                EXPECT_EQ(after.toString(), c.after.toString());
+            }
+            EXPECT_EQ(count(q("SELECT COUNT(*) FROM SETTING_NOBUKTI_PPH")), 1);
+        }
+}
+
 // ---------------------------------------------------------------------------
 // Whole-return deletion
 

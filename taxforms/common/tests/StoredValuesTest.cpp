@@ -73,6 +73,10 @@ TEST(StoredValues, AValuePastItsLimitsIsRefusedWithItsText) {
         {mv::FieldType::Double, amount, QStringLiteral("1e16"),
          QStringLiteral("A13 Melebihi Batas Nilai: \"10000000000000000\"")},
         {mv::FieldType::Double, amount, 0.0, std::nullopt},
+        {mv::FieldType::Integer, cells::limitsOf(Kind::Count), 5, std::nullopt},
+        {mv::FieldType::Double, amount, 7, std::nullopt},
+        {mv::FieldType::Double, signedUpTo10, -11, QStringLiteral("A13 Melebihi Batas Nilai: \"-11\"")},
+        {mv::FieldType::Double, signedUpTo10, -10, std::nullopt},
         // What is no number is left to the normalisation.
         {mv::FieldType::Double, amount, QStringLiteral("abc"), std::nullopt},
         {mv::FieldType::Text, {}, QStringLiteral("PT \u00C9"), std::nullopt},
@@ -84,6 +88,16 @@ TEST(StoredValues, AValuePastItsLimitsIsRefusedWithItsText) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value.toString().toStdString());
         EXPECT_EQ(storedValues::beyond(what, c.type, c.limits, c.value), c.refused);
+        // The save's look at sight passes no value that beyond() refuses,
+        // and every double or whole number that it lets through.
+        const bool plain = storedValues::plainlyWithin(c.type, c.limits, c.value);
+        if (plain) {
+            EXPECT_FALSE(c.refused.has_value());
+        }
+        if (c.type != mv::FieldType::Text &&
+            (c.value.typeId() == QMetaType::Double || c.value.typeId() == QMetaType::Int)) {
+            EXPECT_EQ(plain, !c.refused.has_value());
+        }
     }
 }
 
