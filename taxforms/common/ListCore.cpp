@@ -9,6 +9,7 @@
 
 #include "FormSchema.h"
 #include "mv/ActionScope.h"
+#include "mv/CurrentAction.h"
 #include "mv/MessageService.h"
 #include "mv/StoredText.h"
 #include "mv/Vb.h"
@@ -153,28 +154,43 @@ void ListCore::insertHeader(const QString& npwp, const QString& kind, int month,
          recorded, recorded});
 }
 
+bool ListCore::Removed::matches(int m, int y, int c, int coll, const QString& n) const {
+    return action != 0 && action == mv::currentAction() && generation == mv::tableWriteGeneration() &&
+           month == m && year == y && corr == c && collNo == coll && number == n;
+}
+
 bool ListCore::writeSlipLine(int month, int year, int corr, int collNo, const QString& number,
                              const LineItems& items) {
-    mv::ActionScope scope;
+    // The lines of the number this list removed in the action still open,
+    // with nothing written through it since: none of them is left to keep
+    // its SEQ, and the line takes the end of the collection.
+    const bool removedHere = removed_.matches(month, year, corr, collNo, number);
+    removed_ = {};
+    store::StepScope scope;
     try {
         const QString& schema = schemaOf(collNo);
         if (schema.isEmpty()) throw unreadable(form());
         const Texts& texts = *texts_;
         const mv::Params collection{form(), month, year, corr, collNo};
-        mv::Params numbered = collection;
-        numbered << number;
         const mv::Connection& cn = connection();
-        // A slip has one line: every line of its number goes (an earlier
-        // fault may have left two, which would be counted twice), and the
-        // first one's SEQ stays with the slip.
-        const mv::Recordset kept = cn.query(texts.keptSeq, numbered);
         QVariant seq;
-        if (!kept.isEmpty()) {
-            mv::Recordset first = kept;
-            first.moveFirst();
-            seq = first.value(0);
-            cn.execute(texts.deleteNumbered, numbered);
-        } else {
+        bool found = false;
+        if (!removedHere) {
+            mv::Params numbered = collection;
+            numbered << number;
+            // A slip has one line: every line of its number goes (an earlier
+            // fault may have left two, which would be counted twice), and
+            // the first one's SEQ stays with the slip.
+            const mv::Recordset kept = cn.query(texts.keptSeq, numbered);
+            found = !kept.isEmpty();
+            if (found) {
+                mv::Recordset first = kept;
+                first.moveFirst();
+                seq = first.value(0);
+                cn.execute(texts.deleteNumbered, numbered);
+            }
+        }
+        if (!found) {
             // One past the highest, from the index's end: counting the lines
             // walks them all and, after a deletion, repeats a number in use.
             seq = cn.scalar(texts.nextSeq, collection).toLongLong() + 1;
@@ -182,13 +198,15 @@ bool ListCore::writeSlipLine(int month, int year, int corr, int collNo, const QS
         const QString text = store::composeText(cn, schema, items(seq));
         insertLine(month, year, corr, collNo, seq, number, text);
     } catch (const mv::Error& e) {
-        return scope.fail(e);
+        mv::showError(e);
+        return false;
     }
     return scope.commit();
 }
 
 bool ListCore::writeNumberedLine(int month, int year, int corr, int collNo, const QString& number, double seq,
                                  const QVariantList& items) {
+    removed_ = {};
     mv::ActionScope scope;
     try {
         const QString& schema = schemaOf(collNo);
@@ -207,15 +225,20 @@ bool ListCore::writeNumberedLine(int month, int year, int corr, int collNo, cons
 
 bool ListCore::removeLines(int month, int year, int corr, int collNo, const QString& number,
                            std::optional<double> seq) {
-    mv::ActionScope scope;
+    removed_ = {};
+    store::StepScope scope;
     try {
         mv::Params key{form(), month, year, corr, collNo, number};
         if (seq) key << *seq;
         const Texts& texts = *texts_;
         connection().execute(seq ? texts.deleteSeq : texts.deleteNumbered, key);
     } catch (const mv::Error& e) {
-        return scope.fail(e);
+        mv::showError(e);
+        return false;
     }
+    // Every line of the number is gone: remembered for the action, so that
+    // the line written next for it does not look for them again.
+    if (!seq) removed_ = {mv::currentAction(), mv::tableWriteGeneration(), month, year, corr, collNo, number};
     return scope.commit();
 }
 
@@ -354,11 +377,12 @@ void ListCore::requireHeader() const {
 }
 
 bool ListCore::store() {
-    mv::ActionScope scope;
+    store::StepScope scope;
     try {
         requireHeader();
     } catch (const mv::Error& e) {
-        return scope.fail(e);
+        mv::showError(e);
+        return false;
     }
     const bool stored = store::saveFormText(connection(), builder_, formRecord_, row_, seen_);
     return scope.commit() && stored;

@@ -10,8 +10,8 @@
 // - the line write: the list's line of a slip number (and, for the
 //   payment lists, of a line number) is replaced; a slip's line keeps the
 //   SEQ it had, a new one the highest SEQ of the collection plus 1.
-//   The delete and the insert are one nested action, so a failed insert
-//   keeps the old line;
+//   The delete and the insert belong to the caller's action (or are one
+//   of their own), so a failed insert keeps the old line;
 // - the removal of a line;
 // - the header load (NPWP, form, period and correction, and where a period
 //   has several headers the caller's exact test of their items) and the
@@ -78,6 +78,10 @@ class ListCore {
     // The line of a slip in a collection: every line of the number there
     // goes and one line takes their place, under the SEQ of the first of
     // them (in storage order), else under the collection's highest SEQ + 1.
+    // Right after removeLines of the same number and collection, in the
+    // same action and with nothing written through this list between, no
+    // line of it is left: the line takes the highest SEQ + 1 without the
+    // look for them.
     bool writeSlipLine(int month, int year, int corr, int collNo, const QString& number,
                        const LineItems& items);
     // The line of a number and line number: the lines of that key are
@@ -191,6 +195,18 @@ class ListCore {
     void insertLine(int month, int year, int corr, int collNo, const QVariant& seq, const QString& number,
                     const QString& text);
 
+    // The lines of a number removeLines took out, in the action that took
+    // them out; the next write through this list forgets them.
+    struct Removed {
+        quint64 action = 0;
+        quint64 generation = 0;
+        int month = 0, year = 0, corr = 0, collNo = 0;
+        QString number;
+        // Still gone: the same action runs, no savepoint of it has been
+        // rolled back since, and the key is the same.
+        bool matches(int m, int y, int c, int coll, const QString& n) const;
+    };
+
     const Texts* texts_;
     QString caption_;
     DocumentStore store_;
@@ -202,6 +218,7 @@ class ListCore {
     QStringList seen_;
     int month_ = 0, year_ = 0, corr_ = 0;
     bool loaded_ = false;
+    Removed removed_;
 };
 
 // One item of a stored text by position (blanks around it kept); empty when

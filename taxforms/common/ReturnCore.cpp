@@ -52,7 +52,9 @@ bool ReturnCore::loadPeriod(const QString& npwp, const QString& form, const QStr
 }
 
 bool ReturnCore::store() {
-    mv::ActionScope scope;
+    // Inside the caller's action the store takes no savepoint: a failure
+    // fails the action, which rolls back whole.
+    store::StepScope scope;
     if (!store::saveFormText(cn_, builder_, form_, row_, seen_)) return false;
     return scope.commit();
 }

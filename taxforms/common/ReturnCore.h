@@ -9,7 +9,8 @@
 // it counts for.
 //
 // Members that write open an ActionScope of their own (nested in the
-// caller's when there is one) and answer whether their work landed; values
+// caller's when there is one; the store takes the caller's as it is) and
+// answer whether their work landed; values
 // answer nothing after a failed read. Every failure has been shown (or
 // recorded on the caller's ActionScope) by then.
 

@@ -80,6 +80,58 @@ TEST_F(SlipList4_2Test, LineNumbers) {
              ASSERT_TRUE(list.pCreateD113206Hdr(3, 2009, 0, 0, q("1"), {}, {}, {}, {}, 5, 5));
          },
          "2,3,4"},
+        // A save removes the slip's line and writes it again in one action:
+        // the write knows then that no line of the number is left, and only
+        // then.
+        {"line 1 removed and written again in one action: 2, 3, 4",
+         [](SlipList4_2Test&) {
+             mv::ActionScope scope;
+             CD113206 list;
+             ASSERT_TRUE(list.pDeleteD113206Coll(q("D113206"), 3, 2009, 0, q("1"), 0));
+             ASSERT_TRUE(list.pCreateD113206Hdr(3, 2009, 0, 0, q("1"), {}, {}, {}, {}, 5, 5));
+             ASSERT_TRUE(scope.commit());
+         },
+         "2,3,4"},
+        {"line 1 removed, line 2 written in the same action keeps 2",
+         [](SlipList4_2Test&) {
+             mv::ActionScope scope;
+             CD113206 list;
+             ASSERT_TRUE(list.pDeleteD113206Coll(q("D113206"), 3, 2009, 0, q("1"), 0));
+             ASSERT_TRUE(list.pCreateD113206Hdr(3, 2009, 0, 0, q("2"), {}, {}, {}, {}, 5, 5));
+             ASSERT_TRUE(scope.commit());
+         },
+         "3,2"},
+        {"line 1 removed in collection B, written in A keeps 1",
+         [](SlipList4_2Test&) {
+             mv::ActionScope scope;
+             CD113206 list;
+             ASSERT_TRUE(list.pDeleteD113206Coll(q("D113206"), 3, 2009, 0, q("1"), 1));
+             ASSERT_TRUE(list.pCreateD113206Hdr(3, 2009, 0, 0, q("1"), {}, {}, {}, {}, 5, 5));
+             ASSERT_TRUE(scope.commit());
+         },
+         "2,3,1"},
+        {"line 1 removed in an earlier action and written since by another list: its line is replaced",
+         [](SlipList4_2Test&) {
+             CD113206 list;
+             ASSERT_TRUE(list.pDeleteD113206Coll(q("D113206"), 3, 2009, 0, q("1"), 0));
+             CD113206 other;
+             ASSERT_TRUE(other.pCreateD113206Hdr(3, 2009, 0, 0, q("1"), {}, {}, {}, {}, 5, 5));
+             ASSERT_TRUE(list.pCreateD113206Hdr(3, 2009, 0, 0, q("1"), {}, {}, {}, {}, 6, 6));
+         },
+         "2,3,4"},
+        {"line 1 removed under a savepoint rolled back: line 1 is back and keeps 1",
+         [](SlipList4_2Test&) {
+             mv::ActionScope scope;
+             CD113206 list;
+             {
+                 mv::ActionScope undone;
+                 ASSERT_TRUE(list.pDeleteD113206Coll(q("D113206"), 3, 2009, 0, q("1"), 0));
+                 undone.rollback();
+             }
+             ASSERT_TRUE(list.pCreateD113206Hdr(3, 2009, 0, 0, q("1"), {}, {}, {}, {}, 5, 5));
+             ASSERT_TRUE(scope.commit());
+         },
+         "2,3,1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
