@@ -350,6 +350,9 @@ inline qsizetype runRecord(sqlite3_stmt* s, const Value* values, std::uint32_t c
                 sqlite3_column_int64(s, c);
         }
     }
+    // Left as the program leaves it: reset, so that a read stopped before its
+    // end holds no snapshot of the database open.
+    sqlite3_reset(s);
     return rows;
 }
 
