@@ -202,6 +202,18 @@ class ListCore {
     QStringList seen_;
     int month_ = 0, year_ = 0, corr_ = 0;
     bool loaded_ = false;
+
+  public:
+    // The totals of recompute from the stored lines of a collection of the
+    // loaded period (`prefix` as for loadLines), the lines read in stored
+    // order a page at a time and built by the line schema's reader: a list
+    // of any size is summed in the memory of one page, to the totals its
+    // loaded lines give. A line that cannot be read fails it as the load
+    // does.
+    bool recomputePaged(int collNo, std::span<const TotalColumn> columns, const QString& prefix = {});
+    bool recomputePaged(int collNo, std::initializer_list<TotalColumn> columns, const QString& prefix = {}) {
+        return recomputePaged(collNo, std::span(columns.begin(), columns.size()), prefix);
+    }
 };
 
 // One item of a stored text by position (blanks around it kept); empty when
