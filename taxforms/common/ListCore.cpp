@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "FormSchema.h"
+#include "StoredLines.h"
 #include "mv/ActionScope.h"
 #include "mv/CurrentAction.h"
 #include "mv/MessageService.h"
@@ -556,6 +557,55 @@ bool ListCore::moveFloored(std::initializer_list<TotalChange> changes) {
         // The lists never show a negative total.
         for (const TotalChange& c : changes)
             h.set(c.header, std::max(0.0, h.get(c.header) + sign * c.change));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool ListCore::recomputePaged(int collNo, std::span<const TotalColumn> columns, const QString& prefix) {
+    try {
+        requireHeader();
+        const QString& schema = schemaOf(collNo);
+        if (schema.isEmpty()) throw unreadable(form());
+        const mv::Connection& cn = connection();
+        const QList<mv::Field> fields = FormSchema::fields(cn, schema);
+        for (const TotalColumn& c : columns) {
+            const QLatin1StringView name(c.line);
+            if (std::none_of(fields.begin(), fields.end(), [&](const mv::Field& f) {
+                    return f.name.compare(name, Qt::CaseInsensitive) == 0;
+                }))
+                throw unreadable(form());
+        }
+        mv::Params key{form(), month_, year_, corr_, collNo};
+        QString where = kPeriod + QStringLiteral(" AND COLLNO = ?");
+        if (!prefix.isEmpty()) {
+            where += QStringLiteral(" AND DAT_FORM LIKE ? ESCAPE '\\'");
+            key << mv::likeEscape(prefix) + u'%';
+        }
+        mv::Cursor rows = store::storedTexts(cn, lineTable(), where, key);
+        QList<int> index;
+        QList<double> sums(columns.size(), 0.0);
+        // Each amount is left out on its own when it is negative or empty,
+        // as recompute counts it.
+        const auto counted = [this](const QVariant& v) {
+            return !vb::IsNull(v) && !vb::IsEmpty(v) && (signedTotals_ || vb::CDbl(v) >= 0) ? vb::CDbl(v)
+                                                                                            : 0.0;
+        };
+        const bool built = store::eachBuiltPage(builder_, schema, rows, [&](mv::Recordset& lines) {
+            if (index.isEmpty())
+                for (const TotalColumn& c : columns) {
+                    const int i = lines.fieldIndex(QString::fromLatin1(c.line));
+                    if (i < 0) throw unreadable(form());
+                    index << i;
+                }
+            for (lines.moveFirst(); !lines.eof(); lines.moveNext())
+                for (qsizetype k = 0; k < index.size(); ++k) sums[k] += counted(lines.value(index[k]));
+        });
+        if (!built) throw unreadable(schema);
+        qsizetype k = 0;
+        for (const TotalColumn& c : columns) formRecord_.setValue(QString::fromLatin1(c.header), sums[k++]);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

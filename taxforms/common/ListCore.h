@@ -189,6 +189,17 @@ class ListCore {
     mv::Error noHeader() const;
     mv::Error unreadable(const QString& schema) const;
 
+    // The totals of recompute from the stored lines of a collection of the
+    // loaded period (`prefix` as for loadLines), the lines read in stored
+    // order a page at a time and built by the line schema's reader: a list
+    // of any size is summed in the memory of one page, to the totals its
+    // loaded lines give. A line that cannot be read fails it as the load
+    // does.
+    bool recomputePaged(int collNo, std::span<const TotalColumn> columns, const QString& prefix = {});
+    bool recomputePaged(int collNo, std::initializer_list<TotalColumn> columns, const QString& prefix = {}) {
+        return recomputePaged(collNo, std::span(columns.begin(), columns.size()), prefix);
+    }
+
   private:
     // The schema of a collection's lines; empty for one the list lacks.
     const QString& schemaOf(int collNo) const;

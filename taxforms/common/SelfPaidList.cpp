@@ -115,4 +115,9 @@ bool SelfPaidList::pJmlPajak(double jPhsl, double jPPh) {
     return true;
 }
 
+bool SelfPaidList::sumStored() {
+    return list_.recomputePaged(0,
+                                {{table_.grossTotal, table_.lineGross}, {table_.taxTotal, table_.lineTax}});
+}
+
 }  // namespace selfpaid

@@ -11,7 +11,7 @@
 // object): pCheckHdr, pCreateHdrInduk when it has none, writeLine unless
 // deleting, loadHeader, pAssignStatus and pJmlPajak with the differences,
 // pUpdate. The list windows and printouts: loadWithLines, then the header
-// and line records. After an import: loadWithLines, pPPhFinal, pUpdateInduk.
+// and line records. After an import: loadHeader, sumStored, pUpdateInduk.
 
 #include <QDate>
 #include <QLatin1StringView>
@@ -108,6 +108,13 @@ class SelfPaidList : public ListClass {
     const ListTable& table_;
     lists::ListCore list_;
     mv::Recordset coll1_;
+
+  public:
+    // What pPPhFinal computes after loadWithLines, after loadHeader alone:
+    // the stored lines are read a page at a time and built as the load
+    // builds them, so a list of any size is summed in the memory of one
+    // page.
+    bool sumStored();
 };
 
 }  // namespace selfpaid

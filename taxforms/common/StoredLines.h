@@ -27,4 +27,11 @@ mv::Cursor storedLines(const mv::Connection& connection, const QString& form, in
 bool eachBuiltPage(CSPTBuilder& builder, const QString& schema, mv::Cursor& rows,
                    const std::function<void(mv::Recordset& page)>& each);
 
+// The texts (DAT_FORM) of the rows of `table` that `where` picks (its
+// parameters `key`), in stored order: read between the first and the last
+// of them rather than sorted, as storedLines reads, so that the cursor holds
+// no more than a row at any size. Raises mv::Error.
+mv::Cursor storedTexts(const mv::Connection& connection, const QString& table, const QString& where,
+                       const mv::Params& key);
+
 }  // namespace store

@@ -7,6 +7,7 @@
 #include "DocumentStore.h"
 #include "Family15.h"
 #include "FormSchema.h"
+#include "StoredLines.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Registry.h"
@@ -323,10 +324,9 @@ bool CD113209::storedTotals(int coll, int totalsOf) {
         QList<double> sums(n, 0.0);
         QList<QStringView> amount(n);
         bool empty = true, nullAmount = false;
-        mv::Cursor lines = cn_.cursor(
-            QStringLiteral("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND MS_PAJAK = ? AND "
-                           "TH_PAJAK = ? AND COLLNO = ? AND KD_PEMBETULAN_KE = ? ORDER BY rowid"),
-            {listForm(), month_, year_, coll, corr_});
+        // Read in stored order without a sort, so that a chapter of any size
+        // is summed in the memory of one line.
+        mv::Cursor lines = store::storedLines(cn_, listForm(), month_, year_, corr_, coll);
         while (lines.next()) {
             empty = false;
             const QVariant dat = lines.value(0);

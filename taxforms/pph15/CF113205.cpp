@@ -7,6 +7,7 @@
 #include "FormSchema.h"
 #include "RateSettings.h"
 #include "ReturnCells.h"
+#include "StoredLines.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/StoredText.h"
@@ -390,16 +391,21 @@ std::optional<double> CF113205::aJumlahBP(const QString& sNPWP, int iKdPemb, int
 bool CF113205::pUpdF113205(int iMsPjk, int iThPjk, int iKdPemb) {
     try {
         const QString npwp = vb::CStr(core_.form().value(QStringLiteral("npwp")));
-        // The stored documents of one source, provisional ones left out.
-        const auto stored = [&](const QString& table, QLatin1StringView form) {
-            return core_.connection().query(
-                QStringLiteral("SELECT NOBUKTI, DAT_FORM FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND "
-                               "MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND "
-                               "KD_JENIS_PAJAK = ? AND NOT (NOBUKTI = ?) ORDER BY rowid")
-                    .arg(table),
-                {npwp, QString(form), iMsPjk, iThPjk, iKdPemb, taxKind(),
-                 isProvisional(QString(form), provisionalNoBukti()) ? provisionalNoBukti()
-                                                                    : provisionalSelfPaidNoBukti()});
+        // The stored documents of one source, provisional ones left out:
+        // the rows `where` picks with `key`.
+        const QString where = QStringLiteral(
+            "NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND "
+            "KD_JENIS_PAJAK = ? AND NOT (NOBUKTI = ?)");
+        const auto key = [&](QLatin1StringView form) {
+            return mv::Params{npwp,
+                              QString(form),
+                              iMsPjk,
+                              iThPjk,
+                              iKdPemb,
+                              taxKind(),
+                              isProvisional(QString(form), provisionalNoBukti())
+                                  ? provisionalNoBukti()
+                                  : provisionalSelfPaidNoBukti()};
         };
         const auto unreadable = [&](QLatin1StringView form) {
             return dataError(QStringLiteral("Data %1 %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca")
@@ -408,20 +414,35 @@ bool CF113205::pUpdF113205(int iMsPjk, int iThPjk, int iKdPemb) {
                                  .arg(iThPjk)
                                  .arg(iKdPemb));
         };
-        // `each` gets every document of a source as a record. Gives the
-        // number of documents.
+        // The texts of a source in stored order, read forward. A source
+        // with a row without its text fails before any of it is read, as
+        // the builder answers no record for it.
+        const auto stored = [&](const QString& table, QLatin1StringView form) {
+            if (!core_.connection()
+                     .query(QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE ") + where +
+                                QStringLiteral(" AND DAT_FORM IS NULL LIMIT 1"),
+                            key(form))
+                     .isEmpty())
+                throw unreadable(form);
+            return store::storedTexts(core_.connection(), table, where, key(form));
+        };
+        // `each` gets every document of a source as a record, the
+        // documents built a page at a time so that a period of any size is
+        // read in the memory of one page. Gives the number of documents.
         const auto walk = [&](const QString& table, QLatin1StringView form,
                               const std::function<void(const mv::Recordset&)>& each) {
-            mv::Recordset rows = stored(table, form);
-            if (rows.isEmpty()) return 0;
-            rows.moveFirst();
-            mv::Recordset docs = core_.builder().pBuildSPT(CodeSets::schemaName(QString(form), false), rows);
-            if (docs.isNull() || docs.recordCount() != rows.recordCount()) throw unreadable(form);
-            for (int i = 0, n = docs.recordCount(); i < n; ++i) {
-                docs.setPosition(i);
-                each(docs);
-            }
-            return docs.recordCount();
+            mv::Cursor rows = stored(table, form);
+            int count = 0;
+            const bool built = store::eachBuiltPage(
+                core_.builder(), CodeSets::schemaName(QString(form), false), rows, [&](mv::Recordset& docs) {
+                    for (int i = 0, n = docs.recordCount(); i < n; ++i) {
+                        docs.setPosition(i);
+                        each(docs);
+                    }
+                    count += docs.recordCount();
+                });
+            if (!built) throw unreadable(form);
+            return count;
         };
         const auto option = [](const mv::Recordset& d) {
             const QVariant v = d.value(QStringLiteral("KD_PEMOTONG"));
@@ -483,15 +504,15 @@ bool CF113205::pUpdF113205(int iMsPjk, int iThPjk, int iKdPemb) {
         // The PPh 24 entries' credits are read from their texts alone, in
         // the same order: an entry's number (an earlier release stored
         // numbers of any size) is not read.
-        if (mv::Recordset entries = stored(kDocuments, kPPh24Entry); !entries.isEmpty()) {
+        if (mv::Cursor entries = stored(kDocuments, kPPh24Entry); entries.next()) {
             const QList<mv::Field> fields =
                 FormSchema::fields(core_.connection(), CodeSets::schemaName(QString(kPPh24Entry), false));
             qsizetype at = -1;
             for (qsizetype i = 0; i < fields.size() && at < 0; ++i)
                 if (fields[i].name.compare(QLatin1StringView("PPh24"), Qt::CaseInsensitive) == 0) at = i;
             if (at < 0) throw unreadable(kPPh24Entry);
-            for (entries.moveFirst(); !entries.eof(); entries.moveNext()) {
-                const QVariant dat = entries.value(QStringLiteral("DAT_FORM"));
+            do {
+                const QVariant dat = entries.value(0);
                 if (vb::IsNull(dat)) throw unreadable(kPPh24Entry);
                 const QString item = dat.toString().section(u';', int(at), int(at));
                 if (item.isEmpty()) throw mv::invalidUseOfNullError();
@@ -499,7 +520,7 @@ bool CF113205::pUpdF113205(int iMsPjk, int iThPjk, int iKdPemb) {
                 if (!v) throw unreadable(kPPh24Entry);
                 credit += *v;
                 ++slips;
-            }
+            } while (entries.next());
         }
         // The self-paid payments feed row 4a and are no slips.
         walk(kSspDocuments, kForeignFeesEntry,

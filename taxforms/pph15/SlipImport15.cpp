@@ -201,9 +201,11 @@ bool recompute(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
             !list.pHitStoredChapter(Family15::kOtherPartyChapter) || !list.pUpdateInduk())
             return false;
     }
+    // The self-paid list's totals are summed from its stored lines a page at
+    // a time.
     CDPPhImbalanPelPenLN paid;
-    return paid.pGetD113203(sNPWP, iMsPjk, QString::number(iThPjk), QString::number(iKdPemb)) &&
-           paid.pPPhFinal(1) && paid.pUpdateInduk();
+    return paid.pGetD113203Induk(sNPWP, iMsPjk, QString::number(iThPjk), QString::number(iKdPemb)) &&
+           paid.sumStored() && paid.pUpdateInduk();
 }
 
 }  // namespace SlipImport15

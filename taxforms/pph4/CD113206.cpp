@@ -146,3 +146,7 @@ namespace {
 const mv::Registration<ListClasses> kByForm(CodeSets::formKey(QString(kForm)),
                                             [] { return std::make_unique<CD113206>(); });
 }  // namespace
+
+bool CD113206::sumStored() {
+    return list_.recomputePaged(kCollA, totals(kCollA)) && list_.recomputePaged(kCollB, totals(kCollB));
+}

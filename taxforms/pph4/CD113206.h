@@ -24,8 +24,8 @@
 //     list.pUpdate();
 //
 // Deleting a slip: pDeleteD113206Coll, pGetDaftarInduk, resumTotals of its
-// collections, pUpdate. After an import: pGetD113206,
-// pHitPjk, pUpdate. The list window and printouts: pGetD113206, then
+// collections, pUpdate. After an import: pGetDaftarInduk,
+// sumStored, pUpdate. The list window and printouts: pGetD113206, then
 // rs4_2Form, rs4_2FormColl1 and rs4_2FormColl2.
 //
 // Header record (schema "D113206") and line records ("D113206-CollA" /
@@ -101,4 +101,11 @@ class CD113206 : public ListClass {
     lists::ListCore list_;
     mv::Recordset coll1_;
     mv::Recordset coll2_;
+
+  public:
+    // What pHitPjk computes after pGetD113206, after pGetDaftarInduk alone:
+    // the stored lines of both collections are read a page at a time and
+    // built as the load builds them, so a period of any size is summed in
+    // the memory of one page.
+    bool sumStored();
 };

@@ -189,3 +189,15 @@ namespace {
 const mv::Registration<ListClasses> kByForm(CodeSets::formKey(QString(kForm)),
                                             [] { return std::make_unique<CD113207>(); });
 }  // namespace
+
+bool CD113207::sumStored(const QString& sBursa) {
+    // The line's month, year and exchange lead its text.
+    QString prefix;
+    try {
+        prefix = mv::stored::join({list_.month(), list_.year(), sBursa}) + u';';
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return list_.recomputePaged(0, totals(), prefix);
+}

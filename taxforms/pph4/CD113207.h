@@ -93,4 +93,11 @@ class CD113207 : public ListClass {
   private:
     lists::ListCore list_;
     mv::Recordset coll1_;
+
+  public:
+    // What pPPhPs4 computes after pGetD113207 of the exchange, after its
+    // pGetInduk alone: the exchange's stored lines are read a page at a
+    // time and built as the load builds them, so a period of any size is
+    // summed in the memory of one page.
+    bool sumStored(const QString& sBursa);
 };

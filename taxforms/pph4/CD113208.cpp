@@ -100,3 +100,7 @@ namespace {
 const mv::Registration<ListClasses> kByForm(CodeSets::formKey(QString(kForm)),
                                             [] { return std::make_unique<CD113208>(); });
 }  // namespace
+
+bool CD113208::sumStored() {
+    return list_.recomputePaged(0, totals());
+}

@@ -62,4 +62,10 @@ class CD113208 : public ListClass {
   private:
     lists::ListCore list_;
     mv::Recordset coll1_;
+
+  public:
+    // What pPPhPs4 computes after pGetD113208, after pGetInduk alone: the
+    // stored lines are read a page at a time and built as the load builds
+    // them, so a period of any size is summed in the memory of one page.
+    bool sumStored();
 };

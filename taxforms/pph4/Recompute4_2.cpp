@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Family4_2.h"
+#include "StoredLines.h"
 #include "mv/Vb.h"
 
 namespace vb = mv::vb;
@@ -155,28 +156,35 @@ Sums read(const mv::Connection& cn, CSPTBuilder& builder, const QString& npwp, i
             }
     };
     for (const Source& src : kSources) {
-        mv::Recordset rows = cn.query(
-            QStringLiteral("SELECT DAT_FORM FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? "
-                           "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? "
-                           "AND KD_JENIS_PAJAK = ? AND NOBUKTI <> ?")
-                .arg(name(src.table)),
-            {npwp, name(src.form), name(src.kind), month, year, correction, Family4_2::taxKind(),
-             Family4_2::provisionalNoBukti()});
-        if (rows.isEmpty()) continue;
-        if (src.slip) sums.slips += rows.recordCount();
+        const QString from =
+            QStringLiteral(
+                " FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? "
+                "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> ?")
+                .arg(name(src.table));
+        const mv::Params key{npwp, name(src.form), name(src.kind),       month,
+                             year, correction,     Family4_2::taxKind(), Family4_2::provisionalNoBukti()};
         // A row without its text cannot be read; the builder would answer
-        // no record without saying why.
-        for (rows.moveFirst(); !rows.eof(); rows.moveNext())
-            if (vb::IsNull(rows.value(0)))
-                throw mv::Error(mv::err::DataError, QStringLiteral("Data %1 Periode %2/%3 Tidak Dapat Dibaca")
-                                                        .arg(name(src.form))
-                                                        .arg(month)
-                                                        .arg(year));
-        rows.moveFirst();
-        mv::Recordset records = builder.pBuildSPT(name(src.form), rows);
-        if (records.isNull()) throw BuildFailed{};
-        for (records.moveFirst(); !records.eof(); records.moveNext())
-            for (const Placement& p : src.place(records, layout2009)) add(p);
+        // no record without saying why. It is looked for before any
+        // document is built.
+        if (!cn.query(QStringLiteral("SELECT 1") + from + QStringLiteral(" AND DAT_FORM IS NULL LIMIT 1"),
+                      key)
+                 .isEmpty())
+            throw mv::Error(mv::err::DataError, QStringLiteral("Data %1 Periode %2/%3 Tidak Dapat Dibaca")
+                                                    .arg(name(src.form))
+                                                    .arg(month)
+                                                    .arg(year));
+        // The documents are read forward and built a page at a time, in the
+        // order of the same query, so a period of any size is summed in the
+        // memory of one page.
+        mv::Cursor rows = cn.cursor(QStringLiteral("SELECT DAT_FORM") + from, key);
+        double count = 0;
+        const bool built = store::eachBuiltPage(builder, name(src.form), rows, [&](mv::Recordset& records) {
+            count += records.recordCount();
+            for (records.moveFirst(); !records.eof(); records.moveNext())
+                for (const Placement& p : src.place(records, layout2009)) add(p);
+        });
+        if (!built) throw BuildFailed{};
+        if (src.slip) sums.slips += count;
     }
     return sums;
 }

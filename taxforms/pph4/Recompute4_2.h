@@ -4,7 +4,9 @@
 // pUpdF113204 of both return classes). Each document is placed through the
 // same LineMap4_2 function its own save carries it with, the placements
 // summed from 0 per line; eight sources (the six slip forms, the two
-// self-paid entry forms), one query and one record build each.
+// self-paid entry forms), each read forward through one query and built a
+// page at a time, so that a period of any size is summed in the memory of
+// one page.
 //
 // What counts: the stored documents of the NPWP, period and correction of
 // tax kind "113", provisional ("-") ones left out. An empty amount counts

@@ -269,29 +269,32 @@ bool update4(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const QS
             !ret.pUpdate())
             return false;
     }
+    // Each list's totals are summed from its stored lines a page at a time:
+    // a period of 100,000 slips is never held whole.
     {
         CD113206 list;
-        if (!list.pGetD113206(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.pHitPjk(1) || !list.pUpdate())
+        if (!list.pGetDaftarInduk(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.sumStored() || !list.pUpdate())
             return false;
     }
     for (const QString& row : rsTemp) {
         CD113207 list;
-        if (!list.pGetD113207(sNPWP, iMsPjk, iThPjk, iKdPemb, row.trimmed()) || !list.pPPhPs4(1) ||
-            !list.pUpdate())
+        if (!list.pGetInduk(sNPWP, iMsPjk, iThPjk, iKdPemb, row.trimmed()) ||
+            !list.sumStored(row.trimmed()) || !list.pUpdate())
             return false;
     }
     {
         CD113208 list;
-        if (!list.pGetD113208(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.pPPhPs4(1) || !list.pUpdate())
+        if (!list.pGetInduk(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.sumStored() || !list.pUpdate())
             return false;
     }
     {
         CDPPhSewaTanahBangunan list;
-        if (!list.pGetD113203(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.pPPhFinal(1) || !list.pUpdateInduk())
+        if (!list.pGetD113203Induk(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.sumStored() ||
+            !list.pUpdateInduk())
             return false;
     }
     CDPPhJasaKonstruksi list;
-    return list.pGetD113203(sNPWP, iMsPjk, iThPjk, iKdPemb) && list.pPPhFinal(1) && list.pUpdateInduk();
+    return list.pGetD113203Induk(sNPWP, iMsPjk, iThPjk, iKdPemb) && list.sumStored() && list.pUpdateInduk();
 }
 }  // namespace
 

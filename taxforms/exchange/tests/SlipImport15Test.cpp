@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "CD113209.h"
+#include "CDPPhImbalanPelPenLN.h"
 #include "CImporBP.h"
 #include "SlipImport.h"
 #include "SlipImportFixture.h"
@@ -143,6 +144,53 @@ TEST_F(SlipImport15Test, TheRecomputedReturnCountsSlipsAndEntries) {
     ASSERT_EQ(again.kind, Kind::Landed);
     EXPECT_EQ(again.alreadyStored, 1);
     EXPECT_EQ(store(), before);
+}
+
+// The recount at the end of the import reads the stored documents and lines
+// a page at a time. Over more than a page of each it sums every one: the
+// return's rows and count, the slip list's chapters, and the self-paid list
+// as the recount over its loaded lines stores it.
+TEST_F(SlipImport15Test, TheRecountOverManyPagesSumsEveryDocumentAndLine) {
+    constexpr int kEach = 505;
+    const char* const forms[] = {"F113313", "F113314", "F113315", "PPh24", "FImblnPelPenLN"};
+    QList<QStringList> file;
+    double gross[5] = {}, tax[5] = {};
+    for (int i = 0; i < kEach; ++i)
+        for (int f = 0; f < 5; ++f) {
+            QStringList r = row15(forms[f], "");
+            r[7] =
+                f == 3 ? QString::number(i + 1) : q("%1/PPH15").arg(f * 10000 + i, 6, 10, QLatin1Char('0'));
+            r[11] = QString::number(1000 + i * 37 + f);
+            r[13] = QString::number(10 + i % 17 + f);
+            gross[f] += r[11].toDouble();
+            tax[f] += r[13].toDouble();
+            file << r;
+        }
+    const auto r = import15(file);
+    ASSERT_EQ(r.kind, Kind::Landed) << failure().toStdString();
+    ASSERT_EQ(r.stored, 5 * kEach);
+    const mv::Recordset ret = mv::test::stored(cn, {kNpwp, q("F113205"), 5, 2009, 0});
+    EXPECT_DOUBLE_EQ(ret.value(q("B13")).toDouble(), gross[0]);
+    EXPECT_DOUBLE_EQ(ret.value(q("B15")).toDouble(), tax[0]);
+    EXPECT_DOUBLE_EQ(ret.value(q("B33")).toDouble(), gross[1]);
+    EXPECT_DOUBLE_EQ(ret.value(q("B53")).toDouble(), gross[2]);
+    EXPECT_DOUBLE_EQ(ret.value(q("B2C5")).toDouble(), tax[3]);
+    EXPECT_DOUBLE_EQ(ret.value(q("B4a3")).toDouble(), gross[4]);
+    EXPECT_DOUBLE_EQ(ret.value(q("C4")).toDouble(), 4 * kEach);
+    const mv::Recordset list = mv::test::stored(cn, {kNpwp, q("D113209"), 5, 2009, 0});
+    EXPECT_DOUBLE_EQ(list.value(q("II5")).toDouble(), tax[3]);
+    const QStringList imported = store();
+    {
+        mv::ActionScope scope;
+        CDPPhImbalanPelPenLN paid;
+        ASSERT_TRUE(paid.pGetD113203(kNpwp, 5, q("2009"), q("0")) && paid.pPPhFinal(1) &&
+                    paid.pUpdateInduk());
+        ASSERT_TRUE(scope.commit());
+    }
+    EXPECT_EQ(store(), imported);
+    EXPECT_EQ(text("DAT_SSP_PPh22", "DImblnPelPenLN"),
+              kProfile + q(";5;2009;0;%1;%2").arg(gross[4], 0, 'f', 0).arg(tax[4], 0, 'f', 0));
+    EXPECT_TRUE(messages->shown().isEmpty()) << failure().toStdString();
 }
 
 TEST_F(SlipImport15Test, ASelfPaidPaymentIsStoredOnceAndPointsAtItsLine) {

@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "CD113206.h"
+#include "CD113207.h"
+#include "CD113208.h"
 #include "CImporBP.h"
 #include "FormSchema.h"
 #include "ReturnClasses.h"
+#include "SelfPaidList4_2.h"
 #include "SlipImport.h"
 #include "SlipImportFixture.h"
 #include "SlipImportItems.h"
@@ -423,6 +427,56 @@ TEST_F(SlipImport4Test, TheStoredReturnsLayoutChoosesTheRecomputation) {
         ASSERT_EQ(import4({slip}, {}, c.month, c.year).kind, Kind::Landed) << failure().toStdString();
         EXPECT_EQ(items(text("DS_FORM_INDUK", "F113204", "-", c.month, c.year)), c.items);
     }
+}
+
+// The recount at the end of the import reads the stored lines and documents
+// a page at a time. Over lists of more than one page it stores what the
+// recount over the loaded lines stores, row for row, and the return counts
+// every slip.
+TEST_F(SlipImport4Test, TheRecountOfTheStoredLinesEqualsThatOfTheLoadedLines) {
+    constexpr int kEach = 505;
+    struct Form {
+        const char* form;
+        int amountColumn;
+        std::initializer_list<std::pair<int, const char*>> at;
+    };
+    const Form forms[] = {
+        {"F113309", 13, {}},          {"F113310", 13, {}},          {"F113311", 13, {{10, "BALI"}}},
+        {"F113312", 13, {{12, "3"}}}, {"F113316", 13, {{12, "1"}}}, {"F113317", 37, {}},
+        {"FSewaTnhBgn", 13, {}},      {"FJasaKonstruksi", 13, {}}};
+    QList<QStringList> file;
+    for (int i = 0; i < kEach; ++i)
+        for (int f = 0; f < 8; ++f) {
+            QStringList r = row4(forms[f].form, "", forms[f].at);
+            r[7] = q("%1/PPH4").arg(f * 10000 + i, 6, 10, QLatin1Char('0'));
+            // Amounts of their own on every line, some of them not whole.
+            r[forms[f].amountColumn - 1] = q("%1%2").arg(1000 + i * 37 + f).arg(i % 3 == 0 ? q(".5") : q(""));
+            file << r;
+        }
+    const auto r = import4(file, {q("BALI")});
+    ASSERT_EQ(r.kind, Kind::Landed) << failure().toStdString();
+    ASSERT_EQ(r.stored, 8 * kEach);
+    EXPECT_DOUBLE_EQ(mv::test::stored(cn, {kNpwp, q("F113204"), 3, 2009, 0}).value(q("C4")).toDouble(),
+                     6 * kEach);
+    const QStringList imported = store();
+    {
+        mv::ActionScope scope;
+        CD113206 slips;
+        ASSERT_TRUE(slips.pGetD113206(kNpwp, 3, 2009, 0) && slips.pHitPjk(1) && slips.pUpdate());
+        CD113207 exchange;
+        ASSERT_TRUE(exchange.pGetD113207(kNpwp, 3, 2009, 0, q("BALI")) && exchange.pPPhPs4(1) &&
+                    exchange.pUpdate());
+        CD113208 brokers;
+        ASSERT_TRUE(brokers.pGetD113208(kNpwp, 3, 2009, 0) && brokers.pPPhPs4(1) && brokers.pUpdate());
+        CDPPhSewaTanahBangunan rent;
+        ASSERT_TRUE(rent.pGetD113203(kNpwp, 3, 2009, 0) && rent.pPPhFinal(1) && rent.pUpdateInduk());
+        CDPPhJasaKonstruksi construction;
+        ASSERT_TRUE(construction.pGetD113203(kNpwp, 3, 2009, 0) && construction.pPPhFinal(1) &&
+                    construction.pUpdateInduk());
+        ASSERT_TRUE(scope.commit());
+    }
+    EXPECT_EQ(store(), imported);
+    EXPECT_TRUE(messages->shown().isEmpty()) << failure().toStdString();
 }
 
 // ---------------------------------------------------------------------------
