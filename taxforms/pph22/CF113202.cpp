@@ -101,6 +101,24 @@ QList<Commodity> commodities(const mv::Connection& cn) {
     return out;
 }
 
+// The message of a return that cannot be read, as the load of a period
+// gives it. The saves of a session load one period again and again: the
+// text is made once for the period last asked for.
+const QString& unreadableText(int month, const QString& year, const QString& correction) {
+    thread_local struct {
+        int month = -1;
+        QString year, correction, text;
+    } last;
+    if (last.month != month || last.year != year || last.correction != correction) {
+        last.month = month;
+        last.year = year;
+        last.correction = correction;
+        last.text = QStringLiteral("Data %1 %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca")
+                        .arg(caption(), QString::number(month), year, correction);
+    }
+    return last.text;
+}
+
 }  // namespace
 
 CF113202::CF113202()
@@ -197,12 +215,10 @@ bool CF113202::pGetF113202(const QString& sNPWP, int NBulan, const QString& NTah
         mv::showError(e);
         return false;
     }
-    return core_.load(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND "
-                                     "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND MS_PAJAK = ?"),
-                      key, returnForm(),
-                      QStringLiteral("Data %1 %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca")
-                          .arg(caption(), QString::number(NBulan), NTahun, Pembetulan),
-                      true);
+    static const QString query = QStringLiteral(
+        "SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND "
+        "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND MS_PAJAK = ?");
+    return core_.load(query, key, returnForm(), unreadableText(NBulan, NTahun, Pembetulan), true);
 }
 
 // ---------------------------------------------------------------------------

@@ -54,9 +54,19 @@ const Family22::Line& totals() {
     return line;
 }
 
+// The header's cells of the totals, named once.
+const QString& baseCell() {
+    static const QString name = QString::fromLatin1(totals().base);
+    return name;
+}
+const QString& taxCell() {
+    static const QString name = QString::fromLatin1(totals().tax);
+    return name;
+}
+
 // A header total that the slips move: an empty one is an error.
-double total(const mv::Recordset& header, const char* name) {
-    const QVariant v = header.value(QString::fromLatin1(name));
+double total(const mv::Recordset& header, const QString& name) {
+    const QVariant v = header.value(name);
     if (vb::IsNull(v) || vb::IsEmpty(v)) throw mv::invalidUseOfNullError();
     return vb::CDbl(v);
 }
@@ -272,8 +282,8 @@ void cd113204::LineSum::add(mv::Recordset& lines) {
 }
 
 void cd113204::storeSums(const LineSum& s) {
-    form_.setValue(QString::fromLatin1(totals().base), s.base);
-    form_.setValue(QString::fromLatin1(totals().tax), s.tax);
+    form_.setValue(baseCell(), s.base);
+    form_.setValue(taxCell(), s.tax);
 }
 
 bool cd113204::pJmlPPh(int nrec) {
@@ -311,19 +321,17 @@ bool cd113204::sumStored() {
 bool cd113204::pHitungPajak(double dJmlPhsl, double dJmlPPh) {
     try {
         requireHeader();
-        const QString baseCell = QString::fromLatin1(totals().base);
-        const QString taxCell = QString::fromLatin1(totals().tax);
-        const double base = total(form_, totals().base);
-        const double tax = total(form_, totals().tax);
+        const double base = total(form_, baseCell());
+        const double tax = total(form_, taxCell());
         if (bAddData_ || bEditData_) {
-            form_.setValue(baseCell, base + dJmlPhsl);
-            form_.setValue(taxCell, tax + dJmlPPh);
+            form_.setValue(baseCell(), base + dJmlPhsl);
+            form_.setValue(taxCell(), tax + dJmlPPh);
         } else {
             // Each total on its own never falls below 0.
             const double b = base - dJmlPhsl;
             const double t = tax - dJmlPPh;
-            form_.setValue(baseCell, b < 0 ? 0.0 : b);
-            form_.setValue(taxCell, t < 0 ? 0.0 : t);
+            form_.setValue(baseCell(), b < 0 ? 0.0 : b);
+            form_.setValue(taxCell(), t < 0 ? 0.0 : t);
         }
     } catch (const mv::Error& e) {
         mv::showError(e);

@@ -7,6 +7,7 @@
 #include "DocumentStore.h"
 #include "Family2326.h"
 #include "mv/ActionScope.h"
+#include "mv/CurrentAction.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 
@@ -99,23 +100,33 @@ bool CD113205::pCreateD113205Hdr(const QString& sForm, int iMsPjk, int iThPjk, i
                                  const QString& sNoBukti, const QString& sNPWPLT, const QString& sAlmLt,
                                  const QString& sNmWPLT, const QDate& dTgl_Potong, double dJmlObjPjk,
                                  double dPphDiptg) {
+    // The lines of the number this list removed in the action still open,
+    // with nothing written through it since: none of them is left to keep
+    // its SEQ, and the line takes the end of the collection.
+    const bool removedHere = removed_.matches(iMsPjk, iThPjk, iCorrSeq, iCollNo, sNoBukti);
+    removed_ = {};
     StepScope scope;
     try {
         const QString schema = chapterSchema(iCollNo);
         if (schema.isEmpty()) throw unreadable(listForm());
         const mv::Params collection{listForm(), iMsPjk, iThPjk, iCorrSeq, iCollNo};
-        mv::Params numbered = collection;
-        numbered << sNoBukti;
-        // A slip has one line: every line of its number goes (an earlier
-        // fault may have left two, which would be counted and printed
-        // twice), and the first one's SEQ stays with the slip.
-        mv::Recordset kept = cn_.query(kFirstSeq, numbered);
         QVariant seq;
-        if (!kept.isEmpty()) {
-            kept.moveFirst();
-            seq = kept.value(0);
-            cn_.execute(kDeleteNumbered, numbered);
-        } else {
+        bool found = false;
+        if (!removedHere) {
+            mv::Params numbered = collection;
+            numbered << sNoBukti;
+            // A slip has one line: every line of its number goes (an earlier
+            // fault may have left two, which would be counted and printed
+            // twice), and the first one's SEQ stays with the slip.
+            mv::Recordset kept = cn_.query(kFirstSeq, numbered);
+            found = !kept.isEmpty();
+            if (found) {
+                kept.moveFirst();
+                seq = kept.value(0);
+                cn_.execute(kDeleteNumbered, numbered);
+            }
+        }
+        if (!found) {
             // The next number after the highest, read from the index's end:
             // a count of the lines would repeat a number still in use once a
             // deletion has left a gap, and would walk every line of the list.
@@ -140,6 +151,7 @@ bool CD113205::pCreateD113205Hdr(const QString& sForm, int iMsPjk, int iThPjk, i
 bool CD113205::pDeleteD113205Coll(const QString& snmForm, int iMsPjk, int iThPjk, int iCorrSeq,
                                   const QString& sNoBukti, int iCollNo) {
     Q_UNUSED(snmForm);
+    removed_ = {};
     StepScope scope;
     try {
         cn_.execute(kDeleteNumbered, {listForm(), iMsPjk, iThPjk, iCorrSeq, iCollNo, sNoBukti});
@@ -147,7 +159,15 @@ bool CD113205::pDeleteD113205Coll(const QString& snmForm, int iMsPjk, int iThPjk
         mv::showError(e);
         return false;
     }
+    // Every line of the number is gone: remembered for the action, so that
+    // the line written next for it does not look for them again.
+    removed_ = {mv::currentAction(), mv::tableWriteGeneration(), iMsPjk, iThPjk, iCorrSeq, iCollNo, sNoBukti};
     return scope.commit();
+}
+
+bool CD113205::Removed::matches(int m, int y, int c, int coll, const QString& n) const {
+    return action != 0 && action == mv::currentAction() && generation == mv::tableWriteGeneration() &&
+           month == m && year == y && corr == c && collNo == coll && number == n;
 }
 
 // ---------------------------------------------------------------------------

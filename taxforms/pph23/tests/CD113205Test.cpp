@@ -4,6 +4,8 @@
 #include "ListFixture23.h"
 #include "mv/ActionScope.h"
 
+#include <functional>
+
 using namespace fixture23;
 
 namespace {
@@ -208,6 +210,81 @@ TEST_F(SlipListTest, EveryLineOfTheNumberIsReplacedUnderTheFirstOnesSeq) {
     ASSERT_TRUE(list.pDeleteD113205Coll(q("D113205"), 5, 2009, 0, q("none"), 0));
     EXPECT_TRUE(lines(0).isEmpty());
     EXPECT_EQ(lines(1).size(), 1);
+    EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+// A save removes the slip's line and writes it again in one action: the
+// write knows then that no line of the number is left, and only then.
+TEST_F(SlipListTest, ALineWrittenRightAfterItsNumbersRemovalTakesTheEndOnlyWhileNoneIsLeft) {
+    const auto write = [](CD113205& list, const char* number, int coll) {
+        return list.pCreateD113205Hdr(q("F113306"), 5, 2009, 0, coll, q(number), q("1"), q("2"), q("3"),
+                                      QDate(2009, 5, 1), 10, 1);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(SlipListTest&)> run;
+        const char* seqs;  // of collection 0, in stored order
+    };
+    const Case cases[] = {
+        {"line 1 removed and written again in one action: 2, 3, 4",
+         [&](SlipListTest&) {
+             mv::ActionScope scope;
+             CD113205 list;
+             ASSERT_TRUE(list.pDeleteD113205Coll(q("D113205"), 5, 2009, 0, q("1"), 0));
+             ASSERT_TRUE(write(list, "1", 0));
+             ASSERT_TRUE(scope.commit());
+         },
+         "2,3,4"},
+        {"line 1 removed, line 2 written in the same action keeps 2",
+         [&](SlipListTest&) {
+             mv::ActionScope scope;
+             CD113205 list;
+             ASSERT_TRUE(list.pDeleteD113205Coll(q("D113205"), 5, 2009, 0, q("1"), 0));
+             ASSERT_TRUE(write(list, "2", 0));
+             ASSERT_TRUE(scope.commit());
+         },
+         "3,2"},
+        {"line 1 removed in collection 1, written in 0 keeps 1",
+         [&](SlipListTest&) {
+             mv::ActionScope scope;
+             CD113205 list;
+             ASSERT_TRUE(list.pDeleteD113205Coll(q("D113205"), 5, 2009, 0, q("1"), 1));
+             ASSERT_TRUE(write(list, "1", 0));
+             ASSERT_TRUE(scope.commit());
+         },
+         "2,3,1"},
+        {"line 1 removed in an earlier action and written since by another list: its line is replaced",
+         [&](SlipListTest&) {
+             CD113205 list;
+             ASSERT_TRUE(list.pDeleteD113205Coll(q("D113205"), 5, 2009, 0, q("1"), 0));
+             CD113205 other;
+             ASSERT_TRUE(write(other, "1", 0));
+             ASSERT_TRUE(write(list, "1", 0));
+         },
+         "2,3,4"},
+        {"line 1 removed under a savepoint rolled back: line 1 is back and keeps 1",
+         [&](SlipListTest&) {
+             mv::ActionScope scope;
+             CD113205 list;
+             {
+                 mv::ActionScope undone;
+                 ASSERT_TRUE(list.pDeleteD113205Coll(q("D113205"), 5, 2009, 0, q("1"), 0));
+                 undone.rollback();
+             }
+             ASSERT_TRUE(write(list, "1", 0));
+             ASSERT_TRUE(scope.commit());
+         },
+         "2,3,1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN"));
+        for (int seq = 1; seq <= 3; ++seq) addLine(0, seq, QString::number(seq), q("line"));
+        c.run(*this);
+        QStringList seqs;
+        for (const QString& l : lines(0)) seqs << l.section(u':', 1, 1);
+        EXPECT_EQ(seqs.join(u','), QString::fromLatin1(c.seqs));
+    }
     EXPECT_TRUE(messages->shown().isEmpty());
 }
 
