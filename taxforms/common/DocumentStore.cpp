@@ -562,6 +562,14 @@ const QString kSlipKey = QStringLiteral(
 // The stored row of a slip, by its key; one text at one address, which the
 // connection finds its statement by.
 const QString kSlipRow = QStringLiteral("SELECT * FROM DS_FORM_INDUK ") + kSlipKey;
+// The slips a loader reads: those of a period, or the one of a number.
+// Made once, so that each load finds its statement by the text's address.
+const QString kSlipsOfPeriod = QStringLiteral(
+    "SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND "
+    "KD_PEMBETULAN_KE = ? ORDER BY rowid");
+const QString kSlipsNumbered = QStringLiteral(
+    "SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND "
+    "KD_PEMBETULAN_KE = ? AND NOBUKTI = ? ORDER BY rowid");
 
 }  // namespace
 
@@ -846,11 +854,7 @@ mv::Recordset DocumentStore::readSlips(CSPTBuilder& builder, const SlipForm& for
     }
     mv::Params p{sNPWP, form.form(), month, year, corr};
     if (number) p << *number;
-    row = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
-                                   "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?%1 "
-                                   "ORDER BY rowid")
-                        .arg(number ? QStringLiteral(" AND NOBUKTI = ?") : QString()),
-                    p);
+    row = cn_.query(number ? kSlipsNumbered : kSlipsOfPeriod, p);
     remember(row);
     mv::Recordset slips = builder.pBuildSPT(form.schemaName(), row);
     row = {};
