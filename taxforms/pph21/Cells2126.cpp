@@ -1,6 +1,7 @@
 #include "Cells2126.h"
 
 #include <algorithm>
+#include <bit>
 #include <deque>
 #include <string>
 #include <unordered_map>
@@ -227,6 +228,16 @@ void CellPlaces::set(Placed cell, double value) {
     store::setAt(rs_, cell.field, cell.name, value);
 }
 
+void CellPlaces::move(Placed cell, double value) {
+    // get() has found the cell. Written, it would hold this same double, to
+    // the bit (a -0 is not +0).
+    const QVariant& held = rs_.currentValues()[cell.field];
+    if (held.metaType().id() == QMetaType::Double &&
+        std::bit_cast<quint64>(held.toDouble()) == std::bit_cast<quint64>(value))
+        return;
+    set(cell, value);
+}
+
 namespace {
 
 // The totals the return's sums set, in their order, then the tax credited
@@ -249,6 +260,12 @@ void sumReturnTotals(CellPlaces& cells) {
     const std::vector<ReturnRows::Sum>& sums = returnRows().sums;
     const std::vector<const char*>& names = returnTotals();
     const std::vector<int>& totals = cells.each(names);
+    // The sum of part B's tax, found among the sums once.
+    static const size_t partBTax = [&] {
+        size_t s = 0;
+        while (s < sums.size() && qstricmp(sums[s].total, "JmlB165") != 0) ++s;
+        return s;
+    }();
     double tax = 0;
     for (size_t s = 0; s < sums.size(); ++s) {
         const ReturnRows::Sum& sum = sums[s];
@@ -259,7 +276,7 @@ void sumReturnTotals(CellPlaces& cells) {
         for (size_t i = 0; i < fields.size(); ++i)
             total += mv::vb::CDbl(values.at(cells.checked(fields[i], sum.cells[i])));
         ret.setValue(cells.checked(totals[s], names[s]), total);
-        if (qstricmp(sum.total, "JmlB165") == 0) tax = total;
+        if (s == partBTax) tax = total;
     }
     const size_t credited = sums.size(), due = sums.size() + 1;
     ret.setValue(cells.checked(totals[due], names[due]),

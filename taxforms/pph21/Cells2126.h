@@ -89,8 +89,10 @@ class CellPlaces {
     // "Invalid use of Null", a cell the record lacks "Item cannot be found".
     double get(Placed cell) const;
     void set(Placed cell, double value);
-    void add(Placed cell, double change) { set(cell, get(cell) + change); }
-    void sub(Placed cell, double change) { set(cell, get(cell) - change); }
+    // A cell moved by a change that leaves it holding the very amount it
+    // holds is not written again: a slip's move adds nothing to most rows.
+    void add(Placed cell, double change) { move(cell, get(cell) + change); }
+    void sub(Placed cell, double change) { move(cell, get(cell) - change); }
     double get(const char* cell) const { return get(placed(cell)); }
     void set(const char* cell, double value) { set(placed(cell), value); }
     void add(const char* cell, double change) { add(placed(cell), change); }
@@ -98,6 +100,8 @@ class CellPlaces {
     struct Places;
 
   private:
+    void move(Placed cell, double value);
+
     mv::Recordset rs_;
     std::shared_ptr<Places> places_;
 };

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QSet>
+#include <cmath>
 #include <cstring>
 
 #include "Cells2126.h"
@@ -322,6 +323,56 @@ TEST(CellPlacesTest, AMovedCellReadsAndWritesAsAStoredCell) {
         }
     }
     EXPECT_THROW(cells.set(placed(3), 1), mv::Error);
+}
+
+// A moved cell ends holding what writing the moved amount leaves in it, to
+// the type and the bit, whether or not the move is written: a move by
+// nothing, a -0 made +0 by adding 0, and fields that do not hold doubles.
+TEST(CellPlacesTest, AMoveLeavesWhatWritingItsAmountLeaves) {
+    struct Case {
+        const char* name;
+        mv::FieldType type;
+        QVariant held;
+        double change;
+        bool add;
+    } cases[] = {
+        {"whole plus nothing", mv::FieldType::Double, 5.0, 0, true},
+        {"whole less nothing", mv::FieldType::Double, 5.0, 0, false},
+        {"part plus some", mv::FieldType::Double, 2.5, 1.25, true},
+        {"-0 plus 0", mv::FieldType::Double, -0.0, 0, true},
+        {"-0 less 0", mv::FieldType::Double, -0.0, 0, false},
+        {"+0 less -0", mv::FieldType::Double, 0.0, -0.0, false},
+        {"+0 plus -0", mv::FieldType::Double, 0.0, -0.0, true},
+        {"text plus nothing", mv::FieldType::Text, q("7"), 0, true},
+        {"integer plus nothing", mv::FieldType::Integer, 7, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto record = [&] {
+            mv::Recordset rs = mv::Recordset::fromFields({{q("B13"), c.type, 0}});
+            rs.addNew();
+            rs.setValue(0, c.held);
+            return rs;
+        };
+        mv::Recordset moved = record();
+        mv::Recordset written = record();
+        Family2126::CellPlaces movedCells(moved);
+        Family2126::CellPlaces writtenCells(written);
+        const Family2126::Placed cell{"B13", 0};
+        const double was = writtenCells.get(cell);
+        writtenCells.set(cell, c.add ? was + c.change : was - c.change);
+        if (c.add)
+            movedCells.add(cell, c.change);
+        else
+            movedCells.sub(cell, c.change);
+        const QVariant got = moved.value(0);
+        const QVariant want = written.value(0);
+        EXPECT_EQ(got.metaType(), want.metaType());
+        EXPECT_EQ(got, want);
+        if (want.metaType().id() == QMetaType::Double) {
+            EXPECT_EQ(std::signbit(got.toDouble()), std::signbit(want.toDouble()));
+        }
+    }
 }
 
 }  // namespace
