@@ -10,7 +10,6 @@
 #include "FormSchema.h"
 #include "StoredLines.h"
 #include "mv/ActionScope.h"
-#include "mv/CurrentAction.h"
 #include "mv/MessageService.h"
 #include "mv/StoredText.h"
 #include "mv/Vb.h"
@@ -155,11 +154,6 @@ void ListCore::insertHeader(const QString& npwp, const QString& kind, int month,
          recorded, recorded});
 }
 
-bool ListCore::Removed::matches(int m, int y, int c, int coll, const QString& n) const {
-    return action != 0 && action == mv::currentAction() && generation == mv::tableWriteGeneration() &&
-           month == m && year == y && corr == c && collNo == coll && number == n;
-}
-
 bool ListCore::writeSlipLine(int month, int year, int corr, int collNo, const QString& number,
                              const LineItems& items) {
     // The lines of the number this list removed in the action still open,
@@ -239,7 +233,7 @@ bool ListCore::removeLines(int month, int year, int corr, int collNo, const QStr
     }
     // Every line of the number is gone: remembered for the action, so that
     // the line written next for it does not look for them again.
-    if (!seq) removed_ = {mv::currentAction(), mv::tableWriteGeneration(), month, year, corr, collNo, number};
+    if (!seq) removed_ = RemovedLines::now(month, year, corr, collNo, number);
     return scope.commit();
 }
 
@@ -300,14 +294,12 @@ mv::Recordset ListCore::loadLines(int month, int year, int corr, int collNo, con
     try {
         const QString& schema = schemaOf(collNo);
         if (schema.isEmpty()) throw unreadable(form());
-        mv::Params key{form(), month, year, corr, collNo};
-        QString sql = QStringLiteral("SELECT * FROM ") + lineTable() + QStringLiteral(" WHERE ") + kPeriod +
-                      QStringLiteral(" AND COLLNO = ?");
-        if (!prefix.isEmpty()) {
-            sql += QStringLiteral(" AND DAT_FORM LIKE ? ESCAPE '\\'");
-            key << mv::likeEscape(prefix) + u'%';
-        }
-        mv::Recordset lines = connection().query(sql + QStringLiteral(" ORDER BY rowid"), key);
+        mv::Params key;
+        const QString where = linesWhere(month, year, corr, collNo, prefix, key);
+        mv::Recordset lines =
+            connection().query(QStringLiteral("SELECT * FROM ") + lineTable() + QStringLiteral(" WHERE ") +
+                                   where + QStringLiteral(" ORDER BY rowid"),
+                               key);
         if (!lines.isEmpty()) lines.moveFirst();
         mv::Recordset records = builder_.pBuildSPT(schema, lines);
         if (records.isNull()) throw unreadable(schema);
@@ -476,6 +468,17 @@ bool ListCore::recompute(const mv::Recordset& loaded, std::span<const TotalColum
     return true;
 }
 
+QString ListCore::linesWhere(int month, int year, int corr, int collNo, const QString& prefix,
+                             mv::Params& key) const {
+    key = {form(), month, year, corr, collNo};
+    QString where = kPeriod + QStringLiteral(" AND COLLNO = ?");
+    if (!prefix.isEmpty()) {
+        where += QStringLiteral(" AND DAT_FORM LIKE ? ESCAPE '\\'");
+        key << mv::likeEscape(prefix) + u'%';
+    }
+    return where;
+}
+
 bool ListCore::recomputeStored(int collNo, std::span<const TotalColumn> columns, const QString& prefix) {
     try {
         requireHeader();
@@ -497,14 +500,10 @@ bool ListCore::recomputeStored(int collNo, std::span<const TotalColumn> columns,
             sums << 0.0;
         }
         const qsizetype last = *std::max_element(positions.begin(), positions.end());
-        mv::Params key{form(), month_, year_, corr_, collNo};
-        QString sql = QStringLiteral("SELECT DAT_FORM FROM ") + lineTable() + QStringLiteral(" WHERE ") +
-                      kPeriod + QStringLiteral(" AND COLLNO = ?");
-        if (!prefix.isEmpty()) {
-            sql += QStringLiteral(" AND DAT_FORM LIKE ? ESCAPE '\\'");
-            key << mv::likeEscape(prefix) + u'%';
-        }
-        mv::Cursor c = cn.cursor(sql, key);
+        mv::Params key;
+        const QString where = linesWhere(month_, year_, corr_, collNo, prefix, key);
+        mv::Cursor c = cn.cursor(
+            QStringLiteral("SELECT DAT_FORM FROM ") + lineTable() + QStringLiteral(" WHERE ") + where, key);
         while (c.next()) {
             const QVariant dat = c.value(0);
             if (vb::IsNull(dat)) throw unreadable(schema);
@@ -578,12 +577,8 @@ bool ListCore::recomputePaged(int collNo, std::span<const TotalColumn> columns, 
                 }))
                 throw unreadable(form());
         }
-        mv::Params key{form(), month_, year_, corr_, collNo};
-        QString where = kPeriod + QStringLiteral(" AND COLLNO = ?");
-        if (!prefix.isEmpty()) {
-            where += QStringLiteral(" AND DAT_FORM LIKE ? ESCAPE '\\'");
-            key << mv::likeEscape(prefix) + u'%';
-        }
+        mv::Params key;
+        const QString where = linesWhere(month_, year_, corr_, collNo, prefix, key);
         mv::Cursor rows = store::storedTexts(cn, lineTable(), where, key);
         QList<int> index;
         QList<double> sums(columns.size(), 0.0);

@@ -36,6 +36,7 @@
 #include "CSPTBuilder.h"
 #include "CodeSets.h"
 #include "DocumentStore.h"
+#include "RemovedLines.h"
 #include "mv/Database.h"
 
 namespace lists {
@@ -203,20 +204,12 @@ class ListCore {
   private:
     // The schema of a collection's lines; empty for one the list lacks.
     const QString& schemaOf(int collNo) const;
+    // The filter of a collection's lines of a period (those whose text
+    // starts with `prefix` alone, when one is given), its values into `key`.
+    QString linesWhere(int month, int year, int corr, int collNo, const QString& prefix,
+                       mv::Params& key) const;
     void insertLine(int month, int year, int corr, int collNo, const QVariant& seq, const QString& number,
                     const QString& text);
-
-    // The lines of a number removeLines took out, in the action that took
-    // them out; the next write through this list forgets them.
-    struct Removed {
-        quint64 action = 0;
-        quint64 generation = 0;
-        int month = 0, year = 0, corr = 0, collNo = 0;
-        QString number;
-        // Still gone: the same action runs, no savepoint of it has been
-        // rolled back since, and the key is the same.
-        bool matches(int m, int y, int c, int coll, const QString& n) const;
-    };
 
     const Texts* texts_;
     QString caption_;
@@ -229,7 +222,9 @@ class ListCore {
     QStringList seen_;
     int month_ = 0, year_ = 0, corr_ = 0;
     bool loaded_ = false;
-    Removed removed_;
+    // The lines of a number removeLines took out, in the action that took
+    // them out; the next write through this list forgets them.
+    RemovedLines removed_;
 };
 
 // One item of a stored text by position (blanks around it kept); empty when

@@ -7,7 +7,6 @@
 #include "DocumentStore.h"
 #include "Family2326.h"
 #include "mv/ActionScope.h"
-#include "mv/CurrentAction.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 
@@ -161,13 +160,8 @@ bool CD113205::pDeleteD113205Coll(const QString& snmForm, int iMsPjk, int iThPjk
     }
     // Every line of the number is gone: remembered for the action, so that
     // the line written next for it does not look for them again.
-    removed_ = {mv::currentAction(), mv::tableWriteGeneration(), iMsPjk, iThPjk, iCorrSeq, iCollNo, sNoBukti};
+    removed_ = lists::RemovedLines::now(iMsPjk, iThPjk, iCorrSeq, iCollNo, sNoBukti);
     return scope.commit();
-}
-
-bool CD113205::Removed::matches(int m, int y, int c, int coll, const QString& n) const {
-    return action != 0 && action == mv::currentAction() && generation == mv::tableWriteGeneration() &&
-           month == m && year == y && corr == c && collNo == coll && number == n;
 }
 
 // ---------------------------------------------------------------------------

@@ -42,6 +42,7 @@
 
 #include "CSPTBuilder.h"
 #include "ListClasses.h"
+#include "RemovedLines.h"
 #include "mv/Database.h"
 
 class CD113205 : public ListClass {
@@ -130,14 +131,5 @@ class CD113205 : public ListClass {
     mv::Recordset coll2_;
     // The lines of a number pDeleteD113205Coll took out, in the action that
     // took them out; the next line write through this list forgets them.
-    struct Removed {
-        quint64 action = 0;
-        quint64 generation = 0;
-        int month = 0, year = 0, corr = 0, collNo = 0;
-        QString number;
-        // Still gone: the same action runs, no savepoint of it has been
-        // rolled back since, and the key is the same.
-        bool matches(int m, int y, int c, int coll, const QString& n) const;
-    };
-    Removed removed_;
+    lists::RemovedLines removed_;
 };

@@ -149,15 +149,21 @@ bool CD113207::pPPhPs4(int nrec) {
     return list_.recompute(coll1_, totals());
 }
 
-bool CD113207::resumTotals(const QString& sBursa) {
-    QString prefix;
+// The start of an exchange's line texts: the line's month, year and
+// exchange lead its text. Nothing, with the message shown, when the exchange
+// cannot be stored.
+std::optional<QString> CD113207::exchangePrefix(const QString& sBursa) const {
     try {
-        prefix = mv::stored::join({list_.month(), list_.year(), sBursa}) + u';';
+        return mv::stored::join({list_.month(), list_.year(), sBursa}) + u';';
     } catch (const mv::Error& e) {
         mv::showError(e);
-        return false;
+        return std::nullopt;
     }
-    return list_.recomputeStored(0, totals(), prefix);
+}
+
+bool CD113207::resumTotals(const QString& sBursa) {
+    const std::optional<QString> prefix = exchangePrefix(sBursa);
+    return prefix && list_.recomputeStored(0, totals(), *prefix);
 }
 
 bool CD113207::pHitDaftar(double jSP, double jBSP, double jObjPPh, double jPPh) {
@@ -191,13 +197,6 @@ const mv::Registration<ListClasses> kByForm(CodeSets::formKey(QString(kForm)),
 }  // namespace
 
 bool CD113207::sumStored(const QString& sBursa) {
-    // The line's month, year and exchange lead its text.
-    QString prefix;
-    try {
-        prefix = mv::stored::join({list_.month(), list_.year(), sBursa}) + u';';
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return list_.recomputePaged(0, totals(), prefix);
+    const std::optional<QString> prefix = exchangePrefix(sBursa);
+    return prefix && list_.recomputePaged(0, totals(), *prefix);
 }

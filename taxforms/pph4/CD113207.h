@@ -80,6 +80,11 @@ class CD113207 : public ListClass {
     // What pPPhPs4 computes after pGetD113207 of the exchange, after
     // pGetInduk of it alone: only the stored lines' amounts are read.
     bool resumTotals(const QString& sBursa);
+    // What pPPhPs4 computes after pGetD113207 of the exchange, after its
+    // pGetInduk alone: the exchange's stored lines are read a page at a
+    // time and built as the load builds them, so a period of any size is
+    // summed in the memory of one page.
+    bool sumStored(const QString& sBursa);
     // The four totals moved by a slip's change, as the status says.
     bool pHitDaftar(double jSP, double jBSP, double jObjPPh, double jPPh);
     // The lines of a slip number of the correction, in any month: rs4_2Form
@@ -94,10 +99,5 @@ class CD113207 : public ListClass {
     lists::ListCore list_;
     mv::Recordset coll1_;
 
-  public:
-    // What pPPhPs4 computes after pGetD113207 of the exchange, after its
-    // pGetInduk alone: the exchange's stored lines are read a page at a
-    // time and built as the load builds them, so a period of any size is
-    // summed in the memory of one page.
-    bool sumStored(const QString& sBursa);
+    std::optional<QString> exchangePrefix(const QString& sBursa) const;
 };
