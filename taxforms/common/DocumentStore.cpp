@@ -175,22 +175,37 @@ QString periodOf(const CorrectionCopy& c, int correction) {
 
 }  // namespace
 
-mv::Cursor storedLines(const mv::Connection& cn, const QString& form, int month, int year, int correction,
-                       int collNo) {
-    const mv::Params key{form, month, year, correction, collNo};
-    const QString where = QStringLiteral(
-        "KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND COLLNO = ?");
-    // The bounds come from the collection's index alone; between them the
-    // table is read in its own order, which needs no sort of the lines.
-    mv::Recordset bounds =
-        cn.query(QStringLiteral("SELECT MIN(rowid), MAX(rowid) FROM DS_FORM_LAMPIRAN WHERE ") + where, key);
+mv::Cursor storedTexts(const mv::Connection& cn, const QString& table, const QString& where,
+                       const mv::Params& key) {
+    // The bounds come from the index of `where` alone; between them the table
+    // is read in its own order, which needs no sort of the rows.
+    mv::Recordset bounds = cn.query(
+        QStringLiteral("SELECT MIN(rowid), MAX(rowid) FROM ") + table + QStringLiteral(" WHERE ") + where,
+        key);
     bounds.moveFirst();
     mv::Params p{bounds.value(0), bounds.value(1)};
     p << key;
-    return cn.cursor(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN NOT INDEXED WHERE rowid BETWEEN ? "
-                                    "AND ? AND ") +
-                         where + QStringLiteral(" ORDER BY rowid"),
+    return cn.cursor(QStringLiteral("SELECT DAT_FORM FROM ") + table +
+                         QStringLiteral(" NOT INDEXED WHERE rowid BETWEEN ? AND ? AND ") + where +
+                         QStringLiteral(" ORDER BY rowid"),
                      p);
+}
+
+bool anyWithoutText(const mv::Connection& cn, const QString& table, const QString& where,
+                    const mv::Params& key) {
+    return !cn.query(QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE ") + where +
+                         QStringLiteral(" AND DAT_FORM IS NULL LIMIT 1"),
+                     key)
+                .isEmpty();
+}
+
+mv::Cursor storedLines(const mv::Connection& cn, const QString& form, int month, int year, int correction,
+                       int collNo) {
+    return storedTexts(
+        cn, QStringLiteral("DS_FORM_LAMPIRAN"),
+        QStringLiteral("KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? "
+                       "AND COLLNO = ?"),
+        {form, month, year, correction, collNo});
 }
 
 bool eachBuiltPage(CSPTBuilder& builder, const QString& schema, mv::Cursor& rows,

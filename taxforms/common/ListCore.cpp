@@ -449,18 +449,11 @@ bool ListCore::recompute(const mv::Recordset& loaded, std::span<const TotalColum
             index << i;
             sums << 0.0;
         }
-        // Each amount is left out on its own when it is negative or empty.
-        const auto counted = [this](const QVariant& v) {
-            return !vb::IsNull(v) && !vb::IsEmpty(v) && (signedTotals_ || vb::CDbl(v) >= 0) ? vb::CDbl(v)
-                                                                                            : 0.0;
-        };
         if (!lines.isEmpty()) {
-            for (lines.moveFirst(); !lines.eof(); lines.moveNext())
-                for (qsizetype k = 0; k < index.size(); ++k) sums[k] += counted(lines.value(index[k]));
+            sumLines(lines, index, sums);
             lines.moveFirst();
         }
-        qsizetype k = 0;
-        for (const TotalColumn& c : columns) formRecord_.setValue(QString::fromLatin1(c.header), sums[k++]);
+        putTotals(columns, sums);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -524,38 +517,7 @@ bool ListCore::recomputeStored(int collNo, std::span<const TotalColumn> columns,
                     if (positions[k] == item && (signedTotals_ || *n >= 0)) sums[k] += *n;
             }
         }
-        qsizetype k = 0;
-        for (const TotalColumn& t : columns) formRecord_.setValue(QString::fromLatin1(t.header), sums[k++]);
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return true;
-}
-
-bool ListCore::moveBy(std::span<const TotalChange> changes) {
-    try {
-        requireHeader();
-        if (!adding() && !deleting()) return true;
-        const double sign = adding() ? 1 : -1;
-        store::StoredCells h(formRecord_);
-        for (const TotalChange& c : changes) h.add(c.header, sign * c.change);
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return true;
-}
-
-bool ListCore::moveFloored(std::initializer_list<TotalChange> changes) {
-    try {
-        // A caller's own header record moves too.
-        if (formRecord_.isNull() || formRecord_.isEmpty()) throw noHeader();
-        const double sign = adding() ? 1 : -1;
-        store::StoredCells h(formRecord_);
-        // The lists never show a negative total.
-        for (const TotalChange& c : changes)
-            h.set(c.header, std::max(0.0, h.get(c.header) + sign * c.change));
+        putTotals(columns, sums);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -582,12 +544,6 @@ bool ListCore::recomputePaged(int collNo, std::span<const TotalColumn> columns, 
         mv::Cursor rows = store::storedTexts(cn, lineTable(), where, key);
         QList<int> index;
         QList<double> sums(columns.size(), 0.0);
-        // Each amount is left out on its own when it is negative or empty,
-        // as recompute counts it.
-        const auto counted = [this](const QVariant& v) {
-            return !vb::IsNull(v) && !vb::IsEmpty(v) && (signedTotals_ || vb::CDbl(v) >= 0) ? vb::CDbl(v)
-                                                                                            : 0.0;
-        };
         const bool built = store::eachBuiltPage(builder_, schema, rows, [&](mv::Recordset& lines) {
             if (index.isEmpty())
                 for (const TotalColumn& c : columns) {
@@ -595,12 +551,54 @@ bool ListCore::recomputePaged(int collNo, std::span<const TotalColumn> columns, 
                     if (i < 0) throw unreadable(form());
                     index << i;
                 }
-            for (lines.moveFirst(); !lines.eof(); lines.moveNext())
-                for (qsizetype k = 0; k < index.size(); ++k) sums[k] += counted(lines.value(index[k]));
+            sumLines(lines, index, sums);
         });
         if (!built) throw unreadable(schema);
-        qsizetype k = 0;
-        for (const TotalColumn& c : columns) formRecord_.setValue(QString::fromLatin1(c.header), sums[k++]);
+        putTotals(columns, sums);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+void ListCore::sumLines(mv::Recordset& lines, const QList<int>& index, QList<double>& sums) const {
+    // Each amount is left out on its own when it is negative or empty.
+    const auto counted = [this](const QVariant& v) {
+        return !vb::IsNull(v) && !vb::IsEmpty(v) && (signedTotals_ || vb::CDbl(v) >= 0) ? vb::CDbl(v) : 0.0;
+    };
+    for (lines.moveFirst(); !lines.eof(); lines.moveNext())
+        for (qsizetype k = 0; k < index.size(); ++k) sums[k] += counted(lines.value(index[k]));
+}
+
+void ListCore::putTotals(std::span<const TotalColumn> columns, const QList<double>& sums) {
+    qsizetype k = 0;
+    for (const TotalColumn& c : columns) formRecord_.setValue(QString::fromLatin1(c.header), sums[k++]);
+}
+
+bool ListCore::moveBy(std::span<const TotalChange> changes) {
+    try {
+        requireHeader();
+        if (!adding() && !deleting()) return true;
+        const double sign = adding() ? 1 : -1;
+        store::StoredCells h(formRecord_);
+        for (const TotalChange& c : changes) h.add(c.header, sign * c.change);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool ListCore::moveFloored(std::initializer_list<TotalChange> changes) {
+    try {
+        // A caller's own header record moves too.
+        if (formRecord_.isNull() || formRecord_.isEmpty()) throw noHeader();
+        const double sign = adding() ? 1 : -1;
+        store::StoredCells h(formRecord_);
+        // The lists never show a negative total.
+        for (const TotalChange& c : changes)
+            h.set(c.header, std::max(0.0, h.get(c.header) + sign * c.change));
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

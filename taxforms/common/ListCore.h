@@ -175,6 +175,16 @@ class ListCore {
     bool recomputeStored(int collNo, std::initializer_list<TotalColumn> columns, const QString& prefix = {}) {
         return recomputeStored(collNo, std::span(columns.begin(), columns.size()), prefix);
     }
+    // The totals of recompute from the stored lines of a collection of the
+    // loaded period (`prefix` as for loadLines), the lines read in stored
+    // order a page at a time and built by the line schema's reader: a list
+    // of any size is summed in the memory of one page, to the totals its
+    // loaded lines give. A line that cannot be read fails it as the load
+    // does.
+    bool recomputePaged(int collNo, std::span<const TotalColumn> columns, const QString& prefix = {});
+    bool recomputePaged(int collNo, std::initializer_list<TotalColumn> columns, const QString& prefix = {}) {
+        return recomputePaged(collNo, std::span(columns.begin(), columns.size()), prefix);
+    }
     // The totals moved by a slip's change: added on add or edit, subtracted
     // on delete alone, unchanged without a flag. An empty total is an error.
     bool moveBy(std::span<const TotalChange> changes);
@@ -190,20 +200,14 @@ class ListCore {
     mv::Error noHeader() const;
     mv::Error unreadable(const QString& schema) const;
 
-    // The totals of recompute from the stored lines of a collection of the
-    // loaded period (`prefix` as for loadLines), the lines read in stored
-    // order a page at a time and built by the line schema's reader: a list
-    // of any size is summed in the memory of one page, to the totals its
-    // loaded lines give. A line that cannot be read fails it as the load
-    // does.
-    bool recomputePaged(int collNo, std::span<const TotalColumn> columns, const QString& prefix = {});
-    bool recomputePaged(int collNo, std::initializer_list<TotalColumn> columns, const QString& prefix = {}) {
-        return recomputePaged(collNo, std::span(columns.begin(), columns.size()), prefix);
-    }
-
   private:
     // The schema of a collection's lines; empty for one the list lacks.
     const QString& schemaOf(int collNo) const;
+    // Adds each line's amounts at `index` into `sums`, as recompute counts
+    // them.
+    void sumLines(mv::Recordset& lines, const QList<int>& index, QList<double>& sums) const;
+    // The totals into the loaded header, a sum a column.
+    void putTotals(std::span<const TotalColumn> columns, const QList<double>& sums);
     // The filter of a collection's lines of a period (those whose text
     // starts with `prefix` alone, when one is given), its values into `key`.
     QString linesWhere(int month, int year, int corr, int collNo, const QString& prefix,

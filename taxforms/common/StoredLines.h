@@ -33,5 +33,10 @@ bool eachBuiltPage(CSPTBuilder& builder, const QString& schema, mv::Cursor& rows
 // no more than a row at any size. Raises mv::Error.
 mv::Cursor storedTexts(const mv::Connection& connection, const QString& table, const QString& where,
                        const mv::Params& key);
+// Whether a row of `table` that `where` picks lacks its text: the builder
+// would answer no record for it without saying why, so a reader asks this
+// before building any. Raises mv::Error.
+bool anyWithoutText(const mv::Connection& connection, const QString& table, const QString& where,
+                    const mv::Params& key);
 
 }  // namespace store

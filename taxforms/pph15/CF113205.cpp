@@ -418,12 +418,7 @@ bool CF113205::pUpdF113205(int iMsPjk, int iThPjk, int iKdPemb) {
         // with a row without its text fails before any of it is read, as
         // the builder answers no record for it.
         const auto stored = [&](const QString& table, QLatin1StringView form) {
-            if (!core_.connection()
-                     .query(QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE ") + where +
-                                QStringLiteral(" AND DAT_FORM IS NULL LIMIT 1"),
-                            key(form))
-                     .isEmpty())
-                throw unreadable(form);
+            if (store::anyWithoutText(core_.connection(), table, where, key(form))) throw unreadable(form);
             return store::storedTexts(core_.connection(), table, where, key(form));
         };
         // `each` gets every document of a source as a record, the

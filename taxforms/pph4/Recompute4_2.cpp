@@ -156,19 +156,16 @@ Sums read(const mv::Connection& cn, CSPTBuilder& builder, const QString& npwp, i
             }
     };
     for (const Source& src : kSources) {
-        const QString from =
-            QStringLiteral(
-                " FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? "
-                "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> ?")
-                .arg(name(src.table));
+        const QString table = name(src.table);
+        const QString where = QStringLiteral(
+            "NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND "
+            "KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> ?");
         const mv::Params key{npwp, name(src.form), name(src.kind),       month,
                              year, correction,     Family4_2::taxKind(), Family4_2::provisionalNoBukti()};
         // A row without its text cannot be read; the builder would answer
         // no record without saying why. It is looked for before any
         // document is built.
-        if (!cn.query(QStringLiteral("SELECT 1") + from + QStringLiteral(" AND DAT_FORM IS NULL LIMIT 1"),
-                      key)
-                 .isEmpty())
+        if (store::anyWithoutText(cn, table, where, key))
             throw mv::Error(mv::err::DataError, QStringLiteral("Data %1 Periode %2/%3 Tidak Dapat Dibaca")
                                                     .arg(name(src.form))
                                                     .arg(month)
@@ -176,7 +173,8 @@ Sums read(const mv::Connection& cn, CSPTBuilder& builder, const QString& npwp, i
         // The documents are read forward and built a page at a time, in the
         // order of the same query, so a period of any size is summed in the
         // memory of one page.
-        mv::Cursor rows = cn.cursor(QStringLiteral("SELECT DAT_FORM") + from, key);
+        mv::Cursor rows = cn.cursor(
+            QStringLiteral("SELECT DAT_FORM FROM ") + table + QStringLiteral(" WHERE ") + where, key);
         double count = 0;
         const bool built = store::eachBuiltPage(builder, name(src.form), rows, [&](mv::Recordset& records) {
             count += records.recordCount();

@@ -278,15 +278,6 @@ QString textOf(sqlite3_value* value) {
                    sqlite3_value_bytes16(value) / qsizetype(sizeof(QChar)));
 }
 
-// Column i of the row the statement stands on (i in range). The column's
-// value is taken once and read as a value: each sqlite3_column_* call would
-// take and release the connection's lock again, and a text column is asked
-// its type, its text and its length. The connection serves one thread only,
-// and the value is read before the statement moves on.
-sqlite3_value* columnAt(sqlite3_stmt* s, int i) {
-    return sqlite3_column_value(s, i);
-}
-
 }  // namespace
 
 Compiled::Compiled(Handle& h, const QString& text)
@@ -557,7 +548,12 @@ bool PreparedQuery::columnNamed(int i, QLatin1StringView name) const {
 QVariant PreparedQuery::value(int i) const {
     sqlite3_stmt* s = stmt();
     if (!s || !onRow_ || i < 0 || i >= sqlite3_column_count(s)) return QVariant();
-    sqlite3_value* v = columnAt(s, i);
+    // The column's value taken once and read as a value: each
+    // sqlite3_column_* call would take and release the connection's lock
+    // again, and a text column is asked its type, its text and its length.
+    // The connection serves one thread only, and the value is read before the
+    // statement moves on.
+    sqlite3_value* v = sqlite3_column_value(s, i);
     switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
             return QVariant(qlonglong(sqlite3_value_int64(v)));
@@ -577,7 +573,7 @@ QVariant PreparedQuery::value(int i) const {
 QVariant PreparedQuery::value(int i, FieldType type) const {
     sqlite3_stmt* s = stmt();
     if (!s || !onRow_ || i < 0 || i >= sqlite3_column_count(s)) return QVariant();
-    sqlite3_value* v = columnAt(s, i);
+    sqlite3_value* v = sqlite3_column_value(s, i);  // taken once, as above
     switch (sqlite3_value_type(v)) {
         case SQLITE_NULL:
             return QVariant();
