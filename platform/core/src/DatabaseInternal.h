@@ -135,10 +135,7 @@ struct FieldIndex {
         int longName = -1;  // index into longNames, or -1: the name is `shortName`
         char shortName[kShortName + 1] = {};
     };
-    static bool spells(const char* kept, const char* text) {
-        while (*kept && *kept == *text) ++kept, ++text;
-        return *kept == *text;
-    }
+    static bool spells(const char* kept, const char* text) { return std::strcmp(kept, text) == 0; }
     bool spells(const Latin1Entry& e, const char* text) const {
         return spells(e.longName < 0 ? e.shortName : longNames[std::size_t(e.longName)].c_str(), text);
     }
@@ -146,6 +143,8 @@ struct FieldIndex {
     mutable AddressTable<char, std::size_t> latin1At;  // by address: the entry's place in `latin1`
     mutable std::vector<std::string> longNames;
     mutable std::size_t nextGuess = 0;
+    // The guess looked at where the name is asked for; the rest apart, so
+    // that the guess stays a few instructions.
     int find(const char* name) const {
         if (nextGuess < latin1.size()) {
             const Latin1Entry& e = latin1[nextGuess];
@@ -154,38 +153,9 @@ struct FieldIndex {
                 return e.field;
             }
         }
-        const std::size_t* at = latin1At.find(name);
-        if (at && spells(latin1[*at], name)) {
-            nextGuess = *at + 1;
-            return latin1[*at].field;
-        }
-        const int i = find(QString::fromLatin1(name));
-        if (i < 0) return i;
-        if (!at && latin1.size() >= 4096) {
-            latin1.clear();
-            latin1At.clear();
-            longNames.clear();
-        }
-        Latin1Entry e;
-        e.at = name;
-        e.field = i;
-        if (const std::size_t n = std::strlen(name); n <= kShortName) {
-            std::memcpy(e.shortName, name, n + 1);
-        } else {
-            e.longName = int(longNames.size());
-            longNames.emplace_back(name, n);
-        }
-        // Another text at the address of one seen before takes its entry.
-        const std::size_t place = at ? *at : latin1.size();
-        if (at) {
-            latin1[place] = e;
-        } else {
-            latin1.push_back(e);
-            latin1At.put(name, place);
-        }
-        nextGuess = place + 1;
-        return i;
+        return findUnguessed(name);
     }
+    int findUnguessed(const char* name) const;
 };
 
 // The index of a field list, shared by every set made from the same list
@@ -253,7 +223,9 @@ struct ReadPlan {
 // A statement prepared on a handle's connection.
 struct Compiled {
     Compiled(Handle& h, const QString& sql);
-    ~Compiled();
+    // Made out of line: a statement is mostly given back to the handle
+    // rather than destroyed, and the places that may destroy it stay short.
+    [[gnu::noinline]] ~Compiled();
     Compiled(const Compiled&) = delete;
     Compiled& operator=(const Compiled&) = delete;
     void finalize();
@@ -286,6 +258,12 @@ struct Compiled {
     // columns it then reads may be others.
     std::shared_ptr<const ReadLayout> layout;
     int layoutCompiles = 0;
+    // The last short text of plain ASCII read from each column, by column:
+    // a statement run again mostly reads the same codes, numbers and dates
+    // as before (a save reads the rows it read the last time), and a text
+    // read with the same bytes shares this one rather than a buffer of its
+    // own.
+    std::vector<QString> lastTexts;
 };
 
 struct Handle : std::enable_shared_from_this<Handle> {
@@ -373,6 +351,13 @@ struct Handle : std::enable_shared_from_this<Handle> {
         writtenBefore = 0;
     }
 
+    // The fields and values of the last record written back, emptied, kept
+    // for the next one: a save writes back a few records each time, and
+    // their lists need not be made anew. A write-back takes them and gives
+    // them back when it is done.
+    std::vector<int> writeFields;
+    Params writeValues;
+
     QSqlDatabase db() const { return QSqlDatabase::database(connectionName, false); }
     // Closes the database for good; connections still holding it fail on use.
     void close();
@@ -386,7 +371,7 @@ struct Handle : std::enable_shared_from_this<Handle> {
     // other statement, so that every step of an action can be rehearsed.
     void transaction(const QString& sql);
     void loadSchema();
-    void invalidateSchema() {
+    [[gnu::noinline, gnu::cold]] void invalidateSchema() {
         dropPrepared();
         readPlans.clear();
         readPlansByAddress.clear();
@@ -427,6 +412,11 @@ class PreparedQuery {
     // the column without a value in between for the kinds a record mostly
     // holds.
     QVariant value(int i, FieldType type) const;
+    // The same for a column the statement is known to have, on its current
+    // row (a record set's read, whose fields are its columns).
+    QVariant valueAt(int i, FieldType type) const;
+    // Column i as an integer, on the current row (the row identity).
+    qint64 int64At(int i) const;
     // Rows the last write of the connection changed, and the row identity it
     // gave a new row (Null when none).
     int rowsAffected() const;
@@ -447,6 +437,8 @@ class PreparedQuery {
 
   private:
     sqlite3_stmt* stmt() const { return c_ ? c_->stmt : nullptr; }
+    // Where column i keeps its last short text.
+    QString* keptText(int i) const;
     // Binds a value that is neither a number nor a text held as such.
     int bindOther(sqlite3_stmt* s, int at, const QVariant& value);
     Handle* h_;
@@ -541,6 +533,35 @@ struct Row {
     bool deleted = false;
 };
 
+// Which fields of a record an edit changed: room for the fields of a form
+// record in the set itself, so that an edit makes no list of its own.
+class FieldFlags {
+  public:
+    qsizetype size() const { return size_; }
+    bool operator[](qsizetype i) const { return (words()[i >> 6] >> (i & 63)) & 1; }
+    void set(qsizetype i) { words()[i >> 6] |= quint64(1) << (i & 63); }
+    // n fields, none changed.
+    void reset(qsizetype n) {
+        const std::size_t count = std::size_t(n + 63) / 64;
+        if (count > kHeld) {
+            more_.assign(count, 0);
+        } else {
+            more_.clear();
+            std::fill(held_, held_ + count, 0);
+        }
+        size_ = n;
+    }
+    void clear() { size_ = 0; }
+
+  private:
+    static constexpr std::size_t kHeld = 4;  // fields of 256
+    const quint64* words() const { return more_.empty() ? held_ : more_.data(); }
+    quint64* words() { return more_.empty() ? held_ : more_.data(); }
+    qsizetype size_ = 0;
+    quint64 held_[kHeld] = {};
+    std::vector<quint64> more_;
+};
+
 struct RecordsetData {
     QList<Field> fields;
     std::shared_ptr<const FieldIndex> index;
@@ -558,7 +579,7 @@ struct RecordsetData {
         for (const auto& [i, v] : saved)
             if (i < dirty.size() && dirty[i]) r.values[i] = v;
     }
-    QVector<bool> dirty;
+    FieldFlags dirty;
 
     // Write-back and requery.
     std::shared_ptr<Handle> handle;
@@ -621,6 +642,14 @@ struct RecordsetData {
     void rebuildView();
     void writeBack();
 };
+
+[[noreturn, gnu::cold]] void throwObjectRequired();
+// The data of a record set (Recordset::data), found without a call from
+// the files of the layer that do not define it.
+inline RecordsetData& dataOf(const std::shared_ptr<RecordsetData>& d) {
+    if (!d) throwObjectRequired();
+    return *d;
+}
 
 int compareValues(const QVariant& a, const QVariant& b);
 // Reads the set's records (again), with the fields of the text's layout.

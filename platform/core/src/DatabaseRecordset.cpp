@@ -19,6 +19,44 @@ FieldIndex::FieldIndex(const QList<Field>& fields) : names(fields) {
                 byBuffer.put(f.name.constData(), Named{f.name.size(), exact.value(f.name)});
 }
 
+void throwObjectRequired() {
+    throw Error(err::ObjectRequired, QStringLiteral("Object required"));
+}
+
+int FieldIndex::findUnguessed(const char* name) const {
+    const std::size_t* at = latin1At.find(name);
+    if (at && spells(latin1[*at], name)) {
+        nextGuess = *at + 1;
+        return latin1[*at].field;
+    }
+    const int i = find(QString::fromLatin1(name));
+    if (i < 0) return i;
+    if (!at && latin1.size() >= 4096) {
+        latin1.clear();
+        latin1At.clear();
+        longNames.clear();
+    }
+    Latin1Entry e;
+    e.at = name;
+    e.field = i;
+    if (const std::size_t n = std::strlen(name); n <= kShortName) {
+        std::memcpy(e.shortName, name, n + 1);
+    } else {
+        e.longName = int(longNames.size());
+        longNames.emplace_back(name, n);
+    }
+    // Another text at the address of one seen before takes its entry.
+    const std::size_t place = at ? *at : latin1.size();
+    if (at) {
+        latin1[place] = e;
+    } else {
+        latin1.push_back(e);
+        latin1At.put(name, place);
+    }
+    nextGuess = place + 1;
+    return i;
+}
+
 std::shared_ptr<const FieldIndex> sharedIndex(const QList<Field>& fields) {
     struct Known {
         QList<Field> fields;  // keeps the buffer, and so its address, for this entry
@@ -159,20 +197,34 @@ void load(RecordsetData& d) {
     const bool typed = fresh && known && d.untyped.empty();
     if (!typed) d.untyped.resize(d.fields.size(), false);
     d.rows.clear();
+    const int n = int(d.fields.size());
+    // The statement reads a column for every field (a set read again after
+    // another program changed the layout may not): each is read without
+    // asking the statement its columns again.
+    const bool counted = first + n <= q.columnCount();
+    const Field* fields = d.fields.constData();
     while (q.next()) {
         detail::Row r;
-        // Each value is made in its place, rather than a Null first that
-        // the value read then replaces.
-        r.values.reserve(d.fields.size());
-        if (writable) r.rowid = q.value(0).toLongLong();
-        for (int c = 0; c < d.fields.size(); ++c) {
+        if (writable) r.rowid = q.int64At(0);
+        // Each value is made in its place in a list of the record's size,
+        // rather than a Null first that the value read then replaces. The
+        // list counts the values made so far, so that a failure destroys
+        // those only.
+        QArrayDataPointer<QVariant> values(QTypedArrayData<QVariant>::allocate(n));
+        if (n > 0) Q_CHECK_PTR(values.data());
+        for (int c = 0; c < n; ++c) {
+            QVariant* at = values.data() + c;
             if (!typed && d.untyped[c]) {
                 QVariant raw = q.value(c + first);
-                r.values.emplace_back(raw.isNull() ? QVariant() : std::move(raw));
+                new (at) QVariant(raw.isNull() ? QVariant() : std::move(raw));
+            } else if (counted) {
+                new (at) QVariant(q.valueAt(c + first, fields[c].type));
             } else {
-                r.values.emplace_back(q.value(c + first, d.fields.at(c).type));
+                new (at) QVariant(q.value(c + first, fields[c].type));
             }
+            ++values.size;
         }
+        r.values = QList<QVariant>(std::move(values));
         d.rows.push_back(std::move(r));
     }
     // Expression columns take the type of their first value; one that had
@@ -207,8 +259,7 @@ using detail::RecordsetData;
 // Recordset
 
 RecordsetData& Recordset::data() const {
-    if (!d_) throw Error(err::ObjectRequired, QStringLiteral("Object required"));
-    return *d_;
+    return detail::dataOf(d_);
 }
 
 Recordset Recordset::fromFields(const QList<Field>& fields) {

@@ -256,15 +256,27 @@ bool narrowAscii(QStringView text, std::string& out) {
     return any < 0x80;
 }
 
+// The longest text a column keeps for its next read (see Compiled::lastTexts):
+// the codes, numbers and dates of a row, not its form's data, which mostly
+// changes from one read to the next.
+constexpr int kKeptText = 64;
+
 // The text of a column's value, as value() reads a text. Stored bytes below
 // 0x80 are the characters themselves: they are widened as they are looked
 // at, in one pass over a text that may be a whole form's data; anything
-// else is read through SQLite's translation, as before.
-QString textOf(sqlite3_value* value) {
+// else is read through SQLite's translation, as before. A short text with
+// the bytes of the one `kept` holds is that text; a new one of plain ASCII
+// is kept in its place.
+QString textOf(sqlite3_value* value, QString* kept) {
     const unsigned char* bytes = sqlite3_value_text(value);
     const int n = sqlite3_value_bytes(value);
     if (bytes) {
         if (n == 0) return QString::fromLatin1(reinterpret_cast<const char*>(bytes), 0);  // empty, not Null
+        // A kept text is plain ASCII: bytes that equal it as Latin-1 are its
+        // UTF-8 as well.
+        const bool keeps = n <= kKeptText;
+        if (keeps && kept->size() == n && *kept == QLatin1StringView(reinterpret_cast<const char*>(bytes), n))
+            return *kept;
         QString text(n, Qt::Uninitialized);
         char16_t* to = reinterpret_cast<char16_t*>(text.data());
         unsigned char any = 0;
@@ -272,7 +284,10 @@ QString textOf(sqlite3_value* value) {
             any |= bytes[k];
             to[k] = bytes[k];
         }
-        if (any < 0x80) return text;
+        if (any < 0x80) {
+            if (keeps) *kept = text;
+            return text;
+        }
     }
     return QString(reinterpret_cast<const QChar*>(sqlite3_value_text16(value)),
                    sqlite3_value_bytes16(value) / qsizetype(sizeof(QChar)));
@@ -545,6 +560,13 @@ bool PreparedQuery::columnNamed(int i, QLatin1StringView name) const {
     return columnName(i) == name;
 }
 
+QString* PreparedQuery::keptText(int i) const {
+    std::vector<QString>& kept = c_->lastTexts;
+    if (std::size_t(i) >= kept.size())
+        kept.resize(std::max(std::size_t(i) + 1, std::size_t(sqlite3_column_count(c_->stmt))));
+    return &kept[std::size_t(i)];
+}
+
 QVariant PreparedQuery::value(int i) const {
     sqlite3_stmt* s = stmt();
     if (!s || !onRow_ || i < 0 || i >= sqlite3_column_count(s)) return QVariant();
@@ -566,14 +588,18 @@ QVariant PreparedQuery::value(int i) const {
             return QByteArray(static_cast<const char*>(blob), sqlite3_value_bytes(v));
         }
         default:
-            return textOf(v);
+            return textOf(v, keptText(i));
     }
 }
 
 QVariant PreparedQuery::value(int i, FieldType type) const {
     sqlite3_stmt* s = stmt();
     if (!s || !onRow_ || i < 0 || i >= sqlite3_column_count(s)) return QVariant();
-    sqlite3_value* v = sqlite3_column_value(s, i);  // taken once, as above
+    return valueAt(i, type);
+}
+
+QVariant PreparedQuery::valueAt(int i, FieldType type) const {
+    sqlite3_value* v = sqlite3_column_value(c_->stmt, i);  // taken once, as in value(i)
     switch (sqlite3_value_type(v)) {
         case SQLITE_NULL:
             return QVariant();
@@ -597,12 +623,16 @@ QVariant PreparedQuery::value(int i, FieldType type) const {
             break;
         case SQLITE_TEXT:
             // A text the column kept as it came stays a text in a number field.
-            if (type == FieldType::Text || type == FieldType::Double) return textOf(v);
+            if (type == FieldType::Text || type == FieldType::Double) return textOf(v, keptText(i));
             break;
         default:
             break;
     }
     return fromDb(value(i), type);
+}
+
+qint64 PreparedQuery::int64At(int i) const {
+    return sqlite3_value_int64(sqlite3_column_value(c_->stmt, i));
 }
 
 int PreparedQuery::rowsAffected() const {

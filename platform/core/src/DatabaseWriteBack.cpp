@@ -302,8 +302,27 @@ void RecordsetData::writeBack() {
         if (handle->closed)
             throw Error(err::ObjectClosed,
                         QStringLiteral("Operation is not allowed when the object is closed."));
-        std::vector<int> set;
-        Params params;
+        // The handle's lists, emptied and given back however the write ends
+        // (a write-back within this one, were there any, makes its own).
+        struct Lists {
+            Handle& h;
+            std::vector<int> set;
+            Params params;
+            explicit Lists(Handle& handle) : h(handle) {
+                set.swap(h.writeFields);
+                params.swap(h.writeValues);
+            }
+            ~Lists() {
+                set.clear();
+                params.clear();
+                h.writeFields.swap(set);
+                h.writeValues.swap(params);
+            }
+            Lists(const Lists&) = delete;
+            Lists& operator=(const Lists&) = delete;
+        } lists(*handle);
+        std::vector<int>& set = lists.set;
+        Params& params = lists.params;
         // The values bound, in a list made to their number at once.
         const auto bind = [&](int more) {
             params.reserve(qsizetype(set.size()) + more);
@@ -363,7 +382,7 @@ using detail::RecordsetData;
 using detail::runStatement;
 
 void Recordset::setValue(int i, const QVariant& v) {
-    auto& d = data();
+    auto& d = detail::dataOf(d_);
     if (i < 0 || i >= d.fields.size()) throw itemNotFound(QString::number(i));
     detail::Row* r = d.current();
     if (!r || r->deleted) throw noCurrentRecord();
@@ -377,17 +396,16 @@ void Recordset::setValue(int i, const QVariant& v) {
         // is a block the allocator hands out from its per-thread cache, as a
         // larger one is not; an edit of more fields grows it.
         d.saved.reserve(std::min<std::size_t>(std::size_t(d.fields.size()), 24));
-        // In the room the last edit left.
-        d.dirty.fill(false, d.fields.size());
+        d.dirty.reset(d.fields.size());
     }
     if (d.dirty.size() != d.fields.size()) {
-        d.dirty.fill(false, d.fields.size());
+        d.dirty.reset(d.fields.size());
         d.saved.clear();
     }
     // The old value is moved aside and the new one moved in, without copies.
     if (d.mode == RecordsetData::Mode::Edit && !d.dirty[i]) d.saved.emplace_back(i, std::move(r->values[i]));
     r->values[i] = std::move(converted);
-    d.dirty[i] = true;
+    d.dirty.set(i);
     d.notify(RecordsetEvent::FieldChanged, i);
 }
 
@@ -404,17 +422,17 @@ void Recordset::setValue(const char* name, const QVariant& v) {
 }
 
 void Recordset::update() {
-    auto& d = data();
+    auto& d = detail::dataOf(d_);
     if (d.mode == RecordsetData::Mode::None) return;
     if (!d.current()) throw noCurrentRecord();
     d.writeBack();
 }
 
 bool Recordset::editing() const {
-    return data().mode != RecordsetData::Mode::None;
+    return detail::dataOf(d_).mode != RecordsetData::Mode::None;
 }
 bool Recordset::quietlyEdited(int i) const {
-    auto& d = data();
+    auto& d = detail::dataOf(d_);
     const detail::Row* r = d.current();
     return d.observers.isEmpty() && d.mode == RecordsetData::Mode::Edit && r && !r->deleted && i >= 0 &&
            i < d.fields.size() && d.dirty.size() == d.fields.size() && d.dirty[i];
@@ -450,12 +468,12 @@ bool Recordset::unchangedSinceRead(const Connection& connection, const QString& 
 }
 
 bool Recordset::isUpdatable() const {
-    auto& d = data();
+    auto& d = detail::dataOf(d_);
     return !d.handle || !d.table.isEmpty();
 }
 
 void Recordset::cancelUpdate() {
-    auto& d = data();
+    auto& d = detail::dataOf(d_);
     if (d.mode == RecordsetData::Mode::Add) {
         const int row = d.view[d.pos];
         d.rows[row].deleted = true;
@@ -475,7 +493,7 @@ void Recordset::cancelUpdate() {
 }
 
 void Recordset::addNew() {
-    auto& d = data();
+    auto& d = detail::dataOf(d_);
     checkWritable(d);
     if (d.mode != RecordsetData::Mode::None) d.writeBack();
     detail::Row r;
@@ -487,12 +505,12 @@ void Recordset::addNew() {
     d.pos = static_cast<int>(d.view.size()) - 1;
     d.mode = RecordsetData::Mode::Add;
     d.saved.clear();
-    d.dirty = QVector<bool>(d.fields.size(), false);
+    d.dirty.reset(d.fields.size());
     d.notify(RecordsetEvent::RecordAdded);
 }
 
 void Recordset::appendRecord(QVector<QVariant> values) {
-    auto& d = data();
+    auto& d = detail::dataOf(d_);
     // A record that is not stored would stand in a set read from the
     // database as if it were.
     if (d.handle) throw notUpdatable(QStringLiteral("with a record that is not stored"));
@@ -508,7 +526,7 @@ void Recordset::appendRecord(QVector<QVariant> values) {
 }
 
 void Recordset::deleteRecord() {
-    auto& d = data();
+    auto& d = detail::dataOf(d_);
     if (d.mode == RecordsetData::Mode::Add) {
         cancelUpdate();
         return;

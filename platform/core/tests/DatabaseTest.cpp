@@ -1348,6 +1348,53 @@ TEST_F(DataLayer, TextsAreStoredAsTheirUtf8AndReadBackWhole) {
     }
 }
 
+// A statement run again reads each text as its row holds it now, whether
+// the text before it had the same bytes, the same length in other bytes
+// (one not ASCII among them), or was changed by whoever read it; through a
+// scalar, a cursor and a record set alike.
+TEST_F(DataLayer, ATextReadAgainIsTheOneStoredNow) {
+    const QString wide64(64, u'x'), wide65(65, u'x');
+    const QString texts[] = {QStringLiteral("ABC"),
+                             QStringLiteral("ABC"),
+                             QStringLiteral("ABD"),
+                             QStringLiteral("\u00c4B"),
+                             QStringLiteral("ABC"),
+                             QString::fromUtf16(u"A\0C", 3),
+                             QStringLiteral("ABC"),
+                             QStringLiteral(""),
+                             QString(),
+                             wide64,
+                             wide64,
+                             QStringLiteral("y") + wide64.mid(1),
+                             wide65,
+                             wide65,
+                             QStringLiteral("ABC")};
+    conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('k')"));
+    const QString echo = QStringLiteral("SELECT CAST(? AS TEXT)");
+    const QString row = QStringLiteral("SELECT CODE, NAME FROM T");
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        QString read = conn.scalar(echo, {text}).toString();
+        EXPECT_EQ(read, text);
+        EXPECT_EQ(read.isNull(), text.isNull());
+        // Changed where it was read, it stays as stored for the next read.
+        read += u'!';
+        EXPECT_EQ(conn.scalar(echo, {text}).toString(), text);
+
+        runElsewhere(db.file(), QStringLiteral("UPDATE T SET NAME = %1")
+                                    .arg(text.isNull() ? QStringLiteral("NULL")
+                                                       : u'\'' + QString(text).replace(u'\0', u' ') + u'\''));
+        const QString stored = text.isNull() ? QString() : QString(text).replace(u'\0', u' ');
+        Cursor c = conn.cursor(row);
+        ASSERT_TRUE(c.next());
+        EXPECT_EQ(c.value(1).toString(), stored);
+        const Recordset rs = conn.query(row);
+        EXPECT_EQ(rs.value(1).toString(), stored);
+        EXPECT_EQ(rs.value(0).toString(), QStringLiteral("k"));
+        EXPECT_EQ(rs.value(1).isNull(), text.isNull());
+    }
+}
+
 TEST_F(DataLayer, NumbersOfEveryWidthBindAsNumbers) {
     for (const QVariant& v : {QVariant(1.5f), QVariant::fromValue<qint16>(7), QVariant::fromValue<quint64>(7),
                               QVariant::fromValue<long>(7), QVariant::fromValue<quint8>(7)}) {
