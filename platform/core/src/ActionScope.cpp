@@ -10,10 +10,37 @@ namespace mv {
 namespace {
 // Looked at by every statement the layer runs. The library is loaded with
 // the program, never later, so its thread's state lies in the thread's own
-// static block, reached without a call into the loader each time.
-[[gnu::tls_model("initial-exec")]] thread_local std::vector<ActionScope*> tScopes;
+// static block, reached without a call into the loader each time. The open
+// scopes, innermost last, are held there through a plain pointer: an
+// object of the thread with a destructor is reached through a guard that
+// the loader keeps.
+[[gnu::tls_model("initial-exec")]] constinit thread_local std::vector<ActionScope*>* tScopes = nullptr;
 [[gnu::tls_model("initial-exec")]] thread_local quint64 tActions = 0;        // outermost actions begun
 [[gnu::tls_model("initial-exec")]] thread_local quint64 tCurrentAction = 0;  // the one running, while any is
+
+// Frees the thread's list of open scopes as the thread ends.
+struct ScopesOwner {
+    ScopesOwner() = default;
+    ScopesOwner(const ScopesOwner&) = delete;
+    ScopesOwner& operator=(const ScopesOwner&) = delete;
+    ~ScopesOwner() {
+        delete tScopes;
+        tScopes = nullptr;
+    }
+};
+
+// The thread's list of open scopes, made on its first scope.
+std::vector<ActionScope*>& scopes() {
+    if (!tScopes) {
+        thread_local ScopesOwner owner;
+        tScopes = new std::vector<ActionScope*>;
+    }
+    return *tScopes;
+}
+
+bool noneOpen() {
+    return !tScopes || tScopes->empty();
+}
 
 enum class SavepointVerb { Open, Release, RollBackTo };
 
@@ -43,9 +70,9 @@ void rollbackAll(detail::Handle& h) {
 }
 }  // namespace
 
-ActionScope::ActionScope() : level_(static_cast<int>(tScopes.size()) + 1) {
-    if (tScopes.empty()) tCurrentAction = ++tActions;
-    tScopes.push_back(this);
+ActionScope::ActionScope() : level_(static_cast<int>(scopes().size()) + 1) {
+    if (tScopes->empty()) tCurrentAction = ++tActions;
+    tScopes->push_back(this);
 }
 
 ActionScope::~ActionScope() {
@@ -53,11 +80,11 @@ ActionScope::~ActionScope() {
 }
 
 ActionScope* ActionScope::current() {
-    return tScopes.empty() ? nullptr : tScopes.back();
+    return noneOpen() ? nullptr : tScopes->back();
 }
 
 quint64 currentAction() {
-    return tScopes.empty() ? 0 : tCurrentAction;
+    return noneOpen() ? 0 : tCurrentAction;
 }
 
 bool ActionScope::fail(const Message& message) {
@@ -83,17 +110,18 @@ namespace {
 void ActionScope::enlist(detail::Handle& handle) {
     // Asked before every statement: mostly the handle already has a level
     // for each scope open, and nothing is to be done.
-    const std::vector<ActionScope*>& scopes = tScopes;
-    if (scopes.empty()) return;
-    for (const ActionScope* s : scopes)
+    if (noneOpen()) return;
+    const std::vector<ActionScope*>& open = *tScopes;
+    for (const ActionScope* s : open)
         if (s->failed_) refuseAfterFailure();
-    if (handle.depth < static_cast<int>(scopes.size())) openLevels(handle);
+    if (handle.depth < static_cast<int>(open.size())) openLevels(handle);
 }
 
 void ActionScope::openLevels(detail::Handle& handle) {
-    const int target = static_cast<int>(tScopes.size());
+    const std::vector<ActionScope*>& open = scopes();
+    const int target = static_cast<int>(open.size());
     while (handle.depth < target) {
-        ActionScope* s = tScopes[handle.depth];
+        ActionScope* s = open[std::size_t(handle.depth)];
         if (handle.depth == 0)
             handle.transaction(QStringLiteral("BEGIN IMMEDIATE"));
         else
@@ -170,9 +198,10 @@ void ActionScope::finish(bool commit) {
     handle_.reset();
     moreHandles_.clear();
     // Scopes end in reverse order of their start; remove this one wherever it stands.
-    for (auto it = tScopes.begin(); it != tScopes.end(); ++it) {
+    std::vector<ActionScope*>& open = scopes();
+    for (auto it = open.begin(); it != open.end(); ++it) {
         if (*it == this) {
-            tScopes.erase(it);
+            open.erase(it);
             break;
         }
     }
