@@ -528,6 +528,8 @@ void refuseChanged(const mv::Connection& connection, const mv::Recordset& row, Q
 bool saveFormText(const mv::Connection& connection, CSPTBuilder& builder, const mv::Recordset& form,
                   mv::Recordset& row, QStringList& seen) {
     try {
+        // Room at once for the text read and the one this save stores.
+        if (seen.isEmpty()) seen.reserve(2);
         refuseChanged(connection, row, seen);
         const QString text = builder.pConvertToString(form);
         // Where the check above found it, on a row it looked at.

@@ -23,9 +23,11 @@ class CSPTBuilder {
     // The source stands after its last row afterwards.
     //
     // A save reads back the text the save before it wrote: each schema keeps
-    // the last text it read or wrote with the record that text reads as, and
-    // a row holding that very text gets a copy of the kept record of its own
-    // (nothing it changes reaches the keep) instead of reading it again.
+    // the last text it read and the last it wrote with the record each reads
+    // as, and a row holding that very text gets the kept record instead of
+    // reading it again: a copy of its own, or the kept values themselves
+    // when no other record holds them (the keep then holds only what the
+    // next join compares with). Nothing the record changes reaches the keep.
     mv::Recordset pBuildSPT(const QString& sNmFrm, mv::Recordset& rsSrcFld);
 
     // The form data text of the current record. Errors (no current record,

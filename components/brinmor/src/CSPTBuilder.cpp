@@ -62,12 +62,14 @@ QVariant readItem(const mv::Field& f, QStringView item) {
     return item.toString();
 }
 
-// The last text of each schema read or written on this thread, with the
-// values reading it gives. A save reads its return and its list header back
-// as the save before it wrote them; the same text read by the same fields
-// always gives the same record, so it is read once. One text per schema (by
-// its parsed field list, which the keep holds so that its address stays its
-// own), a few dozen schemas at most: the keep does not grow with the data.
+// The last text of each schema read and the last one written on this
+// thread, with the values reading each gives. A save reads its return and
+// its list header back as the save before it wrote them; the same text read
+// by the same fields always gives the same record, so it is read once. Two
+// texts per schema (by its parsed field list, which the keep holds so that
+// its address stays its own), a few dozen schemas at most: the keep does not
+// grow with the data. A slip read as it was started is kept beside the
+// slip saved before it, whose join the save of this one takes items from.
 struct Kept {
     QList<mv::Field> fields;
     QString text;
@@ -78,11 +80,17 @@ struct Kept {
     // another value are noted beside it.
     std::vector<std::pair<qsizetype, QVariant>> others;
     // A text the builder joined (not one it read) also keeps where each of
-    // its items begins and what the join told of its numbers, so that the
-    // next join of these fields copies the items whose values it kept.
+    // its items begins, what the join told of its numbers and the notes of
+    // the values it joined, so that the next join of these fields copies
+    // the items whose values are the ones joined there.
     bool joined = false;
     std::vector<qsizetype> starts;
     std::vector<mv::stored::NumberReadBack> readBack;
+    mv::stored::JoinedValues noted;
+    // The values of a joined text went to the record built from it, which
+    // nothing else held: its next join is told by the notes, and a row of
+    // the text is read again.
+    bool lent = false;
 };
 using ReadOthers = std::vector<std::pair<qsizetype, QVariant>>;
 
@@ -91,39 +99,60 @@ struct Notes {
     std::vector<mv::stored::NumberReadBack> numbers;
     std::vector<qsizetype> starts;
     mv::stored::CopiedItems copied;
+    mv::stored::JoinedValues noted;
 };
 
-std::vector<Kept>& keep() {
-    thread_local std::vector<Kept> kept;
-    return kept;
+// What this thread keeps, found once per call: a thread's own variable
+// is looked up through the runtime each time it is named.
+struct Keep {
+    std::vector<Kept> kept;
+    // The room the last join's notes left, which the next one fills.
+    Notes spare;
+};
+Keep& keep() {
+    thread_local Keep here;
+    return here;
 }
 
-Kept* keptOf(const QList<mv::Field>& fields) {
-    for (Kept& k : keep())
-        if (k.fields.constData() == fields.constData() && k.fields.size() == fields.size()) return &k;
+// The kept text of the fields that was joined, or the one that was read.
+Kept* keptOf(std::vector<Kept>& kept, const QList<mv::Field>& fields, bool joined) {
+    for (Kept& k : kept)
+        if (k.fields.constData() == fields.constData() && k.fields.size() == fields.size() &&
+            k.joined == joined)
+            return &k;
     return nullptr;
 }
 
-void keepText(const QList<mv::Field>& fields, QString text, QVector<QVariant> values, ReadOthers others = {},
-              std::vector<qsizetype>* starts = nullptr,
-              std::vector<mv::stored::NumberReadBack>* readBack = nullptr) {
-    Kept* k = keptOf(fields);
+// The kept record of `text`, joined or read, whose values the keep holds.
+Kept* keptFor(std::vector<Kept>& kept, const QList<mv::Field>& fields, const QString& text) {
+    for (Kept& k : kept)
+        if (k.fields.constData() == fields.constData() && k.fields.size() == fields.size() && !k.lent &&
+            k.text == text)
+            return &k;
+    return nullptr;
+}
+
+void keepText(std::vector<Kept>& kept, const QList<mv::Field>& fields, QString text, QVector<QVariant> values,
+              ReadOthers others = {}, std::vector<qsizetype>* starts = nullptr,
+              std::vector<mv::stored::NumberReadBack>* readBack = nullptr,
+              mv::stored::JoinedValues* noted = nullptr) {
+    const bool joined = starts && readBack && noted;
+    Kept* k = keptOf(kept, fields, joined);
     if (!k) {
         // Field lists no schema gives (made by hand) would otherwise pile up.
-        if (keep().size() >= 64) keep().erase(keep().begin());
-        k = &keep().emplace_back();
+        if (kept.size() >= 64) kept.erase(kept.begin());
+        k = &kept.emplace_back();
         k->fields = fields;
+        k->joined = joined;
     }
     k->text = std::move(text);
     k->values = std::move(values);
     k->others = std::move(others);
-    k->joined = starts && readBack;
-    if (k->joined) {
+    k->lent = false;
+    if (joined) {
         k->starts.swap(*starts);
         k->readBack.swap(*readBack);
-    } else {
-        k->starts.clear();
-        k->readBack.clear();
+        std::swap(k->noted, *noted);
     }
 }
 
@@ -220,11 +249,13 @@ ReadsBack readsBack(const mv::Field& f, const QVariant& v, QVariant& other) {
 
 // Keeps a joined text with the record it reads back as, when every value
 // plainly reads back; otherwise the keep stays as it was. `numbers` are the
-// join's own numbers that read back otherwise than as they are. The items
+// join's own numbers that read back otherwise than as they are, `notes` its
+// notes of the values, which the next join compares with. The items
 // the join copied from the keep `before` hold the very values kept there,
 // which read back as the keep noted: taken from it, not decided again.
-void keepJoined(const QList<mv::Field>& fields, const QString& text, const QVariantList& values,
-                std::vector<mv::stored::NumberReadBack>& numbers, std::vector<qsizetype>& starts,
+void keepJoined(std::vector<Kept>& kept, const QList<mv::Field>& fields, const QString& text,
+                const QVariantList& values, std::vector<mv::stored::NumberReadBack>& numbers,
+                std::vector<qsizetype>& starts, mv::stored::JoinedValues& notes,
                 const mv::stored::CopiedItems& copied, const Kept* before) {
     if (values.size() != fields.size()) return;
     static const QtPrivate::QMetaTypeInterface* const doubles = QMetaType::fromType<double>().iface();
@@ -275,7 +306,7 @@ void keepJoined(const QList<mv::Field>& fields, const QString& text, const QVari
                 return;
         }
     }
-    keepText(fields, text, values, std::move(others), &starts, &numbers);
+    keepText(kept, fields, text, values, std::move(others), &starts, &numbers, &notes);
 }
 
 }  // namespace
@@ -309,19 +340,30 @@ mv::Recordset CSPTBuilder::pFillFromDatForm(mv::Recordset rsNew, mv::Recordset& 
     try {
         if (rsSrc.isNull()) throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required"));
         if (rsSrc.eof()) return rsNew;
-        const int datForm = rsSrc.fieldIndex(QStringLiteral("DAT_FORM"));
+        const int datForm = rsSrc.fieldIndex("DAT_FORM");
         if (datForm < 0) rsSrc.value(QStringLiteral("DAT_FORM"));  // raises "Item cannot be found"
         const QList<mv::Field>& fields = rsNew.fields();
+        std::vector<Kept>& kept = keep().kept;
         while (!rsSrc.eof()) {
             const QVariant dat = rsSrc.value(datForm);
             if (mv::vb::IsNull(dat)) return {};  // no message: the caller sees no object
             QString text = dat.toString();
-            if (const Kept* k = keptOf(fields); k && k->text == text) {
-                rsNew.appendRecord(keptRecord(*k));
+            if (Kept* k = keptFor(kept, fields, text)) {
+                if (k->joined && k->values.isDetached()) {
+                    // Nothing else holds the values joined: the record takes
+                    // them as they are, with no copy made for it.
+                    QVector<QVariant> values = std::move(k->values);
+                    k->values = QVector<QVariant>();
+                    k->lent = true;
+                    for (const auto& [i, v] : k->others) values[i] = v;
+                    rsNew.appendRecord(std::move(values));
+                } else {
+                    rsNew.appendRecord(keptRecord(*k));
+                }
             } else {
                 QVector<QVariant> values = readText(fields, text);
                 rsNew.appendRecord(values);
-                keepText(fields, std::move(text), std::move(values));
+                keepText(kept, fields, std::move(text), std::move(values));
             }
             rsSrc.moveNext();
         }
@@ -339,22 +381,26 @@ QString CSPTBuilder::pConvertToString(const mv::Recordset& rsSrc) {
     const QList<mv::Field>& fields = rsSrc.fields();
     // The join's notes are made in the room the join before this one left:
     // the keep hands back the notes of the text it held before.
-    thread_local Notes spare;
-    Notes notes = std::move(spare);
+    Keep& here = keep();
+    Notes notes = std::move(here.spare);
     std::vector<mv::stored::NumberReadBack>& numbers = notes.numbers;  // takes memory only for a fraction
     std::vector<qsizetype>& starts = notes.starts;
     mv::stored::CopiedItems& copied = notes.copied;
     copied.clear();
-    const Kept* k = keptOf(fields);
-    if (k && !k->joined) k = nullptr;
+    const Kept* k = keptOf(here.kept, fields, true);
+    if (k && !k->lent && k->values.constData() == values.constData() && k->values.size() == values.size()) {
+        // The very values joined last, which nothing has changed since.
+        here.spare = std::move(notes);
+        return k->text;
+    }
     QString text;
     if (k) {
-        const mv::stored::JoinedBefore before{k->text, k->values, k->starts, k->readBack};
-        text = mv::stored::join(values, numbers, &before, starts, &copied);
+        const mv::stored::NotedBefore before{k->text, k->noted, k->starts, k->readBack};
+        text = mv::stored::join(values, numbers, &before, starts, &copied, &notes.noted);
     } else {
-        text = mv::stored::join(values, numbers, nullptr, starts);
+        text = mv::stored::join(values, numbers, nullptr, starts, &copied, &notes.noted);
     }
-    keepJoined(fields, text, values, numbers, starts, copied, k);
-    spare = std::move(notes);
+    keepJoined(here.kept, fields, text, values, numbers, starts, notes.noted, copied, k);
+    here.spare = std::move(notes);
     return text;
 }

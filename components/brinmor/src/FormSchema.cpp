@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <array>
 #include <optional>
 
 #include "ShippedSchema.h"
@@ -59,19 +60,53 @@ QHash<QString, QHash<QString, CacheEntry>>& cache() {
     return c;
 }
 
+// The entries answered last, by their file and name: a save asks for the
+// same few schemas each time, and one asked again is found without hashing
+// either key. Forgotten whenever an entry is added, as that may move the
+// others.
+struct Answered {
+    QString file;
+    QString name;
+    CacheEntry* entry = nullptr;
+};
+constexpr std::size_t kAnswered = 8;
+std::array<Answered, kAnswered>& answered() {
+    static std::array<Answered, kAnswered> last;
+    return last;
+}
+std::size_t& nextAnswered() {
+    static std::size_t next = 0;
+    return next;
+}
+
+// The same text, told first by where its characters lie.
+bool sameText(const QString& a, const QString& b) {
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 CacheEntry& entry(const mv::Connection& connection, const QString& name) {
     static const bool watching = (mv::watchTableWrites(QStringLiteral("refSchForm")), true);
     Q_UNUSED(watching);
     const quint64 generation = mv::tableWriteGeneration();
-    QHash<QString, CacheEntry>& names = cache()[connection.databaseFile()];
+    const QString file = connection.databaseFile();
+    auto& last = answered();
+    for (const Answered& a : last)
+        if (a.entry && a.entry->generation == generation && sameText(a.name, name) && sameText(a.file, file))
+            return *a.entry;
+    QHash<QString, CacheEntry>& names = cache()[file];
     auto it = names.find(name);
-    if (it != names.end() && it->generation == generation) return *it;
-    const mv::Recordset rows =
-        connection.query(QStringLiteral("SELECT FrmSchema FROM refSchForm WHERE NmForm = ?"), {name});
-    CacheEntry e;
-    e.text = rows.isEmpty() ? QString() : rows.value(0).toString();
-    e.generation = generation;
-    return *names.insert(name, e);
+    if (it == names.end() || it->generation != generation) {
+        for (Answered& a : last) a.entry = nullptr;
+        const mv::Recordset rows =
+            connection.query(QStringLiteral("SELECT FrmSchema FROM refSchForm WHERE NmForm = ?"), {name});
+        CacheEntry e;
+        e.text = rows.isEmpty() ? QString() : rows.value(0).toString();
+        e.generation = generation;
+        it = names.insert(name, e);
+    }
+    Answered& slot = last[nextAnswered()++ % kAnswered];
+    slot = {file, name, &*it};
+    return *it;
 }
 
 QList<mv::Field> parseText(const QString& schemaText);

@@ -375,6 +375,73 @@ TEST_F(BuilderKeep, ARecordFromTheKeepSharesNothingWithIt) {
     expectSameRecords(build({changed}), read(changed));
 }
 
+TEST_F(BuilderKeep, ARecordGivenTheKeptValuesLeavesTheKeepAsItsTextReads) {
+    // A save's return: joined, its record gone, built again from its text
+    // by the next save, changed and joined again.
+    const QVariantList values{
+        QStringLiteral("012345678901000"), 1500.5, 1.0 / 3.0, 3, QDate(2009, 4, 1), true, QString(), 2.0};
+    QString text;
+    {
+        Recordset saved = build({QString()});
+        for (int i = 0; i < values.size(); ++i) saved.setValue(i, values[i]);
+        text = builder.pConvertToString(saved);
+    }
+    bool wasRead = true;
+    Recordset next = build({text}, &wasRead);
+    EXPECT_FALSE(wasRead) << "the joined text was read again";
+    expectSameRecords(next, read(text));
+    next.setValue(1, 99.0);
+    next.setValue(6, QStringLiteral("lain"));
+    next.setValue(4, QDate(2010, 1, 1));
+    expectSameRecords(build({text}), read(text));
+    // Its join takes what it can from the text joined before.
+    Recordset alone = read(text);
+    alone.setValue(1, 99.0);
+    alone.setValue(6, QStringLiteral("lain"));
+    alone.setValue(4, QDate(2010, 1, 1));
+    const QString changed = builder.pConvertToString(next);
+    EXPECT_EQ(changed, builder.pConvertToString(alone));
+    next.setValue(2, 4.0);
+    expectSameRecords(build({changed}, &wasRead), read(changed));
+    EXPECT_FALSE(wasRead) << "the joined text was read again";
+    EXPECT_EQ(builder.pConvertToString(next), [&] {
+        alone.setValue(2, 4.0);
+        return builder.pConvertToString(alone);
+    }());
+}
+
+TEST_F(BuilderKeep, TheTextJoinedLastIsKeptBesideTheTextReadLast) {
+    // As a save does: a slip is saved, the next one is read as it was
+    // started, then saved; its list's text is read again as it was saved.
+    Recordset saved = build({QString()});
+    const QVariantList values{QStringLiteral("012345678901000"),
+                              1500.5,
+                              0.0,
+                              3,
+                              QDate(2009, 4, 1),
+                              true,
+                              QStringLiteral("nama"),
+                              2.0};
+    for (int i = 0; i < values.size(); ++i) saved.setValue(i, values[i]);
+    const QString joined = builder.pConvertToString(saved);
+    const QString started = QStringLiteral("012345678901000;0;0;3;01/04/2009;True;;0");
+    bool wasRead = false;
+    Recordset next = build({started}, &wasRead);
+    EXPECT_TRUE(wasRead);
+    expectSameRecords(build({joined}, &wasRead), read(joined));
+    EXPECT_FALSE(wasRead) << "the joined text was read again after another text was read";
+    build({started}, &wasRead);
+    EXPECT_FALSE(wasRead) << "the text read was read again after the joined one was built";
+    // Its join, which takes what it can from the text joined before, is
+    // what a join of its own writes.
+    Recordset alone = read(started);
+    for (Recordset* r : {&next, &alone}) {
+        r->setValue(1, 1750.25);
+        r->setValue(6, QStringLiteral("nama"));
+    }
+    EXPECT_EQ(builder.pConvertToString(next), builder.pConvertToString(alone));
+}
+
 // The same text comes back whatever the machine's number settings.
 class BuilderLocale : public Builder, public ::testing::WithParamInterface<const char*> {};
 

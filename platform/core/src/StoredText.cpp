@@ -157,29 +157,31 @@ class Joined {
         at_ += n;
     }
     // A valid date of a year of four digits as dateText writes it, with
-    // its time when not midnight; false (nothing put) for another year.
-    bool putDate(const QDate& date, const QTime& time) {
-        const int year = date.year();
+    // its time (the seconds of its day) when not midnight; false (nothing
+    // put) for another year.
+    bool putDate(const QDate& date, int seconds) {
+        int year = 0, month = 0, day = 0;
+        date.getDate(&year, &month, &day);
         if (year < 1 || year > 9999) return false;
-        const bool midnight = time.hour() == 0 && time.minute() == 0 && time.second() == 0;
+        const bool midnight = seconds == 0;
         room(midnight ? 10 : 19);
         const auto two = [this](int n) {
             *at_++ = QChar(u'0' + n / 10 % 10);
             *at_++ = QChar(u'0' + n % 10);
         };
-        two(date.day());
+        two(day);
         *at_++ = u'/';
-        two(date.month());
+        two(month);
         *at_++ = u'/';
         two(year / 100);
         two(year);
         if (!midnight) {
             *at_++ = u' ';
-            two(time.hour());
+            two(seconds / 3600);
             *at_++ = u':';
-            two(time.minute());
+            two(seconds / 60 % 60);
             *at_++ = u':';
-            two(time.second());
+            two(seconds % 60);
         }
         return true;
     }
@@ -212,10 +214,24 @@ class Joined {
 }  // namespace
 
 namespace {
+// Whether two moments are written as the same item and read back alike:
+// written as their wall-clock day and second, read back by their time spec
+// and milliseconds. The very same date and time (as a copy of it holds), or
+// the same moment in UTC.
+bool sameMoment(const QDateTime& s, const QDateTime& t) {
+    unsigned char bitsS[sizeof(QDateTime)], bitsT[sizeof(QDateTime)];
+    std::memcpy(bitsS, static_cast<const void*>(&s), sizeof(QDateTime));
+    std::memcpy(bitsT, static_cast<const void*>(&t), sizeof(QDateTime));
+    if (std::memcmp(bitsS, bitsT, sizeof(QDateTime)) == 0) return true;
+    return s.timeSpec() == Qt::UTC && t.timeSpec() == Qt::UTC && s == t;
+}
+
 // Whether two values are the very same value, written as the same item:
 // of the same type (or both of none) and value bit for bit, or both Nulls of
 // that type, for the types written from their value alone. A Null of a type
-// is not taken for a value of none: what it reads back as differs.
+// is not taken for a value of none: what it reads back as differs. A text
+// kept from the join before shares its characters with the one joined
+// there: told without comparing them.
 bool sameItem(const QVariant& a, const QVariant& b) {
     const QVariant::Private& x = a.data_ptr();
     const QVariant::Private& y = b.data_ptr();
@@ -234,24 +250,196 @@ bool sameItem(const QVariant& a, const QVariant& b) {
             return x.get<qlonglong>() == y.get<qlonglong>();
         case QMetaType::Bool:
             return x.get<bool>() == y.get<bool>();
-        case QMetaType::QString:
-            return x.get<QString>() == y.get<QString>();
+        case QMetaType::QString: {
+            const QString& s = x.get<QString>();
+            const QString& t = y.get<QString>();
+            return (s.constData() == t.constData() && s.size() == t.size()) || s == t;
+        }
+        case QMetaType::QDate:
+            return x.get<QDate>() == y.get<QDate>();
+        case QMetaType::QDateTime:
+            return sameMoment(x.get<QDateTime>(), y.get<QDateTime>());
         default:
             return false;
     }
 }
 
+}  // namespace
+
+// The notes of joined values, and the comparison of a value with them: the
+// same values as sameItem tells apart.
+struct Marks {
+    enum Kind : quint8 {
+        None,    // a value of no type
+        Null,    // a Null of its type
+        Bits64,  // an amount, a whole number of 64 bits or a date: its bits
+        Bits32,  // a whole number
+        Bits8,   // a truth value
+        Text,    // a text: the characters joined
+        Moment,  // a date and time: a copy of it
+        Never,   // another type, written again every time
+    };
+
+    static void start(JoinedValues& noted, qsizetype n) {
+        noted.items_.clear();
+        noted.items_.reserve(std::size_t(n));
+        noted.moments_.clear();
+    }
+
+    static void note(JoinedValues& noted, const QVariant& v) {
+        const QVariant::Private& held = v.data_ptr();
+        const QtPrivate::QMetaTypeInterface* const type = held.typeInterface();
+        if (!type) {
+            noted.items_.push_back({0, None, 0});
+            return;
+        }
+        const int id = type->typeId.loadRelaxed();
+        if (held.is_null) {
+            noted.items_.push_back({id, Null, 0});
+            return;
+        }
+        quint64 bits = 0;
+        Kind kind = Bits64;
+        switch (id) {
+            case QMetaType::Double:
+                bits = std::bit_cast<quint64>(held.get<double>());
+                break;
+            case QMetaType::LongLong:
+                bits = quint64(held.get<qlonglong>());
+                break;
+            case QMetaType::QDate:
+                bits = quint64(held.get<QDate>().toJulianDay());
+                break;
+            case QMetaType::Int:
+                kind = Bits32;
+                bits = quint32(held.get<int>());
+                break;
+            case QMetaType::Bool:
+                kind = Bits8;
+                bits = held.get<bool>();
+                break;
+            case QMetaType::QString:
+                kind = Text;
+                break;
+            case QMetaType::QDateTime:
+                kind = Moment;
+                bits = noted.moments_.size();
+                noted.moments_.push_back(held.get<QDateTime>());
+                break;
+            default:
+                kind = Never;
+        }
+        noted.items_.push_back({id, kind, bits});
+    }
+
+    // The notes of items first to last of `from`, for the items copied so.
+    static void copy(JoinedValues& noted, const JoinedValues& from, qsizetype first, qsizetype last) {
+        const std::size_t at = noted.items_.size();
+        noted.items_.insert(noted.items_.end(), from.items_.cbegin() + first,
+                            from.items_.cbegin() + last + 1);
+        if (from.moments_.empty()) return;
+        for (auto it = noted.items_.begin() + qsizetype(at); it != noted.items_.end(); ++it)
+            if (it->kind == Moment) {
+                noted.moments_.push_back(from.moments_[std::size_t(it->bits)]);
+                it->bits = noted.moments_.size() - 1;
+            }
+    }
+
+    // A join before, where its notes and text lie.
+    struct Before {
+        explicit Before(const NotedBefore& b)
+            : items(b.values.items_.data()),
+              moments(b.values.moments_.data()),
+              starts(b.starts.data()),
+              n(qsizetype(b.starts.size())),
+              text(b.text.constData()),
+              textSize(b.text.size()) {}
+        const JoinedValues::Item* items;
+        const QDateTime* moments;
+        const qsizetype* starts;
+        qsizetype n;
+        const QChar* text;
+        qsizetype textSize;
+    };
+
+    // Whether `v` is the value noted as item k of the join before.
+    static bool same(const QVariant& v, const Before& before, qsizetype k) {
+        const JoinedValues::Item& m = before.items[k];
+        const QVariant::Private& held = v.data_ptr();
+        const QtPrivate::QMetaTypeInterface* const type = held.typeInterface();
+        if (m.kind == None) return !type;
+        if (!type || type->typeId.loadRelaxed() != m.type) return false;
+        // The bits of a value of these types lie in the variant itself.
+        const auto bits = [&](auto width) {
+            decltype(width) x;
+            std::memcpy(&x, held.data.data, sizeof x);
+            return !held.is_null && quint64(x) == m.bits;
+        };
+        switch (m.kind) {
+            case Bits64:
+                return bits(quint64());
+            case Bits32:
+                return bits(quint32());
+            case Bits8:
+                return bits(quint8());
+            case Null:
+                return held.is_null;
+            case Text: {
+                if (held.is_null) return false;
+                const QString& t = held.get<QString>();
+                const qsizetype from = before.starts[k];
+                const qsizetype to = k + 1 < before.n ? before.starts[k + 1] - 1 : before.textSize;
+                return t.size() == to - from && std::memcmp(static_cast<const void*>(t.constData()),
+                                                            static_cast<const void*>(before.text + from),
+                                                            std::size_t(to - from) * sizeof(QChar)) == 0;
+            }
+            case Moment:
+                return !held.is_null &&
+                       sameMoment(held.get<QDateTime>(), before.moments[std::size_t(m.bits)]);
+            default:
+                return false;
+        }
+    }
+};
+
+namespace {
+
+// A join before by its values, or by their notes.
+struct ByValues {
+    const JoinedBefore& before;
+    qsizetype size() const { return before.values.size(); }
+    bool theseValues(const QVariantList& values) const {
+        return before.values.constData() == values.constData();
+    }
+    bool same(const QVariantList& values, qsizetype k) const { return sameItem(values[k], before.values[k]); }
+    void copyNotes(JoinedValues*, qsizetype, qsizetype) const {}
+};
+struct ByNotes {
+    explicit ByNotes(const NotedBefore& b) : before(b), marks(b) {}
+    const NotedBefore& before;
+    const Marks::Before marks;
+    qsizetype size() const { return before.values.size(); }
+    bool theseValues(const QVariantList&) const { return false; }
+    bool same(const QVariantList& values, qsizetype k) const { return Marks::same(values[k], marks, k); }
+    void copyNotes(JoinedValues* noted, qsizetype first, qsizetype last) const {
+        if (noted) Marks::copy(*noted, before.values, first, last);
+    }
+};
+
+template <class Before>
 QString joinItems(const QVariantList& values, std::vector<NumberReadBack>* readBack,
-                  const JoinedBefore* before = nullptr, std::vector<qsizetype>* starts = nullptr,
-                  CopiedItems* copied = nullptr) {
+                  const Before* by = nullptr, std::vector<qsizetype>* starts = nullptr,
+                  CopiedItems* copied = nullptr, JoinedValues* noted = nullptr) {
+    const auto* const before = by ? &by->before : nullptr;
     const qsizetype n = values.size();
     if (copied) copied->clear();
+    if (noted) Marks::start(*noted, n);
     if (starts) {
         starts->clear();
         starts->reserve(std::size_t(n));
     }
-    const bool fromBefore = before && before->values.size() == n && before->starts.size() == std::size_t(n);
-    if (fromBefore && before->values.constData() == values.constData()) {
+    const bool fromBefore = before && by->size() == n && before->starts.size() == std::size_t(n);
+    if (fromBefore && by->theseValues(values)) {
         // The very values joined before.
         if (readBack) *readBack = before->readBack;
         if (starts) *starts = before->starts;
@@ -266,16 +454,20 @@ QString joinItems(const QVariantList& values, std::vector<NumberReadBack>* readB
         // A run of unchanged items is copied at once, with the separators
         // between them.
         qsizetype last = i - 1;
-        while (fromBefore && last + 1 < n && sameItem(values[last + 1], before->values[last + 1])) ++last;
+        while (fromBefore && last + 1 < n && by->same(values, last + 1)) ++last;
         if (last >= i) {
             if (i > 0) out.put(u';');
             const qsizetype from = before->starts[std::size_t(i)];
             const qsizetype to =
                 last + 1 < n ? before->starts[std::size_t(last) + 1] - 1 : before->text.size();
             const qsizetype shift = out.size() - from;
-            if (starts)
-                for (qsizetype k = i; k <= last; ++k)
-                    starts->push_back(before->starts[std::size_t(k)] + shift);
+            if (starts) {
+                const std::size_t at = starts->size();
+                starts->resize(at + std::size_t(last - i + 1));
+                const qsizetype* const was = before->starts.data() + i;
+                qsizetype* const now = starts->data() + at;
+                for (qsizetype k = 0; k <= last - i; ++k) now[k] = was[k] + shift;
+            }
             out.putSpan(before->text.constData() + from, to - from);
             if (readBack) {
                 while (told != before->readBack.cend() && told->item < i) ++told;
@@ -283,11 +475,13 @@ QString joinItems(const QVariantList& values, std::vector<NumberReadBack>* readB
                     readBack->push_back(*told);
             }
             if (copied) copied->emplace_back(i, last);
+            by->copyNotes(noted, i, last);
             i = last;
             continue;
         }
         if (i > 0) out.put(u';');
         if (starts) starts->push_back(out.size());
+        if (noted) Marks::note(*noted, v);
         const QVariant::Private& held = v.data_ptr();
         switch (held.is_null ? 0 : vb::detail::typeIdOf(v)) {
             case QMetaType::Double: {
@@ -316,19 +510,22 @@ QString joinItems(const QVariantList& values, std::vector<NumberReadBack>* readB
                 // as dateText writes them, without a text of their own.
                 const QDateTime& at = held.get<QDateTime>();
                 if (!at.isValid()) continue;  // Null: an empty item
-                if (out.putDate(at.date(), at.time())) continue;
+                if (out.putDate(at.date(), at.time().msecsSinceStartOfDay() / 1000)) continue;
                 break;
             }
             case QMetaType::QDate: {
                 const QDate& day = held.get<QDate>();
                 if (!day.isValid()) continue;
-                if (out.putDate(day, QTime(0, 0))) continue;
+                if (out.putDate(day, 0)) continue;
                 break;
             }
-            case QMetaType::LongLong:
-                if (std::llabs(held.get<qlonglong>()) >= 1'000'000'000'000'000LL)
-                    throw amountTooLarge(static_cast<double>(held.get<qlonglong>()));
-                break;
+            case QMetaType::LongLong: {
+                const qlonglong x = held.get<qlonglong>();
+                if (std::llabs(x) >= 1'000'000'000'000'000LL) throw amountTooLarge(static_cast<double>(x));
+                const auto end = std::to_chars(digits, digits + sizeof digits, x).ptr;
+                out.putAscii(digits, end - digits);
+                continue;
+            }
             default:
                 break;
         }
@@ -340,18 +537,28 @@ QString joinItems(const QVariantList& values, std::vector<NumberReadBack>* readB
 }  // namespace
 
 QString join(const QVariantList& values) {
-    return joinItems(values, nullptr);
+    return joinItems<ByNotes>(values, nullptr);
 }
 
 QString join(const QVariantList& values, std::vector<NumberReadBack>& readBack) {
     readBack.clear();
-    return joinItems(values, &readBack);
+    return joinItems<ByNotes>(values, &readBack);
 }
 
 QString join(const QVariantList& values, std::vector<NumberReadBack>& readBack, const JoinedBefore* before,
              std::vector<qsizetype>& starts, CopiedItems* copied) {
     readBack.clear();
-    return joinItems(values, &readBack, before, &starts, copied);
+    if (!before) return joinItems<ByNotes>(values, &readBack, nullptr, &starts, copied);
+    const ByValues by{*before};
+    return joinItems(values, &readBack, &by, &starts, copied);
+}
+
+QString join(const QVariantList& values, std::vector<NumberReadBack>& readBack, const NotedBefore* before,
+             std::vector<qsizetype>& starts, CopiedItems* copied, JoinedValues* noted) {
+    readBack.clear();
+    if (!before) return joinItems<ByNotes>(values, &readBack, nullptr, &starts, copied, noted);
+    const ByNotes by(*before);
+    return joinItems(values, &readBack, &by, &starts, copied, noted);
 }
 
 std::optional<double> parseNumber(QStringView text) {

@@ -336,6 +336,13 @@ TEST_P(StoredText, AJoinFromAnEarlierJoinWritesWhatAJoinOfItsOwnWrites) {
     std::vector<qsizetype> firstStarts;
     const QString firstText = stored::join(first, firstTold, nullptr, firstStarts);
     ASSERT_EQ(firstText, stored::join(first));
+    // The same join told by the notes of its values rather than the values.
+    stored::JoinedValues firstNoted;
+    std::vector<stored::NumberReadBack> notedTold;
+    std::vector<qsizetype> notedStarts;
+    ASSERT_EQ(stored::join(first, notedTold, nullptr, notedStarts, nullptr, &firstNoted), firstText);
+    ASSERT_EQ(notedStarts, firstStarts);
+    ASSERT_EQ(firstNoted.size(), first.size());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QVariantList values = first;
@@ -376,6 +383,85 @@ TEST_P(StoredText, AJoinFromAnEarlierJoinWritesWhatAJoinOfItsOwnWrites) {
         ASSERT_EQ(starts.size(), std::size_t(items.size()));
         for (qsizetype i = 0; i < items.size(); ++i)
             EXPECT_EQ(QStringView(text).mid(starts[std::size_t(i)], items[i].size()), items[i]);
+        // Told by the notes, the join copies the same items and tells the
+        // same.
+        const stored::NotedBefore noted{firstText, firstNoted, firstStarts, firstTold};
+        std::vector<stored::NumberReadBack> toldByNotes;
+        std::vector<qsizetype> startsByNotes;
+        stored::CopiedItems copiedByNotes;
+        stored::JoinedValues notes;
+        EXPECT_EQ(stored::join(values, toldByNotes, &noted, startsByNotes, &copiedByNotes, &notes), text);
+        EXPECT_EQ(copiedByNotes, copied);
+        EXPECT_EQ(startsByNotes, starts);
+        ASSERT_EQ(toldByNotes.size(), told.size());
+        for (std::size_t i = 0; i < told.size(); ++i) {
+            EXPECT_EQ(toldByNotes[i].item, told[i].item);
+            EXPECT_EQ(std::bit_cast<quint64>(toldByNotes[i].value), std::bit_cast<quint64>(told[i].value));
+        }
+        EXPECT_EQ(notes.size(), values.size());
+    }
+}
+
+// Dates and texts are taken from the join before when they are the same
+// value, held anew or as it was; a moment written otherwise (another time
+// spec, another second or millisecond) is written again.
+TEST_P(StoredText, AJoinFromAnEarlierJoinTakesTheSameDatesAndTexts) {
+    const QDateTime at(kDay, QTime(9, 5, 1), Qt::UTC);
+    const QDateTime local(kDay, QTime(23, 59, 59), Qt::LocalTime);
+    const QVariantList first = {kDay, at, local, QStringLiteral("nama"),
+                                QDateTime(kDay, QTime(0, 0), Qt::UTC)};
+    struct Case {
+        const char* name;
+        std::function<void(QVariantList&)> change;
+        stored::CopiedItems copied;
+    };
+    const Case cases[] = {
+        {"each held anew",
+         [&](QVariantList& v) {
+             v[0] = QDate(2009, 3, 5);
+             v[1] = QDateTime(QDate(2009, 3, 5), QTime(9, 5, 1), Qt::UTC);
+             v[2] = QVariant(local);
+             v[3] = QString(QStringLiteral("nama").constData());
+         },
+         {{0, 4}}},
+        {"a day later", [](QVariantList& v) { v[0] = kDay.addDays(1); }, {{1, 4}}},
+        {"a second later", [&](QVariantList& v) { v[1] = at.addSecs(1); }, {{0, 0}, {2, 4}}},
+        {"a millisecond later", [&](QVariantList& v) { v[1] = at.addMSecs(1); }, {{0, 0}, {2, 4}}},
+        {"the same moment in local time",
+         [&](QVariantList& v) { v[1] = at.toLocalTime(); },
+         {{0, 0}, {2, 4}}},
+        {"the same day as a date and as a moment", [&](QVariantList& v) { v[4] = kDay; }, {{0, 3}}},
+        {"a text of other letters", [](QVariantList& v) { v[3] = QStringLiteral("namb"); }, {{0, 2}, {4, 4}}},
+    };
+    std::vector<stored::NumberReadBack> firstTold;
+    std::vector<qsizetype> firstStarts;
+    stored::JoinedValues firstNoted;
+    const QString firstText = stored::join(first, firstTold, nullptr, firstStarts, nullptr, &firstNoted);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QVariantList values = first;
+        c.change(values);
+        const stored::JoinedBefore before{firstText, first, firstStarts, firstTold};
+        std::vector<stored::NumberReadBack> told;
+        std::vector<qsizetype> starts;
+        stored::CopiedItems copied;
+        EXPECT_EQ(stored::join(values, told, &before, starts, &copied), stored::join(values));
+        EXPECT_EQ(copied, c.copied);
+        // By the notes of the first values, and then of these: the notes a
+        // join takes from the notes before it tell its own values.
+        const stored::NotedBefore noted{firstText, firstNoted, firstStarts, firstTold};
+        stored::JoinedValues notes, again, third;
+        std::vector<stored::NumberReadBack> toldAgain, toldThird;
+        std::vector<qsizetype> startsAgain, startsThird;
+        const QString text = stored::join(values, told, &noted, starts, &copied, &notes);
+        EXPECT_EQ(text, stored::join(values));
+        EXPECT_EQ(copied, c.copied);
+        const stored::NotedBefore last{text, notes, starts, told};
+        EXPECT_EQ(stored::join(first, toldAgain, &last, startsAgain, &copied, &again), firstText);
+        EXPECT_EQ(copied, c.copied) << "the way back copies the same items";
+        const stored::NotedBefore back{firstText, again, startsAgain, toldAgain};
+        EXPECT_EQ(stored::join(values, toldThird, &back, startsThird, &copied, &third), text);
+        EXPECT_EQ(copied, c.copied);
     }
 }
 

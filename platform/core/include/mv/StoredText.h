@@ -55,6 +55,39 @@ using CopiedItems = std::vector<std::pair<qsizetype, qsizetype>>;
 QString join(const QVariantList& values, std::vector<NumberReadBack>& readBack, const JoinedBefore* before,
              std::vector<qsizetype>& starts, CopiedItems* copied = nullptr);
 
+// What a join wrote of its values, as the next join of the same fields
+// compares its own with, without holding them: the record joined goes on
+// holding and changing its values, none of them copied for the comparison.
+// Each item's type and bits are noted, a text by the characters joined, a
+// moment by a copy of its own. A join fills the notes of its values when
+// asked to.
+class JoinedValues {
+  public:
+    qsizetype size() const { return qsizetype(items_.size()); }
+
+  private:
+    friend struct Marks;
+    struct Item {
+        int type;  // the value's type id, 0 for none
+        quint8 kind;
+        quint64 bits;  // a value's bits, or where its moment is in `moments_`
+    };
+    std::vector<Item> items_;
+    std::vector<QDateTime> moments_;
+};
+// A join made before by its notes: `text` is the join of the values `values`
+// notes, which told `readBack`.
+struct NotedBefore {
+    const QString& text;
+    const JoinedValues& values;
+    const std::vector<qsizetype>& starts;  // where each item begins in `text`
+    const std::vector<NumberReadBack>& readBack;
+};
+// The same join as the one from JoinedBefore, the very values told by their
+// notes; the notes of `values` go into `noted` (when given).
+QString join(const QVariantList& values, std::vector<NumberReadBack>& readBack, const NotedBefore* before,
+             std::vector<qsizetype>& starts, CopiedItems* copied, JoinedValues* noted);
+
 // Numbers in the stored form ("." or "," decimal, optional sign, exponent,
 // no grouping; blanks around them ignored).
 std::optional<double> parseNumber(QStringView text);
