@@ -206,10 +206,11 @@ bool CF113202::pCreateF113202Hdr(const QString& sNPWP, const QString&, const QSt
 
 bool CF113202::pGetF113202(const QString& sNPWP, int NBulan, const QString& NTahun,
                            const QString& Pembetulan) {
+    const QString form = returnForm();
     mv::Params key;
     try {
         // The year and the correction are read as numbers.
-        key = {sNPWP, returnForm(), vb::CLng(QVariant(NTahun)), vb::CLng(QVariant(Pembetulan)), NBulan};
+        key = {sNPWP, form, vb::CLng(QVariant(NTahun)), vb::CLng(QVariant(Pembetulan)), NBulan};
     } catch (const mv::Error& e) {
         core_.clear();
         mv::showError(e);
@@ -218,7 +219,7 @@ bool CF113202::pGetF113202(const QString& sNPWP, int NBulan, const QString& NTah
     static const QString query = QStringLiteral(
         "SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND "
         "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND MS_PAJAK = ?");
-    return core_.load(query, key, returnForm(), unreadableText(NBulan, NTahun, Pembetulan), true);
+    return core_.load(query, key, form, unreadableText(NBulan, NTahun, Pembetulan), true);
 }
 
 // ---------------------------------------------------------------------------
@@ -228,35 +229,90 @@ bool CF113202::pHitPjk3202(int) {
     return compute(true);
 }
 
+namespace {
+
+// The return's totals: each the sum of the cells that move it.
+const std::vector<Carry>& totals() {
+    static const std::vector<Carry> sums = carries(cellsF113202());
+    return sums;
+}
+
+// The fields of the cells the computation reads and writes, found once for
+// each field list of the return's record (every load of the return gives
+// the same list): a name sought among the return's fields on each save
+// costs more than the computation. A cell the record lacks stands as -1.
+struct ComputePlaces {
+    bool found = false;
+    std::vector<int> normalised;  // in the order of normalisedCells()
+    struct Total {
+        int returnCell;
+        std::vector<int> slipCells;
+    };
+    std::vector<Total> totals;  // in the order of totals()
+};
+
+std::shared_ptr<const ComputePlaces> computePlaces(const mv::Recordset& rs) {
+    static const int owner = 0;
+    const std::shared_ptr<ComputePlaces> kept = store::keptForFields<ComputePlaces>(&owner, rs);
+    if (!kept->found) {
+        for (const Cell& c : normalisedCells()) kept->normalised.push_back(rs.fieldIndex(c.name));
+        for (const Carry& c : totals()) {
+            ComputePlaces::Total t{rs.fieldIndex(c.returnCell), {}};
+            for (const char* cell : c.slipCells) t.slipCells.push_back(rs.fieldIndex(cell));
+            kept->totals.push_back(std::move(t));
+        }
+        kept->found = true;
+    }
+    return kept;
+}
+
+}  // namespace
+
 bool CF113202::compute(bool watched) {
     try {
         mv::Recordset& rs = core_.form();
-        for (const Cell& c : normalisedCells()) {
-            const int i = fieldOf(rs, c.name);
+        const std::shared_ptr<const ComputePlaces> places = computePlaces(rs);
+        const std::vector<Cell>& cells = normalisedCells();
+        // The current record's values, found again after a write only.
+        const QVariantList* values = nullptr;
+        const auto write = [&](int i, const QVariant& value) {
+            rs.setValue(i, value);
+            values = nullptr;
+        };
+        for (size_t k = 0; k < cells.size(); ++k) {
+            const Cell& c = cells[k];
+            const int at = places->normalised[k];
+            const int i = at >= 0 ? at : fieldOf(rs, c.name);
+            if (!values) values = &rs.currentValues();
             // Read where it lies: the value is used before the cell is written.
-            const QVariant& v = rs.currentValues().at(i);
+            const QVariant& v = values->at(i);
             switch (c.kind) {
                 case Kind::Text:
-                    if (isEmpty(v)) rs.setValue(i, QString());
+                    if (isEmpty(v)) write(i, QString());
                     break;
                 case Kind::Floored:
                     if (watched || isEmpty(v) || !store::holdsWholeAmount(rs, i, v))
-                        rs.setValue(i, isEmpty(v) ? 0.0 : vb::Int(vb::CDbl(v)));
+                        write(i, isEmpty(v) ? 0.0 : vb::Int(vb::CDbl(v)));
                     break;
                 case Kind::Zero:
-                    if (isEmpty(v)) rs.setValue(i, 0.0);
+                    if (isEmpty(v)) write(i, 0.0);
                     break;
                 case Kind::Default:
-                    if (isEmpty(v)) rs.setValue(i, c.empty);
+                    if (isEmpty(v)) write(i, c.empty);
                     break;
             }
         }
         // The total, the sum of the cells that move it.
-        static const std::vector<Carry> totals = carries(cellsF113202());
-        for (const Carry& c : totals) {
+        for (size_t k = 0; k < totals().size(); ++k) {
+            const Carry& c = totals()[k];
+            const ComputePlaces::Total& at = places->totals[k];
             double sum = 0;
-            for (const char* cell : c.slipCells) sum += vb::CDbl(rs.value(cell));
-            rs.setValue(c.returnCell, sum);
+            for (size_t j = 0; j < c.slipCells.size(); ++j)
+                sum += vb::CDbl(store::heldAt(rs, at.slipCells[j], c.slipCells[j]));
+            if (at.returnCell >= 0)
+                rs.setValue(at.returnCell, sum);
+            else
+                rs.setValue(c.returnCell, sum);
         }
     } catch (const mv::Error& e) {
         mv::showError(e);

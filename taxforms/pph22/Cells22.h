@@ -281,6 +281,8 @@ std::vector<Carry> carries(const Cells<Form>& table) {
 struct MovedLine {
     const Line* line;
     const char* slipRate;
+    // The rate cell's name as the rate settings' item (null without one).
+    QString rateItem;
 };
 template <class Slip>
 std::vector<MovedLine> movedLines(const Cells<Slip>& table) {
@@ -292,7 +294,7 @@ std::vector<MovedLine> movedLines(const Cells<Slip>& table) {
         if (c.slipCells.size() == 1)
             for (const Line& l : linesOf(table))
                 if (l.base && std::string_view(l.base) == c.slipCells.front()) rate = l.rate;
-        out.push_back({line, rate});
+        out.push_back({line, rate, QString::fromLatin1(rate)});
     }
     return out;
 }

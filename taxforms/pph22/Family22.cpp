@@ -19,12 +19,15 @@ int article() {
     return Access::article();
 }
 
+// Made once: each save of a slip loads the return by them.
 QString returnForm() {
-    return Access::returnForm();
+    static const QString form = Access::returnForm();
+    return form;
 }
 
 QString returnKind() {
-    return Access::returnKind();
+    static const QString kind = Access::returnKind();
+    return kind;
 }
 
 QString caption() {

@@ -1,5 +1,9 @@
 #include "Slip22.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+
 #include "CF113202.h"
 #include "Cells22.h"
 #include "Family22.h"
@@ -15,6 +19,33 @@ namespace {
 
 const QString kUnreadable = QStringLiteral("Data Bukti Pemungutan PPh Pasal 22 Tidak Dapat Dibaca");
 constexpr int kCollection = 0;
+
+// The slip cell each cell of a slip's list line copies, in the order of
+// the line's cells (null where it copies none): one list for each line
+// table, so that their places in the slip's record are found once
+// (store::placesOf).
+const std::vector<const char*>& lineSources(const Family22::Cells<cd113204>& line) {
+    const auto of = [](const Family22::Cells<cd113204>& table) {
+        std::vector<const char*> out;
+        for (const auto& cell : table) out.push_back(cell.source);
+        return out;
+    };
+    static const Family22::Cells<cd113204>& collected = Family22::cellsD113204Line(Family22::kImportSlip);
+    static const Family22::Cells<cd113204>& cigarette = Family22::cellsD113204Line(Family22::kCigaretteSlip);
+    static const std::vector<const char*> collectedSources = of(collected);
+    static const std::vector<const char*> cigaretteSources = of(cigarette);
+    if (&line == &collected) return collectedSources;
+    if (&line == &cigarette) return cigaretteSources;
+    qFatal("Slip22: a list line of no collection slip");
+}
+
+// The sum of the amounts of slip cells, each found at its place.
+double sumOf(const mv::Recordset& slip, const std::vector<const char*>& cells) {
+    const std::shared_ptr<const std::vector<int>> at = store::placesOf(slip, cells);
+    double sum = 0;
+    for (size_t k = 0; k < cells.size(); ++k) sum += store::amountAt(slip, (*at)[k], cells[k]);
+    return sum;
+}
 
 }  // namespace
 
@@ -171,8 +202,7 @@ bool Slip22::pUpdate(int ZuvuPajak, const QString& TahunPajak, const QString& Pe
     // back is made again on the same object.
     // The stored row holds the text the save stored: it is not made again.
     shown([&] {
-        saved_ = Saved{recordPeriod(), vb::CStr(record_.value(QStringLiteral("NoBukti"))),
-                       row_.value(QStringLiteral("DAT_FORM")).toString()};
+        saved_ = Saved{recordPeriod(), vb::CStr(record_.value("NoBukti")), row_.value("DAT_FORM").toString()};
     });
     return true;
 }
@@ -202,8 +232,7 @@ bool Slip22::carry() {
     if (!deleting()) {
         // The slip's line under the number it was loaded with: a renumbered
         // slip leaves none behind, and its new line goes to the end.
-        if (!list.pDeleteD113204Coll(QString(Family22::kSlipListForm), p->month, p->year, p->corr,
-                                     oldNoBukti(), kCollection))
+        if (!list.pDeleteD113204Coll(list.formCode(), p->month, p->year, p->corr, oldNoBukti(), kCollection))
             return false;
     }
     return listStep(list, *p) && returnStep(*p);
@@ -228,20 +257,26 @@ bool Slip22::listStep(cd113204& list, const Period& p) {
                 // The line's cells after its key, each the slip's cell it
                 // copies; the base the sum of the slip's.
                 const auto& line = Family22::cellsD113204Line(slipForm().form());
+                const std::vector<const char*>& sources = lineSources(line);
+                const std::shared_ptr<const std::vector<int>> at = store::placesOf(record_, sources);
                 QVariantList items;
                 items.reserve(qsizetype(line.size()));
-                for (const auto& cell : line) {
-                    if (cell.source && cell.kind == cells::Kind::Text)
-                        items << textOrEmpty(cell.source);
-                    else if (cell.source && cell.kind == cells::Kind::Amount)
-                        items << store::amount(record_.value(cell.source));
-                    else if (cell.source)
-                        items << record_.value(cell.source);
-                    else if (cell.norm == cells::Norm::Gross)
-                        items << *base;
+                for (size_t k = 0; k < line.size(); ++k) {
+                    const auto& cell = line[k];
+                    if (!cell.source) {
+                        if (cell.norm == cells::Norm::Gross) items << *base;
+                        continue;
+                    }
+                    const QVariant& v = store::heldAt(record_, (*at)[k], cell.source);
+                    if (cell.kind == cells::Kind::Text)
+                        items << (vb::IsNull(v) ? QString() : vb::CStr(v));
+                    else if (cell.kind == cells::Kind::Amount)
+                        items << store::amount(v);
+                    else
+                        items << v;
                 }
                 if (!list.pCreateD113204Br(p.npwp, p.month, p.year, p.corr, first, mv::stored::join(items),
-                                           vb::CStr(record_.value(QStringLiteral("NoBukti")))))
+                                           vb::CStr(record_.value("NoBukti"))))
                     return;
             }
             if (!list.pGetD113204Induk(p.npwp, p.month, QString::number(p.year), QString::number(p.corr)))
@@ -263,10 +298,7 @@ bool Slip22::listStep(cd113204& list, const Period& p) {
 }
 
 double Slip22::listBase() const {
-    double sum = 0;
-    for (const char* cell : Family22::slipListBase(slipForm().form()))
-        sum += store::amount(record_.value(cell));
-    return sum;
+    return sumOf(record_, Family22::slipListBase(slipForm().form()));
 }
 
 double Slip22::oldListBase() const {
@@ -302,29 +334,98 @@ bool Slip22::returnStep(const Period& p) {
     return done;
 }
 
-bool Slip22::moveLines(CF113202& ret, store::StoredCells& cells, const std::vector<Family22::Carry>& moves,
+namespace {
+
+// The return cells a slip class's move reads and writes, at their places in
+// the return's record: the cell of each carry, then the base, the tax and
+// the rate of each moved line. Found once for each field list of the
+// return (every load of it gives the same list), per class.
+struct MovedPlaces {
+    const std::vector<Family22::MovedLine>* lines = nullptr;
+    std::vector<int> carries;
+    struct Line {
+        int base, tax, rate;
+        // The rate last derived for the line and what it was derived from,
+        // bit for bit: a line the slip leaves alone keeps its base and tax,
+        // and its rate is not rounded again.
+        mutable std::optional<std::array<quint64, 4>> last;
+    };
+    std::vector<Line> moved;
+};
+
+// The rate of a line from its base and tax (slips::lineRate), or the one
+// derived last from the very same numbers.
+double lineRate(const MovedPlaces::Line& line, double base, double tax, double configured) {
+    const std::array<quint64, 3> from{std::bit_cast<quint64>(base), std::bit_cast<quint64>(tax),
+                                      std::bit_cast<quint64>(configured)};
+    if (line.last && std::equal(from.begin(), from.end(), line.last->begin()))
+        return std::bit_cast<double>((*line.last)[3]);
+    const double rate = slips::lineRate(base, tax, configured);
+    line.last = std::array<quint64, 4>{from[0], from[1], from[2], std::bit_cast<quint64>(rate)};
+    return rate;
+}
+
+std::shared_ptr<const MovedPlaces> movedPlaces(const mv::Recordset& rs,
+                                               const std::vector<Family22::Carry>& moves,
+                                               const std::vector<Family22::MovedLine>& lines) {
+    const std::shared_ptr<MovedPlaces> kept = store::keptForFields<MovedPlaces>(&moves, rs);
+    if (kept->lines != &lines) {
+        kept->carries.clear();
+        kept->moved.clear();
+        for (const Family22::Carry& c : moves) kept->carries.push_back(rs.fieldIndex(c.returnCell));
+        for (const Family22::MovedLine& m : lines)
+            kept->moved.push_back(
+                {rs.fieldIndex(m.line->base), rs.fieldIndex(m.line->tax), rs.fieldIndex(m.line->rate), {}});
+        kept->lines = &lines;
+    }
+    return kept;
+}
+
+}  // namespace
+
+bool Slip22::moveLines(CF113202& ret, store::StoredCells&, const std::vector<Family22::Carry>& moves,
                        const std::vector<Family22::MovedLine>& lines) const {
-    for (const Family22::Carry& c : moves) carrySum(cells, c.returnCell, c.slipCells);
-    for (const Family22::MovedLine& m : lines) {
+    mv::Recordset rs = ret.rs22Form();
+    const std::shared_ptr<const MovedPlaces> at = movedPlaces(rs, moves, lines);
+    // The cells as StoredCells reads and writes them. The return is this
+    // save's own, which no window shows: a cell that would be written the
+    // very number it holds is left as it is (a slip moves few of the
+    // return's cells, and mostly leaves the rates alone).
+    const auto get = [&](int place, const char* cell) { return store::numberAt(rs, place, cell); };
+    const auto write = [&](int place, const char* cell, double value) {
+        if (place >= 0 && store::holdsAlready(rs, place, value)) return;
+        store::setAt(rs, place, cell, value);
+    };
+    for (size_t k = 0; k < moves.size(); ++k) {
+        const Family22::Carry& c = moves[k];
+        if (const std::optional<double> change = carriedChange(c.slipCells)) {
+            const int place = at->carries[k];
+            write(place, c.returnCell, get(place, c.returnCell) + *change);
+        }
+    }
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const Family22::MovedLine& m = lines[k];
+        const MovedPlaces::Line& p = at->moved[k];
         const std::optional<double> configured =
-            ret.pGetDefaultTaxRate(Family22::article(), QString::fromLatin1(m.slipRate), slipForm().form());
+            ret.pGetDefaultTaxRate(Family22::article(), m.rateItem, slipForm().form());
         if (!configured) return false;
-        cells.set(m.line->rate,
-                  slips::lineRate(cells.get(m.line->base), cells.get(m.line->tax), *configured));
+        write(p.rate, m.line->rate,
+              lineRate(p, get(p.base, m.line->base), get(p.tax, m.line->tax), *configured));
     }
     return true;
 }
 
 void Slip22::carrySum(store::StoredCells& cells, const char* returnCell,
                       const std::vector<const char*>& slipCells) const {
-    double now = 0;
+    if (const std::optional<double> change = carriedChange(slipCells))
+        cells.set(returnCell, cells.get(returnCell) + *change);
+}
+
+std::optional<double> Slip22::carriedChange(const std::vector<const char*>& slipCells) const {
+    const double now = sumOf(record_, slipCells);
     double before = 0;
-    for (const char* cell : slipCells) {
-        now += store::amount(record_.value(cell));
-        before += old(cell);
-    }
-    if (changing())
-        cells.add(returnCell, now - before);
-    else if (bDeleteData_)
-        cells.sub(returnCell, before);
+    for (const char* cell : slipCells) before += old(cell);
+    if (changing()) return now - before;
+    if (bDeleteData_) return -before;
+    return std::nullopt;
 }

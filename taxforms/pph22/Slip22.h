@@ -185,6 +185,9 @@ class Slip22 : public SlipDocument {
 
     // Whether the last save of this object is stored, as it stored it.
     bool saveLanded() const;
+    // What carrySum adds to the return cell (new minus old, or minus old
+    // under the delete status), or nothing when the status moves none.
+    std::optional<double> carriedChange(const std::vector<const char*>& slipCells) const;
 
     QHash<QString, QString> oldTexts_;
     double multiplier_ = 1.0;

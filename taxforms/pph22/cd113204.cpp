@@ -22,8 +22,9 @@ mv::Error unreadable(const QString& schema) {
 }
 
 // The highest SEQ of the lines of a form, month and year: the corrections
-// present (k), the collections of each (c), the highest of each pair.
-#define MV_PERIOD "KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
+// present (k), the collections of each (c), the highest of each pair. The
+// form, month and year are bound once (?1, ?2, ?3) for every step.
+#define MV_PERIOD "KD_FORM = ?1 AND MS_PAJAK = ?2 AND TH_PAJAK = ?3"
 const QString kHighestSeq = QStringLiteral(
     "WITH RECURSIVE "
     "k(v) AS (SELECT MIN(KD_PEMBETULAN_KE) FROM DS_FORM_LAMPIRAN WHERE " MV_PERIOD
@@ -121,11 +122,7 @@ bool cd113204::pCreateD113204Br(const QString& sNPWP, int iMsPjk, int iThPjk, in
         // collection. The highest is taken per correction and collection, so
         // that each step is one seek of the list index, however many lines
         // the period holds.
-        const mv::Params period{kForm, iMsPjk, iThPjk};
-        mv::Params p;
-        p.reserve(5 * period.size());
-        for (int i = 0; i < 5; ++i) p << period;
-        const QVariant highest = cn_.scalar(kHighestSeq, p);
+        const QVariant highest = cn_.scalar(kHighestSeq, {kForm, iMsPjk, iThPjk});
         const qint64 seq = vb::IsNull(highest) ? 1 : qint64(vb::CDbl(highest)) + 1;
         const QString text = datForm1 + u';' + QString::number(seq) + u';' + datForm2;
         cn_.execute(

@@ -259,11 +259,11 @@ bool Return2326::compute() {
         const std::shared_ptr<KeptCells> kept = keptCells();
         std::vector<int>& fields = kept->computeFields;
         std::size_t next = 0;
-        const auto at = [&](const char* cell) {
-            if (next == fields.size()) {
-                const int f = cellIndex(cell);
-                fields.push_back(f);
-            }
+        // Asked for every cell: made part of the loops that ask, as a call
+        // of its own costs more than the look.
+        const auto at = [&](const char* cell) __attribute__((always_inline)) {
+            if (next == fields.size()) [[unlikely]]
+                fields.push_back(cellIndex(cell));
             return fields[next++];
         };
         RecordCells rs(core_.form());

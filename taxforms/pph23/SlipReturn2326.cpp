@@ -1,5 +1,7 @@
 #include "SlipReturn2326.h"
 
+#include <algorithm>
+
 #include "Cells2326.h"
 #include "CodeSets.h"
 #include "Family2326.h"
@@ -45,7 +47,12 @@ bool SlipReturn2326::open(const QString& npwp, int month, int year, int corr) {
         row.moveFirst();
         const QVariant text = row.value("DAT_FORM");
         if (mv::vb::IsNull(text)) throw mv::invalidUseOfNullError();
-        layout2009_ = isLayout2009(month, year, text.toString().count(u';') + 1);
+        // The items of the return's whole text, counted on every save: a
+        // plain loop over its characters, which the compiler makes wide.
+        const QString whole = text.toString();
+        const char16_t* chars = QStringView(whole).utf16();
+        const qsizetype items = std::count(chars, chars + whole.size(), u';') + 1;
+        layout2009_ = isLayout2009(month, year, items);
         const Layout2326* layout = layoutOf(layout2009_);
         if (!layout)
             throw mv::Error(mv::err::DataError,

@@ -153,6 +153,10 @@ TEST_F(List22Test, LinesAreAddedAndRemovedByNumber) {
     // The next line follows the highest of every correction and collection.
     line(9, q("000009/PPH22"), q("1"), q("1"), 3, 2, 0);
     line(3, q("000003/PPH22"), q("1"), q("1"), 3, 1, 1);
+    // Lines of another month, year or form have numbers of their own.
+    line(40, q("000040/PPH22"), q("1"), q("1"), 4, 0, 0);
+    addLine(q("DS_FORM_LAMPIRAN"), q("D113204"), 50, q("000050/PPH22"), q("3;2008;50"), 3, 2008);
+    addLine(q("DS_FORM_LAMPIRAN"), q("D113205"), 60, q("000060/PPH22"), q("3;2009;60"), 3, 2009);
     ASSERT_TRUE(list.pCreateD113204Br(kNpwp, 3, 2009, 0, q("3;2009"), q("1;B;C;000044/PPH22;15/03/2009;10;1"),
                                       q("000044/PPH22")));
     EXPECT_TRUE(lines().last().startsWith(q("10|000044/PPH22|3;2009;10;"))) << lines().last().toStdString();
