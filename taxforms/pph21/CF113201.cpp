@@ -22,13 +22,17 @@ namespace {
 // it is where writing it again would change nothing anyone sees: in a record
 // no one watches, or in a cell already written in the edit in progress while
 // no one listens.
-void floorCell(CellPlaces& cells, int field, const char* cell, bool watched) {
+// `values` is where the current record's values lie, or null: found when
+// needed, and again after a write only.
+void floorCell(CellPlaces& cells, int field, const char* cell, bool watched, const QVariantList*& values) {
     mv::Recordset& rs = cells.record();
     const int i = cells.checked(field, cell);
+    if (!values) values = &rs.currentValues();
     // Read where it lies: the value is used before the cell is written.
-    const QVariant& v = rs.currentValues().at(i);
+    const QVariant& v = values->at(i);
     if (store::holdsWholeAmount(rs, i, v) && (!watched || rs.quietlyEdited(i))) return;
     rs.setValue(i, vb::IsNull(v) ? 0.0 : vb::Int(vb::CDbl(v)));
+    values = nullptr;
 }
 
 void zeroIfEmpty(CellPlaces& cells, int field, const char* cell, double value = 0) {
@@ -68,7 +72,8 @@ const Normalised& normalised() {
 
 void floorEach(CellPlaces& cells, const std::vector<const char*>& names, bool watched) {
     const std::vector<int>& fields = cells.each(names);
-    for (size_t i = 0; i < names.size(); ++i) floorCell(cells, fields[i], names[i], watched);
+    const QVariantList* values = nullptr;
+    for (size_t i = 0; i < names.size(); ++i) floorCell(cells, fields[i], names[i], watched, values);
 }
 
 const QDate kZeroDate(1899, 12, 30);

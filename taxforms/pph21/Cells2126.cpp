@@ -207,11 +207,6 @@ const std::vector<int>& CellPlaces::each(const std::vector<const char*>& cells) 
     return *lists.emplace_back(&cells, store::placesOf(rs_, cells)).second;
 }
 
-int CellPlaces::checked(int field, const char* cell) const {
-    if (field < 0) rs_.value(cell);  // raises "Item cannot be found"
-    return field;
-}
-
 QVariant CellPlaces::value(Placed cell) const {
     return store::heldAt(rs_, cell.field, cell.name);
 }

@@ -75,7 +75,10 @@ class CellPlaces {
     // and never changes. A cell the record lacks stands as -1, which
     // checked() turns into the data layer's "Item cannot be found".
     const std::vector<int>& each(const std::vector<const char*>& cells) const;
-    int checked(int field, const char* cell) const;
+    int checked(int field, const char* cell) const {
+        if (field < 0) rs_.value(cell);  // raises "Item cannot be found"
+        return field;
+    }
     Placed placed(const char* cell) const { return {cell, at(cell)}; }
     mv::Recordset& record() { return rs_; }
 
