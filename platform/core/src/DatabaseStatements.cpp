@@ -560,10 +560,18 @@ bool PreparedQuery::columnNamed(int i, QLatin1StringView name) const {
     return columnName(i) == name;
 }
 
+namespace {
+// Room for the kept texts of every column of the statement, made on its
+// first read of a text.
+[[gnu::noinline]] void makeKeptTexts(std::vector<QString>& kept, int i, sqlite3_stmt* s) {
+    kept.resize(std::max(std::size_t(i) + 1, std::size_t(sqlite3_column_count(s))));
+}
+}  // namespace
+
 QString* PreparedQuery::keptText(int i) const {
     std::vector<QString>& kept = c_->lastTexts;
-    if (std::size_t(i) >= kept.size())
-        kept.resize(std::max(std::size_t(i) + 1, std::size_t(sqlite3_column_count(c_->stmt))));
+    if (std::size_t(i) >= kept.size()) [[unlikely]]
+        makeKeptTexts(kept, i, c_->stmt);
     return &kept[std::size_t(i)];
 }
 
