@@ -712,6 +712,22 @@ std::pair<const QString&, mv::Params> numberedQuery(const FamilyDescriptor& fami
     return {*text, std::move(p)};
 }
 
+// Whether a form's slips bear a number of the family's numbering, as its
+// numbered forms name them. Every save of a new number asks it of its
+// form: the answer for the last form asked is kept.
+bool bearsFamilyNumber(const FamilyDescriptor& family, const SlipForm& form) {
+    struct Asked {
+        const FamilyDescriptor* family = nullptr;
+        const CodeSets::FormCode* code = nullptr;
+        bool numbered = false;
+    };
+    thread_local Asked last;
+    if (last.family != &family || last.code != form.code)
+        last = {&family, form.code,
+                family.numberedSlipCodes().contains(form.code->form, Qt::CaseInsensitive)};
+    return last.numbered;
+}
+
 }  // namespace
 
 mv::Recordset DocumentStore::slipsNumbered(const QString& sNPWP, int iThPjk, const QString& strBukti,
@@ -953,8 +969,7 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
     // saved again under the number it already bears is no new use of it,
     // nor is a document that follows its slip's number (the PPh 26 slip's
     // attachment).
-    if (numberText.compare(oldNoBukti, Qt::CaseInsensitive) != 0 &&
-        family_.numberedSlipCodes().contains(form.code->form, Qt::CaseInsensitive)) {
+    if (numberText.compare(oldNoBukti, Qt::CaseInsensitive) != 0 && bearsFamilyNumber(family_, form)) {
         // Only whether one bears it: its first number is all that is read.
         const auto [text, p] =
             numberedQuery(family_, vb::CStr(npwp), vb::CInt(year), numberText, vb::CInt(corr));
