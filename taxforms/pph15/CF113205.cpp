@@ -188,28 +188,35 @@ bool CF113205::compute(bool watched) {
             const int i = (*places)[k];
             return i < 0 ? fieldOf(rs, cells.visited[k]) : i;
         };
+        // Each cell is read where it lies; a write may move the values, so
+        // they are looked up again after each.
+        const QVariantList* values = &rs.currentValues();
+        const auto write = [&](int i, const QVariant& v) {
+            rs.setValue(i, v);
+            values = &rs.currentValues();
+        };
         // The amounts floored and the rates and counts kept, in form order,
         // each empty one as 0; then the ticks.
         for (const Computed::Normalised& c : cells.normalised) {
             const int i = field();
             // Read where it lies: the value is used before the cell is written.
-            const QVariant& v = rs.currentValues().at(i);
+            const QVariant& v = (*values)[i];
             if (isEmpty(v))
-                rs.setValue(i, 0.0);
+                write(i, 0.0);
             else if (!c.rate && (watched || !store::holdsWholeAmount(rs, i, v)))
-                rs.setValue(i, vb::Int(vb::CDbl(v)));
+                write(i, vb::Int(vb::CDbl(v)));
         }
         for (const Tick& t : kTicks) {
             const int i = field();
-            if (isEmpty(rs.currentValues().at(i))) rs.setValue(i, t.empty);
+            if (isEmpty((*values)[i])) write(i, t.empty);
         }
         const int row2Tax = field();
-        const auto n = [&] { return vb::CDbl(rs.currentValues().at(field())); };
+        const auto n = [&] { return vb::CDbl((*values)[field()]); };
         const double a = n(), b = n(), c = n(), d = n();
-        rs.setValue(row2Tax, (a + b) - (c + d));
+        write(row2Tax, (a + b) - (c + d));
         double sum = 0;
         for (std::size_t k = 0; k < cells.summed.size(); ++k) sum += n();
-        rs.setValue(field(), sum);
+        write(field(), sum);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
