@@ -355,9 +355,11 @@ bool Return4_2::carry(const LineMap4_2::Placements& change, int slipCountChange)
             return *it;
         };
         // An empty amount stops the carry. Read where it lies, as the
-        // computation reads.
+        // computation reads: a write may move the values, so they are
+        // looked up again after each.
+        const QVariantList* values = &rs.currentValues();
         const auto get = [&](int i) {
-            const QVariant& v = rs.currentValues()[i];
+            const QVariant& v = (*values)[i];
             if (const double* x = heldDouble(v); x && std::isfinite(*x)) return *x;
             if (isEmpty(v)) throw mv::invalidUseOfNullError();
             return vb::CDbl(v);
@@ -372,13 +374,14 @@ bool Return4_2::carry(const LineMap4_2::Placements& change, int slipCountChange)
         // already holds, bit for bit (most rates stay as they were).
         const auto put = [&](int i, double v) {
             if (ownRecord_ && kept.numberField(rs, i)) {
-                const QVariant& now = rs.currentValues()[i];
+                const QVariant& now = (*values)[i];
                 if (vb::detail::typeIdOf(now) == QMetaType::Double &&
                     std::bit_cast<quint64>(*static_cast<const double*>(now.constData())) ==
                         std::bit_cast<quint64>(v))
                     return;
             }
             rs.setValue(i, v);
+            values = &rs.currentValues();
         };
         const auto add = [&](int i, double by) { put(i, get(i) + by); };
         for (const LineMap4_2::Placement& p : change) {
