@@ -1,5 +1,7 @@
 #include "CGeneralClass.h"
 
+#include <algorithm>
+
 #include "KomoditiCode.h"
 
 #include "CSPTBuilder.h"
@@ -118,11 +120,19 @@ void CGeneralClass::raiseCounter(const mv::Connection& connection, int intPasal,
     // a number that does not move it, is read and judged below.
     if (newNumber && strNoBukti.size() > 6) {
         const QStringView tail = QStringView(strNoBukti).mid(6);
-        if (tail == tail.trimmed() && tail.isValidUtf16())
-            if (const auto number = sequenceOf(strNoBukti.left(6)))
-                if (connection.execute(kRaisePlainCounter,
-                                       {sequenceText(*number), intPasal, tail.toString()}) > 0)
-                    return;
+        if (tail == tail.trimmed() && tail.isValidUtf16()) {
+            // Six digits are the text the counter writes for their sequence
+            // already; any other head is read as a number and written so.
+            const QStringView head = QStringView(strNoBukti).left(6);
+            std::optional<QString> sequence;
+            if (std::all_of(head.begin(), head.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+                sequence = head.toString();
+            else if (const auto number = sequenceOf(head.toString()))
+                sequence = sequenceText(*number);
+            if (sequence &&
+                connection.execute(kRaisePlainCounter, {*sequence, intPasal, tail.toString()}) > 0)
+                return;
+        }
     }
     const mv::Recordset rs = connection.query(kCounterRow, {intPasal});
     if (rs.isEmpty()) {

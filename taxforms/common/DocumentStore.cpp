@@ -693,25 +693,46 @@ QString DocumentStore::proposeSlipNumber(int iThPjk, int iKdPembetulan) const {
 namespace {
 
 // The numbers of the family's numbered slips that bear one number, and
-// their values: one text per number of forms, kept at one address, as
-// every save asks.
+// its values. The family's numbered forms are fixed: they are written into
+// the text, one text per family, kept at one address, as every save asks.
 std::pair<const QString&, mv::Params> numberedQuery(const FamilyDescriptor& family, const QVariant& npwp,
                                                     const QVariant& year, const QVariant& number,
                                                     const QVariant& correction) {
-    const QStringList& forms = family.numberedSlipCodes();
     mv::Params p;
-    p.reserve(5 + forms.size());
+    p.reserve(5);
     p << npwp << number << correction << year << family.taxKind;
-    for (const QString& f : forms) p << f;
-    thread_local QHash<qsizetype, QString> texts;
-    auto text = texts.constFind(forms.size());
-    if (text == texts.cend())
-        text = texts.insert(forms.size(),
-                            QStringLiteral("SELECT NOBUKTI FROM DS_FORM_INDUK WHERE NPWP = ? AND NOBUKTI = ? "
-                                           "AND KD_PEMBETULAN_KE = ? AND TH_PAJAK = ? AND KD_JENIS_PAJAK = ? "
-                                           "AND KD_FORM IN (%1)")
-                                .arg(mv::placeholders(forms.size())));
+    thread_local QHash<const FamilyDescriptor*, QString> texts;
+    auto text = texts.constFind(&family);
+    if (text == texts.cend()) {
+        QStringList forms;
+        for (const QString& f : family.numberedSlipCodes())
+            forms << u'\'' + QString(f).replace(u'\'', QStringLiteral("''")) + u'\'';
+        text = texts.insert(&family, QStringLiteral("SELECT NOBUKTI FROM DS_FORM_INDUK WHERE NPWP = ? AND "
+                                                    "NOBUKTI = ? AND KD_PEMBETULAN_KE = ? AND TH_PAJAK = ? "
+                                                    "AND KD_JENIS_PAJAK = ? AND KD_FORM IN (%1)")
+                                         .arg(forms.join(QStringLiteral(", "))));
+    }
     return {*text, std::move(p)};
+}
+
+// Whether a form's slips bear a number of the family's numbering, as its
+// numbered forms name them. Every save of a new number asks it of its
+// form, and a run of saves goes over a few forms: the answers for the last
+// few forms asked are kept.
+bool bearsFamilyNumber(const FamilyDescriptor& family, const SlipForm& form) {
+    struct Asked {
+        const FamilyDescriptor* family = nullptr;
+        const CodeSets::FormCode* code = nullptr;
+        bool numbered = false;
+    };
+    thread_local std::array<Asked, 4> asked{};
+    thread_local size_t next = 0;
+    for (const Asked& a : asked)
+        if (a.family == &family && a.code == form.code) return a.numbered;
+    Asked& a = asked[next];
+    next = (next + 1) % asked.size();
+    a = {&family, form.code, family.numberedSlipCodes().contains(form.code->form, Qt::CaseInsensitive)};
+    return a.numbered;
 }
 
 }  // namespace
@@ -955,8 +976,7 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
     // saved again under the number it already bears is no new use of it,
     // nor is a document that follows its slip's number (the PPh 26 slip's
     // attachment).
-    if (numberText.compare(oldNoBukti, Qt::CaseInsensitive) != 0 &&
-        family_.numberedSlipCodes().contains(form.code->form, Qt::CaseInsensitive)) {
+    if (numberText.compare(oldNoBukti, Qt::CaseInsensitive) != 0 && bearsFamilyNumber(family_, form)) {
         // Only whether one bears it: its first number is all that is read.
         const auto [text, p] =
             numberedQuery(family_, vb::CStr(npwp), vb::CInt(year), numberText, vb::CInt(corr));

@@ -22,6 +22,13 @@ inline bool isEmpty(const QVariant& v) {
     return mv::vb::IsNull(v) || mv::vb::IsEmpty(v);
 }
 
+// The double a cell holds, read where it lies; null where it holds none
+// (Null, or a value of another type). An amount is never empty.
+inline const double* heldDouble(const QVariant& v) {
+    if (v.data_ptr().is_null || mv::vb::detail::typeIdOf(v) != QMetaType::Double) return nullptr;
+    return static_cast<const double*>(v.constData());
+}
+
 inline mv::Error dataError(const QString& text) {
     return mv::Error(mv::err::DataError, text);
 }

@@ -25,12 +25,18 @@ void ReturnCore::clear() {
 
 bool ReturnCore::load(const QString& query, const mv::Params& key, const QString& schema,
                       const QString& unreadable, bool rowNeeded) {
+    return load(
+        query, key, schema, [&] { return unreadable; }, rowNeeded);
+}
+
+bool ReturnCore::load(const QString& query, const mv::Params& key, const QString& schema,
+                      const std::function<QString()>& unreadable, bool rowNeeded) {
     clear();
     try {
         row_ = cn_.query(query, key);
         if (!row_.isEmpty()) row_.moveFirst();
         form_ = builder_.pBuildSPT(schema, row_);
-        if (form_.isNull()) throw mv::Error(mv::err::DataError, unreadable);
+        if (form_.isNull()) throw mv::Error(mv::err::DataError, unreadable());
         // No return stored: the data layer's "no current record".
         if (rowNeeded && row_.isEmpty()) row_.value(0);
         if (!row_.isEmpty()) row_.moveFirst();

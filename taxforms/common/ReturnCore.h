@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -61,6 +62,9 @@ class ReturnCore {
     // record). A failure is shown and gives false.
     bool load(const QString& query, const mv::Params& key, const QString& schema, const QString& unreadable,
               bool rowNeeded);
+    // The same, the text of `unreadable` made only where it is raised.
+    bool load(const QString& query, const mv::Params& key, const QString& schema,
+              const std::function<QString()>& unreadable, bool rowNeeded);
     // The return of a period as `load` gives it: the row of the agent's
     // form and kind, period, correction and tax kind numbered "-", or an
     // empty record where none is stored.

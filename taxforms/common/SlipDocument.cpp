@@ -177,36 +177,90 @@ bool SlipDocument::loadSlips(const QString& sNPWP, int month, int year, int corr
                             texts.text);
 }
 
+namespace {
+
+// What the refusal looks at in the records of one field list of a form,
+// found once for the list: the fields that have limits or are the payee's,
+// in field order, each with the place of its value (the first field of its
+// name), and whether the class lets it go below zero. A save looks at every
+// cell of its slip; most of what it asks of a field is the same each time.
+struct RefusalChecks {
+    struct Check {
+        int field;
+        int value;
+        mv::FieldType type;
+        bool payee;
+        bool limited;
+        bool signedCell;
+        // A number field's limited cell that is not the payee's: most of
+        // them hold a double, which is looked at first.
+        bool amount;
+    };
+    const std::vector<QString>* signs = nullptr;
+    std::vector<Check> checks;
+};
+
+std::shared_ptr<const RefusalChecks> refusalChecks(const SlipForm& form, const mv::Recordset& record,
+                                                   const storedValues::FieldLimits& kept,
+                                                   const std::vector<QString>& signs) {
+    const std::shared_ptr<RefusalChecks> made = store::keptForFields<RefusalChecks>(&form, record);
+    // The class's signed cells are a list it holds for good; another list
+    // makes the checks again.
+    if (made->signs != &signs) {
+        const QList<mv::Field>& fields = record.fields();
+        made->checks.clear();
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            const mv::Field& f = fields[i];
+            const bool payee = kept.payee[size_t(i)];
+            // Only texts and numbers have limits: a cell of another type is
+            // looked at only as the payee's.
+            const bool limited = f.type == mv::FieldType::Text || f.type == mv::FieldType::Double ||
+                                 f.type == mv::FieldType::Integer;
+            if (!limited && !payee) continue;
+            const bool signedCell = std::find(signs.begin(), signs.end(), f.name) != signs.end();
+            const bool amount =
+                !payee && (f.type == mv::FieldType::Double || f.type == mv::FieldType::Integer);
+            made->checks.push_back(
+                {int(i), kept.firstOfName[size_t(i)], f.type, payee, limited, signedCell, amount});
+        }
+        made->signs = &signs;
+    }
+    return made;
+}
+
+}  // namespace
+
 std::optional<QString> SlipDocument::refusal() const {
     if (!record_ || record_.isEmpty()) return std::nullopt;
-    const std::vector<QString>& signs = signedCells();
     const QList<mv::Field>& fields = record_.fields();
     const storedValues::FieldLimits& kept = storedValues::limitsOfFields(form_.schemaName(), fields);
+    const std::shared_ptr<const RefusalChecks> plan = refusalChecks(form_, record_, kept, signedCells());
     const QVariantList& values = record_.currentValues();
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        const mv::Field& f = fields[i];
-        const bool payee = kept.payee[size_t(i)];
-        // Only texts and numbers have limits: a cell of another type is
-        // looked at only as the payee's.
-        const bool limited = f.type == mv::FieldType::Text || f.type == mv::FieldType::Double ||
-                             f.type == mv::FieldType::Integer;
-        if (!limited && !payee) continue;
-        const QVariant& v = values[kept.firstOfName[size_t(i)]];
+    for (const RefusalChecks::Check& c : plan->checks) {
+        const QVariant& v = values[c.value];
+        // A double within its cell's limits, as plainlyWithin finds it.
+        if (c.amount && !v.data_ptr().is_null && vb::detail::typeIdOf(v) == QMetaType::Double) {
+            const double n = *static_cast<const double*>(v.constData());
+            const cells::Limits& limits = kept.limits[size_t(c.field)];
+            if (!(limits.most > 0 && std::fabs(n) > limits.most) && !(n < 0 && !limits.sign && !c.signedCell))
+                continue;
+        }
         if (vb::IsNull(v) || vb::IsEmpty(v)) {
-            if (payee) return storedValues::npwpEmpty();
+            if (c.payee) return storedValues::npwpEmpty();
             continue;
         }
-        if (payee && f.type == mv::FieldType::Text && v.toString().trimmed().isEmpty())
+        if (c.payee && c.type == mv::FieldType::Text && v.toString().trimmed().isEmpty())
             return storedValues::npwpEmpty();
-        if (!limited) continue;
-        const cells::Limits& limits = kept.limits[size_t(i)];
-        if (!signs.empty() && std::find(signs.begin(), signs.end(), f.name) != signs.end()) {
+        if (!c.limited) continue;
+        const cells::Limits& limits = kept.limits[size_t(c.field)];
+        if (c.signedCell) {
             cells::Limits signedLimits = limits;
             signedLimits.sign = true;
-            if (storedValues::plainlyWithin(f.type, signedLimits, v)) continue;
-            if (auto refused = storedValues::beyond(f.name, f.type, signedLimits, v)) return refused;
-        } else if (!storedValues::plainlyWithin(f.type, limits, v)) {
-            if (auto refused = storedValues::beyond(f.name, f.type, limits, v)) return refused;
+            if (storedValues::plainlyWithin(c.type, signedLimits, v)) continue;
+            if (auto refused = storedValues::beyond(fields[c.field].name, c.type, signedLimits, v))
+                return refused;
+        } else if (!storedValues::plainlyWithin(c.type, limits, v)) {
+            if (auto refused = storedValues::beyond(fields[c.field].name, c.type, limits, v)) return refused;
         }
     }
     return std::nullopt;

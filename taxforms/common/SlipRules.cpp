@@ -1,5 +1,7 @@
 #include "SlipRules.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 
 #include "mv/Error.h"
@@ -81,9 +83,34 @@ bool saveStatusSet(bool bAddData, bool bEditData, bool oldValuesTaken) {
     return false;
 }
 
+namespace {
+
+// A rate rounded to two decimals. A save sets the rates of every line it
+// touches, and most of them come to what the last saves rounded (the
+// configured rate of a line without a base, a line whose amounts did not
+// move): the last few roundings are kept, by the bits of the number.
+double roundedRate(double x) {
+    struct Rounded {
+        quint64 bits;
+        double rate;
+    };
+    // Zero rounds to itself: the entries start as that.
+    thread_local std::array<Rounded, 4> kept{};
+    thread_local std::size_t next = 0;
+    const quint64 bits = std::bit_cast<quint64>(x);
+    for (const Rounded& r : kept)
+        if (r.bits == bits) return r.rate;
+    const double rate = vb::RoundAsFormat(x, 2);
+    kept[next] = {bits, rate};
+    next = (next + 1) % kept.size();
+    return rate;
+}
+
+}  // namespace
+
 double lineRate(double base, double tax, double defaultRate) {
-    if (base == 0) return mv::vb::RoundAsFormat(defaultRate, 2);
-    return mv::vb::RoundAsFormat(100 * tax / base, 2);
+    if (base == 0) return roundedRate(defaultRate);
+    return roundedRate(100 * tax / base);
 }
 
 }  // namespace slips

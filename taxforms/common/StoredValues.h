@@ -17,6 +17,7 @@
 #include "CellTable.h"
 #include "mv/AnsiText.h"
 #include "mv/Database.h"
+#include "mv/Vb.h"
 
 namespace storedValues {
 
@@ -70,15 +71,17 @@ std::optional<QString> beyond(const QString& what, mv::FieldType type, const cel
 // plain at sight: a double or a whole number in a number field, a text in a
 // text field. False where beyond() must look further (or word a refusal). A
 // save asks this of every cell of its slip.
+// The value's type is read in place (mv::vb::detail::typeIdOf).
 inline bool plainlyWithin(mv::FieldType type, const cells::Limits& limits, const QVariant& value) {
+    const int id = mv::vb::detail::typeIdOf(value);
     if (type == mv::FieldType::Text)
-        return value.typeId() == QMetaType::QString &&
+        return id == QMetaType::QString &&
                !mv::ansi::firstUnencodable(*static_cast<const QString*>(value.constData()));
     if (type != mv::FieldType::Double && type != mv::FieldType::Integer) return false;
     double n;
-    if (value.typeId() == QMetaType::Double)
+    if (id == QMetaType::Double)
         n = *static_cast<const double*>(value.constData());
-    else if (value.typeId() == QMetaType::Int)
+    else if (id == QMetaType::Int)
         n = *static_cast<const int*>(value.constData());
     else
         return false;

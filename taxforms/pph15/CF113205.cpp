@@ -48,6 +48,10 @@ struct Computed {
     };
     std::vector<Normalised> normalised;
     std::vector<const char*> summed;
+    // Every cell the computation visits, in its order: the normalised ones,
+    // the ticks, row 2's tax and its four terms, the summed ones, the total.
+    // Their fields are found once per field list (store::placesOf).
+    std::vector<const char*> visited;
 };
 const Computed& computed() {
     static const Computed c = [] {
@@ -58,6 +62,11 @@ const Computed& computed() {
             if (cell.norm == cells::Norm::Tax || qstrcmp(cell.name, kRow2Tax) == 0)
                 out.summed.push_back(cell.name);
         }
+        for (const Computed::Normalised& n : out.normalised) out.visited.push_back(n.name);
+        for (const Tick& t : kTicks) out.visited.push_back(t.name);
+        for (const char* cell : {kRow2Tax, "B2A5", "B2B5", "B2C5", "B2D5"}) out.visited.push_back(cell);
+        out.visited.insert(out.visited.end(), out.summed.begin(), out.summed.end());
+        out.visited.push_back("JmlB5");
         return out;
     }();
     return c;
@@ -145,12 +154,17 @@ bool CF113205::pCreateF113205Hdr(const QString& sNPWP, const QString& sNmWP, int
 }
 
 bool CF113205::pGetF113205(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq) {
+    // The family's code is fixed, and the refusal's text is made only for a
+    // return that cannot be read: a slip's save loads the return each time.
+    static const QString form = returnForm();
     return core_.load(
         QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND "
                        "MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
-        {sNPWP, returnForm(), iMsPjk, iThPjk, iCorrSeq}, returnForm(),
-        QStringLiteral("Data %1 %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca")
-            .arg(caption(), QString::number(iMsPjk), QString::number(iThPjk), QString::number(iCorrSeq)),
+        {sNPWP, form, iMsPjk, iThPjk, iCorrSeq}, form,
+        [iMsPjk, iThPjk, iCorrSeq] {
+            return QStringLiteral("Data %1 %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca")
+                .arg(caption(), QString::number(iMsPjk), QString::number(iThPjk), QString::number(iCorrSeq));
+        },
         true);
 }
 
@@ -165,26 +179,44 @@ bool CF113205::compute(bool watched) {
     try {
         mv::Recordset& rs = core_.form();
         const Computed& cells = computed();
+        const std::shared_ptr<const std::vector<int>> places = store::placesOf(rs, cells.visited);
+        // The field of the next cell the computation visits; one the record
+        // lacks raises the data layer's error there.
+        std::size_t next = 0;
+        const auto field = [&] {
+            const std::size_t k = next++;
+            const int i = (*places)[k];
+            return i < 0 ? fieldOf(rs, cells.visited[k]) : i;
+        };
+        // Each cell is read where it lies; a write may move the values, so
+        // they are looked up again after each.
+        const QVariantList* values = &rs.currentValues();
+        const auto write = [&](int i, const QVariant& v) {
+            rs.setValue(i, v);
+            values = &rs.currentValues();
+        };
         // The amounts floored and the rates and counts kept, in form order,
         // each empty one as 0; then the ticks.
         for (const Computed::Normalised& c : cells.normalised) {
-            const int i = fieldOf(rs, c.name);
+            const int i = field();
             // Read where it lies: the value is used before the cell is written.
-            const QVariant& v = rs.currentValues().at(i);
+            const QVariant& v = (*values)[i];
             if (isEmpty(v))
-                rs.setValue(i, 0.0);
+                write(i, 0.0);
             else if (!c.rate && (watched || !store::holdsWholeAmount(rs, i, v)))
-                rs.setValue(i, vb::Int(vb::CDbl(v)));
+                write(i, vb::Int(vb::CDbl(v)));
         }
         for (const Tick& t : kTicks) {
-            const int i = fieldOf(rs, t.name);
-            if (isEmpty(rs.value(i))) rs.setValue(i, t.empty);
+            const int i = field();
+            if (isEmpty((*values)[i])) write(i, t.empty);
         }
-        const auto n = [&](const char* c) { return vb::CDbl(rs.value(fieldOf(rs, c))); };
-        rs.setValue(fieldOf(rs, kRow2Tax), (n("B2A5") + n("B2B5")) - (n("B2C5") + n("B2D5")));
+        const int row2Tax = field();
+        const auto n = [&] { return vb::CDbl((*values)[field()]); };
+        const double a = n(), b = n(), c = n(), d = n();
+        write(row2Tax, (a + b) - (c + d));
         double sum = 0;
-        for (const char* c : cells.summed) sum += n(c);
-        rs.setValue(fieldOf(rs, "JmlB5"), sum);
+        for (std::size_t k = 0; k < cells.summed.size(); ++k) sum += n();
+        write(field(), sum);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

@@ -160,7 +160,9 @@ const FormCells<CF113205>& cellsF113205() {
 }
 
 const char* returnSlipCount() {
-    return cells::attachedCell(cellsF113205(), cells::Attached::Slips);
+    // Each save counts its slip: the cell is found in the table once.
+    static const char* const cell = cells::attachedCell(cellsF113205(), cells::Attached::Slips);
+    return cell;
 }
 
 Slip15::ReturnRow returnLine(int variant, const char* gross) {

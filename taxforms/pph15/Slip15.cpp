@@ -1,5 +1,7 @@
 #include "Slip15.h"
 
+#include <list>
+
 #include "CD113209.h"
 #include "CF113205.h"
 #include "Cells15.h"
@@ -25,6 +27,13 @@ const QString kUnreadable = QStringLiteral("Data Bukti Potong PPh Pasal 15 Tidak
 
 Slip15::Slip15(const Face& face)
     : SlipDocument(Family15::taxKind(), Family15::descriptor().slip(QString(face.form))), face_(face) {}
+
+Slip15::~Slip15() = default;
+
+CF113205& Slip15::periodReturn() {
+    if (!return_) return_ = std::make_unique<CF113205>();
+    return *return_;
+}
 
 QString Slip15::notFoundText(const QString& sNoBukti) {
     return QStringLiteral("Bukti Potong PPh Pasal 15 Nomor %1 Tidak Ditemukan").arg(sNoBukti);
@@ -185,6 +194,22 @@ const Slip15::ReturnRow& Slip15::returnRow() const {
     return face_.rows.back();
 }
 
+namespace {
+
+// The cells of the return a slip of that row moves: its gross, rate and
+// tax, and the count of slips; a list per row, made once and kept where it
+// is (store::placesOf finds its fields by it).
+const std::vector<const char*>& movedCells(const Slip15::ReturnRow& row) {
+    thread_local std::list<std::pair<const Slip15::ReturnRow*, std::vector<const char*>>> made;
+    for (const auto& [r, cells] : made)
+        if (r == &row) return cells;
+    made.emplace_back(&row,
+                      std::vector<const char*>{row.gross, row.rate, row.tax, Family15::returnSlipCount()});
+    return made.back().second;
+}
+
+}  // namespace
+
 bool Slip15::pUpdF113205() {
     store::StepScope scope;
     bool done = false;
@@ -195,26 +220,34 @@ bool Slip15::pUpdF113205() {
             // The new amounts are read only where they move the row.
             const double gross = changing && row.gross ? number("JMLBRUTO") : 0;
             const double tax = changing ? number("PPHDIPTG") : 0;
-            CF113205 ret;
+            CF113205& ret = periodReturn();
             if (!ret.pGetF113205(p.npwp, p.month, p.year, p.corr)) return;
-            store::StoredCells cells(ret.rs15Form());
+            // The row's cells and the slip count, placed once per field list
+            // of the return; read and written as store::StoredCells does.
+            mv::Recordset rs = ret.rs15Form();
+            const std::vector<const char*>& moved = movedCells(row);
+            const std::shared_ptr<const std::vector<int>> at = store::placesOf(rs, moved);
+            const auto get = [&](std::size_t k) { return store::numberAt(rs, (*at)[k], moved[k]); };
+            const auto set = [&](std::size_t k, double v) { store::setAt(rs, (*at)[k], moved[k], v); };
+            const auto add = [&](std::size_t k, double by) { set(k, get(k) + by); };
+            enum : std::size_t { kGross, kRate, kTax, kCount };
             if (changing) {
-                if (row.gross) cells.add(row.gross, gross - old("JMLBRUTO"));
-                cells.add(row.tax, tax - old("PPHDIPTG"));
+                if (row.gross) add(kGross, gross - old("JMLBRUTO"));
+                add(kTax, tax - old("PPHDIPTG"));
             } else if (bDeleteData_) {
-                if (row.gross) cells.sub(row.gross, old("JMLBRUTO"));
-                cells.sub(row.tax, old("PPHDIPTG"));
+                if (row.gross) add(kGross, -old("JMLBRUTO"));
+                add(kTax, -old("PPHDIPTG"));
             }
             if (row.gross) {
                 const std::optional<double> rate =
-                    Family15::carryRate(cn_, cells.get(row.tax), cells.get(row.gross), QString(face_.form));
+                    Family15::carryRate(cn_, get(kTax), get(kGross), QString(face_.form));
                 if (!rate) return;
-                cells.set(row.rate, *rate);
+                set(kRate, *rate);
             }
             if (bAddData_)
-                cells.add(Family15::returnSlipCount(), 1);
+                add(kCount, 1);
             else if (bDeleteData_)
-                cells.sub(Family15::returnSlipCount(), 1);
+                add(kCount, -1);
             done = ret.computeUnwatched() && ret.pUpdate();
         }))
         return false;

@@ -32,11 +32,14 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "SlipDocument.h"
 #include "SlipRules.h"
+
+class CF113205;
 
 class Slip15 : public SlipDocument {
   public:
@@ -68,6 +71,8 @@ class Slip15 : public SlipDocument {
     };
 
     // The open slip (the shared form record).
+    ~Slip15() override;
+
     mv::Recordset rs15Form() const { return record_; }
     void rs15Form(const mv::Recordset& rs) { record_ = rs; }
 
@@ -179,7 +184,12 @@ class Slip15 : public SlipDocument {
     };
     bool settleLastSave();
 
+    // The period's return as this slip's saves and deletions move it: made
+    // at the first and kept for the next; each step loads it afresh.
+    CF113205& periodReturn();
+
     const Face& face_;
     std::optional<Saved> saved_;
     bool deleted_ = false;
+    std::unique_ptr<CF113205> return_;
 };

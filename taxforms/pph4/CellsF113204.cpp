@@ -243,6 +243,7 @@ Layout4_2 returnLayout(const ReturnCells<Form>& table, QLatin1StringView schema,
                        std::span<const Return4_2Cells::CopyForm> selfPaidForms) {
     Layout4_2 l;
     l.schema = schema;
+    l.schemaName = QString(schema);
     l.items = int(table.cells.size());
     l.layout2009 = layout2009;
     l.slipCount = cells::attachedCell(table.cells, cells::Attached::Slips);

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <memory>
 
@@ -132,7 +133,7 @@ bool Return4_2::loadRow(const mv::Recordset& stored, int month, int year, int co
     try {
         mv::Recordset row = stored;
         if (!row.isEmpty()) row.moveFirst();
-        mv::Recordset form = core_.builder().pBuildSPT(layout_.schema, row);
+        mv::Recordset form = core_.builder().pBuildSPT(layout_.schemaName, row);
         if (form.isNull()) throw dataError(unreadableText(month, year, correction));
         if (!row.isEmpty()) row.moveFirst();
         if (!form.isEmpty()) form.moveFirst();
@@ -228,19 +229,43 @@ void Return4_2::missing(QStringView cell) const {
 // computation and the carry reach are found once per layout and list, not
 // once per load and value (store::keptForFields).
 struct Return4_2::KeptFields {
-    // In the one order the computation visits its cells.
+    // In the one order the computation visits its cells, and whether each
+    // is a number field (a whole amount there needs no floor again).
     std::vector<int> places;
+    std::vector<char> numberFields;
     // The cells a carry moves, by their names in the line map's tables.
     QHash<const char*, int> index;
     // The base, rate and tax of each line a carry reaches.
     QHash<const LineMap4_2::Line*, std::array<int, 3>> lines;
     // The rate settings' form and item codes the line map names.
     QHash<const char*, QString> names;
+    // Whether each field is a number field, by field, as a carry asks (-1:
+    // not asked yet).
+    std::vector<signed char> numbers;
+    bool numberField(const mv::Recordset& rs, int i) {
+        if (numbers.empty()) numbers.assign(size_t(rs.fields().size()), -1);
+        signed char& n = numbers[size_t(i)];
+        if (n < 0) n = rs.field(i).type == mv::FieldType::Double;
+        return n == 1;
+    }
 };
 
 std::shared_ptr<Return4_2::KeptFields> Return4_2::keptFields() {
     return store::keptForFields<KeptFields>(&layout_, core_.form());
 }
+
+namespace {
+
+// Whether a double is a whole number (finite, its own floor), by the test
+// of its conversion where it is small enough for one: the computation asks
+// it of every amount of the return.
+bool isWhole(double x) {
+    constexpr double kAllWhole = 4503599627370496.0;  // 2^52: every double from here on is whole
+    if (std::fabs(x) < kAllWhole) return double(qint64(x)) == x;
+    return std::isfinite(x);
+}
+
+}  // namespace
 
 bool Return4_2::compute() {
     try {
@@ -250,10 +275,16 @@ bool Return4_2::compute() {
         // every later one), the others read them in turn.
         const std::shared_ptr<KeptFields> kept = keptFields();
         std::vector<int>& places = kept->places;
+        std::vector<char>& numberFields = kept->numberFields;
         std::size_t next = 0;
+        // The cell's turn in `places`.
         const auto at = [&](const char* cell) {
-            if (next == places.size()) places.push_back(fieldOf(rs, cell));
-            return places[next++];
+            if (next == places.size()) {
+                const int i = fieldOf(rs, cell);
+                places.push_back(i);
+                numberFields.push_back(rs.field(i).type == mv::FieldType::Double);
+            }
+            return next++;
         };
         // Each cell is read where it lies, not copied out (its field was
         // found in the record's own list); a write may move the values, so
@@ -264,16 +295,28 @@ bool Return4_2::compute() {
             values = &rs.currentValues();
         };
         for (const Cell& c : layout_.cells) {
-            const int i = at(c.name);
+            const std::size_t k = at(c.name);
+            const int i = places[k];
             const QVariant& v = (*values)[i];
+            // Most cells hold an amount, which is never empty: a whole one
+            // in a number field of a record read here stays as it is.
+            if (const double* x = heldDouble(v)) {
+                if (c.whole && !(ownRecord_ && numberFields[k] && isWhole(*x)))
+                    write(i, vb::Int(vb::CDbl(v)));
+                continue;
+            }
             if (isEmpty(v))
                 write(i, c.empty);
             else if (c.whole && !(ownRecord_ && store::holdsWholeAmount(rs, i, v)))
                 write(i, vb::Int(vb::CDbl(v)));
         }
         double sum = 0;
-        for (const char* c : layout_.totalTerms) sum += vb::CDbl((*values)[at(c)]);
-        rs.setValue(at("JmlB5"), sum);
+        for (const char* c : layout_.totalTerms) {
+            const QVariant& v = (*values)[places[at(c)]];
+            const double* x = heldDouble(v);
+            sum += x && std::isfinite(*x) ? *x : vb::CDbl(v);
+        }
+        rs.setValue(places[at("JmlB5")], sum);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -312,9 +355,12 @@ bool Return4_2::carry(const LineMap4_2::Placements& change, int slipCountChange)
             return *it;
         };
         // An empty amount stops the carry. Read where it lies, as the
-        // computation reads.
+        // computation reads: a write may move the values, so they are
+        // looked up again after each.
+        const QVariantList* values = &rs.currentValues();
         const auto get = [&](int i) {
-            const QVariant& v = rs.currentValues()[i];
+            const QVariant& v = (*values)[i];
+            if (const double* x = heldDouble(v); x && std::isfinite(*x)) return *x;
             if (isEmpty(v)) throw mv::invalidUseOfNullError();
             return vb::CDbl(v);
         };
@@ -327,7 +373,15 @@ bool Return4_2::carry(const LineMap4_2::Placements& change, int slipCountChange)
         // A record nothing listens to leaves out a write of what a cell
         // already holds, bit for bit (most rates stay as they were).
         const auto put = [&](int i, double v) {
-            if (!(ownRecord_ && store::holdsAlready(rs, i, v))) rs.setValue(i, v);
+            if (ownRecord_ && kept.numberField(rs, i)) {
+                const QVariant& now = (*values)[i];
+                if (vb::detail::typeIdOf(now) == QMetaType::Double &&
+                    std::bit_cast<quint64>(*static_cast<const double*>(now.constData())) ==
+                        std::bit_cast<quint64>(v))
+                    return;
+            }
+            rs.setValue(i, v);
+            values = &rs.currentValues();
         };
         const auto add = [&](int i, double by) { put(i, get(i) + by); };
         for (const LineMap4_2::Placement& p : change) {

@@ -62,8 +62,10 @@ struct Layout4_2 {
     Layout4_2(const Layout4_2&) = delete;
     Layout4_2& operator=(const Layout4_2&) = delete;
 
-    // The return's record: the schema it is read with and its item count.
+    // The return's record: the schema it is read with (also as a text,
+    // which every load of the return hands the builder) and its item count.
     QLatin1StringView schema;
+    QString schemaName;
     int items = 0;
     bool layout2009 = false;
     // The count of withholding slips its table marks: the slips' saves and

@@ -135,54 +135,57 @@ bool Slip4_2::listDeletion() {
 }
 
 bool Slip4_2::writeListLine(int collNo, double gross, double tax, double oldGross, double oldTax) {
-    bool done = false;
-    if (!shown([&] {
-            // A save's carry took the record's period as it began.
-            const Period p = carrying() ? period_ : recordPeriod();
-            const std::vector<const char*>& from = lineSources();
-            const auto places = placesOf(from);
-            const auto held = [&](LineSource c) -> const QVariant& { return heldAt((*places)[c], from[c]); };
-            // An empty payee item is an empty text.
-            const auto textOf = [&](LineSource c) {
-                const QVariant& v = held(c);
-                return vb::IsNull(v) ? QString() : vb::CStr(v);
-            };
-            const QVariant& date = held(kDate);
-            const QVariant& number = held(kNumber);
-            if (vb::IsNull(date) || vb::IsNull(number)) throw mv::invalidUseOfNullError();
-            CD113206& list = this->list();
-            if (!list.pCreateD113206Hdr(p.month, p.year, p.corr, collNo, vb::CStr(number), textOf(kPayeeNpwp),
-                                        textOf(kPayeeAddress), textOf(kPayeeName), date.toDate(), gross, tax))
-                return;
-            list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
-            // The carry period of a save; the record's when called alone.
-            const Period& carried = period_.npwp.isEmpty() ? p : period_;
-            if (!list.pGetDaftarInduk(p.npwp, carried.month, carried.year, carried.corr)) return;
-            const double g = changing() ? gross - oldGross : gross;
-            const double t = changing() ? tax - oldTax : tax;
-            if (!(collNo == 0 ? list.pUpdDaftarPPhTdkFinal(g, t) : list.pUpdDaftarPPhFinal(g, t))) return;
-            done = list.pUpdate();
-        }))
+    // A failure is shown and gives false, as shown() does; the step runs in
+    // place, as every save runs it.
+    try {
+        // A save's carry took the record's period as it began.
+        const Period p = carrying() ? period_ : recordPeriod();
+        const std::vector<const char*>& from = lineSources();
+        const auto places = placesOf(from);
+        const auto held = [&](LineSource c) -> const QVariant& { return heldAt((*places)[c], from[c]); };
+        // An empty payee item is an empty text.
+        const auto textOf = [&](LineSource c) {
+            const QVariant& v = held(c);
+            return vb::IsNull(v) ? QString() : vb::CStr(v);
+        };
+        const QVariant& date = held(kDate);
+        const QVariant& number = held(kNumber);
+        if (vb::IsNull(date) || vb::IsNull(number)) throw mv::invalidUseOfNullError();
+        CD113206& list = this->list();
+        if (!list.pCreateD113206Hdr(p.month, p.year, p.corr, collNo, vb::CStr(number), textOf(kPayeeNpwp),
+                                    textOf(kPayeeAddress), textOf(kPayeeName), date.toDate(), gross, tax))
+            return false;
+        list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
+        // The carry period of a save; the record's when called alone.
+        const Period& carried = period_.npwp.isEmpty() ? p : period_;
+        if (!list.pGetDaftarInduk(p.npwp, carried.month, carried.year, carried.corr)) return false;
+        const double g = changing() ? gross - oldGross : gross;
+        const double t = changing() ? tax - oldTax : tax;
+        if (!(collNo == 0 ? list.pUpdDaftarPPhTdkFinal(g, t) : list.pUpdDaftarPPhFinal(g, t))) return false;
+        return list.pUpdate();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
         return false;
-    return done;
+    }
 }
 
 bool Slip4_2::returnStep(std::optional<bool> layout2009) {
-    bool done = false;
-    if (!shown([&] {
-            if (period_.npwp.isEmpty()) period_ = recordPeriod();
-            SlipReturn4_2& ret = return_;
-            if (!ret.open(period_.npwp, period_.month, period_.year, period_.corr, layout2009)) return;
-            // By difference on a save, minus the old amounts on a deletion;
-            // without a status the touched lines only take their rates again.
-            const LineMap4_2::Placements before = placements(ret.layout2009(), true);
-            const LineMap4_2::Placements change =
-                changing()     ? LineMap4_2::changeOf(placements(ret.layout2009(), false), before)
-                : bDeleteData_ ? LineMap4_2::negated(before)
-                               : LineMap4_2::changeOf(before, before);
-            const int slips = bAddData_ ? 1 : bDeleteData_ ? -1 : 0;
-            done = ret.carry(change, slips) && ret.computeAndStore();
-        }))
+    // As writeListLine: a failure is shown and gives false.
+    try {
+        if (period_.npwp.isEmpty()) period_ = recordPeriod();
+        SlipReturn4_2& ret = return_;
+        if (!ret.open(period_.npwp, period_.month, period_.year, period_.corr, layout2009)) return false;
+        // By difference on a save, minus the old amounts on a deletion;
+        // without a status the touched lines only take their rates again.
+        const LineMap4_2::Placements before = placements(ret.layout2009(), true);
+        const LineMap4_2::Placements change =
+            changing()     ? LineMap4_2::changeOf(placements(ret.layout2009(), false), before)
+            : bDeleteData_ ? LineMap4_2::negated(before)
+                           : LineMap4_2::changeOf(before, before);
+        const int slips = bAddData_ ? 1 : bDeleteData_ ? -1 : 0;
+        return ret.carry(change, slips) && ret.computeAndStore();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
         return false;
-    return done;
+    }
 }

@@ -1,7 +1,11 @@
 #include "SlipReturn4_2.h"
 
-#include <cstring>
+#include <algorithm>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "CF113204.h"
 #include "CF113204_2009.h"
@@ -46,25 +50,27 @@ bool storedIn2009Layout(qsizetype items) {
 }
 
 // The items of a stored return's text: one more than its separators,
-// counted four characters at a time (a lane is 0 exactly where the
-// character is a separator; adding 0x7FFF to its low bits sets its top bit
-// unless it is 0, and no lane carries into the next). The lanes' marks are
-// summed by one multiplication into the top lane.
+// counted eight characters at a time where the processor compares eight at
+// once (each lane of the comparison is -1 at a separator, and subtracting
+// it counts it in that lane; the lanes are added up before one could pass
+// 32767), the rest one by one.
 qsizetype itemCount(QStringView text) {
-    constexpr quint64 kSeparators = 0x003B003B003B003BULL;
-    constexpr quint64 kLow = 0x7FFF7FFF7FFF7FFFULL;
-    constexpr quint64 kTop = 0x8000800080008000ULL;
-    constexpr quint64 kLanes = 0x0001000100010001ULL;
     const char16_t* c = text.utf16();
     const char16_t* const end = c + text.size();
     qsizetype separators = 0;
-    for (; end - c >= 4; c += 4) {
-        quint64 word;
-        std::memcpy(&word, c, sizeof word);
-        const quint64 x = word ^ kSeparators;
-        const quint64 marks = (~(((x & kLow) + kLow) | x) & kTop) >> 15;
-        separators += qsizetype((marks * kLanes) >> 48);
+#if defined(__SSE2__)
+    const __m128i separator = _mm_set1_epi16(u';');
+    while (end - c >= 8) {
+        const char16_t* const stop = c + std::min<qsizetype>((end - c) / 8, 32767) * 8;
+        __m128i lanes = _mm_setzero_si128();
+        for (; c != stop; c += 8)
+            lanes = _mm_sub_epi16(
+                lanes, _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(c)), separator));
+        alignas(16) qint32 pairs[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(pairs), _mm_madd_epi16(lanes, _mm_set1_epi16(1)));
+        separators += qsizetype(pairs[0]) + pairs[1] + pairs[2] + pairs[3];
     }
+#endif
     for (; c != end; ++c) separators += *c == u';';
     return separators + 1;
 }

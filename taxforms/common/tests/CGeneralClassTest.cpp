@@ -225,6 +225,10 @@ TEST_F(GeneralClassTest, ASaveMovesOrKeepsTheCounterAsItsStoredRowReads) {
         {"plain digits above", q("000043"), q("/PPH21"), "000042/PPH21", true, q("000043")},
         {"seven digits above", q("1000000"), q("/PPH21"), "999999/PPH21", true, q("1000000")},
         {"short digits below", q("41"), q("/PPH21"), "000042/PPH21", true, q("000042")},
+        // A head that reads as a number without being six digits is
+        // written as the counter writes its sequence.
+        {"a signed head", q("000041"), q("/PPH21"), "+00042/PPH21", true, q("000042")},
+        {"a head with a blank", q("000041"), q("/PPH21"), " 00042/PPH21", true, q("000042")},
         {"blanks around the sequence", q(" 000041 "), q("/PPH21"), "000042/PPH21", true, q("000042")},
         {"blanks around the suffix", q("000041"), q(" /PPH21 "), "000042/PPH21", true, q("000042")},
         {"a suffix of another case", q("000041"), q("/pph21"), "000042/PPH21", true, q("000041")},

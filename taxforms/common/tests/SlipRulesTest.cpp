@@ -7,6 +7,7 @@
 
 #include "SlipRules.h"
 #include "mv/MessageService.h"
+#include "mv/Vb.h"
 #include "mv/test/Locale.h"
 #include "mv/test/Text.h"
 
@@ -166,6 +167,38 @@ TEST_P(SlipRulesTest, NormalisationStopsAtTheCellThatFails) {
     EXPECT_EQ(rs.value(q("P1")).toDouble(), 0);
     EXPECT_EQ(rs.value(q("X1")).toDouble(), 99.9);
     EXPECT_EQ(rs.value(q("JML")).toDouble(), 7);
+}
+
+// A line's rate is its quotient rounded to two decimals (the configured
+// rate where the base is 0), whichever rates came before it: a run of saves
+// asks for the same few rates again and again, interleaved with others.
+TEST_P(SlipRulesTest, ALineRateIsItsOwnRoundingWhateverCameBefore) {
+    const struct {
+        double base, tax, configured;
+    } runs[] = {
+        {0, 0, 15},
+        {1'000'003, 250'000, 15},
+        {0, 0, 2.5},
+        {0, 0, 15},
+        {3'000'000, 100'000, 0},
+        {0, 0, 0.125},
+        {8'000, 170, 0},
+        {0, 0, -0.005},
+        {0, 0, 2.5},
+        {1'000'003, 250'000, 15},
+        {7, 1, 0},
+        {0, 0, 0},
+        {9, -1, 0},
+        {0, 0, 15},
+        {8'000, 170, 0},
+        {1'000'004, 250'000, 15},
+    };
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& r : runs) {
+            const double expected = vb::RoundAsFormat(r.base == 0 ? r.configured : 100 * r.tax / r.base, 2);
+            EXPECT_EQ(slips::lineRate(r.base, r.tax, r.configured), expected)
+                << r.base << " " << r.tax << " " << r.configured;
+        }
 }
 
 TEST_P(SlipRulesTest, ASaveWithoutItsStatusOrOldValuesIsRefused) {
