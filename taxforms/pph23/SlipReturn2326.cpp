@@ -7,6 +7,7 @@
 #include "Family2326.h"
 #include "Return2326.h"
 #include "mv/MessageService.h"
+#include "mv/StoredText.h"
 #include "mv/Vb.h"
 
 namespace {
@@ -47,12 +48,7 @@ bool SlipReturn2326::open(const QString& npwp, int month, int year, int corr) {
         row.moveFirst();
         const QVariant text = row.value("DAT_FORM");
         if (mv::vb::IsNull(text)) throw mv::invalidUseOfNullError();
-        // The items of the return's whole text, counted on every save: a
-        // plain loop over its characters, which the compiler makes wide.
-        const QString whole = text.toString();
-        const char16_t* chars = QStringView(whole).utf16();
-        const qsizetype items = std::count(chars, chars + whole.size(), u';') + 1;
-        layout2009_ = isLayout2009(month, year, items);
+        layout2009_ = isLayout2009(month, year, mv::stored::itemCount(text.toString()));
         const Layout2326* layout = layoutOf(layout2009_);
         if (!layout)
             throw mv::Error(mv::err::DataError,

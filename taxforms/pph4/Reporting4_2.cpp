@@ -144,7 +144,7 @@ QString Reporting4_2::line(const mv::Cursor& row, const ReportingRequest& r) con
         }
         // A return in the older layout would read as empty 2009 cells.
         const Layout4_2& layout = CF113204_2009::layout();
-        if (text.isNull() || text.count(u';') + 1 != layout.items)
+        if (text.isNull() || mv::stored::itemCount(text) != layout.items)
             throw mv::Error(mv::err::StoredTextInvalid,
                             QStringLiteral("Jumlah Item Data SPT Tidak Sesuai Dengan Layout SPT"));
         // One builder for the whole file, reading its schema on one

@@ -1,11 +1,6 @@
 #include "SlipReturn4_2.h"
 
-#include <algorithm>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "CF113204.h"
 #include "CF113204_2009.h"
@@ -13,6 +8,7 @@
 #include "Family4_2.h"
 #include "Return4_2.h"
 #include "mv/MessageService.h"
+#include "mv/StoredText.h"
 #include "mv/Vb.h"
 
 namespace vb = mv::vb;
@@ -49,32 +45,6 @@ bool storedIn2009Layout(qsizetype items) {
     return last->second;
 }
 
-// The items of a stored return's text: one more than its separators,
-// counted eight characters at a time where the processor compares eight at
-// once (each lane of the comparison is -1 at a separator, and subtracting
-// it counts it in that lane; the lanes are added up before one could pass
-// 32767), the rest one by one.
-qsizetype itemCount(QStringView text) {
-    const char16_t* c = text.utf16();
-    const char16_t* const end = c + text.size();
-    qsizetype separators = 0;
-#if defined(__SSE2__)
-    const __m128i separator = _mm_set1_epi16(u';');
-    while (end - c >= 8) {
-        const char16_t* const stop = c + std::min<qsizetype>((end - c) / 8, 32767) * 8;
-        __m128i lanes = _mm_setzero_si128();
-        for (; c != stop; c += 8)
-            lanes = _mm_sub_epi16(
-                lanes, _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(c)), separator));
-        alignas(16) qint32 pairs[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(pairs), _mm_madd_epi16(lanes, _mm_set1_epi16(1)));
-        separators += qsizetype(pairs[0]) + pairs[1] + pairs[2] + pairs[3];
-    }
-#endif
-    for (; c != end; ++c) separators += *c == u';';
-    return separators + 1;
-}
-
 }  // namespace
 
 bool SlipReturn4_2::open(const QString& npwp, int month, int year, int corr, std::optional<bool> layout) {
@@ -97,7 +67,8 @@ bool SlipReturn4_2::open(const QString& npwp, int month, int year, int corr, std
         row.moveFirst();
         const QVariant text = row.value(QStringLiteral("DAT_FORM"));
         if (vb::IsNull(text)) throw mv::invalidUseOfNullError();
-        layout2009_ = CodeSets::isPeriod2009(month, year) && storedIn2009Layout(itemCount(text.toString()));
+        layout2009_ =
+            CodeSets::isPeriod2009(month, year) && storedIn2009Layout(mv::stored::itemCount(text.toString()));
         if (layout && *layout != layout2009_)
             throw mv::Error(mv::err::DataError, layoutMismatchText(month, year, corr));
     } catch (const mv::Error& e) {

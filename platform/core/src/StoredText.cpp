@@ -561,6 +561,13 @@ QString join(const QVariantList& values, std::vector<NumberReadBack>& readBack, 
     return joinItems(values, &readBack, &by, &starts, copied, noted);
 }
 
+qsizetype itemCount(QStringView text) {
+    // A plain count over the characters, which the compiler makes wide: a
+    // return's text is read and counted on every save.
+    const char16_t* chars = text.utf16();
+    return std::count(chars, chars + text.size(), u';') + 1;
+}
+
 std::optional<double> parseNumber(QStringView text) {
     double v = 0;
     if (vb::detail::scanStoredNumber(text, &v) != vb::detail::NumberScan::Ok) return std::nullopt;

@@ -518,4 +518,22 @@ TEST_P(StoredText, ReadsWholeNumbers) {
     }
 }
 
+TEST(StoredTextItems, CountsOneMoreThanItsSeparatorsAtAnyLength) {
+    // Lengths around the widths a counting loop takes at once, separators
+    // at both ends and the other characters of a stored text between.
+    for (const int length : {0, 1, 7, 8, 9, 15, 16, 17, 63, 64, 65, 1000}) {
+        for (const int every : {1, 2, 3, 8}) {
+            QString text;
+            int separators = 0;
+            for (int i = 0; i < length; ++i) {
+                const bool separator = i % every == 0;
+                text += separator ? QChar(u';') : QChar(u'0' + i % 10);
+                separators += separator;
+            }
+            EXPECT_EQ(stored::itemCount(text), separators + 1) << length << " every " << every;
+        }
+    }
+    EXPECT_EQ(stored::itemCount(QStringLiteral("a;\u00e9;\u203a;")), 4);
+}
+
 }  // namespace

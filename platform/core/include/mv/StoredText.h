@@ -88,6 +88,9 @@ struct NotedBefore {
 QString join(const QVariantList& values, std::vector<NumberReadBack>& readBack, const NotedBefore* before,
              std::vector<qsizetype>& starts, CopiedItems* copied, JoinedValues* noted);
 
+// The items of a stored text: one more than its separators.
+qsizetype itemCount(QStringView text);
+
 // Numbers in the stored form ("." or "," decimal, optional sign, exponent,
 // no grouping; blanks around them ignored).
 std::optional<double> parseNumber(QStringView text);
