@@ -16,6 +16,7 @@
 #include "CGeneralClass.h"
 #include "CSPTBuilder.h"
 #include "FormSchema.h"
+#include "RecentAnswers.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
@@ -720,19 +721,10 @@ std::pair<const QString&, mv::Params> numberedQuery(const FamilyDescriptor& fami
 // form, and a run of saves goes over a few forms: the answers for the last
 // few forms asked are kept.
 bool bearsFamilyNumber(const FamilyDescriptor& family, const SlipForm& form) {
-    struct Asked {
-        const FamilyDescriptor* family = nullptr;
-        const CodeSets::FormCode* code = nullptr;
-        bool numbered = false;
-    };
-    thread_local std::array<Asked, 4> asked{};
-    thread_local size_t next = 0;
-    for (const Asked& a : asked)
-        if (a.family == &family && a.code == form.code) return a.numbered;
-    Asked& a = asked[next];
-    next = (next + 1) % asked.size();
-    a = {&family, form.code, family.numberedSlipCodes().contains(form.code->form, Qt::CaseInsensitive)};
-    return a.numbered;
+    thread_local RecentAnswers<std::pair<const FamilyDescriptor*, const CodeSets::FormCode*>, bool> asked;
+    return asked.of({&family, form.code}, [&] {
+        return family.numberedSlipCodes().contains(form.code->form, Qt::CaseInsensitive);
+    });
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "SlipRules.h"
 
-#include <array>
 #include <bit>
 #include <cmath>
 
+#include "RecentAnswers.h"
 #include "mv/Error.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
@@ -90,20 +90,8 @@ namespace {
 // configured rate of a line without a base, a line whose amounts did not
 // move): the last few roundings are kept, by the bits of the number.
 double roundedRate(double x) {
-    struct Rounded {
-        quint64 bits;
-        double rate;
-    };
-    // Zero rounds to itself: the entries start as that.
-    thread_local std::array<Rounded, 4> kept{};
-    thread_local std::size_t next = 0;
-    const quint64 bits = std::bit_cast<quint64>(x);
-    for (const Rounded& r : kept)
-        if (r.bits == bits) return r.rate;
-    const double rate = vb::RoundAsFormat(x, 2);
-    kept[next] = {bits, rate};
-    next = (next + 1) % kept.size();
-    return rate;
+    thread_local RecentAnswers<quint64, double> kept;
+    return kept.of(std::bit_cast<quint64>(x), [x] { return vb::RoundAsFormat(x, 2); });
 }
 
 }  // namespace
