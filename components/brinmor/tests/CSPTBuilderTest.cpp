@@ -474,7 +474,9 @@ TEST_P(BuilderLocale, RoundTripsALongRecord) {
     Recordset src = source({text});
     const Recordset rs = builder.pBuildSPT(QStringLiteral("LONG"), src);
     ASSERT_FALSE(rs.isNull());
-    EXPECT_EQ(builder.pConvertToString(rs), text);
+    // An older text's exponent is read; the text written has plain digits.
+    EXPECT_EQ(builder.pConvertToString(rs),
+              QString(text).replace(QStringLiteral("1.5E-05"), QStringLiteral("0.000015")));
     EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("d0")).toDouble(), 0.3);
 
     QLocale::setDefault(qtPrevious);

@@ -65,9 +65,8 @@ int digitsAt(const QString& s, qsizetype from, qsizetype count) {
 }  // namespace
 
 QString numberText(double value) {
-    QString out;
-    vb::detail::appendGeneralNumber(out, value);
-    return out;
+    char digits[vb::detail::kPlainNumberChars];
+    return QString::fromLatin1(digits, vb::detail::plainNumberChars(digits, value));
 }
 
 QString dateText(const QDate& date) {
@@ -117,6 +116,9 @@ QString itemText(const QVariant& value) {
         case QMetaType::QString:
             text = value.data_ptr().get<QString>();
             break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return numberText(value.toDouble());
         default:
             text = vb::CStr(value);
     }
@@ -448,7 +450,7 @@ QString joinItems(const QVariantList& values, std::vector<NumberReadBack>* readB
     }
     auto told = fromBefore ? before->readBack.cbegin() : std::vector<NumberReadBack>::const_iterator();
     Joined out(fromBefore ? before->text.size() + 16 : n * 12);
-    char digits[vb::detail::kGeneralNumberChars];
+    char digits[vb::detail::kPlainNumberChars];
     for (qsizetype i = 0; i < n; ++i) {
         const QVariant& v = values[i];
         // A run of unchanged items is copied at once, with the separators
@@ -487,7 +489,7 @@ QString joinItems(const QVariantList& values, std::vector<NumberReadBack>* readB
             case QMetaType::Double: {
                 const double x = held.get<double>();
                 if (std::fabs(x) >= kStoredLimit) throw amountTooLarge(x);
-                const int n = vb::detail::generalNumberChars(digits, x);
+                const int n = vb::detail::plainNumberChars(digits, x);
                 out.putAscii(digits, n);
                 // Below the limit a whole amount is written digit for digit;
                 // -0 is left to its digits, which decide its sign.

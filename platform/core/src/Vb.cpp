@@ -3,8 +3,10 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <string>
@@ -466,6 +468,42 @@ int generalNumberChars(char* buf, double x, int significant) {
     for (char* c = buf; c != r.ptr; ++c)
         if (*c == 'e') *c = 'E';
     return static_cast<int>(r.ptr - buf);
+}
+
+int plainNumberChars(char* buf, double x) {
+    char general[kGeneralNumberChars];
+    const int n = generalNumberChars(general, x, 15);
+    const char* const end = general + n;
+    const char* const e = std::find(static_cast<const char*>(general), end, 'E');
+    if (e == end) {
+        std::memcpy(buf, general, std::size_t(n));
+        return n;
+    }
+    // d.ddd E[+-]xx: the digits and the place of the first one.
+    const char* p = general;
+    char* o = buf;
+    if (*p == '-') *o++ = *p++;
+    char digits[kGeneralNumberChars];
+    int count = 0;
+    for (; p != e; ++p)
+        if (*p != '.') digits[count++] = *p;
+    const char* q = e + 1;
+    const bool below = *q == '-';
+    if (*q == '+' || *q == '-') ++q;
+    int power = 0;
+    std::from_chars(q, end, power);
+    if (below) {
+        *o++ = '0';
+        *o++ = '.';
+        for (int i = 1; i < power; ++i) *o++ = '0';
+        for (int i = 0; i < count; ++i) *o++ = digits[i];
+    } else {
+        for (int i = 0; i <= power || i < count; ++i) {
+            if (i == power + 1) *o++ = '.';
+            *o++ = i < count ? digits[i] : '0';
+        }
+    }
+    return static_cast<int>(o - buf);
 }
 
 void appendGeneralNumber(QString& out, double x, int significant) {
