@@ -73,6 +73,10 @@ struct Limits {
     // form's schema, which the joiner of stored texts holds it to.
     int length = 0;
     CodePage codePage = CodePage::Windows1252;
+    // A share in percent (a tariff, a net share): its window box takes it
+    // below 100 to two decimals and not below zero
+    // (storedValues::rateRefusal).
+    bool percent = false;
 };
 
 // The limits a cell of a kind has unless its table states its own: amounts
@@ -83,7 +87,7 @@ constexpr Limits limitsOf(Kind kind) {
         case Kind::Amount:
             return {kMostAmount, false, 0};
         case Kind::Rate:
-            return {kMostAmount, false, kAnyDecimals};
+            return {kMostAmount, false, kAnyDecimals, 0, CodePage::Windows1252, true};
         case Kind::Count:
             return {kMostWhole, false, 0};
         case Kind::Text:

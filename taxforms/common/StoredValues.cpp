@@ -143,6 +143,26 @@ QString negative(const QString& what) {
     return QStringLiteral("%1 Harus Lebih Besar Atau Sama Dengan Nol").arg(what);
 }
 
+std::optional<QString> rateRefusal(double rate, bool zeroAllowed) {
+    if (mv::vb::RoundAsFormat(rate, 2) >= 100)
+        return QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %");
+    if (zeroAllowed ? rate < 0 : rate <= 0)
+        return QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
+    return std::nullopt;
+}
+
+std::optional<QString> numberRefusal(const QString& what, const cells::Limits& limits, double value,
+                                     const QString& shown) {
+    if (limits.percent) {
+        if (const auto refused = rateRefusal(value, true))
+            return QStringLiteral("%1: %2: \"%3\"").arg(what, *refused, shown);
+        return std::nullopt;
+    }
+    if (value < 0 && !limits.sign) return negative(what) + QStringLiteral(": \"%1\"").arg(shown);
+    if (limits.most > 0 && std::fabs(value) > limits.most) return tooLarge(what, shown);
+    return std::nullopt;
+}
+
 std::optional<QString> unstorable(const QString& what, QStringView text) {
     const auto bad = mv::ansi::firstUnencodable(text);
     if (!bad) return std::nullopt;

@@ -94,6 +94,22 @@ QString tooLarge(const QString& what, const QString& shown);
 // discount and its totals): "<what> Harus Lebih Besar Atau Sama Dengan Nol".
 QString negative(const QString& what);
 
+// A tariff or net share in percent as its window box takes it: below 100
+// when rounded to two decimals (99.995 is refused), "Tarif Tidak Boleh
+// Lebih Besar Atau Sama Dengan 100 %", and above 0, or at 0 when
+// `zeroAllowed`, "Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol".
+// Nothing when the window takes it. The slip windows and the slip import
+// ask this one rule.
+std::optional<QString> rateRefusal(double rate, bool zeroAllowed);
+
+// The refusal of a number for a cell of these limits, as its window refuses
+// it, the value's name `what` and its text `shown` added: a share in
+// percent by rateRefusal (0 taken: a line left empty), any other below zero
+// without a sign (negative) or past its largest (tooLarge). Nothing when it
+// fits.
+std::optional<QString> numberRefusal(const QString& what, const cells::Limits& limits, double value,
+                                     const QString& shown);
+
 // A text is stored, exported and reported in Windows-1252: the first
 // character it cannot hold gives "<what> Memuat Karakter "<c>" Yang Tidak
 // Dapat Disimpan". Nothing when the text fits.

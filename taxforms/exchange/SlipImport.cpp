@@ -204,8 +204,10 @@ bool updatePartners(const QList<QStringList>& records) {
     mv::ActionScope scope;
     CImporBP imp;
     for (const QStringList& rec : records) {
-        if (rec.value(0).trimmed().isEmpty() || rec.value(1).trimmed().isEmpty() ||
-            rec.value(2).trimmed().isEmpty())
+        // A partner the partner window would refuse is passed over: it
+        // never stops the others.
+        if (!SlipRowChecks::PartnerCollection::acceptable(rec.value(0).trimmed(), rec.value(1).trimmed(),
+                                                          rec.value(2).trimmed()))
             continue;
         if (!imp.pUpdateDataWP(rec)) break;
     }

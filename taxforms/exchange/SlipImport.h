@@ -80,8 +80,9 @@ std::optional<Admission> admit(const QString& article, const Period& period,
 Result run(const QString& article, const Period& period, const QList<Row>& rows, bool layout2009,
            const Lists& lists = {});
 
-// Adds the partners whose NPWP, name and address are all non-empty, in one
-// action; true when it landed.
+// Adds the partners the partner window would take
+// (SlipRowChecks::PartnerCollection::acceptable), in one action, passing over
+// any other; true when it landed.
 bool updatePartners(const QList<QStringList>& records);
 
 // Whether the article's import part is registered whole.

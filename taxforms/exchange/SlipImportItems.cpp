@@ -276,6 +276,12 @@ QStringList itemsOf(const QList<Item>& items, const QString& schema, const QList
                     if (!n)
                         throw rowError(
                             QStringLiteral("%1 Bukan Angka: \"%2\"").arg(columnName(it.arg), cell));
+                    // Its cell's limits, as the cell's window box holds
+                    // them: a tariff's, a count's sign.
+                    if (field)
+                        if (const auto refused = storedValues::numberRefusal(
+                                columnName(it.arg), storedValues::limitsOf(schema, *field), *n, cell))
+                            throw rowError(*refused);
                     v = mv::stored::numberText(*n);
                     number = n;
                 }
@@ -285,6 +291,11 @@ QStringList itemsOf(const QList<Item>& items, const QString& schema, const QList
                 v = row[it.arg - 1].trimmed();
                 number = wholeOf(v, it.arg);
                 v = cleanColumn(v, it.arg);
+                // A code is stored as the window stores the code it offers:
+                // digits only ("1.0", "+1" or "1,0" would be a code of
+                // their own).
+                if (!std::all_of(v.cbegin(), v.cend(), asciiDigit))
+                    throw rowError(QStringLiteral("%1 Bukan Kode: \"%2\"").arg(columnName(it.arg), v));
                 break;
             }
             case S::OptionOn:

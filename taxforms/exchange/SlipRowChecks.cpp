@@ -6,6 +6,7 @@
 
 #include "SlipImport.h"
 #include "SlipImportParts.h"
+#include "StoredValues.h"
 #include "mv/Error.h"
 
 namespace SlipRowChecks {
@@ -35,24 +36,81 @@ QString PartnerCollection::key(const QString& npwp, const QString& name, const Q
     return n.toCaseFolded();
 }
 
-namespace {
-
-// Whether the NPWP passes the counterparty test.
-bool acceptedNpwp(const QString& npwp) {
-    return npwpTest(npwp).isEmpty();
+bool PartnerCollection::acceptable(const QString& npwp, const QString& name, const QString& address) {
+    // As it is stored: cleaned of its line breaks.
+    const auto text = [](const QString& t, qsizetype most) {
+        try {
+            const QString stored = S::cleanText(t, QString());
+            return !stored.isEmpty() && stored.size() <= most;
+        } catch (const mv::Error&) {
+            return false;
+        }
+    };
+    return npwpTest(npwp).isEmpty() && text(name, 50) && text(address, 255);
 }
-
-}  // namespace
 
 void PartnerCollection::collect(const QStringList& fields) {
     const QString npwp = fields.value(4).trimmed();
     const QString name = fields.value(5).trimmed();
     const QString address = fields.value(6).trimmed();
-    if (!acceptedNpwp(npwp) || npwp == own_ || name.isEmpty() || address.isEmpty()) return;
+    if (npwp == own_ || !acceptable(npwp, name, address)) return;
     const QString k = key(npwp, name, address);
     if (known_.contains(k) || taken_.contains(k)) return;
     taken_.insert(k);
     records_.append({npwp, name, address, QString(), QStringLiteral("2")});
+}
+
+RowTotals rowTotals(const S::Form& form, const QStringList& converted) {
+    RowTotals t;
+    double largest = -1;
+    const auto value = [&](int column) {
+        const auto v = S::readNumber(converted.value(column - 1));
+        return v ? std::fabs(*v) : 0.0;
+    };
+    for (const std::optional<S::Line>* l : {&form.line, &form.second}) {
+        if (!*l) continue;
+        for (const int c : (*l)->gross) {
+            const double v = value(c);
+            t.gross += v;
+            if (v > largest) {
+                largest = v;
+                t.grossColumn = c;
+            }
+        }
+        if ((*l)->tax > 0) {
+            t.tax += value((*l)->tax);
+            t.taxColumn = (*l)->tax;
+        }
+    }
+    return t;
+}
+
+std::pair<double, double> storedTotals(const QString& article, int width, bool collector, int month,
+                                       mv::Recordset stored) {
+    const QList<S::Form>& forms = S::formsOf(article, width, collector);
+    double gross = 0, tax = 0;
+    if (!stored) return {gross, tax};
+    for (stored.moveFirst(); !stored.eof(); stored.moveNext()) {
+        if (stored.value(QStringLiteral("MS_PAJAK")).toInt() != month) continue;
+        const QString code = stored.value(QStringLiteral("KD_FORM")).toString();
+        const auto form = std::find_if(forms.cbegin(), forms.cend(), [&](const S::Form& f) {
+            return f.form.compare(code, Qt::CaseInsensitive) == 0;
+        });
+        if (form == forms.cend()) continue;
+        // The document's items by the column each reads.
+        const QStringList items = stored.value(QStringLiteral("DAT_FORM")).toString().split(u';');
+        QStringList row(width, QString());
+        for (qsizetype i = 0; i < form->items.size() && i < items.size(); ++i) {
+            const S::Item& it = form->items[i];
+            if (it.arg > 0 && it.arg <= width &&
+                (it.source == S::Source::Whole || it.source == S::Source::Number))
+                row[it.arg - 1] = items[i];
+        }
+        const RowTotals t = rowTotals(*form, row);
+        gross += t.gross;
+        tax += t.tax;
+    }
+    return {gross, tax};
 }
 
 Checker::Checker(QString article, int width, bool collector, int month, int year, Reference reference,
@@ -66,12 +124,25 @@ Checker::Checker(QString article, int width, bool collector, int month, int year
       year_(year),
       ref_(std::move(reference)),
       who_(std::move(who)),
+      gross_(ref_.storedGross),
+      tax_(ref_.storedTax),
       partners_(who_.npwp, ref_.knownPartners),
       names_(ref_.names),
       titles_(SlipImportTitles::leading(article_, collector_) +
               SlipImportTitles::further(article_, SlipImport::isLayout2009Width(article_, width_))) {}
 
 namespace {
+
+// A whole amount grouped by "." as the user reads amounts.
+QString groupedWhole(double value) {
+    const QString digits = QString::number(std::fabs(value), 'f', 0);
+    QString shown;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) shown += u'.';
+        shown += digits[i];
+    }
+    return shown;
+}
 
 // The first NUL, other C0, DEL or C1 character of the row: "Kolom n Memuat
 // Karakter Kontrol (0xhh); ".
@@ -148,7 +219,6 @@ QString Checker::check(QStringList& fields, int line) {
     filled_ = false;
     ++rowsChecked_;
     if (line <= 0) line = rowsChecked_;
-    partners_.collect(fields);
     QString m = controlCharacters(fields);
     const auto t = [&](int i) { return fields.value(i).trimmed(); };
 
@@ -163,12 +233,15 @@ QString Checker::check(QStringList& fields, int line) {
     const QString year = t(2);
     if (year.isEmpty())
         m += QStringLiteral("Tahun Pajak Tidak Boleh Kosong; ");
-    else if (!S::readNumber(year) || year.size() != 4)
+    else if (!S::readNumber(year) || year.size() != 4 || wholeNumber(year) != year_)
         m += QStringLiteral("Tahun Pajak Tidak Valid; ");
+    // The rows go into the period's return: a row of another year or
+    // correction is not one of its slips.
     const QString correction = t(3);
     if (correction.isEmpty())
         m += QStringLiteral("Kode Pembetulan Tidak Boleh Kosong; ");
-    else if (!S::readNumber(correction) || correction.size() > 2)
+    else if (!S::readNumber(correction) || correction.size() > 2 ||
+             wholeNumber(correction) != who_.correction)
         m += QStringLiteral("Kode Pembetulan Tidak Valid; ");
     const QString code = t(0);
     const S::Form* form = nullptr;
@@ -198,11 +271,33 @@ QString Checker::check(QStringList& fields, int line) {
                 m += titles_.value(column) + QStringLiteral(" Tidak Valid; ");
         }
         // Whatever else the import would refuse.
+        RowTotals totals;
         if (m.isEmpty()) {
             try {
-                (void)S::assemble(*form, takenFields(family_.get(), width_, form, fields), who_);
+                totals = rowTotals(
+                    *form,
+                    S::assemble(*form, takenFields(family_.get(), width_, form, fields), who_).converted);
             } catch (const mv::Error& e) {
                 m += e.description() + QStringLiteral("; ");
+            }
+        }
+        // The return sums the rows with the stored slips: a row that takes
+        // its gross or tax past fifteen digits would fail the whole import.
+        if (m.isEmpty()) {
+            const auto past = [&](double sum, int column) {
+                m += titles_.value(column) +
+                     QStringLiteral(
+                         " Membuat Jumlah SPT %1 Melebihi Batas Nilai Yang Dapat Disimpan "
+                         "(999.999.999.999.999); ")
+                         .arg(groupedWhole(sum));
+            };
+            if (gross_ + totals.gross > storedValues::kMostAmount)
+                past(gross_ + totals.gross, totals.grossColumn);
+            else if (tax_ + totals.tax > storedValues::kMostAmount)
+                past(tax_ + totals.tax, totals.taxColumn);
+            else {
+                gross_ += totals.gross;
+                tax_ += totals.tax;
             }
         }
         // A payment without its number is always a new one.
@@ -221,6 +316,7 @@ QString Checker::check(QStringList& fields, int line) {
         if (!taken.number.isEmpty()) usedNumbers_.insert(taken.number.toCaseFolded());
         if (!taken.ntpp.isEmpty()) usedNtpps_.insert(taken.ntpp);
         names_.add(taken.name);
+        partners_.collect(fields);
     }
     return m;
 }

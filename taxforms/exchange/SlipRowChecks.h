@@ -16,6 +16,7 @@
 
 #include "SlipImportItems.h"
 #include "SlipRowTests.h"
+#include "mv/Database.h"
 #include "mv/Registry.h"
 
 namespace SlipRowChecks {
@@ -53,7 +54,28 @@ struct Reference {
     QSet<QString> ntpps;          // the payment numbers of the period
     QSet<QString> knownPartners;  // the partner table's keys (PartnerCollection::key)
     QStringList names;            // the stored stock exchanges (PPh 4(2)) or commodities (PPh 22)
+    // What the period's stored slips add to the return's gross and tax
+    // (storedTotals).
+    double storedGross = 0;
+    double storedTax = 0;
 };
+
+// The gross and tax of a row as its list line adds them to the return: the
+// line's gross columns and tax column, each without its sign, from the row
+// as the document stores it (Assembled::converted).
+struct RowTotals {
+    double gross = 0;
+    double tax = 0;
+    int grossColumn = 0;  // the gross column of the largest amount, 0: none
+    int taxColumn = 0;
+};
+RowTotals rowTotals(const SlipImportItems::Form& form, const QStringList& converted);
+
+// The gross and tax that the stored slips of `stored` (DS_FORM_INDUK rows of
+// the article) of the month add to the return, each slip read by its form
+// of the article's file of that width.
+std::pair<double, double> storedTotals(const QString& article, int width, bool collector, int month,
+                                       mv::Recordset stored);
 
 // The counterparties met in a file, keyed as the partner table is: a nil
 // NPWP by NPWP, name and address, any other NPWP by itself.
@@ -62,7 +84,13 @@ class PartnerCollection {
     PartnerCollection(QString ownNpwp, const QSet<QString>& known)
         : own_(std::move(ownNpwp)), known_(known) {}
     static QString key(const QString& npwp, const QString& name, const QString& address);
-    // Notes the row's counterparty (fields 4 to 6).
+    // Whether the partner window would take the counterparty: an NPWP that
+    // passes the counterparty test, a name of 1 to 50 and an address of 1 to
+    // 255 characters as they are stored (SlipImportItems::cleanText: without
+    // line breaks, no other control character, storable in Windows-1252).
+    static bool acceptable(const QString& npwp, const QString& name, const QString& address);
+    // Notes the counterparty (fields 4 to 6) of a row that imports: a
+    // refused row gives no partner.
     void collect(const QStringList& fields);
     // NPWP, name, address, invoice code "", taxpayer kind "2".
     const QList<QStringList>& records() const { return records_; }
@@ -101,6 +129,10 @@ class Checker {
     int month_, year_;
     Reference ref_;
     SlipImportItems::Context who_;
+    // The return's gross and tax with the valid rows so far: a row that
+    // would take either past what a stored text holds is refused.
+    double gross_ = 0;
+    double tax_ = 0;
     QSet<QString> usedNumbers_;
     QSet<QString> usedNtpps_;
     // The line of each valid row by its form and number: the import stores

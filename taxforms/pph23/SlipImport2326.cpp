@@ -236,8 +236,9 @@ class Checks : public SlipRowChecks::Family {
         o.number = row.fields.value(7).trimmed();
         return o;
     }
-    // A service code is two digits ("00" when it is no number, "07" for
-    // "7"), except on the bond attachment, which keeps its codes as written.
+    // A service code is two digits as the window stores it ("00" when it is
+    // no number, "07" for "7", "33" for "033"), except on the bond
+    // attachment, which keeps its codes as written.
     void takeFields(QStringList& out, const QStringList& fields, int width, const Form* form) const override {
         const bool bond = form && form->form == u"F113318";
         static const QList<int> kOlder{34, 39, 44};
@@ -245,10 +246,12 @@ class Checks : public SlipRowChecks::Family {
         for (const int i : width == kWidth2009 ? k2009 : kOlder) {
             if (i >= out.size()) continue;
             const QString v = fields[i].trimmed();
+            bool whole = false;
+            const int code = SlipRowChecks::digits(v) ? v.toInt(&whole) : 0;
             if (!readNumber(v))
                 out[i] = QStringLiteral("00");
-            else if (v.size() == 1 && !bond)
-                out[i] = u'0' + v;
+            else if (whole && code <= 99 && !bond)
+                out[i] = QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0'));
             else
                 out[i] = v;
         }

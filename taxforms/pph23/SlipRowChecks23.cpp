@@ -82,9 +82,9 @@ QString pph23AfterAddress(QStringList& fields, bool layout2009, bool passedSoFar
             const QString code = t(codeField);
             const QString number = QString::number(item);
             // A code beyond any list (a 16-bit overflow included) is as
-            // invalid as one out of the list.
-            const std::optional<long long> n =
-                SlipImportItems::readNumber(code) ? wholeNumber(code) : std::nullopt;
+            // invalid as one out of the list. It is picked from the window's
+            // list and stored in digits: "33.0", "+33" or "33,0" is none.
+            const std::optional<long long> n = digits(code) ? wholeNumber(code) : std::nullopt;
             if (!n || (*n != 0 && (*n < 1 || *n > highest))) {
                 m +=
                     QStringLiteral("Kode Jasa ") + number + QStringLiteral(" Untuk BP F113306 Tidak Valid; ");

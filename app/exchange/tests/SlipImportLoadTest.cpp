@@ -244,10 +244,14 @@ TEST_F(Checks, CounterpartiesAreCollectedByThePartnerKeys) {
         QSet<QString> known;
         int collected;
     };
-    const auto p = [](const char* npwp, const char* name = "B", const char* address = "JL") {
+    // Each row a slip of its own number: a row that repeats one is refused
+    // and gives no partner.
+    const auto p = [](const char* npwp, const char* name = "B", const char* address = "JL",
+                      const char* number = "000001/PPH21") {
         return row({{4, QString::fromLatin1(npwp)},
                     {5, QString::fromLatin1(name)},
-                    {6, QString::fromLatin1(address)}});
+                    {6, QString::fromLatin1(address)},
+                    {7, QString::fromLatin1(number)}});
     };
     const QList<Case> cases{
         {"the agent itself", {p("012345674123000")}, {}, 0},
@@ -255,10 +259,13 @@ TEST_F(Checks, CounterpartiesAreCollectedByThePartnerKeys) {
         {"without check digit", {p("000000000123000")}, {}, 1},
         {"wrong check digit", {p("987654325012000")}, {}, 0},
         {"one NPWP, two addresses",
-         {p("987654324012000", "B", "JL 1"), p("987654324012000", "B", "JL 2")},
+         {p("987654324012000", "B", "JL 1", "A1"), p("987654324012000", "B", "JL 2", "A2")},
          {},
          1},
-        {"nil NPWP, two names", {p("000000000000000", "A"), p("000000000000000", "B")}, {}, 2},
+        {"nil NPWP, two names",
+         {p("000000000000000", "A", "JL", "A1"), p("000000000000000", "B", "JL", "A2")},
+         {},
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "Shell.h"
+#include "StoredValues.h"
 #include "forms/common/DatePicker.h"
 #include "forms/common/EntryBoxes.h"
 #include "forms/common/PayeeFrame.h"
@@ -102,16 +103,9 @@ bool PayeeSlipWindow::taxAccepted(double base, double tax, const QString& low, c
 
 bool PayeeSlipWindow::rateAccepted(mv::AmountBox* box, bool zeroAllowed) {
     if (refusedAsNumber(box)) return false;
-    if (mv::vb::RoundAsFormat(enteredOf(box), 2) >= 100) {
-        mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
-        return false;
-    }
-    const double rate = enteredOf(box);
-    if (zeroAllowed ? rate < 0 : rate <= 0) {
-        mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
-        return false;
-    }
-    return true;
+    const auto refused = storedValues::rateRefusal(enteredOf(box), zeroAllowed);
+    if (refused) mv::info(*refused);
+    return !refused;
 }
 
 double PayeeSlipWindow::valueOf(const mv::AmountBox* box) {

@@ -1,0 +1,385 @@
+// What the slip import refuses, column by column, as the slip windows refuse
+// it: every column a form of a family's file stores is given the values its
+// cell's limits refuse, and each must be refused at Load naming its column,
+// refused by the engine as well, and leave no partner; the values its cell
+// takes are stored as the window stores them. Then the period of a row, the
+// partners of refused rows and the return's total past fifteen digits.
+
+#include <gtest/gtest.h>
+
+#include "CImporBP.h"
+#include "FormSchema.h"
+#include "SlipImport.h"
+#include "SlipImportFixture.h"
+#include "SlipImportItems.h"
+#include "SlipImportParts.h"
+#include "SlipRowChecks.h"
+#include "StoredValues.h"
+#include "mv/StoredText.h"
+#include "mv/test/ServiceTables.h"
+#include "mv/test/SlipFiles.h"
+
+using mv::test::q;
+using namespace slipimporttest;
+namespace S = SlipImportItems;
+
+namespace {
+
+// The files of every family: PPh 22 for a collector (its slips and
+// payments) and for any other agent (its payments), PPh 23/26 in both
+// layouts.
+const mv::test::SlipFile kFiles[] = {
+    {q("21"), 5, 2009}, {q("22"), 5, 2009, true}, {q("22"), 5, 2009, false}, {q("23"), 5, 2008},
+    {q("23"), 5, 2009}, {q("4"), 5, 2009},        {q("15"), 5, 2009},
+};
+
+std::string nameOf(const mv::test::SlipFile& f) {
+    return QStringLiteral("PPh %1%2%3")
+        .arg(f.article, f.layout2009() ? q(" 2009") : QString(), f.collector ? QString() : q(" agent"))
+        .toStdString();
+}
+
+// The item of a form that reads a column, with the field it fills.
+struct Reader {
+    const S::Item* item = nullptr;
+    mv::Field field;
+    QString schema;
+    bool document = true;  // else the list line's
+    qsizetype index = 0;
+};
+
+std::optional<Reader> readerOf(const mv::Connection& cn, const S::Form& form, int column) {
+    const auto look = [&](const QList<S::Item>& items, const QString& schema,
+                          bool document) -> std::optional<Reader> {
+        const QList<mv::Field> fields = FormSchema::fields(cn, schema);
+        for (qsizetype i = 0; i < items.size() && i < fields.size(); ++i)
+            if (items[i].arg == column && items[i].source >= S::Source::Text &&
+                items[i].source <= S::Source::TaxIfZero)
+                return Reader{&items[i], fields[i], schema, document, i};
+        return std::nullopt;
+    };
+    if (auto r = look(form.items, form.schema, true)) return r;
+    if (form.line)
+        if (auto r = look(form.line->items, form.line->schema, false)) return r;
+    return std::nullopt;
+}
+
+// The values a window box of the cell refuses.
+QStringList refusedFor(const Reader& r, const S::Form& form) {
+    const cells::Limits limits = storedValues::limitsOf(r.schema, r.field);
+    const bool signedColumn = limits.sign || form.signedColumns.contains(r.item->arg);
+    QStringList out;
+    switch (r.item->source) {
+        case S::Source::Text:
+            out << q("日本") << q("A\x01B");
+            if (r.field.size > 0) out << QString(r.field.size + 1, u'A');
+            break;
+        case S::Source::Date:
+            out << q("31/02/2009") << q("2009-05-15");
+            break;
+        case S::Source::OptionalDate:
+            out << q("31/02/2009");
+            break;
+        case S::Source::Whole:
+        case S::Source::TaxIfZero:
+            out << q("abc") << q("1e3") << q("1.000") << q("1000000000000000");
+            if (!signedColumn) out << q("-5");
+            break;
+        case S::Source::Number:
+            out << q("abc") << q("1e3");
+            if (limits.percent)
+                out << q("-5") << q("100") << q("150") << q("99.995");
+            else if (!limits.sign)
+                out << q("-5") << q("-0.4");
+            if (!limits.percent && limits.most > 0)
+                out << QString::number(static_cast<qint64>(limits.most) + 1);
+            break;
+        case S::Source::Code:
+            out << q("1.0") << q("+1") << q("1,0") << q("-1") << q("abc");
+            break;
+        case S::Source::OptionOn:
+        case S::Source::OptionOff:
+            out << q("abc");
+            break;
+        default:
+            break;
+    }
+    return out;
+}
+
+// The values the cell takes, other spellings of the sound row's `sound`,
+// with the text the document stores of each.
+QList<std::pair<QString, QString>> takenFor(const Reader& r, const QString& sound) {
+    const cells::Limits limits = storedValues::limitsOf(r.schema, r.field);
+    QList<std::pair<QString, QString>> out;
+    const std::optional<double> n = S::readNumber(sound);
+    switch (r.item->source) {
+        case S::Source::Number:
+            if (!n) break;
+            out.append({q(" ") + sound + q(" "), mv::stored::numberText(*n)});
+            if (limits.percent) {
+                if (!sound.contains(u'.') && !sound.contains(u','))
+                    out.append({sound + q(",0"), mv::stored::numberText(*n)});
+                out.append({q("0.0000000000000001"), q("0.0000000000000001")});
+                out.append({q("99,99"), q("99.99")});
+            }
+            break;
+        case S::Source::Whole:
+            if (n && *n != 0 && !sound.contains(u'.') && !sound.contains(u','))
+                out.append({sound + q(".75"), S::wholeText(std::floor(*n))});
+            break;
+        case S::Source::Code:
+            out.append({q(" ") + sound + q(" "), sound});
+            break;
+        default:
+            break;
+    }
+    return out;
+}
+
+class SlipImportRefusals : public SlipImportTest {
+  protected:
+    SlipImportRefusals() { mv::test::loadServiceTables(); }
+
+    SlipRowChecks::Checker checker(const mv::test::SlipFile& f) const {
+        const S::Context who{kNpwp, q("PT CONTOH"), q("JL MERDEKA 1"), f.month, f.year, 0};
+        return SlipRowChecks::Checker(f.article, f.width(), f.collector, f.month, f.year, {}, who);
+    }
+    static QStringList titles(const mv::test::SlipFile& f) {
+        return SlipImportTitles::leading(f.article, f.collector) +
+               SlipImportTitles::further(f.article, SlipImport::isLayout2009Width(f.article, f.width()));
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Every column of every form
+
+TEST_F(SlipImportRefusals, EachColumnRefusesWhatItsWindowRefusesAndStoresWhatItTakes) {
+    int refused = 0, taken = 0, columns = 0;
+    for (const mv::test::SlipFile& f : kFiles) {
+        SCOPED_TRACE(nameOf(f));
+        const QList<S::Form>& forms = S::formsOf(f.article, f.width(), f.collector);
+        const QStringList title = titles(f);
+        const QList<QStringList> rows = mv::test::slipRows(f, int(forms.size()));
+        for (const QStringList& sound : rows) {
+            const S::Form* form = S::findForm(f.article, f.width(), sound[0], f.collector);
+            ASSERT_NE(form, nullptr);
+            SCOPED_TRACE(form->form.toStdString());
+            {
+                QStringList r = sound;
+                auto ch = checker(f);
+                ASSERT_EQ(ch.check(r).toStdString(), "");
+            }
+            for (const int column : form->columnsRead()) {
+                // The head columns have the shared tests of their own.
+                if (column < 10) continue;
+                const std::optional<Reader> reader = readerOf(cn, *form, column);
+                if (!reader) continue;
+                ++columns;
+                SCOPED_TRACE(column);
+                for (const QString& value : refusedFor(*reader, *form)) {
+                    SCOPED_TRACE(value.toStdString());
+                    QStringList r = sound;
+                    r[column - 1] = value;
+                    auto ch = checker(f);
+                    // Refused naming the column: by its number or title, or
+                    // in the words of the family's own test of it, its one
+                    // message (the row is the sound one but for it).
+                    const QString m = ch.check(r);
+                    EXPECT_TRUE(m.contains(QStringLiteral("Kolom %1 ").arg(column)) ||
+                                m.contains(QStringLiteral("Kolom %1:").arg(column)) ||
+                                (!title.value(column).isEmpty() && m.contains(title.value(column))) ||
+                                m.count(q("; ")) == 1)
+                        << m.toStdString();
+                    EXPECT_TRUE(ch.partners().records().isEmpty());
+                    // The engine refuses it too, should a row reach it (it
+                    // takes what is no number in a number column as 0).
+                    const bool text = reader->item->source == S::Source::Text ||
+                                      reader->item->source == S::Source::Date ||
+                                      reader->item->source == S::Source::OptionalDate;
+                    // A family that takes the column otherwise (a service code
+                    // that is no number as "00") leaves it to the Load.
+                    const QStringList taken = SlipRowChecks::importFields(f.article, f.width(), form, r);
+                    if ((text || S::readNumber(value)) && taken[column - 1] == value.trimmed()) {
+                        EXPECT_THROW((void)S::assemble(*form, taken, {}), mv::Error);
+                    }
+                    ++refused;
+                }
+                for (const auto& [value, stored] : takenFor(*reader, sound[column - 1])) {
+                    SCOPED_TRACE(value.toStdString());
+                    QStringList r = sound;
+                    r[column - 1] = value;
+                    auto ch = checker(f);
+                    EXPECT_EQ(ch.check(r).toStdString(), "");
+                    const S::Assembled a =
+                        S::assemble(*form, SlipRowChecks::importFields(f.article, f.width(), form, r), {});
+                    const QStringList& items = reader->document ? a.doc.items : a.lineItems;
+                    EXPECT_EQ(items.value(reader->index).toStdString(), stored.toStdString());
+                    ++taken;
+                }
+            }
+        }
+    }
+    // The size of the table, as the report gives it.
+    std::printf("columns %d, refused values %d, taken values %d\n", columns, refused, taken);
+    EXPECT_GT(columns, 300);
+}
+
+// ---------------------------------------------------------------------------
+// The faults a fuzz run found, one case each
+
+const mv::test::SlipFile k21{q("21"), 5, 2009};
+const mv::test::SlipFile k22{q("22"), 5, 2009, true};
+const mv::test::SlipFile k23{q("23"), 5, 2009};
+const mv::test::SlipFile k15{q("15"), 5, 2009};
+
+// The sound row of the form in the file, the given columns (counted from 1)
+// set.
+QStringList soundRow(const mv::test::SlipFile& f, const char* form,
+                     std::initializer_list<std::pair<int, QString>> at = {}) {
+    const QList<S::Form>& forms = S::formsOf(f.article, f.width(), f.collector);
+    for (QStringList r : mv::test::slipRows(f, int(forms.size())))
+        if (r[0] == q(form)) {
+            for (const auto& [column, text] : at) r[column - 1] = text;
+            return r;
+        }
+    ADD_FAILURE() << "no row of " << form;
+    return {};
+}
+
+TEST_F(SlipImportRefusals, NumbersOutsideTheirCellsAreRefusedNamingTheColumn) {
+    struct Case {
+        const mv::test::SlipFile* file;
+        const char* form;
+        int column;
+        const char* value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&k21, "F113301", 15, "-5", "Kolom 15: Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol: \"-5\"; "},
+        {&k21, "F113301", 15, "150",
+         "Kolom 15: Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %: \"150\"; "},
+        {&k21, "F113301", 15, "99.995",
+         "Kolom 15: Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %: \"99.995\"; "},
+        {&k21, "F113301", 41, "150",
+         "Kolom 41: Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %: \"150\"; "},
+        {&k21, "F113301", 12, "-0.4", "Kolom 12 Harus Lebih Besar Atau Sama Dengan Nol: \"-0.4\"; "},
+        {&k21, "F113301", 13, "-5", "Kolom 13 Harus Lebih Besar Atau Sama Dengan Nol: \"-5\"; "},
+        {&k22, "F113303", 11, "-5", "Kolom 11 Harus Lebih Besar Atau Sama Dengan Nol: \"-5\"; "},
+        {&k23, "F113306", 47, "33.0", "Kode Jasa 1 Untuk BP F113306 Tidak Valid; "},
+        {&k23, "F113306", 47, "+33", "Kode Jasa 1 Untuk BP F113306 Tidak Valid; "},
+        {&k23, "F113306", 47, "33,0", "Kode Jasa 1 Untuk BP F113306 Tidak Valid; "},
+        {&k15, "F113313", 11, "1.0", "Kolom 11 Bukan Kode: \"1.0\"; "},
+        {&k15, "F113313", 11, "1,0", "Kolom 11 Bukan Kode: \"1,0\"; "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + std::to_string(c.column) + " " + c.value);
+        QStringList r = soundRow(*c.file, c.form, {{c.column, q(c.value)}});
+        auto ch = checker(*c.file);
+        EXPECT_EQ(ch.check(r).toStdString(), c.message);
+    }
+}
+
+TEST_F(SlipImportRefusals, TinyRatesAndCodesAreStoredAsTheWindowStoresThem) {
+    // A service code of "033" is the code "33" of the list: one service line.
+    QStringList r23 = soundRow(k23, "F113306", {{47, q("033")}});
+    auto ch = checker(k23);
+    ASSERT_EQ(ch.check(r23).toStdString(), "");
+    const S::Form* form = S::findForm(k23.article, k23.width(), q("F113306"));
+    const S::Assembled a =
+        S::assemble(*form, SlipRowChecks::importFields(k23.article, k23.width(), form, r23), {});
+    EXPECT_TRUE(a.doc.items.contains(q("33")));
+    EXPECT_FALSE(a.doc.items.contains(q("033")));
+
+    // A tiny rate is stored in plain digits, never with an exponent.
+    QStringList r21 = soundRow(k21, "F113301", {{15, q("0.0000000000000001")}});
+    const auto stored = SlipImport::run(q("21"), period21(), {SlipImport::Row{r21, 2}}, false);
+    ASSERT_EQ(stored.kind, SlipImport::Result::Kind::Landed) << messages->texts().join(u'|').toStdString();
+    const QString text =
+        cn.scalar(q("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE KD_FORM = 'F113301'")).toString();
+    EXPECT_TRUE(text.contains(q(";0.0000000000000001;"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(q("E-"))) << text.toStdString();
+}
+
+TEST_F(SlipImportRefusals, ARowOfAnotherYearOrCorrectionIsRefused) {
+    const QString year = q("Tahun Pajak Tidak Valid; ");
+    const QString correction = q("Kode Pembetulan Tidak Valid; ");
+    const std::pair<int, const char*> cases[] = {
+        {3, "2010"}, {3, "1999"}, {3, "20.0"}, {4, "1"}, {4, "99"}, {4, "-1"},
+    };
+    for (const auto& [column, value] : cases) {
+        SCOPED_TRACE(value);
+        QStringList r = soundRow(k21, "F113301", {{column, q(value)}});
+        auto ch = checker(k21);
+        EXPECT_EQ(ch.check(r), column == 3 ? year : correction);
+        EXPECT_TRUE(ch.partners().records().isEmpty());
+    }
+    // The period's own, however written.
+    for (const auto& [column, value] : {std::pair{3, " 2009 "}, std::pair{4, "00"}}) {
+        QStringList r = soundRow(k21, "F113301", {{column, q(value)}});
+        EXPECT_EQ(checker(k21).check(r), QString()) << value;
+    }
+}
+
+TEST_F(SlipImportRefusals, PartnersComeFromSoundRowsOnlyAndOneBadPartnerStopsNoOther) {
+    const QString nil = q("000000000000000");
+    // Refused for its date, its long name, a name outside Windows-1252, then
+    // a sound row sharing the first one's NPWP, and a sound nil NPWP.
+    const QList<QStringList> rows{
+        soundRow(k21, "F113301",
+                 {{5, kPayee}, {6, q("NAMA BARIS DITOLAK")}, {8, q("N1")}, {9, q("15/06/2009")}}),
+        soundRow(k21, "F113301", {{5, nil}, {6, QString(60, u'P')}, {8, q("N2")}}),
+        soundRow(k21, "F113301", {{5, nil}, {6, QString(100000, u'P')}, {8, q("N3")}}),
+        soundRow(k21, "F113301", {{5, nil}, {6, q("日")}, {8, q("N4")}}),
+        soundRow(k21, "F113301", {{5, kPayee}, {6, q("BUDI SANTOSO")}, {8, q("N5")}}),
+        soundRow(k21, "F113301", {{5, nil}, {6, q("SITI")}, {8, q("N6")}}),
+    };
+    auto ch = checker(k21);
+    QStringList valid;
+    for (QStringList r : rows)
+        if (ch.check(r).isEmpty()) valid << r[7];
+    EXPECT_EQ(valid, (QStringList{q("N5"), q("N6")}));
+    QList<QStringList> partners = ch.partners().records();
+    ASSERT_EQ(partners.size(), 2);
+    EXPECT_EQ(partners[0].mid(0, 2), (QStringList{kPayee, q("BUDI SANTOSO")}));
+    EXPECT_EQ(partners[1].mid(0, 2), (QStringList{nil, q("SITI")}));
+
+    // A partner the partner window refuses, among them, is passed over.
+    partners.insert(0, {nil, q("日本"), q("JL MAWAR 1"), QString(), q("2")});
+    partners.insert(1, {nil, QString(51, u'P'), q("JL MAWAR 1"), QString(), q("2")});
+    ASSERT_TRUE(SlipImport::updatePartners(partners)) << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(count(q("SELECT COUNT(*) FROM PARTNER_INFO")), 2);
+    EXPECT_EQ(
+        cn.scalar(q("SELECT NAMA_WP_PARTNER FROM PARTNER_INFO WHERE NPWP_PARTNER = ?"), {kPayee}).toString(),
+        q("BUDI SANTOSO"));
+}
+
+TEST_F(SlipImportRefusals, TheRowThatTakesTheReturnPastFifteenDigitsIsRefusedAtLoad) {
+    // The first row's gross is within the row's limit; the second row's
+    // would take the return's gross past what a stored text holds.
+    QStringList big = soundRow(k21, "F113301", {{8, q("N1")}, {14, q("999999999000000")}});
+    QStringList more = soundRow(k21, "F113301", {{8, q("N2")}, {14, q("1000229107")}});
+    auto ch = checker(k21);
+    EXPECT_EQ(ch.check(big), QString());
+    const QString m = ch.check(more);
+    EXPECT_TRUE(m.startsWith(titles(k21).value(14) + q(" Membuat Jumlah SPT "))) << m.toStdString();
+    EXPECT_TRUE(m.endsWith(q("Melebihi Batas Nilai Yang Dapat Disimpan (999.999.999.999.999); ")))
+        << m.toStdString();
+
+    // What Load shows valid, Import stores; the stored slip then counts for
+    // the next Load.
+    const auto r = SlipImport::run(q("21"), period21(), {SlipImport::Row{big, 2}}, false);
+    ASSERT_EQ(r.kind, SlipImport::Result::Kind::Landed) << messages->texts().join(u'|').toStdString();
+    CImporBP imp;
+    const auto [gross, tax] =
+        SlipRowChecks::storedTotals(q("21"), k21.width(), true, 5, imp.pGetRecDbase(kNpwp, 21, 5, 2009, 0));
+    EXPECT_GE(gross, 999999999000000.0);
+    SlipRowChecks::Reference ref;
+    ref.storedGross = gross;
+    ref.storedTax = tax;
+    SlipRowChecks::Checker next(q("21"), k21.width(), true, 5, 2009, ref,
+                                {kNpwp, q("PT CONTOH"), q("JL MERDEKA 1"), 5, 2009, 0});
+    EXPECT_FALSE(next.check(more).isEmpty());
+}
+
+}  // namespace
