@@ -30,8 +30,8 @@ QString pph21AfterAddress(const QStringList& fields) {
                 m += QLatin1String(c.label) + QStringLiteral("Tidak Valid; ");
         }
     }
-    // Dependants and working days have an upper bound only, and need not be
-    // whole.
+    // Dependants and working days have an upper bound here and need not be
+    // whole; their cells refuse a count below zero (the import's items).
     const auto bounded = [&](int field, double highest, const QString& what) {
         const QString v = t(field);
         if (v.isEmpty()) {

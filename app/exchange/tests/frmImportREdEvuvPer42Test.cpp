@@ -437,8 +437,11 @@ TEST_F(SlipImportWindow, ANumberItsFieldCannotHoldIsRefusedAtLoad) {
     };
     const Case cases[] = {
         {13, "9999999999999999", "Kolom 14 Melebihi Batas Nilai: \"9999999999999999\"; (Baris Ke: 2)"},
+        // A rate is refused as its window box refuses it.
         {14, "99999999999999999999",
-         "Kolom 15 Melebihi Batas Nilai: \"99999999999999999999\"; (Baris Ke: 2)"},
+         "Kolom 15: Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %: \"99999999999999999999\"; (Baris "
+         "Ke: "
+         "2)"},
         {13, "922337203685477", ""},
         {13, "1000000000000000", "Kolom 14 Melebihi Batas Nilai: \"1000000000000000\"; (Baris Ke: 2)"},
     };
