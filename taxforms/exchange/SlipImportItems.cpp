@@ -278,10 +278,13 @@ QStringList itemsOf(const QList<Item>& items, const QString& schema, const QList
                             QStringLiteral("%1 Bukan Angka: \"%2\"").arg(columnName(it.arg), cell));
                     // Its cell's limits, as the cell's window box holds
                     // them: a tariff's, a count's sign.
-                    if (field)
-                        if (const auto refused = storedValues::numberRefusal(
-                                columnName(it.arg), storedValues::limitsOf(schema, *field), *n, cell))
+                    if (field) {
+                        cells::Limits limits = storedValues::limitsOf(schema, *field);
+                        limits.sign = limits.sign || signedColumns.contains(it.arg);
+                        if (const auto refused =
+                                storedValues::numberRefusal(columnName(it.arg), limits, *n, cell))
                             throw rowError(*refused);
+                    }
                     v = mv::stored::numberText(*n);
                     number = n;
                 }

@@ -43,7 +43,7 @@ enum class Source {
     Whole,         // column n as a whole amount (floored), not below zero unless signed
     Number,        // column n in the stored number form; empty stays empty
     OptionalDate,  // column n, a date "DD/MM/YYYY" or empty
-    Code,          // column n, a number kept as the trimmed text ("04" stays "04")
+    Code,          // column n, digits only, kept as the trimmed text ("04" stays "04")
     OptionOn,      // column n: "1" when it is the number 0, else "0"
     OptionOff,     // column n: "0" when it is the number 0, else "1"
     TaxIfZero,     // the whole value of column n when column arg2 is the whole number 0, else "0"
