@@ -188,15 +188,18 @@ void frmDaftarWajibPajak::cmdCari_Click() {
 }
 
 void frmDaftarWajibPajak::cmdOK_Click() {
-    PartnerPick pick;
     const QList<QTableWidgetSelectionRange> ranges = TabelData1->selectedRanges();
     const int row = ranges.isEmpty() ? -1 : ranges.last().bottomRow();
-    if (current_ && row >= 0 && row < current_.recordCount()) {
-        current_.setPosition(row);
-        // A partner without an address (or name) is handed over with an
-        // empty one rather than refused.
-        pick = {textOf(current_, 0), textOf(current_, 1), textOf(current_, 2)};
+    // Nothing picked (an empty list, a search that found nothing, no row
+    // chosen): the calling window keeps what the user typed in it.
+    if (!current_ || row < 0 || row >= current_.recordCount()) {
+        accept();
+        return;
     }
+    current_.setPosition(row);
+    // A partner without an address (or name) is handed over with an empty
+    // one rather than refused.
+    const PartnerPick pick{textOf(current_, 0), textOf(current_, 1), textOf(current_, 2)};
     Shell& s = shell();
     s.gNPWPPartner = pick.npwp;
     s.gNamaPartner = pick.nama;

@@ -152,5 +152,9 @@ QString cCetakPPh::listFilter(const QString& npwp, const QString& form, int mont
         {npwp, form, month, year, correction, oil ? QStringLiteral("112") : QStringLiteral("113"),
          documentKind});
     if (rs.isNull() || rs.isEmpty()) return {};
-    return mv::vb::CStr(rs.value(QStringLiteral("DAT_FORM"))).split(u';').value(6).trimmed();
+    return filterItem(mv::vb::CStr(rs.value(QStringLiteral("DAT_FORM"))));
+}
+
+QString cCetakPPh::filterItem(const QString& datForm) {
+    return datForm.section(u';', 6, 6).trimmed();
 }

@@ -33,6 +33,8 @@ class cCetakPPh {
     // print hands to its printout as a filter; empty when there is none.
     QString listFilter(const QString& npwp, const QString& form, int month, int year, int correction,
                        const QString& documentKind) const;
+    // That item of a list's stored text: its commodity or stock exchange.
+    static QString filterItem(const QString& datForm);
 
   private:
     // The slip-number suffix of an article: its numbering setting, else the

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -186,6 +187,16 @@ frmCetakPPh::frmCetakPPh(QWidget* parent) : QWidget(parent) {
         mv::onClick(chkFilter[i], [this, i] { mv::guarded([this, i] { chkFilter_Click(i); }); });
     mv::onClick(chkFtrNoBukti, [this] { mv::guarded([this] { chkFtrNoBukti_Click(); }); });
     mv::onClick(chkAll, [this] { mv::guarded([this] { chkAll_Click(); }); });
+    // A row ticked or cleared by the user: the box shows whether every row
+    // is ticked.
+    connect(lvData, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() != 0 || lvData->rowTotal() == 0) return;
+        bool all = true;
+        for (int r = 0; r < lvData->rowTotal() && all; ++r) all = lvData->isTickedRow(r);
+        // The box alone: its click would tick or clear every row.
+        const QSignalBlocker quiet(chkAll);
+        chkAll->setChecked(all);
+    });
     connect(cmdBtn0, &QPushButton::clicked, this, [this] { mv::guarded([this] { cmdCetak_Click(); }); });
     connect(cmdBtn2, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
     connect(cmdBtn3, &QPushButton::clicked, this, [] { SetingSPT::ShowHelp(1, kHelpContext); });
@@ -281,14 +292,24 @@ void frmCetakPPh::RefreshDaftarCetak() {
                                         : form == u"D113207" ? QStringLiteral("09")
                                                              : kind;
         rowKinds_ << (perValue ? kind : QString());
+        // The lists of one period, one per commodity or stock exchange, are
+        // told apart by the name each holds.
+        QString description = descriptions_.value(descriptionKey(QString(a.taxKind), descriptionKind));
+        if (perValue) {
+            const QString name = cCetakPPh::filterItem(vb::CStr(rs.value(QStringLiteral("DAT_FORM"))));
+            if (!name.isEmpty()) description += QStringLiteral(" - ") + name;
+        }
         rows.append(
             {QString::number(rows.size()),
-             {descriptions_.value(descriptionKey(QString(a.taxKind), descriptionKind)),
+             {description,
               vb::CStr(rs.value(QStringLiteral("MS_PAJAK"))), vb::CStr(rs.value(QStringLiteral("TH_PAJAK"))),
               vb::CStr(rs.value(QStringLiteral("NOBUKTI"))),
               vb::CStr(rs.value(QStringLiteral("KD_PEMBETULAN_KE"))), form}});
     }
     lvData->setRows(rows);
+    // Every row comes unticked, and so does the box that ticks them all.
+    const QSignalBlocker quiet(chkAll);
+    chkAll->setChecked(false);
 }
 
 void frmCetakPPh::chkMode_Click() {
@@ -326,7 +347,9 @@ void frmCetakPPh::chkAll_Click() {
         chkAll->setChecked(false);
         return;
     }
-    for (int r = 0; r < lvData->rowTotal(); ++r) lvData->setTickedRow(r, chkAll->isChecked());
+    const bool on = chkAll->isChecked();
+    const QSignalBlocker quiet(lvData);
+    for (int r = 0; r < lvData->rowTotal(); ++r) lvData->setTickedRow(r, on);
 }
 
 QString frmCetakPPh::filterText(int row) const {
@@ -344,7 +367,11 @@ void frmCetakPPh::cmdCetak_Click() {
     QList<int> ticked;
     for (int r = 0; r < lvData->rowTotal(); ++r)
         if (lvData->isTickedRow(r)) ticked << r;
-    if (ticked.isEmpty()) return;
+    if (ticked.isEmpty()) {
+        mv::msgBox(QStringLiteral("Pilih Data Yang Akan Dicetak"), mv::Buttons::Ok, mv::Icon::Information,
+                   kInformasi);
+        return;
+    }
     const QDate period = dtMsPjk->date();
     const qint16 correction = vb::CInt(txtKdPemb->text().trimmed());
     mv::ProgressScope progress(QStringLiteral("Mencetak %1 Dari %2 Dokumen").arg(1).arg(ticked.size()),

@@ -80,7 +80,7 @@ const QList<MenuEntry>& menuTree() {
         e(MenuEntry::Separator, 2, QString(), QString(), QString(), QString(), 0, 0, QString(), QString()),
         e(MenuEntry::Item, 2, QStringLiteral("mnuDaftarBP4"), QStringLiteral("Daftar Bukti Potong PPh Pasal 4 Ayat 2"), QString(), QStringLiteral("D113206"), 0, 0, QStringLiteral("frmD113206"), QString()),
         e(MenuEntry::Item, 2, QStringLiteral("mnuDaftarJmlBrutoTransSaham"), QStringLiteral("Daftar Jumlah Bruto Nilai Transaksi Penjualan Saham dan atau Obligasi per Hari"), QString(), QStringLiteral("D113207"), 0, 0, QStringLiteral("frmD113207"), QString()),
-        e(MenuEntry::Item, 2, QStringLiteral("mnuDaftarBungaObligasi"), QStringLiteral("Daftar Bunga dan Diskonto Obligasi Yang Diperdagangkan di Bursa Efek"), QString(), QStringLiteral("D113208"), 0, 0, QStringLiteral("frmD113208"), QString()),
+        e(MenuEntry::Item, 2, QStringLiteral("mnuDaftarBungaObligasi"), QStringLiteral("Daftar Perantara Perdagangan Efek"), QString(), QStringLiteral("D113208"), 0, 0, QStringLiteral("frmD113208"), QString()),
         e(MenuEntry::Separator, 2, QString(), QString(), QString(), QString(), 0, 0, QString(), QString()),
         e(MenuEntry::Menu, 2, QStringLiteral("mnuSSPPBK4"), QStringLiteral("Daftar Surat Setoran Pajak(SSP) / Bukti Pemindahbukuan (PBK)"), QString(), QString(), 0, 0, QString(), QString()),
         e(MenuEntry::Item, 3, QStringLiteral("sMnuSSP4"), QStringLiteral("Daftar Surat Setoran Pajak (SSP)"), QString(), QStringLiteral("F113204"), 0, 0, QStringLiteral("frmSSP"), QString()),

@@ -69,7 +69,7 @@ INSERT INTO DS_REF_JENIS_PAJAK (KD_JENIS_PAJAK, KD_DOK_SPT, URAIAN) VALUES
     ('113', '07', 'BP PPh Bunga dan Diskonto Obligasi Yang Diperdagangkan di Bursa Efek'),
     ('113', '08', 'Daftar Bukti Potong PPh Pasal 4 Ayat 2'),
     ('113', '09', 'Daftar Jumlah Bruto Nilai Transaksi Penjualan Saham dan atau Obligasi per Hari'),
-    ('113', '10', 'Daftar Bunga dan Diskonto Obligasi Yang Diperdagangkan di Bursa Efek'),
+    ('113', '10', 'Daftar Perantara Perdagangan Efek'),
     ('113', '11', 'Daftar PPh Sewa Tanah dan/atau Bangunan Yang Dibayar Sendiri (Bagi WP Yang Bergerak Di BU Sewa Tanah/Bangunan)'),
     ('113', '12', 'Input PPh Sewa Tanah dan atau Bangunan Yang Dibayar Sendiri'),
     ('113', '13', 'Daftar PPh Jasa Konstruksi Yang Dibayar Sendiri (Bagi WP Yang Bergerak Di BU Jasa Konstruksi)'),

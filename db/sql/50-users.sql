@@ -84,7 +84,7 @@ INSERT INTO tMenuREdEvuv (ID_MENU, MENU_PARENT, MENU_CHILD, MENU_DESC) VALUES
     (32, 'mnuPPh4', 'mnuBPBungaDiskontoObligasi', 'BP PPh Bunga dan Diskonto Obligasi Yang Diperdagangkan di Bursa Efek'),
     (33, 'mnuPPh4', 'mnuDaftarBP4', 'Daftar Bukti Potong PPh Pasal 4 Ayat 2'),
     (34, 'mnuPPh4', 'mnuDaftarJmlBrutoTransSaham', 'Daftar Jumlah Bruto Nilai Transaksi Penjualan Saham dan atau Obligasi per Hari'),
-    (35, 'mnuPPh4', 'mnuDaftarBungaObligasi', 'Daftar Bunga dan Diskonto Obligasi Yang Diperdagangkan di Bursa Efek'),
+    (35, 'mnuPPh4', 'mnuDaftarBungaObligasi', 'Daftar Perantara Perdagangan Efek'),
     (36, 'mnuPPh4', 'mnuSSPPBK4', 'Daftar Surat Setoran Pajak(SSP) / Bukti Pemindahbukuan (PBK) - PPh Pasal 4 Ayat 2'),
     (37, 'mnuPPh4', 'mnuSPT4', 'Surat Pemberitahuan (SPT) Zuvu PPh Pasal 4 Ayat 2'),
     (38, 'mnuPPh4', 'mnuDaftarSewaTanahBangunan', 'Daftar PPh Sewa Tanah dan/atau Bangunan Yang Dibayar Sendiri  (Bagi WP Yang Bergerak Di BU Sewa Tanah/Bangunan)'),

@@ -101,11 +101,12 @@ QList<Form> forms22(bool collector) {
     t << form22("DAT_SSP_PPh22", ssp22::kImpor.form.data(), ssp22::kImpor.kind.data(), imported,
                 paymentLine22("D113203", ssp22::kImpor, "D113203-Coll",
                               copying(ssp22::kImpor, Family22::cellsD113203Line(), imported)));
-    // The self-paid import: the agent paid its own tax, whatever it is.
+    // The self-paid import: the agent paid its own tax, whatever it is. Its
+    // line holds the gross its SSP holds, in whole Rupiah.
     t << form22("DAT_SSP_PPh22", ssp22::kDbyrSdr.form.data(), ssp22::kDbyrSdr.kind.data(),
                 {P(0), P(1), P(2), M(0), M(1), M(2), D(9), C(8), kSeq, W(14), W(16), C(39)},
                 paymentLine22("DImporDbyrSdr", ssp22::kDbyrSdr, "DImporDbyrSdr-Coll",
-                              {M(0), M(1), kSeq, N(14), W(16), C(8), D(9), C(39)}));
+                              {M(0), M(1), kSeq, W(14), W(16), C(8), D(9), C(39)}));
     return t;
 }
 

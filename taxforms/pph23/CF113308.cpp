@@ -10,6 +10,7 @@
 #include "CF113318.h"
 #include "Cells2326.h"
 #include "Family2326.h"
+#include "ReturnUpdate2326.h"
 #include "SlipReturn2326.h"
 #include "SlipRules.h"
 #include "mv/MessageService.h"
@@ -218,6 +219,14 @@ bool CF113308::moveCells(SlipReturn2326& ret, store::StoredCells&) {
             rounded = std::pair{x, vb::RoundAsFormat(x, 2)};
         return rounded->second;
     };
+    const bool deletion = !bAddData_ && !bEditData_ && bDeleteData_;
+    // The lines on a net income the slip left with a gross on them.
+    struct Left {
+        size_t at;
+        double gross;
+        bool told;
+    };
+    std::vector<Left> left;
     for (const int n : kOrder) {
         const size_t at = static_cast<size_t>(n - 1);
         const bool hasNet = returnLines().at(at).net != nullptr;
@@ -245,24 +254,43 @@ bool CF113308::moveCells(SlipReturn2326& ret, store::StoredCells&) {
             if (tariff != slipTariff) set(at, kRate, twoDecimals(tax * 100 / gross));
             continue;
         }
-        // Lines 8 and 9: a line the slip has no gross on keeps its
-        // merged rates; a re-derivation without its divisor keeps
-        // the rate it would replace.
-        const double net = get(at, kNet);
-        const double slipNet = slipCell(at, kNet);
-        const bool netDiffers = net != slipNet;
-        const bool tariffDiffers = tariff != slipTariff;
-        if (netDiffers && tariffDiffers) {
-            if (slipCell(at, kGross) != 0) {
-                set(at, kNet, Family2326::mergedRate(net, slipNet));
-                set(at, kRate, Family2326::mergedRate(tariff, slipTariff));
-            }
-        } else if (netDiffers) {
-            if (tariff * gross != 0) set(at, kNet, twoDecimals(tax * 10000 / (tariff * gross)));
-        } else if (tariffDiffers) {
-            if (net * gross != 0) set(at, kRate, twoDecimals(tax * 10000 / (net * gross)));
-        }
+        // Lines 8 and 9 describe the slips they carry
+        // (Family2326::describingRates); a slip with no gross on the line,
+        // before or now, leaves it alone. A slip that leaves the line is
+        // compared with the rates it had there.
+        const double now = deletion ? 0 : slipCell(at, kGross);
+        if (now == 0 && oldLines_[at].gross == 0) continue;
+        const bool on = now != 0;
+        const Family2326::LineRates slipRates =
+            on ? Family2326::LineRates{slipCell(at, kNet), slipTariff}
+               : Family2326::LineRates{old(lines().at(at).net), old(lines().at(at).rate)};
+        const Family2326::LineRates r =
+            Family2326::describingRates(gross, tax, {get(at, kNet), tariff}, slipRates, on && gross == now);
+        set(at, kNet, r.net);
+        set(at, kRate, r.tariff);
+        if (!on) left.push_back({at, gross, false});
     }
+    if (left.empty()) return true;
+    // What remains on a line the slip left: the first other slip with a
+    // gross there stands alone on it when that gross is the line's, and
+    // gives the line its own rates.
+    const Period p = recordPeriod();
+    size_t open = left.size();
+    ReturnUpdate::storedSlips(record_, kForm, p.month, p.year, p.corr)
+        ->each([&](const ReturnUpdate::StoredSlip& other) {
+            for (Left& l : left) {
+                if (l.told) continue;
+                const Family2326::Line& cells = lines().at(l.at);
+                const double g = other.amount(cells.gross);
+                if (g == 0) continue;
+                l.told = true;
+                --open;
+                if (g != l.gross) continue;
+                set(l.at, kNet, other.amount(cells.net));
+                set(l.at, kRate, other.amount(cells.rate));
+            }
+            return open > 0;
+        });
     return true;
 }
 

@@ -63,10 +63,6 @@ QStringList familyForms() {
     return Access::familyForms();
 }
 
-double mergedRate(double a, double b) {
-    return mv::vb::RoundAsFormat((a + b) / 2, 2);
-}
-
 LineRates describingRates(double gross, double tax, LineRates line, LineRates slip, bool alone) {
     if (alone) return slip;
     if (line == slip) return line;

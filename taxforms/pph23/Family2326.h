@@ -54,15 +54,10 @@ QStringList slipForms();
 QStringList numberedForms();
 QStringList familyForms();
 
-// The rate of a PPh 26 return line that a slip's differing rate is merged
-// into: the mean of the two, as the return shows it with two decimals
-// (vb::RoundAsFormat).
-double mergedRate(double a, double b);
-
-// The net % and tariff of a PPh 23 return line, so that the line describes
-// the slips it carries: gross x net % x tariff gives its tax within the
-// rounding of its two-decimal rates, and carrying an unchanged slip again
-// changes nothing.
+// The net % and tariff of a PPh 23 return line, and of PPh 26 lines 8 and 9,
+// so that the line describes the slips it carries: gross x net % x tariff
+// gives its tax within the rounding of its two-decimal rates, and carrying an
+// unchanged slip again changes nothing.
 struct LineRates {
     double net;
     double tariff;

@@ -187,20 +187,13 @@ bool add26(const mv::Recordset& record, const Row& row, ReturnUpdate::RateAccess
             if (tariff != slipTariff) cells.set(l.retTariff, round2(tax * 100 / gross));
             continue;
         }
-        const double net = cells.get(l.retNet);
-        const double slipNet = row.amount(l.net);
-        const bool netDiffers = net != slipNet;
-        const bool tariffDiffers = tariff != slipTariff;
-        if (netDiffers && tariffDiffers) {
-            if (slipGross != 0) {
-                cells.set(l.retNet, Family2326::mergedRate(net, slipNet));
-                cells.set(l.retTariff, Family2326::mergedRate(tariff, slipTariff));
-            }
-        } else if (netDiffers) {
-            if (tariff * gross != 0) cells.set(l.retNet, round2(tax * 10000 / (tariff * gross)));
-        } else if (tariffDiffers) {
-            if (net * gross != 0) cells.set(l.retTariff, round2(tax * 10000 / (net * gross)));
-        }
+        // Lines 8 and 9 describe the slips they carry, as a slip's save
+        // leaves them; a slip with no gross there leaves the line alone.
+        if (slipGross == 0) continue;
+        const Family2326::LineRates r = Family2326::describingRates(
+            gross, tax, {cells.get(l.retNet), tariff}, {row.amount(l.net), slipTariff}, gross == slipGross);
+        cells.set(l.retNet, r.net);
+        cells.set(l.retTariff, r.tariff);
     }
     cells.add("C4", 1);
     return true;

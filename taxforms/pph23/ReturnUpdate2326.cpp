@@ -664,18 +664,18 @@ class ReturnRates final : public RateAccess {
 // its new amounts.
 class SlipRemains final : public Remains {
   public:
-    explicit SlipRemains(Slip2326& slip) : slip_(slip) {}
+    SlipRemains(const mv::Recordset& record, const QString& form, int month, int year, int corr)
+        : record_(record), form_(form), month_(month), year_(year), corr_(corr) {}
     void each(const std::function<bool(const StoredSlip&)>& take) override {
-        const mv::Recordset record = slip_.rs2326Form();
         Row row;
-        const auto fields = record.fields();
+        const auto fields = record_.fields();
         for (int i = 0; i < fields.size(); ++i) row.at.insert(fields[i].name.toUpper(), i);
         mv::Cursor rows = mv::Connection::current().cursor(
             QStringLiteral(
                 "SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? "
                 "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ?"),
-            {record.value(QStringLiteral("NPWP")), slip_.slipForm().form(), slip_.msPjk(), slip_.thPjk(),
-             slip_.corrSeq(), Family2326::provisionalNoBukti()});
+            {record_.value(QStringLiteral("NPWP")), form_, month_, year_, corr_,
+             Family2326::provisionalNoBukti()});
         while (rows.next()) {
             row.items = rows.value(0).toString().split(u';');
             if (!take(row)) return;
@@ -701,10 +701,17 @@ class SlipRemains final : public Remains {
             return d.isEmpty() ? QVariant() : QVariant(d);
         }
     };
-    Slip2326& slip_;
+    mv::Recordset record_;
+    QString form_;
+    int month_, year_, corr_;
 };
 
 }  // namespace
+
+std::unique_ptr<Remains> storedSlips(const mv::Recordset& record, const QString& form, int month, int year,
+                                     int corr) {
+    return std::make_unique<SlipRemains>(record, form, month, year, corr);
+}
 
 std::optional<Slots> ListAccess::readSlots() {
     const mv::Recordset list = read();
@@ -771,7 +778,7 @@ bool run(Slip2326& slip, const Config& config) {
         SlipSource source(slip);
         SlipList list(slip);
         ReturnRates rates(ret);
-        SlipRemains remains(slip);
+        SlipRemains remains(record, slip.slipForm().form(), month, year, corr);
         check(carry(config, source, list, rates, ret.record(), month, year, &remains));
         check(ret.computeAndStore());
     } catch (const mv::Error& e) {

@@ -28,6 +28,7 @@
 #include <QVariant>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -215,6 +216,11 @@ class Remains {
     // Hands each remaining slip to `take` until it answers false.
     virtual void each(const std::function<bool(const StoredSlip&)>& take) = 0;
 };
+
+// The stored slips of `form` in the period beside the one being saved or
+// deleted (`record`, a slip of that form, names their items), under its NPWP.
+std::unique_ptr<Remains> storedSlips(const mv::Recordset& record, const QString& form, int month, int year,
+                                     int corr);
 
 // The stages on the return record in memory (no computation, no store).
 // Raises mv::Error; false when a step has told its own failure. Without

@@ -380,7 +380,34 @@ void CheckListPager::handOver(QWidget* list, std::unique_ptr<QWidget> entry) {
 }
 
 void CheckListPager::keepRowsInSight(mv::CheckListView* view, int rows) {
-    view->setMinimumHeight(view->horizontalHeader()->sizeHint().height() +
+    const QHeaderView* header = view->horizontalHeader();
+    view->setMinimumHeight(std::max(header->minimumHeight(), header->sizeHint().height()) +
                            rows * view->verticalHeader()->defaultSectionSize() +
                            view->horizontalScrollBar()->sizeHint().height() + 2 * view->frameWidth());
+}
+
+int CheckListPager::titleWidth(const mv::CheckListView* view, const QString& title) {
+    const QFontMetrics metrics(view->horizontalHeader()->font());
+    const QString text = title.trimmed();
+    int needs = metrics.horizontalAdvance(text);
+    if (needs > kLongTitle) {
+        // The break that leaves the longer of the two lines shortest.
+        for (qsizetype at = text.indexOf(u' '); at > 0; at = text.indexOf(u' ', at + 1))
+            needs = std::min(needs, std::max(metrics.horizontalAdvance(text.left(at)),
+                                             metrics.horizontalAdvance(text.mid(at + 1))));
+    }
+    return needs + 4 * metrics.averageCharWidth();
+}
+
+void CheckListPager::wrapTitles(mv::CheckListView* view) {
+    QHeaderView* header = view->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    bool longTitle = false;
+    for (int c = 0; c < view->columnCount() && !longTitle; ++c)
+        if (const QTableWidgetItem* item = view->horizontalHeaderItem(c))
+            longTitle = metrics.horizontalAdvance(item->text().trimmed()) > kLongTitle;
+    if (!longTitle) return;
+    header->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    header->setTextElideMode(Qt::ElideNone);
+    header->setMinimumHeight(header->sizeHint().height() + metrics.lineSpacing());
 }

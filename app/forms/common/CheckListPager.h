@@ -137,6 +137,15 @@ class CheckListPager : public QObject {
     // shrink below that scrolls its page instead.
     static void keepRowsInSight(mv::CheckListView* view, int rows = 8);
 
+    // The width a column needs for its title: a title wider than kLongTitle
+    // pixels as two lines (wrapTitles), broken where the longer line is
+    // shortest; a margin each side.
+    static constexpr int kLongTitle = 200;
+    static int titleWidth(const mv::CheckListView* view, const QString& title);
+    // Where a title is longer than kLongTitle, the view's titles wrap onto a
+    // second line of its header, which is two lines high.
+    static void wrapTitles(mv::CheckListView* view);
+
   private:
     int pageCount() const;
     void turn(int to);

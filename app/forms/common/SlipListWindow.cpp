@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -165,7 +167,8 @@ void SlipListWindow::buildUi() {
         const SlipListTable::ChapterOwn& own = table_.own[s->index];
         QVBoxLayout* page = pages[tabs_ ? own.tab : 0];
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(c.caption, this));
+        s->caption = new QLabel(c.caption, this);
+        row->addWidget(s->caption);
         row->addStretch();
         if (s->index == 2 && !table_.newWindow.isEmpty()) {
             auto* button = new QPushButton(QStringLiteral("&Baru"), this);
@@ -274,13 +277,14 @@ QWidget* SlipListWindow::buildSection(Section& s) {
         headers << table_.titles;
     }
     s.list->setHeaders(headers);
-    // Every caption whole: the NPWP and address column takes what the others
-    // leave, and never less than its own width.
-    const QFontMetrics metrics(s.list->horizontalHeader()->font());
-    const int padding = 4 * metrics.averageCharWidth();
+    // Every caption whole, the long ones on two lines, so that the amounts
+    // and taxes stay in sight in a window of 1280 pixels: the NPWP and
+    // address column takes what the others leave, and never less than its
+    // own width.
+    CheckListPager::wrapTitles(s.list);
     for (int c = 0; c < headers.size(); ++c) {
         const int width = c < static_cast<int>(widths.size()) ? widths[c] : 0;
-        s.list->setColumnWidth(c, std::max(width, metrics.horizontalAdvance(headers[c]) + padding));
+        s.list->setColumnWidth(c, std::max(width, CheckListPager::titleWidth(s.list, headers[c])));
     }
     mv::giveSpareWidth(s.list, 2);
     CheckListPager::keepRowsInSight(s.list);
@@ -440,6 +444,25 @@ void SlipListWindow::activate() {
     if (tabs_) tabs_->setCurrentIndex(0);
     cmdUbah->setFocus();
     QTimer::singleShot(0, cmdUbah, [button = cmdUbah] { button->setFocus(); });
+    QTimer::singleShot(0, this, [this] { showWorkChapter(); });
+}
+
+void SlipListWindow::showWorkChapter() {
+    auto* page = findChild<QScrollArea*>(QStringLiteral("scrollPage"));
+    if (!page || !page->widget()) return;
+    // The chapter of the agent's own slips when it holds any, else the first
+    // chapter of tab 0 that does.
+    const QList<Section*> all = sections();
+    const Section* shown = all.value(table_.workChapter);
+    if (!shown || shown->lines.isEmpty())
+        for (const Section* s : all)
+            if (!s->lines.isEmpty() && (!tabs_ || table_.own[s->index].tab == 0)) {
+                shown = s;
+                break;
+            }
+    if (!shown) return;
+    page->verticalScrollBar()->setValue(shown->index == 0 ? 0
+                                                          : shown->caption->mapTo(page->widget(), QPoint(0, 0)).y());
 }
 
 // ---- Filter, sort, pages --------------------------------------------------------

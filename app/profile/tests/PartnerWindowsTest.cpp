@@ -264,6 +264,37 @@ TEST_F(PartnerWindows, ThePickerSearchesAndHandsTheChosenRowToItsCaller) {
     EXPECT_EQ(slip.received, 1);
 }
 
+// OK with nothing picked, in an empty picker or after a search that found
+// nothing, leaves the NPWP, name and address the user typed in the calling
+// window as they were.
+TEST_F(PartnerWindows, OkWithNothingPickedKeepsWhatTheCallerHolds) {
+    const QString typed = validNpwp(QStringLiteral("01234567"), QStringLiteral("901"));
+    StandIn slip(QStringLiteral("F113301"));
+    ASSERT_TRUE(mv::test::showActive(slip));
+    shell().gKdFormPemanggil = QStringLiteral("F113301");
+    slip.npwp("mskNPWPLT")->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(slip.npwp("mskNPWPLT"), typed);
+    ASSERT_EQ(slip.npwp("mskNPWPLT")->digits(), typed);
+    mv::test::typeInto(slip.fld(4), QStringLiteral("PT KETIK"), Qt::Key_unknown);
+    const auto okWith = [&](const std::function<void(QWidget*)>& before) {
+        pick(&slip, [&](QWidget* w) {
+            before(w);
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+            EXPECT_FALSE(w->isVisible());
+        });
+        EXPECT_EQ(slip.received, 0);
+        EXPECT_EQ(slip.npwp("mskNPWPLT")->digits(), typed);
+        EXPECT_EQ(slip.fld(4)->text(), QStringLiteral("PT KETIK"));
+    };
+    okWith([](QWidget*) {});
+    add(validNpwp(QStringLiteral("07654321"), QStringLiteral("123")), QStringLiteral("PT BETA"));
+    okWith([](QWidget* w) {
+        QTest::mouseClick(w->findChild<QRadioButton*>(QStringLiteral("Option1")), Qt::LeftButton);
+        mv::test::typeInto(w->findChild<QLineEdit*>(QStringLiteral("txtQuery")), QStringLiteral("ALFA"));
+    });
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Data Dengan Kriteria Tersebut Tidak Berhasil Ditemukan")});
+}
+
 TEST_F(PartnerWindows, TheVariantDecidesWhichBoxesTakeThePartner) {
     const PartnerPick p{validNpwp(QStringLiteral("01234567"), QStringLiteral("901")), QStringLiteral("PT A"),
                         QStringLiteral("JL A")};

@@ -130,7 +130,9 @@ TEST_F(CetakPPh, PrintsTheTickedRowsInListOrder) {
     ASSERT_TRUE(open());
     click("cmdBtn_0");
     EXPECT_TRUE(printer.calls().isEmpty()) << "nothing ticked";
-    EXPECT_TRUE(messages->shown().isEmpty());
+    ASSERT_EQ(messages->texts(), QStringList{u"Pilih Data Yang Akan Dicetak"_qs});
+    EXPECT_EQ(messages->shown()[0].title, QStringLiteral("INFORMASI"));
+    messages->clear();
     for (int r : {4, 0, 2}) list()->setTickedRow(r, true);
     click("chkPrint");
     click("cmdBtn_0");
@@ -165,10 +167,10 @@ TEST_F(CetakPPh, PrintsTheTickedRowsInListOrder) {
     EXPECT_EQ(messages->shown()[0].title, QStringLiteral("INFORMASI"));
 }
 
-// "&Pilih Semua" ticks every row. A new period, chosen by the keyboard,
-// lists its rows unticked; the list's refresh leaves the box as the user
-// left it, so the next click clears it and one more ticks every new row.
-TEST_F(CetakPPh, PilihSemuaAfterAPeriodChange) {
+// "&Pilih Semua" shows whether every row is ticked: a new period, chosen by
+// the keyboard, and the way back list their rows unticked and clear it; a
+// row the user clears or ticks by hand clears or ticks it.
+TEST_F(CetakPPh, PilihSemuaFollowsTheRows) {
     storePeriod();
     store("D113201", "05", "-", 5);
     ASSERT_TRUE(open());
@@ -184,32 +186,71 @@ TEST_F(CetakPPh, PilihSemuaAfterAPeriodChange) {
     ASSERT_EQ(period->date().month(), 5);
     EXPECT_EQ(rows(), (QStringList{u"D113201 -"_qs, u"F113201 -"_qs}));
     EXPECT_EQ(mv::test::tickedRows(list()), QList<int>{});
-    EXPECT_TRUE(all->isChecked());
-    QTest::mouseClick(all, Qt::LeftButton);
     EXPECT_FALSE(all->isChecked());
-    EXPECT_EQ(mv::test::tickedRows(list()), QList<int>{});
     QTest::mouseClick(all, Qt::LeftButton);
+    EXPECT_TRUE(all->isChecked());
     EXPECT_EQ(mv::test::tickedRows(list()), (QList<int>{0, 1}));
-    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+    mv::test::toggleTick(list(), 1);
+    EXPECT_EQ(mv::test::tickedRows(list()), QList<int>{0});
+    EXPECT_FALSE(all->isChecked());
+    mv::test::toggleTick(list(), 1);
+    EXPECT_TRUE(all->isChecked());
+
+    period->setFocus(Qt::TabFocusReason);
+    period->setCurrentSection(QDateTimeEdit::MonthSection);
+    QTest::keyClick(period, Qt::Key_Up);
+    ASSERT_EQ(period->date().month(), 6);
+    EXPECT_EQ(rows(), kPeriod);
+    EXPECT_EQ(mv::test::tickedRows(list()), QList<int>{});
+    EXPECT_FALSE(all->isChecked());
+    QTest::mouseClick(child<QPushButton>(w, "cmdBtn_0"), Qt::LeftButton);
+    EXPECT_TRUE(printer.calls().isEmpty());
+    EXPECT_EQ(messages->texts(), QStringList{u"Pilih Data Yang Akan Dicetak"_qs});
 }
 
-TEST_F(CetakPPh, EachOilAndGasListPrintsByItsOwnCommodity) {
-    for (const auto& [kind, commodity] :
-         {std::pair{"01", "a;b;c;d;e;f; MINYAK BUMI ;h"}, {"02", "a;b;c;d;e;f;GAS ALAM;h"}})
-        cn.execute(
-            QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                           "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, 'D113202', ?, 6, "
-                           "2009, 0, '-', '112', ?)"),
-            {kNpwp, QLatin1String(kind), QLatin1String(commodity)});
+// The oil and gas lists of a period, one per commodity, and the share-sale
+// lists, one per stock exchange: each row names its own, and prints by it.
+TEST_F(CetakPPh, EachListOfACommodityOrExchangeIsNamedAndPrintedByItsOwn) {
+    const struct {
+        const char *option, *table, *form, *taxKind;
+        const char* texts[2];
+        QString names[2];
+    } cases[] = {
+        {"optPajak_1",
+         "DAT_SSP_PPh22",
+         "D113202",
+         "112",
+         {"a;b;c;d;e;f; MINYAK BUMI ;h", "a;b;c;d;e;f;GAS ALAM;h"},
+         {u"MINYAK BUMI"_qs, u"GAS ALAM"_qs}},
+        {"optPajak_3",
+         "DS_FORM_INDUK",
+         "D113207",
+         "113",
+         {"a;b;c;6;2009;0;JAKARTA;0;0;0;0", "a;b;c;6;2009;0;SURABAYA;0;0;0;0"},
+         {u"JAKARTA"_qs, u"SURABAYA"_qs}},
+    };
+    for (const auto& c : cases)
+        for (int i = 0; i < 2; ++i)
+            cn.execute(QStringLiteral("INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                                      "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, ?, ?, 6, "
+                                      "2009, 0, '-', ?, ?)")
+                           .arg(QLatin1String(c.table)),
+                       {kNpwp, QLatin1String(c.form), QStringLiteral("%1").arg(9 + i, 2, 10, QChar(u'0')),
+                        QLatin1String(c.taxKind), QLatin1String(c.texts[i])});
     ASSERT_TRUE(open());
-    click("optPajak_1");
-    ASSERT_EQ(rows(), (QStringList{u"D113202 -"_qs, u"D113202 -"_qs}));
-    click("chkAll");
     click("chkPrint");
-    click("cmdBtn_0");
-    ASSERT_EQ(printer.calls().size(), 2);
-    EXPECT_EQ(printer.calls()[0].request.filter, QStringLiteral("MINYAK BUMI"));
-    EXPECT_EQ(printer.calls()[1].request.filter, QStringLiteral("GAS ALAM"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        const qsizetype before = printer.calls().size();
+        click(c.option);
+        ASSERT_EQ(rows(), (QStringList{QLatin1String(c.form) + u" -"_qs, QLatin1String(c.form) + u" -"_qs}));
+        for (int i = 0; i < 2; ++i) EXPECT_TRUE(list()->item(i, 1)->text().endsWith(u" - "_qs + c.names[i]));
+        EXPECT_NE(list()->item(0, 1)->text(), list()->item(1, 1)->text());
+        click("chkAll");
+        click("cmdBtn_0");
+        ASSERT_EQ(printer.calls().size(), before + 2);
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(printer.calls()[before + i].request.filter, c.names[i]);
+    }
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 

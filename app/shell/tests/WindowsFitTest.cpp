@@ -145,6 +145,40 @@ TEST(WindowsFit, EveryListShowsEightRowsInAWorkAreaOf1280By800) {
     EXPECT_GE(lists, 15) << lists;
 }
 
+// Every list of every list window, opened in the maximised main window,
+// shows its amount and tax columns (those whose title names the Rupiah) whole
+// without a sideways scroll: the column ends inside the list, and its title
+// has the room its lines take at the column's width.
+TEST(WindowsFit, EveryListShowsItsAmountColumnsWholeAt1280By800) {
+    mv::test::TempDatabase db;
+    mv::ScopedScriptedMessages messages;
+    ASSERT_NO_FATAL_FAILURE(everywindow::prepare());
+    int columns = 0;
+    inTheMainWindow(kMainWindowStates[0], [&](const QString& code, frmMenu&, QWidget* open) {
+        if (!code.startsWith(QStringLiteral("frmD"), Qt::CaseInsensitive)) return;
+        for (mv::CheckListView* list : open->findChildren<mv::CheckListView*>()) {
+            if (!list->isVisible()) continue;  // on a tab not shown
+            const QHeaderView* header = list->horizontalHeader();
+            const QFontMetrics metrics(header->font());
+            for (int c = 0; c < list->columnCount(); ++c) {
+                const QString title = list->horizontalHeaderItem(c) ? list->horizontalHeaderItem(c)->text() : QString();
+                if (!title.contains(QStringLiteral("Rp")) || list->isColumnHidden(c)) continue;
+                ++columns;
+                const std::string what = (list->objectName() + u' ' + title).toStdString();
+                EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), list->viewport()->width())
+                    << what << " ends at " << header->sectionViewportPosition(c) + header->sectionSize(c)
+                    << " in " << list->viewport()->width();
+                const int room = header->sectionSize(c) - 2 * metrics.averageCharWidth();
+                const QRect needs = metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, title);
+                EXPECT_LE(needs.width(), room) << what;
+                EXPECT_LE(needs.height(), header->height() - 4) << what;
+            }
+        }
+    });
+    // The amount and tax columns of the five families' lists.
+    EXPECT_GE(columns, 25) << columns;
+}
+
 // Every caption of every window shows its whole text, wrapped or not, in
 // the main window of either state.
 TEST(WindowsFit, EveryCaptionHasTheRoomItsTextNeeds) {

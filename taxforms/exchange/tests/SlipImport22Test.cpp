@@ -286,7 +286,8 @@ TEST_F(SlipImport22Test, ASelfPaidImportIsStoredOnceAndNotCountedInTheReturn) {
     ASSERT_EQ(import22({paid, import}, false).kind, Kind::Landed) << failure().toStdString();
     EXPECT_EQ(text("DAT_SSP_PPh22", "PPh22ImporDbyrSdr", "S1"),
               kProfile + q(";3;2009;0;10/03/2009;S1;1;10;2;PIB-1"));
-    EXPECT_EQ(linesOf("DImporDbyrSdr"), QStringList{q("0 1 3;2009;1;10.75;2;S1;10/03/2009;PIB-1")});
+    // The line's gross is its SSP's, whole.
+    EXPECT_EQ(linesOf("DImporDbyrSdr"), QStringList{q("0 1 3;2009;1;10;2;S1;10/03/2009;PIB-1")});
     const auto again = import22({paid}, false);
     ASSERT_EQ(again.kind, Kind::Landed);
     EXPECT_EQ(again.alreadyStored, 1);

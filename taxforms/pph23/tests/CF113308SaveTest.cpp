@@ -6,6 +6,7 @@
 #include "CF113308.h"
 #include "CF113318.h"
 #include "FormSchema.h"
+#include "LineRates2326.h"
 #include "Return2326.h"
 #include "SlipFixture2326.h"
 #include "cf113203_2009.h"
@@ -162,14 +163,14 @@ TEST_F(Pph26SaveTest, SectionTwoOfTheReturn) {
          {{"B253", 10000000.0}, {"B255", 20.0}, {"B256", 2000000.0}},
          {{"A52", 5000000.0}, {"A54", 15.0}, {"A55", 750000.0}},
          {{"B253", 15000000.0}, {"B255", 18.33}, {"B256", 2750000.0}}},
-        {"only the net differs",
+        {"only the net differs: the line's own tariff",
          {{"B283", 1000000.0}, {"B284", 25.0}, {"B285", 20.0}, {"B286", 50000.0}},
          {{"A82", 1000000.0}, {"A83", 50.0}, {"A84", 20.0}, {"A85", 100000.0}},
-         {{"B283", 2000000.0}, {"B284", 37.5}, {"B285", 20.0}, {"B286", 150000.0}}},
-        {"both differ: the mean",
+         {{"B283", 2000000.0}, {"B284", 0.0}, {"B285", 7.5}, {"B286", 150000.0}}},
+        {"both differ: the line's own tariff",
          {{"B283", 1000000.0}, {"B284", 30.0}, {"B285", 20.0}, {"B286", 60000.0}},
          {{"A82", 1000000.0}, {"A83", 50.0}, {"A84", 10.0}, {"A85", 50000.0}},
-         {{"B284", 40.0}, {"B285", 15.0}}},
+         {{"B284", 0.0}, {"B285", 5.5}}},
         {"a line the slip leaves alone",
          {{"B283", 1000000.0}, {"B284", 30.0}, {"B285", 10.0}, {"B286", 30000.0}},
          {{"A12", 5000000.0}, {"A14", 20.0}, {"A15", 1000000.0}},
@@ -179,10 +180,10 @@ TEST_F(Pph26SaveTest, SectionTwoOfTheReturn) {
           {"B213", 5000000.0},
           {"B215", 20.0},
           {"B216", 1000000.0}}},
-        {"no divisor",
+        {"a line of no tariff",
          {{"B283", 1000000.0}, {"B284", 25.0}, {"B285", 0.0}, {"B286", 50000.0}},
          {{"A82", 1000000.0}, {"A83", 50.0}, {"A84", 0.0}, {"A85", 0.0}},
-         {{"B283", 2000000.0}, {"B284", 25.0}, {"B285", 0.0}, {"B286", 50000.0}}},
+         {{"B283", 2000000.0}, {"B284", 0.0}, {"B285", 2.5}, {"B286", 50000.0}}},
         {"first slip of an empty section",
          {},
          {{"A12", 1000000.0}, {"A14", 20.0}, {"A15", 200000.0}},
@@ -212,6 +213,96 @@ TEST_F(Pph26SaveTest, SectionTwoOfTheReturn) {
         }
     }
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(u'\n').toStdString();
+}
+
+// Lines 8 and 9 describe the slips they carry: a lone slip's own rates, the
+// rates its slips share, else no net % and the tariff of the line's own
+// amounts; a slip deleted or edited off a line leaves the one slip that
+// remains there its own rates. Every state multiplies out, and saving the
+// slip again unchanged moves no cell of the return.
+TEST_F(Pph26SaveTest, LinesEightAndNineDescribeTheirSlips) {
+    struct Step {
+        int slip;  // a new slip when first named
+        bool remove;
+        int line;  // 8 or 9, where the slip's amounts go
+        double gross, net, rate;
+        double line8[2], line9[2];  // net % and tariff after the step
+    };
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"a lone slip saved three times",
+         {{0, false, 8, 3000000, 33.33, 10, {33.33, 10}, {0, 20}},
+          {0, false, 8, 3000000, 33.33, 10, {33.33, 10}, {0, 20}},
+          {0, false, 8, 3000000, 33.33, 10, {33.33, 10}, {0, 20}}}},
+        {"two slips of equal rates",
+         {{0, false, 8, 3000000, 40, 10, {40, 10}, {0, 20}}, {1, false, 8, 1500000, 40, 10, {40, 10}, {0, 20}}}},
+        {"two slips of different rates, then one deleted",
+         {{0, false, 8, 3000000, 40, 10, {40, 10}, {0, 20}},
+          {1, false, 8, 2000000, 50, 15, {0, 5.4}, {0, 20}},
+          {1, true, 8, 0, 0, 0, {40, 10}, {0, 20}}}},
+        {"three slips of different rates, then one deleted",
+         {{0, false, 8, 3000000, 40, 10, {40, 10}, {0, 20}},
+          {1, false, 8, 2000000, 50, 15, {0, 5.4}, {0, 20}},
+          {2, false, 8, 1000000, 100, 10, {0, 6.17}, {0, 20}},
+          {1, true, 8, 0, 0, 0, {0, 5.5}, {0, 20}}}},
+        {"a slip edited from line 8 to line 9",
+         {{0, false, 8, 3000000, 40, 10, {40, 10}, {0, 20}},
+          {1, false, 8, 2000000, 50, 15, {0, 5.4}, {0, 20}},
+          {1, false, 9, 2000000, 50, 15, {40, 10}, {50, 15}}}},
+        {"a lone slip's rates changed",
+         {{0, false, 9, 4000000, 50, 10, {0, 20}, {50, 10}}, {0, false, 9, 4000000, 40, 15, {0, 20}, {40, 15}}}},
+        {"line 9: different rates, then the first deleted",
+         {{0, false, 9, 1000000, 50, 15, {0, 20}, {50, 15}},
+          {1, false, 9, 1000000, 100, 11, {0, 20}, {0, 9.25}},
+          {0, true, 9, 0, 0, 0, {0, 20}, {100, 11}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cn.execute(q("DELETE FROM DS_FORM_INDUK"));
+        cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN"));
+        createReturn();
+        int made = 0;
+        for (const Step& st : c.steps) {
+            SCOPED_TRACE(st.slip);
+            const QString number = QStringLiteral("%1/PPH23").arg(st.slip + 1, 6, 10, QChar(u'0'));
+            if (st.remove) {
+                ASSERT_TRUE(remove(number)) << messages->texts().join(u'|').toStdString();
+            } else {
+                QVariantMap cells;
+                for (const char* cell : {"A82", "A83", "A84", "A85", "A92", "A93", "A94", "A95"})
+                    cells.insert(QLatin1String(cell), 0.0);
+                const auto cell = [&](int k) { return QStringLiteral("A%1%2").arg(st.line).arg(k); };
+                cells.insert(cell(2), st.gross);
+                cells.insert(cell(3), st.net);
+                cells.insert(cell(4), st.rate);
+                cells.insert(cell(5), st.gross * st.net * st.rate / 10000);
+                if (st.slip == made) {
+                    ++made;
+                    ASSERT_TRUE(saveNew(number, cells)) << messages->texts().join(u'|').toStdString();
+                } else {
+                    auto slip = openSlip(number);
+                    fill(*slip, number, cells);
+                    ASSERT_TRUE(save(*slip)) << messages->texts().join(u'|').toStdString();
+                }
+            }
+            EXPECT_EQ(ret("B284"), st.line8[0]);
+            EXPECT_EQ(ret("B285"), st.line8[1]);
+            EXPECT_EQ(ret("B294"), st.line9[0]);
+            EXPECT_EQ(ret("B295"), st.line9[1]);
+            for (const char* l : {"B28", "B29"}) {
+                const auto cell = [&](char k) { return ret((QLatin1String(l) + QChar(k)).toLatin1()); };
+                EXPECT_TRUE(multipliesOut(cell('3'), cell('4'), cell('5'), cell('6'))) << l;
+            }
+            if (st.remove) continue;
+            // The slip saved again unchanged: no cell of the return moves.
+            const QString before = datForm(q("F113203"), 3, 2009, 0, q("-"));
+            auto slip = openSlip(number);
+            ASSERT_TRUE(save(*slip));
+            EXPECT_EQ(datForm(q("F113203"), 3, 2009, 0, q("-")), before);
+        }
+    }
 }
 
 TEST_F(Pph26SaveTest, AnEmptyCountOfTheStoredReturnFailsTheSave) {

@@ -32,19 +32,8 @@ TEST(Family2326Test, OnlySlipsAndAttachmentsNumberedDashAreProvisional) {
             << c.form << " " << c.number;
 }
 
-// Lines 8 and 9 of the PPh 26 section merge a slip's differing rate into the
-// return's by the mean, shown with two decimals.
-TEST(Family2326Test, MergedRateIsTheMeanAsTheReturnShowsIt) {
-    const struct {
-        double a, b, merged;
-    } cases[] = {
-        {30, 50, 40.00}, {15, 11, 13.00},     {2, 4, 3.00},       {20, 10, 15.00},
-        {25, 50, 37.50}, {0.125, 0.12, 0.12}, {0.13, 0.12, 0.13},
-    };
-    for (const auto& c : cases) EXPECT_EQ(Family2326::mergedRate(c.a, c.b), c.merged) << c.a << " " << c.b;
-}
-
-// The rates a PPh 23 line takes from a slip carried into it or out of it.
+// The rates a PPh 23 line, or PPh 26 line 8 or 9, takes from a slip carried
+// into it or out of it.
 TEST(Family2326Test, DescribingRatesOfALine) {
     using R = Family2326::LineRates;
     const struct {
@@ -58,6 +47,7 @@ TEST(Family2326Test, DescribingRatesOfALine) {
         {5000000, 250000, {33.33, 10}, {50, 15}, false, {0, 5}},          // mixed: the line's own tariff
         {3000000, 100000, {0, 5}, {50, 15}, false, {0, 3.33}},            // what a deletion leaves
         {1000000, 20000, {0, 2}, {0, 2}, false, {0, 2}},
+        {2000000, 140000, {50, 20}, {40, 10}, false, {0, 7}},  // no mean of two differing rates
     };
     for (const auto& c : cases)
         EXPECT_EQ(Family2326::describingRates(c.gross, c.tax, c.line, c.slip, c.alone), c.rates) << c.gross;

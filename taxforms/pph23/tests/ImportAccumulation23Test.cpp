@@ -7,6 +7,7 @@
 #include "Family2326.h"
 #include "ImportAccumulation23.h"
 #include "ImportRow23.h"
+#include "LineRates2326.h"
 #include "ReturnUpdateFixture.h"
 #include "ServicesList.h"
 #include "SlipRows2326.h"
@@ -338,14 +339,13 @@ TEST_P(ImportAccumulationTest, AZeroFinalSlipTakesTheSetting) {
     EXPECT_EQ(num("B135"), 0);
 }
 
-TEST_P(ImportAccumulationTest, Pph26LineEightTakesTheMean) {
+TEST_P(ImportAccumulationTest, Pph26LineEightOfDifferingRatesTakesItsOwnTariff) {
     struct Case {
         const char *net, *rate, *tax;
         double b286, b284, b285;
     };
     setUpFace<cf113203_2009>(5, 2009);
-    for (const Case& c :
-         {Case{"40", "10", "40000", 140000, 45, 15}, Case{"40", "20", "80000", 180000, 45, 20}}) {
+    for (const Case& c : {Case{"40", "10", "40000", 140000, 0, 7}, Case{"40", "20", "80000", 180000, 0, 9}}) {
         SCOPED_TRACE(c.tax);
         setCells({{q("B283"), 1000000}, {q("B284"), 50}, {q("B285"), 20}, {q("B286"), 100000}});
         ASSERT_EQ(add(importRow(q("F113308"), true,
@@ -366,6 +366,54 @@ TEST_P(ImportAccumulationTest, Pph26BothDifferWithoutAGrossAddOnlyTheTax) {
     EXPECT_EQ(num("B286"), 105000);
     EXPECT_EQ(num("B284"), 50);
     EXPECT_EQ(num("B285"), 20);
+}
+
+// Imported PPh 26 slips leave lines 8 and 9 as their saves would: a lone
+// slip's own rates, the rates its slips share, else no net % and the tariff
+// of the line's own amounts; a slip with no gross on a line leaves it. Every
+// state multiplies out.
+TEST_P(ImportAccumulationTest, Pph26LinesEightAndNineDescribeTheImportedSlips) {
+    struct Step {
+        int line;  // 8 or 9
+        double gross, net, rate;
+        double line8[2], line9[2];
+    };
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"a lone slip, then one of equal rates",
+         {{8, 3000000, 33.33, 10, {33.33, 10}, {0, 20}}, {8, 1500000, 33.33, 10, {33.33, 10}, {0, 20}}}},
+        {"rates that differ, then a third",
+         {{9, 3000000, 40, 10, {0, 20}, {40, 10}},
+          {9, 2000000, 50, 15, {0, 20}, {0, 5.4}},
+          {9, 1000000, 100, 10, {0, 20}, {0, 6.17}}}},
+        {"a slip on one line leaves the other",
+         {{8, 1000000, 50, 15, {50, 15}, {0, 20}}, {9, 1000000, 100, 11, {50, 15}, {100, 11}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cn.execute(q("DELETE FROM DS_FORM_INDUK"));
+        setUpFace<cf113203_2009>(5, 2009);
+        for (const Step& st : c.steps) {
+            const int first = st.line == 8 ? 47 : 52;
+            const double tax = st.gross * st.net * st.rate / 10000;
+            ASSERT_EQ(add(importRow(q("F113308"), true,
+                                    at({{first, QString::number(st.gross, 'f', 0)},
+                                        {first + 1, QString::number(st.net)},
+                                        {first + 2, QString::number(st.rate)},
+                                        {first + 3, QString::number(tax, 'f', 0)}}))),
+                      Outcome::Added);
+            EXPECT_EQ(num("B284"), st.line8[0]) << st.gross;
+            EXPECT_EQ(num("B285"), st.line8[1]) << st.gross;
+            EXPECT_EQ(num("B294"), st.line9[0]) << st.gross;
+            EXPECT_EQ(num("B295"), st.line9[1]) << st.gross;
+            for (const char* l : {"B28", "B29"}) {
+                const auto cell = [&](char k) { return num((QLatin1String(l) + QChar(k)).toLatin1()); };
+                EXPECT_TRUE(multipliesOut(cell('3'), cell('4'), cell('5'), cell('6'))) << l;
+            }
+        }
+    }
 }
 
 TEST_P(ImportAccumulationTest, AnEmptyRateOnALineWithoutGrossIsNotRead) {
@@ -681,8 +729,8 @@ TEST_P(ImportAccumulationTest, OlderFinalAndPph26) {
                             at({{35, q("1000")}, {36, q("40")}, {37, q("10")}, {38, q("40")}}), 10, 2007),
                   10, 2007),
               Outcome::Added);
-    EXPECT_EQ(num<cf113203>("B284", 10, 2007), 45);
-    EXPECT_EQ(num<cf113203>("B285", 10, 2007), 15);
+    EXPECT_EQ(num<cf113203>("B284", 10, 2007), 0);
+    EXPECT_EQ(num<cf113203>("B285", 10, 2007), 7);
     EXPECT_EQ(num<cf113203>("C4", 10, 2007), 1);
     EXPECT_EQ(num<cf113203>("C5", 10, 2007), 1);
     // Totals 3 / 1 of a new period: the rate rounded to two places.

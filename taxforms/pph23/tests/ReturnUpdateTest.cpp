@@ -8,6 +8,7 @@
 #include "CSPTBuilder.h"
 #include "Family2326.h"
 #include "ReturnUpdate2326.h"
+#include "LineRates2326.h"
 #include "ReturnUpdateFixture.h"
 #include "SlipReturnUpdaters.h"
 
@@ -738,16 +739,6 @@ TEST_P(ReturnUpdateTest, AFaultAnywhereLeavesTheStoreAsItWas) {
 
 // ---------------------------------------------------------------------------
 // Line rates
-
-// Whether a line's gross at its two-decimal rates gives its tax within the
-// rounding of those rates (a net % of 0: the tariff applies to the gross).
-::testing::AssertionResult multipliesOut(double gross, double net, double tariff, double tax) {
-    const double shown = net == 0 ? gross * tariff / 100 : gross * net / 100 * tariff / 100;
-    const double slack = net == 0 ? gross * 0.005 / 100 : gross * (0.005 * (net + tariff) + 0.000025) / 10000;
-    if (std::abs(shown - tax) <= slack + 0.5) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << gross << " x " << net << " % x " << tariff << " % gives " << shown << ", not " << tax;
-}
 
 // A return line describes the slips it carries: a lone slip's own rates, the
 // rates its slips share, else no net % and the tariff of its own amounts; a

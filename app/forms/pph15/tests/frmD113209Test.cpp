@@ -4,12 +4,14 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QMdiArea>
 #include <QRadioButton>
 #include <QTabWidget>
 
 #include "WindowFixture15.h"
 #include "mv/CheckListView.h"
 #include "mv/Validation.h"
+#include "mv/test/Windows.h"
 
 namespace windows15 {
 namespace {
@@ -59,6 +61,24 @@ TEST_F(List15, TheChaptersStandOnTheirTabs) {
     EXPECT_EQ(mv::test::columnTexts(list("lvPPhLain"), 2), QStringList{q("98.765.432.4-012.000")});
     EXPECT_EQ(mv::test::columnTexts(list("lvPPhLain"), 4), QStringList{q("2.000")});
     EXPECT_EQ(child<QLineEdit>("txtfld_0")->text(), q("01.234.567.4-123.000"));
+}
+
+// In the main window of a 1280 x 800 screen the page opens on the agent's
+// own slips: rows of "PPh pihak lain yang dipotong" are in sight, no scroll.
+TEST_F(List15, TheAgentsOwnSlipsAreInSightAt1280By800) {
+    for (int n = 1; n <= 3; ++n) addLine(1, n, kPartner, q("PT KAPAL"));
+    QMdiArea area;
+    QWidget* open = mv::test::openInArea(area, q("frmD113209"));
+    ASSERT_TRUE(open);
+    QApplication::processEvents();
+    auto* own = open->findChild<mv::CheckListView*>(q("lvPPhLain"));
+    ASSERT_TRUE(own);
+    ASSERT_EQ(own->rowCount(), 3);
+    const QRegion seen = own->viewport()->visibleRegion();
+    for (int r = 0; r < 3; ++r) {
+        const QRect row = own->visualItemRect(own->item(r, 3));
+        EXPECT_EQ(seen.intersected(row), QRegion(row)) << r;
+    }
 }
 
 TEST_F(List15, PagesOfAHundred) {

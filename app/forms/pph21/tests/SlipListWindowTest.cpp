@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -21,6 +22,7 @@
 #include "mv/Progress.h"
 #include "mv/ReportDispatcher.h"
 #include "mv/test/CellBoxes.h"
+#include "mv/test/Windows.h"
 
 namespace {
 
@@ -102,6 +104,23 @@ TEST_F(SlipList, FitsAScreenOf1280Pixels) {
         if (onPage) page->ensureWidgetVisible(c);
         const QWidget* room = onPage ? page->viewport() : static_cast<QWidget*>(w.get());
         EXPECT_TRUE(room->rect().contains(QRect(c->mapTo(room, QPoint(0, 0)), c->size()))) << name;
+    }
+}
+
+// In the main window of a 1280 x 800 screen a period of final slips alone
+// opens on them: the rows of "B. Final" are in sight, no scroll.
+TEST_F(SlipList, OnlyFinalSlipsOpenInSightAt1280By800) {
+    for (int n = 1; n <= 3; ++n) addLine(n, {}, {}, 1);
+    QMdiArea area;
+    QWidget* w = mv::test::openInArea(area, QStringLiteral("frmD113201"));
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    mv::CheckListView* final = listB(w);
+    ASSERT_EQ(final->rowCount(), 3);
+    const QRegion seen = final->viewport()->visibleRegion();
+    for (int r = 0; r < 3; ++r) {
+        const QRect row = final->visualItemRect(final->item(r, 3));
+        EXPECT_EQ(seen.intersected(row), QRegion(row)) << r;
     }
 }
 

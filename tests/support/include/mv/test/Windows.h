@@ -83,6 +83,14 @@ inline QList<int> tickedRows(const mv::CheckListView* l) {
     return rows;
 }
 
+// Ticks or clears a row's box of a check list as a user does: the row made
+// current, then Space.
+inline void toggleTick(mv::CheckListView* l, int row) {
+    l->setFocus(Qt::TabFocusReason);
+    l->setCurrentCell(row, 0);
+    QTest::keyClick(l, Qt::Key_Space);
+}
+
 // Types into a box as a user does (its text selected and deleted first),
 // then presses `key` in whatever then has the focus (none: Qt::Key_unknown).
 inline void typeInto(QWidget* box, const QString& text, Qt::Key key = Qt::Key_Return) {
