@@ -640,6 +640,14 @@ void PayeeSlipWindow::receivePartner(const PartnerPick& partner, Source) {
 void PayeeSlipWindow::save() {
     if (!hasSlip()) return;
     Shell& s = shell();
+    // The save works on what the boxes show: the box still being typed in
+    // gives its value as leaving it would, and a number box never visited
+    // takes the number it proposes when left empty.
+    if (!mv::Validation::checkFocused(this) || !hasSlip()) return;
+    if (!family_.ssp && numberText().isEmpty() && !mv::Validation::validate(fld(boxes_.number))) {
+        fld(boxes_.number)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (!saveAllowed()) return;
     // A number found taken: the number box holds the edited slip's own
     // number again (empty for a new slip, which leaving it then proposes)

@@ -623,6 +623,14 @@ bool frmF113301::checkAmount(int index) {
 void frmF113301::save() {
     Shell& s = shell();
     if (!slip_) return;
+    // The save works on what the boxes show: the box still being typed in
+    // gives its value as leaving it would, and a number box never visited
+    // takes the number it proposes when left empty.
+    if (!mv::Validation::checkFocused(this) || !slip_) return;
+    if (box(2)->text().trimmed().isEmpty() && !mv::Validation::validate(box(2))) {
+        box(2)->setFocus();
+        return;
+    }
     if (!SlipEntry::dateInPeriod(DTPicker2->date(), month(), year())) {
         mv::info(QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
         DTPicker2->setFocus();
