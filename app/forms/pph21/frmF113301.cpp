@@ -336,9 +336,10 @@ void frmF113301::buildUi() {
         return true;
     });
     mv::Validation::attach(Combo2, [this] {
-        if (slip_) slip_->aCMB8(Combo2->currentIndex());
+        guarded([this] { takeKind8(); });
         return true;
     });
+    connect(Combo2, &QComboBox::activated, this, [this] { guarded([this] { takeKind8(); }); });
     mv::Validation::attach(DTPicker2, [this] {
         if (slip_) slip_->aDtP(QDateTime(DTPicker2->date(), QTime(0, 0)));
         return true;
@@ -480,6 +481,15 @@ void frmF113301::releaseSlip() {
 bool frmF113301::recompute() {
     if (slip_) slip_->pHitPjk3302(1);
     return true;
+}
+
+// The honoraria row's tax depends on its kind: a kind picked works the tax
+// out again at once, so the tax shown (and saved) is always the kind's.
+void frmF113301::takeKind8() {
+    if (!slip_ || Combo2->currentIndex() < 0 || Combo2->currentIndex() == slip_->aCMB8()) return;
+    slip_->aCMB8(Combo2->currentIndex());
+    slip_->pHitPPhKind8();
+    recompute();
 }
 
 // A refused value still leaves the slip normalised, as every check does.

@@ -518,4 +518,27 @@ TEST_F(SlipWindow, ASaveFromTheBoxBeingTypedInTakesItsValueAndTheProposedNumber)
             << number;
 }
 
+// The honoraria row's tax follows its kind: a kind picked in row 7 works the
+// tax out again at once, and the save stores the new kind's tax.
+TEST_F(SlipWindow, APickedKindOfHonorariaRecomputesTheTaxThatIsSaved) {
+    auto w = open();
+    fillSlip(w.get());
+    CF113301* slip = w->objF113301();
+    slip->aB83(10000000);
+    slip->aB86(295833);
+    slip->pHitPjk3302(1);
+    auto* kind = child<QComboBox>(w.get(), "Combo2");
+    ASSERT_EQ(kind->currentIndex(), 0);
+    kind->setCurrentIndex(2);
+    emit kind->activated(2);
+    EXPECT_EQ(fld(w.get(), 21)->text(), QStringLiteral("500.000"));
+    messages->clear();
+    save(w.get(), Answer::Yes);
+    ASSERT_EQ(texts().size(), 2);
+    CF113301 saved;
+    ASSERT_TRUE(saved.pGetEditF113301(kAgent, 5, 2009, QStringLiteral("000007/PPH21"), 0));
+    EXPECT_EQ(saved.aCMB8(), 2);
+    EXPECT_EQ(saved.aB86(), 500000);
+}
+
 }  // namespace
