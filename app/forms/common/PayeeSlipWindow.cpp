@@ -451,6 +451,11 @@ void PayeeSlipWindow::activate() {
         cmdCetak_->setVisible(!family_.ssp);
     }
     placePartnerButton();
+    // The taxpayer's own name is the profile's, as the slip's printout shows
+    // it, also on a slip stored before the profile was renamed. A collector
+    // picked in the agent's group is the slip's own.
+    binding_->unbind(fld(boxes_.agentName));
+    if (agentPicked()) binding_->bind(fld(boxes_.agentName), QStringLiteral("NmWP"), mv::RecordBinding::Text);
     if (!loaded) {
         // Nothing to show or save: the window closes after the class's one
         // message (a new slip's provisional row goes with it).
@@ -465,6 +470,7 @@ void PayeeSlipWindow::activate() {
 void PayeeSlipWindow::showSlip() {
     const mv::Recordset rs = hasSlip() ? slipRecord() : mv::Recordset();
     binding_->setRecord(rs);
+    if (!agentPicked()) fld(boxes_.agentName)->setText(shell().gNamaWP);
     if (shell().gModeBaru == 1) fld(boxes_.number)->clear();
     QVariant date;
     QString npwp, agentNpwp;

@@ -142,6 +142,9 @@ void frmF113301::buildUi() {
     };
     for (const auto& cell : Family2126::cellsF113301())
         if (cell.box >= 0) binding_.bind(makeBox(cell.box), cell.field(), boxFormat(cell.display));
+    // The agent's name is the profile's (activate), as the slip's printout
+    // shows it, also on a slip stored before the profile was renamed.
+    binding_.unbind(box(1));
     for (int i : {63, 64, 28}) box(i)->setAlignment(Qt::AlignCenter);
     SlipEntry::textFilter(50).apply(box(4));
     SlipEntry::textFilter(255).apply(box(5));
@@ -415,6 +418,7 @@ void frmF113301::activate() {
     DTPicker2->setDate(s.gModeBaru == 1 || !stored.isValid() ? SlipEntry::startDate(month(), year())
                                                              : stored);
     bindBoxes();
+    box(1)->setText(s.gNamaWP);
     // The provisional number is never shown: the user types one or takes the
     // proposal.
     if (s.gModeBaru == 1) box(2)->clear();
