@@ -3,6 +3,7 @@
 #include <array>
 #include <iterator>
 
+#include "CGeneralClass.h"
 #include "Cells2126.h"
 #include "Family2126.h"
 #include "PPh21Tax.h"
@@ -444,6 +445,26 @@ std::optional<double> CF113301::pPPhWithPTKP(double dPTKP, double dPB, double dU
         const auto bracket = [&](double base) { return iThPjk < 2009 ? pasal17Tax(base) : uu36Tax(base); };
         return PPh21Tax::pPPhWithPTKP(bracket, dPTKP, dPB, iJHrKer, iOptCase, iOpt8, dblPTKPWP);
     });
+}
+
+bool CF113301::pHitPPhKind8() {
+    const QVariant dtp = aDtP();
+    const QDate date = mv::vb::IsNull(dtp) ? QDate() : dtp.toDate();
+    if (!date.isValid()) return false;
+    const std::optional<mv::Recordset> ptkpRow = CGeneralClass().ptkpRowOn(date);
+    if (!ptkpRow) return false;
+    const auto amount = [&](const char* field) {
+        const QVariant v = ptkpRow->value(QString::fromLatin1(field));
+        return mv::vb::IsNull(v) ? 0.0 : mv::vb::CDbl(v);
+    };
+    const double person = amount("PTKP");
+    const int kind = aCMB8();
+    const double ptkp = kind == 0 ? pHitPTKP(person, amount("PTKPTanggungan"), aJMLTNGGN8(), aOPTPTKP8()) : 0;
+    const std::optional<double> tax =
+        pPPhWithPTKP(ptkp, doubleCell(u"B83"), 0, 0, 2, kind, intCell(u"TH_PAJAK"), person);
+    if (!tax) return false;
+    aB86(*tax);
+    return pHitPjk3302(1);
 }
 
 namespace {

@@ -185,6 +185,13 @@ class CF113301 : public SlipDocument {
     // read.
     std::optional<double> pPPhWithPTKP(double dPTKP, double dPB, double dUMP, int iJHrKer, int iOptCase,
                                        int iOpt8, int iThPjk, double dblPTKPWP);
+    // The honoraria row's tax (B86) worked out again for the kind the slip
+    // now holds (CMB8), as the PTKP dialog works it out from the row's gross:
+    // the first kind deducts the PTKP of its stored status and dependants on
+    // the slip date, the others none. The slip is normalised after it. False,
+    // the tax left as it was, when the PTKP or the brackets cannot be read
+    // (after the message).
+    bool pHitPPhKind8();
 
   private:
     bool carry() override { return pUpdD113201() && pUpdF113201(); }

@@ -445,6 +445,11 @@ void PayeeSlipWindow::activate() {
         cmdCetak_->setVisible(!family_.ssp);
     }
     placePartnerButton();
+    // The taxpayer's own name is the profile's, as the slip's printout shows
+    // it, also on a slip stored before the profile was renamed. A collector
+    // picked in the agent's group is the slip's own.
+    binding_->unbind(fld(boxes_.agentName));
+    if (agentPicked()) binding_->bind(fld(boxes_.agentName), QStringLiteral("NmWP"), mv::RecordBinding::Text);
     if (!loaded) {
         // Nothing to show or save: the window closes after the class's one
         // message (a new slip's provisional row goes with it).
@@ -459,6 +464,7 @@ void PayeeSlipWindow::activate() {
 void PayeeSlipWindow::showSlip() {
     const mv::Recordset rs = hasSlip() ? slipRecord() : mv::Recordset();
     binding_->setRecord(rs);
+    if (!agentPicked()) fld(boxes_.agentName)->setText(shell().gNamaWP);
     if (shell().gModeBaru == 1) fld(boxes_.number)->clear();
     QVariant date;
     QString npwp, agentNpwp;
@@ -634,6 +640,14 @@ void PayeeSlipWindow::receivePartner(const PartnerPick& partner, Source) {
 void PayeeSlipWindow::save() {
     if (!hasSlip()) return;
     Shell& s = shell();
+    // The save works on what the boxes show: the box still being typed in
+    // gives its value as leaving it would, and a number box never visited
+    // takes the number it proposes when left empty.
+    if (!mv::Validation::checkFocused(this) || !hasSlip()) return;
+    if (!family_.ssp && numberText().isEmpty() && !mv::Validation::validate(fld(boxes_.number))) {
+        fld(boxes_.number)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (!saveAllowed()) return;
     // A number found taken: the number box holds the edited slip's own
     // number again (empty for a new slip, which leaving it then proposes)

@@ -567,6 +567,8 @@ bool SelfPaidEntryWindow::complete(const PayeeFrame& party) const {
 
 void SelfPaidEntryWindow::save() {
     if (!entry_) return;
+    // The box still being typed in gives its value first, as leaving it would.
+    if (!mv::Validation::checkFocused(this) || !entry_) return;
     Shell& s = shell();
     if (!collector_ && SlipEntry::isWithoutNpwp(collectorDigits())) {
         mv::info(table_.collection->collectorWithoutNpwp);

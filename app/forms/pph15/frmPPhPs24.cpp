@@ -336,6 +336,8 @@ bool frmPPhPs24::checkCredit() {
 
 void frmPPhPs24::save() {
     if (!entry_) return;
+    // The box still being typed in gives its value first, as leaving it would.
+    if (!mv::Validation::checkFocused(this) || !entry_) return;
     const QString credit = fld_.value(kCredit)->text().trimmed();
     for (int index : {kCountry, kGross, kForeignTax, kCredit})
         if (fld_.value(index)->text().trimmed().isEmpty() || credit == u"0") {

@@ -142,6 +142,9 @@ void frmF113301::buildUi() {
     };
     for (const auto& cell : Family2126::cellsF113301())
         if (cell.box >= 0) binding_.bind(makeBox(cell.box), cell.field(), boxFormat(cell.display));
+    // The agent's name is the profile's (activate), as the slip's printout
+    // shows it, also on a slip stored before the profile was renamed.
+    binding_.unbind(box(1));
     for (int i : {63, 64, 28}) box(i)->setAlignment(Qt::AlignCenter);
     SlipEntry::textFilter(50).apply(box(4));
     SlipEntry::textFilter(255).apply(box(5));
@@ -336,9 +339,10 @@ void frmF113301::buildUi() {
         return true;
     });
     mv::Validation::attach(Combo2, [this] {
-        if (slip_) slip_->aCMB8(Combo2->currentIndex());
+        guarded([this] { takeKind8(); });
         return true;
     });
+    connect(Combo2, &QComboBox::activated, this, [this] { guarded([this] { takeKind8(); }); });
     mv::Validation::attach(DTPicker2, [this] {
         if (slip_) slip_->aDtP(QDateTime(DTPicker2->date(), QTime(0, 0)));
         return true;
@@ -414,6 +418,7 @@ void frmF113301::activate() {
     DTPicker2->setDate(s.gModeBaru == 1 || !stored.isValid() ? SlipEntry::startDate(month(), year())
                                                              : stored);
     bindBoxes();
+    box(1)->setText(s.gNamaWP);
     // The provisional number is never shown: the user types one or takes the
     // proposal.
     if (s.gModeBaru == 1) box(2)->clear();
@@ -480,6 +485,15 @@ void frmF113301::releaseSlip() {
 bool frmF113301::recompute() {
     if (slip_) slip_->pHitPjk3302(1);
     return true;
+}
+
+// The honoraria row's tax depends on its kind: a kind picked works the tax
+// out again at once, so the tax shown (and saved) is always the kind's.
+void frmF113301::takeKind8() {
+    if (!slip_ || Combo2->currentIndex() < 0 || Combo2->currentIndex() == slip_->aCMB8()) return;
+    slip_->aCMB8(Combo2->currentIndex());
+    slip_->pHitPPhKind8();
+    recompute();
 }
 
 // A refused value still leaves the slip normalised, as every check does.
@@ -623,6 +637,14 @@ bool frmF113301::checkAmount(int index) {
 void frmF113301::save() {
     Shell& s = shell();
     if (!slip_) return;
+    // The save works on what the boxes show: the box still being typed in
+    // gives its value as leaving it would, and a number box never visited
+    // takes the number it proposes when left empty.
+    if (!mv::Validation::checkFocused(this) || !slip_) return;
+    if (box(2)->text().trimmed().isEmpty() && !mv::Validation::validate(box(2))) {
+        box(2)->setFocus();
+        return;
+    }
     if (!SlipEntry::dateInPeriod(DTPicker2->date(), month(), year())) {
         mv::info(QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
         DTPicker2->setFocus();

@@ -62,6 +62,7 @@ class frmF113301 : public QWidget, public PartnerReceiver {
     bool checkName();
     bool checkAddress();
     bool checkAmount(int index);
+    void takeKind8();
     bool recompute();
     bool refuse();
 

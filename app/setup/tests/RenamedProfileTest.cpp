@@ -12,6 +12,7 @@
 #include "mv/WindowRegistry.h"
 #include "mv/report/Document.h"
 #include "mv/report/PrintSink.h"
+#include "mv/test/DocumentStore.h"
 #include "mv/test/ServiceTables.h"
 
 namespace {
@@ -65,11 +66,19 @@ class RenamedProfile : public SetupFixture {
         p.active = true;
     }
 
-    // Every text the document's window shows in its boxes and labels.
-    static QString shown(const Form& d) {
+    // Every text the document's window shows in its boxes and labels; with
+    // `number`, the window as the slip list opens the stored slip.
+    static QString shown(const char* window, const QString& number = QStringLiteral("-")) {
         mCommon::InitFormMode();
-        shell().gNoBukti = QStringLiteral("-");
-        std::unique_ptr<QWidget> w = mv::WindowRegistry::create(QString::fromLatin1(d.window));
+        Shell& s = shell();
+        s.gNoBukti = number;
+        if (number != u"-") {
+            s.gModeBaru = 0;
+            s.gModeDaftar = 1;
+            s.gModeUbah = 1;
+            s.gJenisBP = 1;
+        }
+        std::unique_ptr<QWidget> w = mv::WindowRegistry::create(QString::fromLatin1(window));
         EXPECT_TRUE(w);
         if (!w || !mv::test::showActive(*w)) return {};
         QStringList texts;
@@ -78,10 +87,10 @@ class RenamedProfile : public SetupFixture {
         return texts.join(u'\n');
     }
     // Every text of the document's printout.
-    QString printed(const Form& d, int month) {
+    QString printed(const char* form, int month, const QString& number = QStringLiteral("-")) {
         const auto before = sink->printed.size();
         COutputPPh out;
-        out.pCetakSPTLNG(kNpwp, QString::fromLatin1(d.form), month, 2009, QStringLiteral("-"), 0);
+        out.pCetakSPTLNG(kNpwp, QString::fromLatin1(form), month, 2009, number, 0);
         EXPECT_EQ(sink->printed.size(), before + 1) << messages->texts().join(u'|').toStdString();
         if (sink->printed.size() == before) return {};
         const mv::report::Document& doc = sink->printed.last();
@@ -96,10 +105,10 @@ class RenamedProfile : public SetupFixture {
         SCOPED_TRACE(std::string(d.window) + " " + std::to_string(month));
         const QString other = name == kOld ? kNew : kOld;
         openPeriod(d.article, month);
-        const QString window = shown(d);
+        const QString window = shown(d.window);
         EXPECT_TRUE(window.contains(name)) << window.toStdString();
         EXPECT_FALSE(window.contains(other)) << window.toStdString();
-        const QString paper = printed(d, month);
+        const QString paper = printed(d.form, month);
         EXPECT_TRUE(paper.contains(name)) << paper.toStdString();
         EXPECT_FALSE(paper.contains(other)) << paper.toStdString();
     }
@@ -115,5 +124,59 @@ TEST_F(RenamedProfile, EveryReturnAndListShowsTheNameItWasMadeUnderInItsWindowAn
     for (const Form& d : kForms) {
         expectName(d, 5, kOld);
         expectName(d, 6, kNew);
+    }
+}
+
+namespace {
+
+// A slip of a family stored before the rename: its window, its form and
+// schema, document kind and tax kind.
+struct Slip {
+    int article;
+    const char* window;
+    const char* form;
+    const char* schema;
+    const char* kind;
+    const char* taxKind;
+};
+const Slip kSlips[] = {
+    {21, "frmF113301", "F113301", "F113301", "02", "111"},
+    {22, "frmF113303", "F113303", "F113303", "02", "112"},
+    {23, "frmF113306_2009", "F113306", "F113306_2009", "03", "114"},
+    {4, "frmF113312", "F113312", "F113312", "05", "113"},
+    {15, "frmF113313", "F113313", "F113313", "02", "118"},
+};
+
+}  // namespace
+
+// A slip names its agent as its printout does, from the profile: after the
+// rename its window and its paper both show the new name, also on a slip
+// stored under the old one.
+TEST_F(RenamedProfile, ASlipShowsTheProfilesNameInItsWindowAndOnPaper) {
+    for (int article : {21, 22, 23, 4, 15}) setUpPeriod(article, 5);
+    const QString number = QStringLiteral("000001/PPH");
+    for (const Slip& d : kSlips)
+        mv::test::addDocument(cn, {kNpwp, QString::fromLatin1(d.form), 5, 2009, 0, number},
+                              QString::fromLatin1(d.kind), QString::fromLatin1(d.taxKind),
+                              mv::test::textOf(cn, QString::fromLatin1(d.schema),
+                                               {{QStringLiteral("NPWP"), kNpwp},
+                                                {QStringLiteral("NMWP"), kOld},
+                                                {QStringLiteral("NPWPLT"), QStringLiteral("987654324012000")},
+                                                {QStringLiteral("NMWPLT"), QStringLiteral("PT TEST")},
+                                                {QStringLiteral("MS_PAJAK"), 5},
+                                                {QStringLiteral("TH_PAJAK"), 2009},
+                                                {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                                                {QStringLiteral("KD_PEMOTONG"), 1},
+                                                {QStringLiteral("NOBUKTI"), number}}));
+    rename();
+    for (const Slip& d : kSlips) {
+        SCOPED_TRACE(d.window);
+        openPeriod(d.article, 5);
+        const QString window = shown(d.window, number);
+        EXPECT_TRUE(window.contains(kNew)) << window.toStdString();
+        EXPECT_FALSE(window.contains(kOld)) << window.toStdString();
+        const QString paper = printed(d.form, 5, number);
+        EXPECT_TRUE(paper.contains(kNew)) << paper.toStdString();
+        EXPECT_FALSE(paper.contains(kOld)) << paper.toStdString();
     }
 }

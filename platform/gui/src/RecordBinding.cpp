@@ -58,6 +58,10 @@ void RecordBinding::bind(QLineEdit* box, const QString& field, Format format) {
     if (record_) show(b);
 }
 
+void RecordBinding::unbind(QLineEdit* box) {
+    bound_.removeIf([box](const Bound& b) { return b.box == box; });
+}
+
 void RecordBinding::setFormat(QLineEdit* box, Format format) {
     for (Bound& b : bound_)
         if (b.box == box) {

@@ -115,6 +115,18 @@ class Watcher : public QObject {
 
     void setRedirect(QWidget* target) { redirect_ = target; }
 
+    bool checkFocused(QWidget* form) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || !form || (focus != form && !form->isAncestorOf(focus))) return true;
+        QWidget* box = checkedBoxOf(focus);
+        if (!box || busy_ || checking(box)) return true;
+        // An access key ran the check a moment ago, on its way to the button.
+        if (passed_.box == box) return true;
+        if (validate(box)) return true;
+        refocus(box);
+        return false;
+    }
+
     // After a check that did not pass: the focus back into the box, or where
     // the check sent it.
     void refocus(QWidget* box) {
@@ -402,6 +414,10 @@ void Validation::redirect(QWidget* target) {
 
 bool Validation::validate(QWidget* box) {
     return Watcher::instance().validate(box);
+}
+
+bool Validation::checkFocused(QWidget* form) {
+    return Watcher::instance().checkFocused(form);
 }
 
 void Validation::enterMovesOn(QWidget* box) {

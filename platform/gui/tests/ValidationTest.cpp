@@ -209,6 +209,30 @@ TEST_F(ValidationTest, RefusedCheckCancelsTheAccessKeyOfAButton) {
 
 // A check that sends the user to another box neither keeps him in the one
 // he left nor lets the click, access key or Enter go on.
+// A save pressed with the focus still in a box checks that box first: once,
+// refused or passed; after an access key that checked it on its way to the
+// button, or with the focus on a control without a check, nothing runs.
+TEST_F(ValidationTest, CheckFocusedRunsTheCheckOfTheBoxStillBeingTypedIn) {
+    for (const bool passes : {false, true}) {
+        SCOPED_TRACE(passes);
+        enterA();
+        accept = passes;
+        EXPECT_EQ(Validation::checkFocused(&form), passes);
+        EXPECT_EQ(checks, 1);
+        EXPECT_EQ(QApplication::focusWidget(), txtA);
+    }
+    accept = true;
+    enterA();
+    QTest::keyClick(txtA, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(Validation::checkFocused(&form));
+    EXPECT_EQ(checks, 1);
+    txtB->setFocus();
+    checks = 0;
+    EXPECT_TRUE(Validation::checkFocused(&form));
+    EXPECT_EQ(checks, 0);
+}
+
 TEST_F(ValidationTest, ARedirectingCheckSendsTheFocusOnAndDropsTheClickOrKey) {
     Validation::attach(txtA, [this] {
         ++checks;

@@ -443,3 +443,32 @@ TEST_F(SlipWindows15, ViewOnlyStillMakesAndRemovesTheProvisionalSlip) {
 
 }  // namespace
 }  // namespace windows15
+
+namespace windows15 {
+namespace {
+
+// Saved straight from the box being typed in, the number box never visited
+// (the first slip of the return): the gross typed counts as left, and the
+// number box takes its proposal instead of meeting the provisional slip's
+// empty number, whether Simpan is clicked or pressed with the focus still in
+// the box.
+TEST_F(SlipWindows15, ASaveFromTheBoxBeingTypedInTakesItsValueAndTheProposedNumber) {
+    open("frmF113313");
+    for (const mv::test::Press how : {mv::test::Press::Mouse, mv::test::Press::FocusStays}) {
+        SCOPED_TRACE(int(how));
+        mv::test::clickAndType(npwpBox("mskNPWPLT"), kPartner);
+        mv::test::clickAndType(box(6), q("2000000"));
+        EXPECT_EQ(text(2), QString());
+        messages->clear();
+        messages->answer(mv::Answer::Yes);
+        mv::test::press(child("cmdUpdate"), how);
+        EXPECT_EQ(texts(), (QStringList{kAsk, kSaved}));
+    }
+    EXPECT_EQ(listLines(1).size(), 2);
+    EXPECT_EQ(rows("F113313", q("000013/PPH15")), 1);
+    EXPECT_EQ(rows("F113313", q("000014/PPH15")), 1);
+    EXPECT_EQ(listCell("I5B"), 48000);
+}
+
+}  // namespace
+}  // namespace windows15

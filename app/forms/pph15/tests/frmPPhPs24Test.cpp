@@ -68,7 +68,8 @@ TEST_F(PPh24Window, AnIncompleteEntryIsNotSaved) {
     open24();
     type(box(6), q("JEPANG"));
     type(box(7), q("800"));
-    type(box(8), q("500"));
+    // Saved from the foreign tax's box: the credit box never entered.
+    mv::test::clickAndType(box(8), q("500"));
     messages->clear();
     save(mv::Answer::Yes);
     EXPECT_EQ(texts(),

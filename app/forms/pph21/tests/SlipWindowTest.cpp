@@ -264,7 +264,7 @@ TEST_F(SlipWindow, SaveRefusesAnIncompleteSlipAndLeavesTheStoreAlone) {
          },
          "Nomor Bukti Tersebut Telah Dipakai, Silahkan Ganti Nomor Bukti", "INFORMASI",
          mv::Icon::Information},
-        {"name", [](SlipWindow* t, QWidget* w) { t->fld(w, 2)->clear(); },
+        {"name", [](SlipWindow* t, QWidget* w) { t->fld(w, 4)->clear(); },
          "Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan Lengkap !",
          "PERINGATAN", mv::Icon::Exclamation},
         {"no tax", [](SlipWindow* t, QWidget* w) { enter(t->fld(w, 10), QStringLiteral("0")); },
@@ -365,6 +365,8 @@ TEST_F(SlipWindow, AFailedSaveChangesNothingAndKeepsTheSlipOnScreen) {
     auto w = open();
     fillSlip(w.get(), QStringLiteral("000000000000000"));
     const QStringList before = storeSnapshot();
+    // The box left for Simpan is checked on the way, as a click does.
+    child<QPushButton>(w.get(), "cmdSimpan")->setFocus();
     int failures = 0;
     for (int n = 1; n < 200; ++n) {
         messages->clear();
@@ -484,6 +486,59 @@ TEST_F(SlipWindow, HelpShowsTheSlipPage) {
     child<QPushButton>(w.get(), "cmdHelp")->click();
     ASSERT_EQ(help->calls.size(), 1);
     EXPECT_EQ(help->calls[0].context, 10043);
+}
+
+}  // namespace
+
+namespace {
+
+// Saved straight from the box being typed in, the number box never visited:
+// the gross typed counts as left, and the number box takes its proposal,
+// whether Simpan is clicked or pressed with the focus still in the box.
+TEST_F(SlipWindow, ASaveFromTheBoxBeingTypedInTakesItsValueAndTheProposedNumber) {
+    auto w = open();
+    for (const mv::test::Press how : {mv::test::Press::Mouse, mv::test::Press::FocusStays}) {
+        SCOPED_TRACE(int(how));
+        mv::test::clickAndType(npwp(w.get()), kPartner);
+        mv::test::clickAndType(fld(w.get(), 10), QStringLiteral("30000000"));
+        EXPECT_EQ(fld(w.get(), 2)->text(), QString());
+        messages->clear();
+        messages->answer(Answer::Yes);
+        mv::test::press(child<QPushButton>(w.get(), "cmdSimpan"), how);
+        EXPECT_EQ(texts(), (QStringList{QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"),
+                                        QStringLiteral("Data Berhasil Disimpan")}));
+    }
+    EXPECT_EQ(returnCell("B144"), 60000000);
+    EXPECT_EQ(returnCell("B145"), 3000000);
+    for (const char* number : {"000042/PPH21", "000043/PPH21"})
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113301' AND "
+                                       "NOBUKTI = ?"),
+                        {QString::fromLatin1(number)}),
+                  1)
+            << number;
+}
+
+// The honoraria row's tax follows its kind: a kind picked in row 7 works the
+// tax out again at once, and the save stores the new kind's tax.
+TEST_F(SlipWindow, APickedKindOfHonorariaRecomputesTheTaxThatIsSaved) {
+    auto w = open();
+    fillSlip(w.get());
+    CF113301* slip = w->objF113301();
+    slip->aB83(10000000);
+    slip->aB86(295833);
+    slip->pHitPjk3302(1);
+    auto* kind = child<QComboBox>(w.get(), "Combo2");
+    ASSERT_EQ(kind->currentIndex(), 0);
+    kind->setCurrentIndex(2);
+    emit kind->activated(2);
+    EXPECT_EQ(fld(w.get(), 21)->text(), QStringLiteral("500.000"));
+    messages->clear();
+    save(w.get(), Answer::Yes);
+    ASSERT_EQ(texts().size(), 2);
+    CF113301 saved;
+    ASSERT_TRUE(saved.pGetEditF113301(kAgent, 5, 2009, QStringLiteral("000007/PPH21"), 0));
+    EXPECT_EQ(saved.aCMB8(), 2);
+    EXPECT_EQ(saved.aB86(), 500000);
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST_F(FinalSlipWindowTest, SaveRefusesAnIncompleteSlip) {
          QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"), "INFORMASI"},
         {"number used in March", [](QWidget* w) { fld(w, 2)->setText(QStringLiteral("000010/PPH21")); },
          QStringLiteral("Nomor Bukti Tersebut Telah Dipakai, Silahkan Ganti Nomor Bukti"), "INFORMASI"},
-        {"no number", [](QWidget* w) { fld(w, 2)->clear(); }, incomplete, "PERINGATAN"},
+        {"no name", [](QWidget* w) { fld(w, 1)->clear(); }, incomplete, "PERINGATAN"},
         {"no gross", [](QWidget* w) { type(fld(w, 4), QStringLiteral("0")); }, empty, "PERINGATAN"},
     };
     for (const Case& c : cases) {

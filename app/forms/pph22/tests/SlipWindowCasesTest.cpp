@@ -161,3 +161,32 @@ TEST_F(SlipWindowCases, AnUnregisteredNpwpGoesToTheNewPartnerDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+// Saved straight from the box being typed in, the number box never visited:
+// the rate typed counts as left (the tax with it), and the number box takes
+// its proposal, whether Simpan is clicked or pressed with the focus still in
+// the box.
+TEST_F(SlipWindowCases, ASaveFromTheBoxBeingTypedInTakesItsValueAndTheProposedNumber) {
+    open("frmF113304");
+    const double base = returnCell("B13"), tax = returnCell("B15");
+    for (const mv::test::Press how : {mv::test::Press::Mouse, mv::test::Press::FocusStays}) {
+        SCOPED_TRACE(int(how));
+        mv::test::clickAndType(npwp(), kPartner);
+        mv::test::clickAndType(box(7), QStringLiteral("3000000"));
+        mv::test::clickAndType(box(8), QStringLiteral("1,5"));
+        EXPECT_EQ(text(0), QString());
+        messages->clear();
+        messages->answer(Answer::Yes);
+        mv::test::press(child(QStringLiteral("cmdSimpan")), how);
+        EXPECT_EQ(texts(), (QStringList{kAsk, kSaved}));
+    }
+    EXPECT_EQ(returnCell("B13"), base + 6000000);
+    EXPECT_EQ(returnCell("B15"), tax + 90000);
+    EXPECT_EQ(formRows("F113304", QStringLiteral("000042/PPH22")) +
+                  formRows("F113304", QStringLiteral("000043/PPH22")),
+              2);
+}
+
+}  // namespace

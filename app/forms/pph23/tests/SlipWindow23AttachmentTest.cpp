@@ -205,6 +205,20 @@ TEST_P(AttachmentTest, NoTakesTheAttachmentOfTheNewSlipAlong) {
     EXPECT_EQ(slips(QStringLiteral("-")), 0);
 }
 
+// Tutup on a new slip whose attachment was confirmed: the close asks
+// nothing and takes the slip and its "-" attachment away, as the slip
+// window's close does for every new slip.
+TEST_P(AttachmentTest, TutupOnAFilledNewSlipTakesItsAttachmentAlongWithoutAQuestion) {
+    fillSlip();
+    ASSERT_EQ(attachments(QStringLiteral("-")), 1);
+    messages->clear();
+    mv::test::press(button(w.get(), "cmdTutup"), mv::test::Press::Mouse);
+    EXPECT_EQ(texts(), QStringList());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(attachments(QStringLiteral("-")), 0);
+    EXPECT_EQ(slips(QStringLiteral("-")), 0);
+}
+
 TEST_P(AttachmentTest, AFailureAnywhereInTheSaveLeavesTheStoreAsItWas) {
     fillSlip();
     const auto state = [this] {

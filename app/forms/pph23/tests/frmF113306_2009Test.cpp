@@ -511,3 +511,24 @@ TEST_F(Slip23WindowTest, AServicesListThatCannotBeReadLeavesTheKindsEmpty) {
 }
 
 }  // namespace
+
+// Saved straight from the box being typed in, the number box never visited:
+// the gross typed counts as left, and the number box takes its proposal,
+// whether Simpan is clicked or pressed with the focus still in the box.
+TEST_F(Slip23WindowTest, ASaveFromTheBoxBeingTypedInTakesItsValueAndTheProposedNumber) {
+    for (const mv::test::Press how : {mv::test::Press::Mouse, mv::test::Press::FocusStays}) {
+        SCOPED_TRACE(int(how));
+        mv::test::clickAndType(npwp(), kPartner);
+        mv::test::clickAndType(fld(w.get(), 11), QStringLiteral("1000000"));
+        EXPECT_EQ(text(7), QString());
+        messages->clear();
+        messages->answer(Answer::Yes);
+        mv::test::press(button(w.get(), "cmdSimpan"), how);
+        EXPECT_EQ(texts(), (QStringList{kAsk, kSaved}));
+    }
+    const QStringList lines = listLines();
+    ASSERT_EQ(lines.size(), 2);
+    for (const QString& line : lines)
+        EXPECT_TRUE(line.endsWith(QStringLiteral(";1000000;150000;TF"))) << line.toStdString();
+    EXPECT_EQ(slipRows(QStringLiteral("000042/PPH23")) + slipRows(QStringLiteral("000043/PPH23")), 2);
+}

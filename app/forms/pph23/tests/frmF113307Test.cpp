@@ -206,7 +206,7 @@ TEST_F(FinalSlipWindowTest, ASaveNeedsNumberNameAndAddressOnly) {
     type(npwp(), kPartner);
     type(fld(w.get(), 7), QStringLiteral("3"));
     date()->setDate(QDate(2009, 1, 20));
-    fld(w.get(), 7)->clear();
+    fld(w.get(), 9)->clear();
     messages->clear();
     button(w.get(), "cmdSimpan")->click();
     ASSERT_EQ(messages->shown().size(), 1);
@@ -214,6 +214,7 @@ TEST_F(FinalSlipWindowTest, ASaveNeedsNumberNameAndAddressOnly) {
     EXPECT_TRUE(messages->shown()[0].text.contains(QStringLiteral("\r\n** Jumlah Pajak")));
 
     // A slip without tax is saved.
+    fld(w.get(), 9)->setText(QStringLiteral("PT TEST"));
     type(fld(w.get(), 7), QStringLiteral("4"));
     messages->clear();
     messages->answer(Answer::Yes);

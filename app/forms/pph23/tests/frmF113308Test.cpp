@@ -204,7 +204,6 @@ TEST_F(Slip26WindowTest, RefusedSavesChangeNothing) {
         [this] { type(fld(w.get(), 23), QStringLiteral("0")); },
         [this] { fld(w.get(), 9)->clear(); },
         [this] { fld(w.get(), 10)->clear(); },
-        [this] { fld(w.get(), 7)->clear(); },
     };
     for (size_t i = 0; i < std::size(gaps); ++i) {
         SCOPED_TRACE(i);

@@ -115,6 +115,8 @@ TEST_F(LotterySlipWindowTest, ATaxWithoutItsKindSendsTheUserToTheKind) {
 }
 
 TEST_F(LotterySlipWindowTest, SaveChecksRunInOrder) {
+    // The payee first: Simpan checks the box it leaves, an empty NPWP box too.
+    type(npwp(), kPartner);
     date()->setDate(QDate(2009, 2, 15));
     date()->setFocus();
     messages->clear();

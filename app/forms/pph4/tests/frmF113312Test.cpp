@@ -433,3 +433,27 @@ TEST_F(RentSlipWindowTest, ComingBackFromThePartnerListKeepsTheTypedRow) {
 }
 
 }  // namespace
+
+// Saved straight from the box being typed in, the number box never visited:
+// the gross typed counts as left (its tax with it), and the number box takes
+// its proposal, whether Simpan is clicked or pressed with the focus still in
+// the box.
+TEST_F(RentSlipWindowTest, ASaveFromTheBoxBeingTypedInTakesItsValueAndTheProposedNumber) {
+    openVariant(1);
+    for (const mv::test::Press how : {mv::test::Press::Mouse, mv::test::Press::FocusStays}) {
+        SCOPED_TRACE(int(how));
+        mv::test::clickAndType(right(), kPartner);
+        mv::test::clickAndType(box(4), QStringLiteral("RUKO A"));
+        mv::test::clickAndType(box(5), QStringLiteral("30000000"));
+        EXPECT_EQ(text(1), QString());
+        messages->clear();
+        messages->answer(Answer::Yes);
+        mv::test::press(child(QStringLiteral("cmdSimpan")), how);
+        EXPECT_EQ(texts(), (QStringList{kSlipAsk, kSaved}));
+    }
+    const QStringList lines = listLines();
+    ASSERT_EQ(lines.size(), 2);
+    for (const QString& line : lines)
+        EXPECT_TRUE(line.endsWith(QStringLiteral(";30000000;3000000"))) << line.toStdString();
+    EXPECT_EQ(slipRows(QStringLiteral("000124/PPH4")) + slipRows(QStringLiteral("000125/PPH4")), 2);
+}

@@ -7,11 +7,15 @@
 #include <QDateEdit>
 #include <QTimer>
 
+#include "COutputPPh.h"
+#include "Quillet.h"
 #include "SlipWindowFixture4_2.h"
 #include "forms/common/SlipEntry.h"
 #include "forms/pph4/frmF113317.h"
 #include "frmDaftarWajibPajak.h"
 #include "mv/ReportDispatcher.h"
+#include "mv/report/Document.h"
+#include "mv/report/PrintSink.h"
 #include "mv/test/ScriptedServices.h"
 
 namespace {
@@ -335,6 +339,85 @@ TEST_F(BondSlipWindowTest, ComingBackFromThePartnerListKeepsTheTypedBond) {
     child(QStringLiteral("cmdNext"))->click();
     EXPECT_EQ(text(4), QStringLiteral("OBLIGASI ABC"));
     EXPECT_EQ(text(13), QStringLiteral("5.643.836"));
+}
+
+}  // namespace
+
+namespace {
+
+// Every text a window shows in its boxes.
+QStringList boxTexts(const QWidget* w) {
+    QStringList texts;
+    for (const QLineEdit* box : w->findChildren<QLineEdit*>()) texts << box->text();
+    return texts;
+}
+
+// A loss of the bond slip, in the windows of the family and on the
+// printouts: each shows a negative amount as its own form gives it. The bond
+// slip's window puts it in parentheses, the return's window and every
+// printout give it a minus sign.
+TEST_F(BondSlipWindowTest, NegativeAmountsInTheWindowsAgainstTheirPrintouts) {
+    Quillet::init();
+    auto sink = std::make_shared<mv::report::RecordingSink>();
+    mv::report::setPrintSink(sink);
+    cn.execute(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP) VALUES (?, ?, ?, "
+                              "'Jakarta')"),
+               {kNpwp, kName, kAddress});
+    // Nominal 100,000,000 bought at 1,000,000,000 and sold at 990,000,000,
+    // the tax not withheld: the discount and the sum below 0.
+    fillPayee();
+    fillBond("100000000", "1000000000", "990000000");
+    tick()->click();
+    save(Answer::Yes);
+    ASSERT_EQ(texts(), (QStringList{kSlipAsk, kSaved}));
+    const QString number = QStringLiteral("000007/PPH4");
+    const double b33 = returnCell("B33");
+
+    const struct {
+        const char* what;
+        const char* window;
+        const char* form;
+        QString number;
+        QStringList shown, printed;
+    } cases[] = {
+        {"bond slip",
+         "frmF113317",
+         "F113317",
+         number,
+         {QStringLiteral("(10.000.000)"), QStringLiteral("(9.178.082)")},
+         {QStringLiteral("-10.000.000"), QStringLiteral("-9.178.082")}},
+        {"return",
+         "frmF113204_2009",
+         "F113204",
+         QStringLiteral("-"),
+         {mv::vb::Format(b33, QStringLiteral("#,##0"), mv::vb::displayLocale())},
+         {mv::vb::Format(b33, QStringLiteral("#,##0"), mv::vb::displayLocale())}},
+    };
+    ASSERT_LT(b33, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.number == u"-") {
+            w.reset();
+            w = open(QString::fromLatin1(c.window));
+        } else {
+            openListed(c.window, c.number);
+        }
+        const QStringList shown = boxTexts(w.get());
+        for (const QString& t : c.shown)
+            EXPECT_TRUE(shown.contains(t)) << t.toStdString() << " in " << shown.join(u'|').toStdString();
+        w.reset();
+        COutputPPh out;
+        out.pCetakSPTLNG(kNpwp, QString::fromLatin1(c.form), 3, 2009, c.number, 0);
+        ASSERT_FALSE(sink->printed.isEmpty()) << texts().join(u'|').toStdString();
+        const mv::report::Document& doc = sink->printed.last();
+        QStringList lines;
+        for (int page = 1; page <= doc.pageCount(); ++page)
+            for (const mv::report::Item& item : doc.items(page)) lines << item.lines;
+        for (const QString& t : c.printed)
+            EXPECT_TRUE(lines.contains(t)) << t.toStdString() << " in " << lines.join(u'|').toStdString();
+        sink->printed.clear();
+    }
+    mv::report::setPrintSink(nullptr);
 }
 
 }  // namespace

@@ -42,6 +42,9 @@ class RecordBinding : public QObject {
     // Shows `field` in `box`. With a record set, the box shows it at once.
     void bind(QLineEdit* box, const QString& field, Format format = Text);
 
+    // `box` no longer follows the record; the window fills it itself.
+    void unbind(QLineEdit* box);
+
     // Shows the bound `box` in `format` from now on: a box whose meaning
     // changes with the record (a rate that is no rate there, shown "0").
     void setFormat(QLineEdit* box, Format format);

@@ -40,6 +40,15 @@ class Validation {
     // Runs the check of `box` now; true when it has none.
     static bool validate(QWidget* box);
 
+    // The value still being typed: runs the check of the box inside `form`
+    // that holds the focus, as leaving it would, so that a Save reached
+    // without the focus leaving that box (Enter on a button, a button pressed
+    // by code) works on what the boxes show. True when no checked box of
+    // `form` holds the focus, when its check passed, or when it already ran
+    // for the access key that pressed the button; a refusal keeps the focus
+    // in the box (or where its check sent it).
+    static bool checkFocused(QWidget* form);
+
     // Enter in `box` moves the focus to the next control in the Tab order.
     static void enterMovesOn(QWidget* box);
     // Enter in `box` moves the focus to `next` (when `next` cannot take the

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -99,6 +100,25 @@ inline void typeInto(QWidget* box, const QString& text, Qt::Key key = Qt::Key_Re
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, text);
     if (key != Qt::Key_unknown) QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+// Clicks into a box as a user does and types `text` over what it holds,
+// leaving the focus there: no Enter, no Tab.
+inline void clickAndType(QWidget* box, const QString& text) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+// How a button is pressed: with the mouse (the focus goes to it first), or
+// with the focus left where it is (Enter on a button, a press by code).
+enum class Press { Mouse, FocusStays };
+inline void press(QWidget* button, Press how) {
+    if (how == Press::Mouse)
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    else if (auto* b = qobject_cast<QAbstractButton*>(button))
+        b->click();
 }
 
 // Whether a box shows its whole text: its width in the box's font within the
