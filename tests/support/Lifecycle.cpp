@@ -342,9 +342,14 @@ Outcome run(Family& family, unsigned seed, int count) {
 }
 
 void expectCleanRuns(Family& family, std::initializer_list<unsigned> seeds, int ciCount) {
+    // A long run's actions are shared out over the seeds.
+    int left = actionCount(ciCount * int(seeds.size()));
+    int runs = int(seeds.size());
     for (const unsigned seed : seeds) {
         SCOPED_TRACE(seed);
-        const Outcome out = run(family, seed, actionCount(ciCount));
+        const int count = left / runs--;
+        left -= count;
+        const Outcome out = run(family, seed, count);
         EXPECT_EQ(out.differences, 0) << out.first.toStdString();
         EXPECT_EQ(out.failures, 0) << out.first.toStdString();
         std::cout << "seed " << seed << ": " << out.actions << " actions, " << out.differences

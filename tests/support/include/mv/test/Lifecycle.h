@@ -136,16 +136,17 @@ struct Outcome {
     QString first;
 };
 
-// The number of actions of a run: MORVANE_LIFECYCLE_ACTIONS when set,
-// else `fallback`.
+// The number of actions of a family's lifecycle: MORVANE_LIFECYCLE_ACTIONS
+// when set, else `fallback`.
 int actionCount(int fallback);
 
 // Runs `count` actions drawn from `seed`, checking after each one. A run
 // takes over the slips an earlier run of the family left.
 Outcome run(Family& family, unsigned seed, int count);
 
-// A run of each seed in turn, actionCount(ciCount) actions each, expected
-// to find nothing; what each found is printed.
+// A run of each seed in turn, ciCount actions each (or the long run's
+// MORVANE_LIFECYCLE_ACTIONS shared out over them), expected to find
+// nothing; what each found is printed.
 void expectCleanRuns(Family& family, std::initializer_list<unsigned> seeds, int ciCount = 150);
 
 // The checks on their own: how the stored documents differ from the
