@@ -3,7 +3,7 @@
 // variant and the chapter's totals, as the slip window stores them): after
 // every action the stored return and slip list equal their rebuild from
 // the stored slips (the import's recompute), and every slip has its one
-// list line.
+// list line. The return's rates are left out (lc::rateCells).
 
 #include "Cells15.h"
 #include "Family15.h"
@@ -113,16 +113,7 @@ class LifecycleTest : public SlipTest15 {
         f.period = {kNpwp, 3, 2009, 0};
         f.documents = {{q("F113205"), q("F113205")}, {q("D113209"), q("D113209")}};
         f.rebuild = [] { return SlipImport15::recompute(kNpwp, 3, 2009, 0); };
-        // The save keeps a line's rate to two decimals, the rebuild the plain
-        // quotient.
-        f.derived = [](const QString& form, const QString& cell) {
-            if (form != u"F113205") return false;
-            for (const auto& c : Family15::cellsF113205())
-                if (c.kind == cells::Kind::Rate &&
-                    cell.compare(QLatin1StringView(c.name), Qt::CaseInsensitive) == 0)
-                    return true;
-            return false;
-        };
+        f.derived = lc::rateCells(q("F113205"), Family15::cellsF113205());
         f.number = [](int n) { return QStringLiteral("%1/PPH15").arg(n, 6, 10, QChar(u'0')); };
         f.kinds = {kind<CF113313>("F113313", "02", 1, &CF113313::pDeleteF113313),
                    kind<CF113313>("F113313", "02", kOtherPartyVariant, &CF113313::pDeleteF113313),

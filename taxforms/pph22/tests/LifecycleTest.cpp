@@ -1,7 +1,8 @@
 // A month of PPh 22 collection slips lived through at random, through the
 // members the windows call: after every action the stored return and the
 // slip list equal their rebuild from the stored documents (the import's
-// recompute), and every slip has its one list line.
+// recompute), and every slip has its one list line. The return's rates are
+// left out (lc::rateCells).
 
 #include "Cells22.h"
 #include "SlipFixture22.h"
@@ -55,16 +56,7 @@ class LifecycleTest : public Slip22Fixture {
         f.period = {kNpwp, 3, 2009, 0};
         f.documents = {{q("F113202"), q("F113202")}, {q("D113204"), q("D113204")}};
         f.rebuild = [] { return SlipImport22::recompute(kNpwp, 3, 2009, 0, {}); };
-        // The save keeps a line's rate to two decimals, the rebuild the plain
-        // quotient.
-        f.derived = [](const QString& form, const QString& cell) {
-            if (form != u"F113202") return false;
-            for (const auto& c : Family22::cellsF113202())
-                if (c.kind == cells::Kind::Rate &&
-                    cell.compare(QLatin1StringView(c.name), Qt::CaseInsensitive) == 0)
-                    return true;
-            return false;
-        };
+        f.derived = lc::rateCells(q("F113202"), Family22::cellsF113202());
         f.messages = [this] { return messages->texts().join(u'\n'); };
         f.number = [](int n) { return QStringLiteral("%1/PPH22").arg(n, 6, 10, QChar(u'0')); };
         f.kinds.push_back(kind<CF113303>(

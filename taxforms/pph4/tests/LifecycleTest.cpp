@@ -6,9 +6,8 @@
 // its default, the rebuild the plain quotient.
 
 #include "CF113309.h"
+#include "CellsF113204.h"
 #include "ConstructionFixture4_2.h"
-#include "LineMap4_2.h"
-#include "Recompute4_2.h"
 #include "SlipImport4_2.h"
 #include "mv/test/Lifecycle.h"
 
@@ -46,11 +45,7 @@ class LifecycleTest : public ConstructionTest4_2 {
         f.period = {kNpwp, 3, 2009, 0};
         f.documents = {{q("F113204"), q("F113204_2009")}, {q("D113206"), q("D113206")}};
         f.rebuild = [] { return SlipImport4_2::recompute(kNpwp, 3, 2009, 0, {}, true); };
-        f.derived = [](const QString&, const QString& cell) {
-            for (const LineMap4_2::Line* line : Recompute4_2::slipFedLines(true))
-                if (cell.compare(QLatin1StringView(line->rate), Qt::CaseInsensitive) == 0) return true;
-            return false;
-        };
+        f.derived = lc::rateCells(q("F113204"), Family4_2::cellsF113204_2009().cells);
         f.number = [](int n) { return QStringLiteral("%1/PPH4").arg(n, 6, 10, QChar(u'0')); };
         const QVariantMap party{{q("NMWPLT"), kPayeeName}, {q("ALMLT"), kPayeeAddress}};
 

@@ -13,6 +13,7 @@
 // MORVANE_LIFECYCLE_ACTIONS says otherwise (a long run of 10,000 actions).
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -24,6 +25,7 @@
 #include <random>
 #include <vector>
 
+#include "CellTable.h"
 #include "mv/Database.h"
 
 namespace mv::test::lifecycle {
@@ -135,6 +137,19 @@ struct Outcome {
     // The first finding, with the actions that led to it.
     QString first;
 };
+
+// The cells a return's cell table names as rates, which the save keeps to
+// two decimals (and at the default when a line's base falls to 0) and the
+// rebuild as the plain quotient: a Family's `derived`.
+template <class Table>
+std::function<bool(const QString&, const QString&)> rateCells(const QString& form, const Table& table) {
+    QSet<QString> rates;
+    for (const auto& c : table)
+        if (c.kind == cells::Kind::Rate) rates.insert(QString::fromLatin1(c.name).toUpper());
+    return [form, rates](const QString& f, const QString& cell) {
+        return f == form && rates.contains(cell.toUpper());
+    };
+}
 
 // The number of actions of a family's lifecycle: MORVANE_LIFECYCLE_ACTIONS
 // when set, else `fallback`.
