@@ -99,11 +99,9 @@ int kindOf(const QVariant& v) {
 // In-memory arithmetic on the return record.
 using Cells = CellPlaces;
 
-// The count of the row a slip row feeds now: on add, one more when the
-// gross is not 0; on an edit, one more when the gross rose from 0, one less
-// when it fell to 0, and (when the slip moved here from another row) one
-// more otherwise.
-void newCount(Cells& c, Placed count, bool add, bool changedRow, double g, double g0) {
+// The count of a fixed row: on add, one more when the gross is not 0; on an
+// edit, one more when the gross rose from 0, one less when it fell to 0.
+void newCount(Cells& c, Placed count, bool add, double g, double g0) {
     if (add) {
         if (g != 0) c.add(count, 1);
         return;
@@ -112,9 +110,53 @@ void newCount(Cells& c, Placed count, bool add, bool changedRow, double g, doubl
         c.add(count, 1);
     else if (g0 > 0 && g == 0)
         c.sub(count, 1);
-    else if (changedRow)
-        c.add(count, 1);
 }
+
+// What a slip puts into one row of the return: its recipient, gross and tax.
+struct RowShare {
+    double count = 0, gross = 0, tax = 0;
+
+    void put(double g, double t, bool counted) {
+        gross += g;
+        tax += t;
+        if (counted) count += 1;
+    }
+    void into(Cells& c, const ReturnRow& r) const {
+        if (count != 0) c.add(r.count, count);
+        if (gross != 0) c.add(r.gross, gross);
+        if (tax != 0) c.add(r.tax, tax);
+    }
+};
+
+// What a slip of these kinds and amounts puts into the wages rows 3 to 5
+// and the honoraria rows 6, 7 and 13: a kind outside 0 to 2 puts nothing
+// into its rows (the prizes go with the honoraria's kind).
+struct KindShares {
+    std::array<RowShare, 3> wages, honoraria;
+
+    KindShares() = default;
+    KindShares(int wagesKind, double g, double t, int honorariaKind, double hg, double ht, double p,
+               double q) {
+        if (wagesKind >= 0 && wagesKind <= 2) wages[size_t(wagesKind)].put(g, t, g != 0);
+        if (honorariaKind == kRow13) {
+            honoraria[kRow13].put(hg + p, ht + q, hg != 0 || p != 0);
+        } else if (honorariaKind >= 0 && honorariaKind <= 2) {
+            honoraria[size_t(honorariaKind)].put(hg, ht, hg != 0);
+            honoraria[kRow13].put(p, q, p != 0);
+        }
+    }
+    void less(const KindShares& before) {
+        const auto minus = [](RowShare& now, const RowShare& was) {
+            now.count -= was.count;
+            now.gross -= was.gross;
+            now.tax -= was.tax;
+        };
+        for (size_t k = 0; k < 3; ++k) {
+            minus(wages[k], before.wages[k]);
+            minus(honoraria[k], before.honoraria[k]);
+        }
+    }
+};
 
 }  // namespace
 
@@ -155,8 +197,9 @@ bool CF113301::pAssignOldValues() {
     return shown([&] {
         const QVariant cmb1 = record_.value(s(kinds[0].code));
         const QVariant cmb8 = record_.value(s(kinds[1].code));
-        oldCMB1_ = vb::IsNull(cmb1) ? 0 : vb::CInt(cmb1);
-        oldCMB8_ = vb::IsNull(cmb8) ? 0 : vb::CInt(cmb8);
+        // An empty kind names no row, as the rebuild reads it.
+        oldCMB1_ = vb::IsNull(cmb1) ? -1 : vb::CInt(cmb1);
+        oldCMB8_ = vb::IsNull(cmb8) ? -1 : vb::CInt(cmb8);
     });
 }
 
@@ -253,124 +296,33 @@ bool CF113301::pUpdF113201() {
         const bool addOrEdit = bAddData_ || bEditData_;
         const bool del = !addOrEdit && bDeleteData_;
 
-        // 1. The wages row, into the row of its kind.
-        if (const int k = kindOf(slip.value(wages.code)); k >= 0 && (addOrEdit || del)) {
-            const ReturnRow& r = wagesRows[size_t(k)];
-            const double g = cell(inSlip[MovedCells::kWagesCells]),
-                         t = cell(inSlip[MovedCells::kWagesCells + 1]), g0 = old(wages.gross),
-                         t0 = old(wages.tax);
-            if (del) {
-                c.sub(r.gross, g0);
-                c.sub(r.tax, t0);
-                if (g != 0) c.sub(r.count, 1);
-            } else if (oldCMB1_ == k) {
-                c.add(r.gross, g - g0);
-                c.add(r.tax, t - t0);
-                newCount(c, r.count, add, false, g, g0);
-            } else {
-                c.add(r.gross, g);
-                c.add(r.tax, t);
-                if (oldCMB1_ >= 0 && oldCMB1_ <= 2) {
-                    const ReturnRow& left = wagesRows[size_t(oldCMB1_)];
-                    const double gs = c.get(left.gross);
-                    if (gs - g0 == 0 && gs != 0) c.sub(left.count, 1);
-                    c.set(left.gross, gs - g0);
-                    c.sub(left.tax, t0);
-                }
-                newCount(c, r.count, add, true, g, g0);
-            }
+        // 1 and 2. The wages row into the row of its kind, the honoraria row
+        // into the row of its kind and the prizes row into row 13, which also
+        // takes honoraria of kind 2 (a slip of kind 2 counts once there).
+        // Each row moves by what the slip puts into it now less what it put
+        // there as loaded: its amounts, and its recipient while its gross
+        // there is not 0. A slip that changes its kind so leaves its old row
+        // with its own recipient, whatever the other slips of that row hold.
+        const int wagesKind = kindOf(slip.value(wages.code));
+        const int honorariaKind = kindOf(slip.value(honoraria.code));
+        const Placed honorariaGross = inSlip[MovedCells::kHonorariaCells],
+                     honorariaTax = inSlip[MovedCells::kHonorariaCells + 1];
+        const Placed prizesGross = inSlip[MovedCells::kPrizesCells],
+                     prizesTax = inSlip[MovedCells::kPrizesCells + 1];
+        KindShares change;
+        if (addOrEdit)
+            change = KindShares(wagesKind, cell(inSlip[MovedCells::kWagesCells]),
+                                cell(inSlip[MovedCells::kWagesCells + 1]), honorariaKind,
+                                cell(honorariaGross), cell(honorariaTax), cell(prizesGross), cell(prizesTax));
+        if (addOrEdit || del)
+            change.less(KindShares(oldCMB1_, old(wages.gross), old(wages.tax), oldCMB8_,
+                                   old(honorariaGross.name), old(honorariaTax.name), old(prizesGross.name),
+                                   old(prizesTax.name)));
+        for (size_t k = 0; k < 3; ++k) {
+            change.wages[k].into(c, wagesRows[k]);
+            change.honoraria[k].into(c, honorariaRows[k]);
         }
 
-        // 2. The honoraria row into the row of its kind, and the prizes row
-        // into row 13, which also takes honoraria kind 2; a slip of kind 2
-        // counts once there.
-        if (const int k = kindOf(slip.value(honoraria.code)); k >= 0 && (addOrEdit || del)) {
-            const ReturnRow& r = honorariaRows[k];
-            const ReturnRow& r13 = honorariaRows[kRow13];
-            const Placed honorariaGross = inSlip[MovedCells::kHonorariaCells],
-                         honorariaTax = inSlip[MovedCells::kHonorariaCells + 1];
-            const Placed prizesGross = inSlip[MovedCells::kPrizesCells],
-                         prizesTax = inSlip[MovedCells::kPrizesCells + 1];
-            const double g = cell(honorariaGross), t = cell(honorariaTax), p = cell(prizesGross),
-                         q = cell(prizesTax);
-            const double g0 = old(honorariaGross.name), t0 = old(honorariaTax.name),
-                         p0 = old(prizesGross.name), q0 = old(prizesTax.name);
-            const int k0 = oldCMB8_;
-            const bool k0Known = k0 >= 0 && k0 <= 2;
-            const bool rose = g0 == 0 && g > 0;
-            const bool fell = g0 > 0 && g == 0;
-            if (del) {
-                if (k == kRow13) {
-                    c.set(r13.gross, c.get(r13.gross) - g0 - p0);
-                    c.set(r13.tax, c.get(r13.tax) - t0 - q0);
-                    if (g != 0 || p != 0) c.sub(r13.count, 1);
-                } else {
-                    c.sub(r.gross, g0);
-                    c.sub(r.tax, t0);
-                    c.sub(r13.gross, p0);
-                    c.sub(r13.tax, q0);
-                    if (g != 0) c.sub(r.count, 1);
-                    if (p != 0) c.sub(r13.count, 1);
-                }
-            } else if (k == kRow13) {
-                const bool same = k0 == k;
-                c.set(r13.gross, c.get(r13.gross) + (same ? g - g0 : g) + (p - p0));
-                c.set(r13.tax, c.get(r13.tax) + (same ? t - t0 : t) + (q - q0));
-                if (!same && k0Known) {
-                    c.sub(honorariaRows[k0].gross, g0);
-                    c.sub(honorariaRows[k0].tax, t0);
-                }
-                const bool prizeRose = p0 == 0 && p > 0;
-                const bool prizeFell = p0 > 0 && p == 0;
-                if (add) {
-                    if (g != 0 || p != 0) c.add(r13.count, 1);
-                } else {
-                    if (!same) {
-                        // The row the slip leaves loses its recipient, except
-                        // when the slip was not counted there: its gross
-                        // there was 0 and has only now risen.
-                        const Placed leftCount = k0 == 0 ? honorariaRows[0].count : honorariaRows[1].count;
-                        if (!rose && c.get(leftCount) != 0) c.sub(leftCount, 1);
-                    }
-                    if (prizeRose || rose)
-                        c.add(r13.count, 1);
-                    else if (prizeFell || fell)
-                        c.sub(r13.count, 1);
-                    else if (!same && !(p > 0))
-                        c.add(r13.count, 1);
-                }
-            } else {
-                const bool same = k0 == k;
-                c.add(r.gross, same ? g - g0 : g);
-                c.add(r.tax, same ? t - t0 : t);
-                bool prizesDone = false;
-                if (!same && k0Known) {
-                    const ReturnRow& left = honorariaRows[k0];
-                    const double gs = c.get(left.gross);
-                    if (gs - g0 == 0 && gs != 0 && c.get(left.count) != 0) c.sub(left.count, 1);
-                    if (k0 == kRow13) {
-                        c.set(left.gross, gs - g0 + (p - p0));
-                        c.set(left.tax, c.get(left.tax) - t0 + (q - q0));
-                        prizesDone = true;
-                    } else {
-                        c.set(left.gross, gs - g0);
-                        c.sub(left.tax, t0);
-                    }
-                }
-                if (!prizesDone) {
-                    c.add(r13.gross, p - p0);
-                    c.add(r13.tax, q - q0);
-                }
-                newCount(c, r.count, add, !same, g, g0);
-                if (add) {
-                    if (p != 0) c.add(r13.count, 1);
-                } else if (p0 == 0 && p > 0) {
-                    c.add(r13.count, 1);
-                } else if (p0 > 0 && p == 0) {
-                    c.sub(r13.count, 1);
-                }
-            }
-        }
         // Rows 6, 7 and 13 never stay below 0.
         for (const ReturnRow& r : honorariaRows)
             for (const Placed n : {r.count, r.gross, r.tax})
@@ -385,7 +337,7 @@ bool CF113301::pUpdF113201() {
             if (addOrEdit) {
                 c.add(target.gross, g - g0);
                 c.add(target.tax, t - t0);
-                newCount(c, target.count, add, false, g, g0);
+                newCount(c, target.count, add, g, g0);
             } else if (del) {
                 c.sub(target.gross, g0);
                 c.sub(target.tax, t0);

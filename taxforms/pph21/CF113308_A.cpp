@@ -180,6 +180,9 @@ bool CF113308_A::pUpdF113201() {
             if (bAddData_) {
                 if (counted) cells.add(count, 1);
                 cells.add("C4", 1);
+            } else if (counted != countedBefore) {
+                // The payee counts while any of the slip's gross is not 0.
+                cells.add(count, counted ? 1 : -1);
             }
         } else if (bDeleteData_) {
             cells.add(gross, grossBefore);

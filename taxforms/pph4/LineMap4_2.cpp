@@ -151,9 +151,10 @@ Placements constructionSlip(int mode, const ConstructionRows& rows, bool layout2
     Placements p;
     const double gross = rows.gross[0] + rows.gross[1] + rows.gross[2];
     const double tax = rows.tax[0] + rows.tax[1] + rows.tax[2];
-    // The older layout's cells: the 2009 layout keeps them for modes 1 and 2.
-    if (!layout2009 || mode != 3)
-        add(p, mode == 1 ? k7() : mode == 2 ? k8a() : k8b(), gross, tax, kConstruction, "B34");
+    // The older layout's line of the mode, which the 2009 layout keeps
+    // beside its lines of each service, for every mode alike: the save and
+    // the rebuild of a 2009 return both hold it.
+    add(p, mode == 1 ? k7() : mode == 2 ? k8a() : k8b(), gross, tax, kConstruction, "B34");
     if (!layout2009) return p;
     // Rows 1, 2, 3 are execution, planning, supervision; the 2009 lines a,
     // b, c are planning, execution, supervision.

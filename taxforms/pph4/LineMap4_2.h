@@ -152,7 +152,7 @@ struct ConstructionRows {
 // Older layout, the rows summed, item "B34": mode 1 to line 7, 2 to 8a, 3
 // to 8b. 2009 layout, by the service each row names: mode 1 to 7a/7b/7c
 // (and the older 7), mode 2 to 8a(1)/8b(1)/8c(1) (and the older 8a), mode 3
-// to 8a(2)/8b(2)/8c(2); items "B24", "B14", "B34" for planning, execution,
+// to 8a(2)/8b(2)/8c(2) (and the older 8b); items "B24", "B14", "B34" for planning, execution,
 // supervision. Any other mode places nothing.
 Placements constructionSlip(int mode, const ConstructionRows& rows, bool layout2009);
 

@@ -86,13 +86,7 @@ Placements construction(const mv::Recordset& rs, bool layout2009) {
         rows.gross[i] = amount(rs, kGross[i]);
         rows.tax[i] = amount(rs, kTax[i]);
     }
-    const int mode = code(rs, "KD_PEMOTONG").value_or(0);
-    Placements p = constructionSlip(mode, rows, layout2009);
-    // The kept older line 8b of a 2009 record holds the mode-3 slips too;
-    // the per-slip carry leaves it, and nothing of the 2009 layout reads it.
-    if (layout2009 && mode == 3)
-        for (const Placement& q : constructionSlip(mode, rows, false)) p.push_back(q);
-    return p;
+    return constructionSlip(code(rs, "KD_PEMOTONG").value_or(0), rows, layout2009);
 }
 
 Placements bond(const mv::Recordset& rs, bool layout2009) {

@@ -99,7 +99,7 @@ TEST_P(ConstructionSaveTest, Layout2009ByService) {
          {{{"B8B32", "B8B52", "B8B42"}, "10000000/200000/2"},
           {{"B8A32", "B8A52", "B8A42"}, "5000000/200000/4"},
           {{"B8C32", "B8C52", "B8C42"}, "2000000/80000/4"},
-          {{"B8b3", "B8b5"}, "0/0"},
+          {{"B8b3", "B8b5", "B8b4"}, "17000000/480000/2.82"},
           {{"C4", "JmlB5"}, "1/480000"}}},
     };
     for (const Case& c : cases) {
@@ -117,6 +117,7 @@ TEST_P(ConstructionSaveTest, Layout2009ByService) {
         }
         if (c.mode == 3) {
             EXPECT_EQ(returnCells({"B8A32", "B8A52", "B8A42", "B8B42", "B8C42"}), q("0/0/4/2/4"));
+            EXPECT_EQ(returnCells({"B8b3", "B8b5", "B8b4"}), q("0/0/4"));
         }
         EXPECT_EQ(totalsOf(q("D113206"), 3, 2009), q("0;0;0;0"));
     }

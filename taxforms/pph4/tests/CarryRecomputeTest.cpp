@@ -132,8 +132,6 @@ TEST_P(CarryRecomputeTest, TheCarriedReturnIsTheRecomputedOne) {
     for (const char* c : {"C4", "JmlB5"})
         EXPECT_EQ(recomputed.value(q(c)).toDouble(), carried.value(q(c)).toDouble()) << c;
     for (const LineMap4_2::Line* line : Recompute4_2::slipFedLines(GetParam())) {
-        // The 2009 record's kept line 8b is the import's alone.
-        if (GetParam() && line == &LineMap4_2::k8b()) continue;
         const double base = recomputed.value(q(line->base)).toDouble();
         const double tax = recomputed.value(q(line->tax)).toDouble();
         EXPECT_EQ(base, carried.value(q(line->base)).toDouble()) << line->base;
