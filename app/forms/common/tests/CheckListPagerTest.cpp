@@ -96,11 +96,11 @@ TEST_F(Pager, TurnsPagesOfTheSizeTyped) {
 
     // A size that is no size is refused and the old one comes back; another
     // size shows its first page.
-    typeInto(pager->pageSizeBox(), QStringLiteral("0"));
+    typeInto(pager->pageSizeBox(), QStringLiteral("0"), Qt::Key_Tab);
     EXPECT_EQ(messages->texts(),
               QStringList{QStringLiteral("Jumlah Data Per Halaman Harus Lebih Besar Dari Nol")});
     EXPECT_EQ(pager->pageSizeBox()->text(), QStringLiteral("100"));
-    typeInto(pager->pageSizeBox(), QStringLiteral("60"));
+    typeInto(pager->pageSizeBox(), QStringLiteral("60"), Qt::Key_Tab);
     EXPECT_EQ(pageText(), QStringLiteral("Halaman 1 Dari 5 Halaman"));
     EXPECT_EQ(view->rowTotal(), 60);
 
