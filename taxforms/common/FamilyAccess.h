@@ -1,8 +1,13 @@
 #pragma once
 // What every family's namespace reads from its descriptor, written once over
-// the family's tax kind: Family15::article() and the like are calls into
-// FamilyAccess<CodeSets::TaxKind::PPh15>, so that no family reads its
-// descriptor in a way of its own.
+// the family's tax kind, so that no family reads its descriptor in a way of
+// its own. A family's header gives its namespace these members with one line,
+//
+//     namespace Family15 {
+//     MV_FAMILY_ACCESS(CodeSets::TaxKind::PPh15)
+//
+// (and MV_FAMILY_SLIP_LIST_ACCESS() for a family of one slip list),
+// and keeps only what is its own beside it.
 
 #include <QLatin1StringView>
 #include <QString>
@@ -20,15 +25,32 @@ struct FamilyAccess {
 
     static QString taxKind() { return descriptor().taxKind; }
     static int article() { return descriptor().article; }
-    static QString returnForm() { return descriptor().returnForm->form; }
-    static QString returnKind() { return descriptor().returnForm->kind; }
+
+    // The codes are Latin-1 texts in the code tables: each is made a QString
+    // once, as a slip's save names its return and list in each of its
+    // statements.
+    static const QString& returnForm() {
+        static const QString code = descriptor().returnForm->form;
+        return code;
+    }
+    static const QString& returnKind() {
+        static const QString code = descriptor().returnForm->kind;
+        return code;
+    }
+
     // NOBUKTI of a document being entered, until its first save.
     static QString provisionalNoBukti() { return descriptor().provisionalNoBukti; }
 
     // The family's slip list, for the families that keep one list of every
     // slip (PPh 21/26, PPh 23/26).
-    static QString listForm() { return descriptor().listForms.first()->form; }
-    static QString listKind() { return descriptor().listForms.first()->kind; }
+    static const QString& listForm() {
+        static const QString code = descriptor().listForms.first()->form;
+        return code;
+    }
+    static const QString& listKind() {
+        static const QString code = descriptor().listForms.first()->kind;
+        return code;
+    }
 
     // The slip forms, and every form in the document store in the order the
     // codes sort.
@@ -41,3 +63,43 @@ struct FamilyAccess {
         return noBukti == provisionalNoBukti() && numberedForms.contains(form, Qt::CaseInsensitive);
     }
 };
+
+// The members of a family's namespace that forward to FamilyAccess<TAX_KIND>:
+// descriptor(), taxKind(), article(), returnForm(), returnKind() and
+// provisionalNoBukti(), with `Access` naming the family's FamilyAccess.
+#define MV_FAMILY_ACCESS(TAX_KIND)                \
+    using Access = FamilyAccess<TAX_KIND>;        \
+    inline const FamilyDescriptor& descriptor() { \
+        return Access::descriptor();              \
+    }                                             \
+    inline QString taxKind() {                    \
+        return Access::taxKind();                 \
+    }                                             \
+    inline int article() {                        \
+        return Access::article();                 \
+    }                                             \
+    inline const QString& returnForm() {          \
+        return Access::returnForm();              \
+    }                                             \
+    inline const QString& returnKind() {          \
+        return Access::returnKind();              \
+    }                                             \
+    inline QString provisionalNoBukti() {         \
+        return Access::provisionalNoBukti();      \
+    }
+
+// Beside MV_FAMILY_ACCESS, for a family that keeps one list of every slip:
+// listForm(), listKind(), slipForms() and familyForms().
+#define MV_FAMILY_SLIP_LIST_ACCESS()   \
+    inline const QString& listForm() { \
+        return Access::listForm();     \
+    }                                  \
+    inline const QString& listKind() { \
+        return Access::listKind();     \
+    }                                  \
+    inline QStringList slipForms() {   \
+        return Access::slipForms();    \
+    }                                  \
+    inline QStringList familyForms() { \
+        return Access::familyForms();  \
+    }

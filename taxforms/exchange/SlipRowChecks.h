@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "SlipImportItems.h"
-#include "SlipRowTests.h"
+#include "SlipRowHeadChecks.h"
 #include "mv/Database.h"
 #include "mv/Registry.h"
 

@@ -1,7 +1,6 @@
 #include "Family15.h"
 
 #include "DocumentStore.h"
-#include "FamilyAccess.h"
 #include "RateSettings.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
@@ -9,34 +8,8 @@
 
 namespace Family15 {
 
-using Access = FamilyAccess<CodeSets::TaxKind::PPh15>;
-
-const FamilyDescriptor& descriptor() {
-    return Access::descriptor();
-}
-
-QString taxKind() {
-    return Access::taxKind();
-}
-
-int article() {
-    return Access::article();
-}
-
-QString returnForm() {
-    return Access::returnForm();
-}
-
-QString returnKind() {
-    return Access::returnKind();
-}
-
 QString caption() {
     return QStringLiteral("SPT Zuvu PPh Pasal 15");
-}
-
-QString provisionalNoBukti() {
-    return Access::provisionalNoBukti();
 }
 
 QString provisionalSelfPaidNoBukti() {

@@ -14,17 +14,15 @@
 #include <array>
 #include <optional>
 
-#include "FamilyDescriptor.h"
+#include "FamilyAccess.h"
 #include "mv/Database.h"
 
 namespace Family15 {
 
-const FamilyDescriptor& descriptor();
-
-QString taxKind();
-int article();
-QString returnForm();
-QString returnKind();
+// The family's descriptor and what is read from it; provisionalNoBukti() is
+// the NOBUKTI of a slip or PPh 24 entry being entered, until its first save
+// ("").
+MV_FAMILY_ACCESS(CodeSets::TaxKind::PPh15)
 
 // The slip list in the document store: chapter 0 the slips on which another
 // party withheld the agent's tax, 1 every other slip, 2 the PPh 24 entries.
@@ -61,8 +59,6 @@ inline constexpr std::array<QLatin1StringView, 4> kSspCopyForms{kForeignFeesList
 // "SPT Zuvu PPh Pasal 15": the period in the family's messages.
 QString caption();
 
-// NOBUKTI of a slip or PPh 24 entry being entered, until its first save ("").
-QString provisionalNoBukti();
 // NOBUKTI of a self-paid entry being entered ("-"), which the return and the
 // list headers carry too as their number.
 QString provisionalSelfPaidNoBukti();

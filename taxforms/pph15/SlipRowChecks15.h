@@ -3,7 +3,7 @@
 // PPh 24 entries and the self-paid payment, after the tax month, year,
 // correction and form code that every article tests.
 
-#include "SlipRowTests.h"
+#include "SlipRowHeadChecks.h"
 
 namespace SlipRowChecks15 {
 

@@ -5,7 +5,6 @@
 #include "CD113201.h"
 #include "CF113201.h"
 #include "Cells2126.h"
-#include "FamilyAccess.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
@@ -13,42 +12,6 @@
 namespace vb = mv::vb;
 
 namespace Family2126 {
-
-using Access = FamilyAccess<CodeSets::TaxKind::PPh2126>;
-
-const FamilyDescriptor& descriptor() {
-    return Access::descriptor();
-}
-
-QString taxKind() {
-    return Access::taxKind();
-}
-
-int article() {
-    return Access::article();
-}
-
-// The codes as texts, made once: a slip's save names its return and list
-// in each of their statements.
-QString returnForm() {
-    static const QString code = Access::returnForm();
-    return code;
-}
-
-QString returnKind() {
-    static const QString code = Access::returnKind();
-    return code;
-}
-
-QString listForm() {
-    static const QString code = Access::listForm();
-    return code;
-}
-
-QString listKind() {
-    static const QString code = Access::listKind();
-    return code;
-}
 
 const SlipForm& slip21() {
     return descriptor().slipForms[0];
@@ -60,18 +23,6 @@ const SlipForm& slipFinal() {
 
 const SlipForm& slip26() {
     return descriptor().slipForms[2];
-}
-
-QString provisionalNoBukti() {
-    return Access::provisionalNoBukti();
-}
-
-QStringList slipForms() {
-    return Access::slipForms();
-}
-
-QStringList familyForms() {
-    return Access::familyForms();
 }
 
 namespace {

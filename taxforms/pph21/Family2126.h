@@ -17,20 +17,19 @@
 #include <functional>
 
 #include "DocumentStore.h"
-#include "FamilyDescriptor.h"
+#include "FamilyAccess.h"
 
 namespace Family2126 {
 
 class CellPlaces;
 
-const FamilyDescriptor& descriptor();
-
-QString taxKind();
-int article();
-QString returnForm();
-QString returnKind();
-QString listForm();
-QString listKind();
+// The family's descriptor and what is read from it: provisionalNoBukti() is
+// the NOBUKTI of a slip being entered, until its first save (such a row is
+// never counted, copied or rebuilt from); slipForms() are the three slip
+// forms, familyForms() the five forms of the family in the order their codes
+// sort (list, return, slips).
+MV_FAMILY_ACCESS(CodeSets::TaxKind::PPh2126)
+MV_FAMILY_SLIP_LIST_ACCESS()
 // The kind that CD113201::pCreateD113201Hdr writes; loaders find either.
 inline constexpr QLatin1StringView kListKindAlt{"11"};
 
@@ -42,15 +41,6 @@ inline constexpr int kChapterB = 1;
 const SlipForm& slip21();
 const SlipForm& slipFinal();
 const SlipForm& slip26();
-
-// NOBUKTI of a slip being entered, until its first save. Such a row is never
-// counted, copied or rebuilt from.
-QString provisionalNoBukti();
-
-// The three slip forms, and the five forms of the family in the order their
-// codes sort (list, return, slips).
-QStringList slipForms();
-QStringList familyForms();
 
 // What a slip's save or deletion moves: its status, the number it had when
 // loaded, and its gross and tax as they stand and as loaded.

@@ -1,7 +1,7 @@
 #include "SlipRowChecks21.h"
 
 #include "SlipImportItems.h"
-#include "SlipRowTests.h"
+#include "SlipRowHeadChecks.h"
 
 namespace SlipRowChecks {
 

@@ -1,41 +1,11 @@
 #include "Family22.h"
 
-#include "FamilyAccess.h"
 #include "mv/StoredText.h"
 
 namespace Family22 {
 
-using Access = FamilyAccess<CodeSets::TaxKind::PPh22>;
-
-const FamilyDescriptor& descriptor() {
-    return Access::descriptor();
-}
-
-QString taxKind() {
-    return Access::taxKind();
-}
-
-int article() {
-    return Access::article();
-}
-
-// Made once: each save of a slip loads the return by them.
-QString returnForm() {
-    static const QString form = Access::returnForm();
-    return form;
-}
-
-QString returnKind() {
-    static const QString kind = Access::returnKind();
-    return kind;
-}
-
 QString caption() {
     return QStringLiteral("SPT Zuvu PPh Pasal 22");
-}
-
-QString provisionalNoBukti() {
-    return Access::provisionalNoBukti();
 }
 
 QStringList numberedForms() {

@@ -14,16 +14,15 @@
 #include <array>
 #include <optional>
 
-#include "FamilyDescriptor.h"
+#include "FamilyAccess.h"
 
 namespace Family22 {
 
-const FamilyDescriptor& descriptor();
-
-QString taxKind();
-int article();
-QString returnForm();
-QString returnKind();
+// The family's descriptor and what is read from it: provisionalNoBukti() is
+// the NOBUKTI of a slip or SSP input being entered, until its first save;
+// the return and every list header carry it too, as their number, and are
+// no provisional documents.
+MV_FAMILY_ACCESS(CodeSets::TaxKind::PPh22)
 
 // The lists: the collection slips' in the document store, the SSP lists in
 // DAT_SSP_PPh22 (their lines in LAMPIRAN_SSP_PPh22). One oil and gas list per
@@ -62,10 +61,6 @@ inline constexpr std::array<QLatin1StringView, 3> kCollectedSspForms{kImportSsp,
 // "SPT Zuvu PPh Pasal 22": the period in the family's messages.
 QString caption();
 
-// NOBUKTI of a slip or SSP input being entered, until its first save. The
-// return and every list header carry it too, as their number, and are no
-// provisional documents.
-QString provisionalNoBukti();
 // Whether a row of that form and number is a slip or SSP input being
 // entered: "-" on the three slip forms and the four SSP input forms only.
 bool isProvisional(const QString& form, const QString& noBukti);

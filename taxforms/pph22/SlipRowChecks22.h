@@ -3,7 +3,7 @@
 // slips and the four payment slips, after the tax month, year, correction
 // and form code that every article tests.
 
-#include "SlipRowTests.h"
+#include "SlipRowHeadChecks.h"
 
 namespace SlipRowChecks22 {
 

@@ -1,53 +1,8 @@
 #include "Family2326.h"
 
-#include "FamilyAccess.h"
 #include "mv/Vb.h"
 
 namespace Family2326 {
-
-using Access = FamilyAccess<CodeSets::TaxKind::PPh2326>;
-
-const FamilyDescriptor& descriptor() {
-    return Access::descriptor();
-}
-
-QString taxKind() {
-    return Access::taxKind();
-}
-
-int article() {
-    return Access::article();
-}
-
-// The forms' codes are Latin-1 texts in the code tables: each is made a
-// QString once, as every save asks for them many times.
-QString returnForm() {
-    static const QString form = Access::returnForm();
-    return form;
-}
-
-QString returnKind() {
-    static const QString kind = Access::returnKind();
-    return kind;
-}
-
-const QString& listForm() {
-    static const QString form = Access::listForm();
-    return form;
-}
-
-const QString& listKind() {
-    static const QString kind = Access::listKind();
-    return kind;
-}
-
-QString provisionalNoBukti() {
-    return Access::provisionalNoBukti();
-}
-
-QStringList slipForms() {
-    return Access::slipForms();
-}
 
 QStringList numberedForms() {
     QStringList forms = slipForms();
@@ -57,10 +12,6 @@ QStringList numberedForms() {
 
 bool isProvisional(const QString& form, const QString& noBukti) {
     return Access::isProvisional(numberedForms(), form, noBukti);
-}
-
-QStringList familyForms() {
-    return Access::familyForms();
 }
 
 LineRates describingRates(double gross, double tax, LineRates line, LineRates slip, bool alone) {

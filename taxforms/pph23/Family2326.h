@@ -13,19 +13,19 @@
 #include <QString>
 #include <QStringList>
 
-#include "FamilyDescriptor.h"
+#include "FamilyAccess.h"
 #include "mv/Database.h"
 
 namespace Family2326 {
 
-const FamilyDescriptor& descriptor();
-
-QString taxKind();
-int article();
-QString returnForm();
-QString returnKind();
-const QString& listForm();
-const QString& listKind();
+// The family's descriptor and what is read from it: provisionalNoBukti() is
+// the NOBUKTI of a slip or attachment being entered, until its first save;
+// the return, the list header and the services list carry it too, as their
+// number, and are no provisional documents. slipForms() are the three slip
+// forms, familyForms() every form of the family in the order their codes
+// sort.
+MV_FAMILY_ACCESS(CodeSets::TaxKind::PPh2326)
+MV_FAMILY_SLIP_LIST_ACCESS()
 
 // The services list of a return (one document of the period and correction).
 inline constexpr QLatin1StringView kServicesForm{"frmListJasa"};
@@ -39,20 +39,12 @@ inline constexpr QLatin1StringView kAttachmentKind{"06"};
 inline constexpr int kChapter23 = 0;
 inline constexpr int kChapter26 = 1;
 
-// NOBUKTI of a slip or attachment being entered, until its first save. The
-// return, the list header and the services list carry it too, as their
-// number, and are no provisional documents.
-QString provisionalNoBukti();
 // Whether a row of that form and number is a slip or attachment being
 // entered: "-" on F113306, F113307, F113308 and F113318 only.
 bool isProvisional(const QString& form, const QString& noBukti);
 
-// The three slip forms; the forms whose "-" rows are provisional (the
-// slips and the attachment); every form of the family in the order their
-// codes sort.
-QStringList slipForms();
+// The forms whose "-" rows are provisional (the slips and the attachment).
 QStringList numberedForms();
-QStringList familyForms();
 
 // The net % and tariff of a PPh 23 return line, and of PPh 26 lines 8 and 9,
 // so that the line describes the slips it carries: gross x net % x tariff

@@ -13,16 +13,15 @@
 #include <QStringList>
 #include <array>
 
-#include "FamilyDescriptor.h"
+#include "FamilyAccess.h"
 
 namespace Family4_2 {
 
-const FamilyDescriptor& descriptor();
-
-QString taxKind();
-int article();
-QString returnForm();
-QString returnKind();
+// The family's descriptor and what is read from it: provisionalNoBukti() is
+// the NOBUKTI of a slip or self-paid entry being entered, until its first
+// save; the return and every list header carry it too, as their number, and
+// are no provisional documents.
+MV_FAMILY_ACCESS(CodeSets::TaxKind::PPh4_2)
 
 // The lists kept in the document store.
 inline constexpr QLatin1StringView kSlipListForm{"D113206"};
@@ -68,17 +67,15 @@ inline constexpr std::array<QLatin1StringView, 2> kSelfPaidListForms{kConstructi
 // "SPT Zuvu PPh Pasal 4 Ayat (2)": the period in the family's messages.
 QString caption();
 
-// NOBUKTI of a slip or self-paid entry being entered, until its first save.
-// The return and every list header carry it too, as their number, and are
-// no provisional documents.
-QString provisionalNoBukti();
 // Whether a row of that form and number is a slip or a self-paid entry being
 // entered: "-" on the six slip forms and the two entry forms only.
 bool isProvisional(const QString& form, const QString& noBukti);
 
 // The six slip forms; the forms whose "-" rows are provisional (the slips
 // and the two self-paid entries).
-QStringList slipForms();
+inline QStringList slipForms() {
+    return Access::slipForms();
+}
 QStringList numberedForms();
 
 // The D113207 header kind of the exchange at position p (from 1) of BURSA.

@@ -3,7 +3,7 @@
 // and the two self-paid payments, after the tax month, year, correction and
 // form code that every article tests.
 
-#include "SlipRowTests.h"
+#include "SlipRowHeadChecks.h"
 
 namespace SlipRowChecks4 {
 

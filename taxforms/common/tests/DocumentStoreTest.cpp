@@ -102,8 +102,8 @@ TEST(FamilyDescriptorTest, EachFamilysAccessorsReadItsOwnDescriptor) {
         const FamilyDescriptor& (*descriptor)();
         QString (*taxKindOf)();
         int (*article)();
-        QString (*returnForm)();
-        QString (*returnKind)();
+        const QString& (*returnForm)();
+        const QString& (*returnKind)();
         QString (*provisionalNoBukti)();
     } cases[] = {
         {"111", Family2126::descriptor, Family2126::taxKind, Family2126::article, Family2126::returnForm,

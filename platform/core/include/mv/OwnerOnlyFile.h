@@ -5,7 +5,8 @@
 // the target's folder, created 0600 whatever the umask, which is written,
 // flushed, checked and synced to disk before it takes the target's name in
 // one step. A failure at any step leaves any old file of that name byte for
-// byte as it was and no temporary file behind.
+// byte as it was and no temporary file behind. (Qt's save-file class is not
+// used: it can lose the error of a buffered write.)
 
 #include <QByteArray>
 #include <QByteArrayView>

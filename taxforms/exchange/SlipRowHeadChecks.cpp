@@ -1,4 +1,4 @@
-#include "SlipRowTests.h"
+#include "SlipRowHeadChecks.h"
 
 #include <algorithm>
 
