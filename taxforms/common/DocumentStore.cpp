@@ -16,7 +16,6 @@
 #include "CGeneralClass.h"
 #include "CSPTBuilder.h"
 #include "FormSchema.h"
-#include "RecentAnswers.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
@@ -377,17 +376,10 @@ void StoredCells::set(const char* name, double value) {
 
 std::shared_ptr<const std::vector<int>> placesOf(const mv::Recordset& rs,
                                                  const std::vector<const char*>& cells) {
-    struct Places {
-        bool found = false;
-        std::vector<int> fields;
-    };
-    const std::shared_ptr<Places> kept = keptForFields<Places>(&cells, rs);
-    if (!kept->found) {
-        kept->fields.reserve(cells.size());
-        for (const char* cell : cells) kept->fields.push_back(cell ? rs.fieldIndex(cell) : -1);
-        kept->found = true;
-    }
-    return std::shared_ptr<const std::vector<int>>(kept, &kept->fields);
+    auto places = std::make_shared<std::vector<int>>();
+    places->reserve(cells.size());
+    for (const char* cell : cells) places->push_back(cell ? rs.fieldIndex(cell) : -1);
+    return places;
 }
 
 const QVariant& heldAt(const mv::Recordset& rs, int place, const char* cell) {
@@ -432,24 +424,14 @@ namespace {
 constexpr const char* kDocumentKey[] = {"NPWP",     "KD_FORM",          "JENIS_DOKUMEN", "MS_PAJAK",
                                         "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI",       "KD_JENIS_PAJAK"};
 
-// The places of the key columns and of DAT_FORM in a stored row's fields,
-// found once per field list (the rows a select text reads share theirs):
-// every save checks a list header and a return this way.
+// The places of the key columns and of DAT_FORM in a stored row's fields.
 struct KeyPlaces {
-    QList<mv::Field> fields;  // held, so that its address names no other list
     std::array<int, std::size(kDocumentKey)> key{};
     int datForm = -1;
 };
 
-const KeyPlaces& keyPlaces(const mv::Recordset& row) {
-    thread_local std::array<KeyPlaces, 4> kept;
-    thread_local size_t next = 0;
-    const QList<mv::Field>& fields = row.fields();
-    for (const KeyPlaces& k : kept)
-        if (k.fields.constData() == fields.constData() && k.fields.size() == fields.size()) return k;
-    KeyPlaces& k = kept[next];
-    next = (next + 1) % kept.size();
-    k.fields = fields;
+KeyPlaces keyPlaces(const mv::Recordset& row) {
+    KeyPlaces k;
     for (size_t i = 0; i < std::size(kDocumentKey); ++i) k.key[i] = row.fieldIndex(kDocumentKey[i]);
     k.datForm = row.fieldIndex("DAT_FORM");
     return k;
@@ -502,7 +484,7 @@ bool seenHolds(const QStringList& seen, const QString& text) {
 // whole text made from older totals.
 void refuseChanged(const mv::Connection& connection, const mv::Recordset& row, QStringList& seen) {
     if (row.isNull() || row.position() < 0) return;  // the write below reports the missing row
-    const KeyPlaces& places = keyPlaces(row);
+    const KeyPlaces places = keyPlaces(row);
     const QString held = columnAt(row, places.datForm, "DAT_FORM").toString();
     if (seen.isEmpty()) seen << held;
     // KD_FORM is the second column of the key.
@@ -717,14 +699,9 @@ std::pair<const QString&, mv::Params> numberedQuery(const FamilyDescriptor& fami
 }
 
 // Whether a form's slips bear a number of the family's numbering, as its
-// numbered forms name them. Every save of a new number asks it of its
-// form, and a run of saves goes over a few forms: the answers for the last
-// few forms asked are kept.
+// numbered forms name them.
 bool bearsFamilyNumber(const FamilyDescriptor& family, const SlipForm& form) {
-    thread_local RecentAnswers<std::pair<const FamilyDescriptor*, const CodeSets::FormCode*>, bool> asked;
-    return asked.of({&family, form.code}, [&] {
-        return family.numberedSlipCodes().contains(form.code->form, Qt::CaseInsensitive);
-    });
+    return family.numberedSlipCodes().contains(form.code->form, Qt::CaseInsensitive);
 }
 
 }  // namespace

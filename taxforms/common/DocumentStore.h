@@ -237,11 +237,10 @@ std::shared_ptr<Kept> keptForFields(const void* owner, const mv::Recordset& rs) 
     return entries.back().kept;
 }
 
-// The fields of a table's cells in the records of one field list, found once
-// for each list: every save reads its slip and its return by the same
-// cells, and a name sought among a record's hundred-odd fields each time
-// costs more than the sums. `cells` is a table's own list, which stays put
-// and never changes; a null cell, or one the record lacks, stands as -1.
+// The fields of a table's cells in the record: a null cell, or one the
+// record lacks, stands as -1. Each name is found through the record's field
+// index, which knows a cell table's names by where they stand and checks the
+// spelling at each look.
 std::shared_ptr<const std::vector<int>> placesOf(const mv::Recordset& rs,
                                                  const std::vector<const char*>& cells);
 // The cells of a slip's identity in its record, in this order: NPWP,

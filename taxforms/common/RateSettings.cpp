@@ -6,6 +6,7 @@
 #include "mv/CurrentAction.h"
 #include "mv/Error.h"
 #include "mv/MessageService.h"
+#include "mv/StoreStamp.h"
 #include "mv/Vb.h"
 
 namespace RateSettings {
@@ -14,16 +15,12 @@ namespace {
 
 // The rows read once and held for the actions that follow: a save computes
 // its slip, its list and its return, each asking for the same rates, and the
-// next save asks for them again. They hold while nothing could have changed
-// them: no write of this program to the settings and no rollback (the write
-// generation), no commit of another program or connection since they were
-// read (SQLite's data version, asked once per action), the same database.
-// Outside any action every call reads afresh.
+// next save asks for them again. They hold while the store shows the stamp
+// they were read under (the same connection, no write of this program to the
+// settings and no rollback, no commit of another program since). Outside any
+// action every call reads afresh.
 struct Held {
-    quint64 generation = 0;
-    QString file;
-    QVariant dataVersion;
-    quint64 confirmedIn = 0;  // the action that last found them holding
+    mv::StoreStamp stamp;
     // By article, then form: found without making a key on every look.
     QHash<int, QHash<QString, QList<Row>>> rows;
 };
@@ -33,31 +30,20 @@ Held& held() {
     return h;
 }
 
-QVariant dataVersion(const mv::Connection& connection) {
-    return connection.scalar(QStringLiteral("PRAGMA data_version"));
-}
-
 // Whether the held rows are still those stored; otherwise they are dropped
-// and the current state noted, so that what is read next is held under it.
-// A failed look at the data version leaves nothing held.
-bool stillHeld(const mv::Connection& connection, quint64 action) {
+// and the current stamp noted, so that what is read next is held under it.
+// A failed look leaves nothing held.
+bool stillHeld(const mv::Connection& connection) {
     Held& h = held();
-    const quint64 generation = mv::tableWriteGeneration();
-    const QString file = connection.databaseFile();
-    const bool same = h.generation == generation && h.file == file;
-    if (same && h.confirmedIn == action) return true;
-    QVariant version;
+    mv::StoreStamp now;
     try {
-        version = dataVersion(connection);
+        now = mv::storeStamp(connection);
     } catch (const mv::Error&) {
         h = Held{};
         throw;
     }
-    if (same && version == h.dataVersion) {
-        h.confirmedIn = action;
-        return true;
-    }
-    h = Held{generation, file, version, action, {}};
+    if (now == h.stamp) return true;
+    h = Held{now, {}};
     return false;
 }
 
@@ -68,7 +54,7 @@ std::optional<QList<Row>> rowsOf(const mv::Connection& connection, int article, 
     Q_UNUSED(watching);
     const quint64 action = mv::currentAction();
     try {
-        if (action != 0 && stillHeld(connection, action)) {
+        if (action != 0 && stillHeld(connection)) {
             const auto& byArticle = held().rows;
             if (const auto a = byArticle.constFind(article); a != byArticle.cend())
                 if (const auto it = a->constFind(form); it != a->cend()) return *it;

@@ -1,9 +1,7 @@
 #include "SlipRules.h"
 
-#include <bit>
 #include <cmath>
 
-#include "RecentAnswers.h"
 #include "mv/Error.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
@@ -83,22 +81,9 @@ bool saveStatusSet(bool bAddData, bool bEditData, bool oldValuesTaken) {
     return false;
 }
 
-namespace {
-
-// A rate rounded to two decimals. A save sets the rates of every line it
-// touches, and most of them come to what the last saves rounded (the
-// configured rate of a line without a base, a line whose amounts did not
-// move): the last few roundings are kept, by the bits of the number.
-double roundedRate(double x) {
-    thread_local RecentAnswers<quint64, double> kept;
-    return kept.of(std::bit_cast<quint64>(x), [x] { return vb::RoundAsFormat(x, 2); });
-}
-
-}  // namespace
-
 double lineRate(double base, double tax, double defaultRate) {
-    if (base == 0) return roundedRate(defaultRate);
-    return roundedRate(100 * tax / base);
+    if (base == 0) return vb::RoundAsFormat(defaultRate, 2);
+    return vb::RoundAsFormat(100 * tax / base, 2);
 }
 
 }  // namespace slips

@@ -181,9 +181,21 @@ struct CellPlaces::Places {
     };
     std::unordered_map<const char*, Known> index;
     // A layout meets a handful of the tables' lists: sought one by one, in
-    // the order first met, rather than by a hash. A list added leaves the
-    // places handed out for the others where they are.
-    std::deque<std::pair<const std::vector<const char*>*, std::shared_ptr<const std::vector<int>>>> lists;
+    // the order first met, rather than by a hash, each by the names it holds
+    // (a list made anew where another stood is not taken for it). A list
+    // added leaves the places handed out for the others where they are.
+    struct List {
+        std::vector<const char*> at;
+        std::vector<std::string> names;
+        std::shared_ptr<const std::vector<int>> fields;
+        bool holds(const std::vector<const char*>& cells) const {
+            if (at != cells) return false;
+            for (std::size_t i = 0; i < at.size(); ++i)
+                if (at[i] && names[i] != at[i]) return false;
+            return true;
+        }
+    };
+    std::deque<List> lists;
 };
 
 CellPlaces::CellPlaces(mv::Recordset record)
@@ -202,9 +214,13 @@ int CellPlaces::at(const char* cell) const {
 
 const std::vector<int>& CellPlaces::each(const std::vector<const char*>& cells) const {
     auto& lists = places_->lists;
-    for (const auto& [list, fields] : lists)
-        if (list == &cells) return *fields;
-    return *lists.emplace_back(&cells, store::placesOf(rs_, cells)).second;
+    for (const Places::List& list : lists)
+        if (list.holds(cells)) return *list.fields;
+    Places::List& made = lists.emplace_back();
+    made.at = cells;
+    for (const char* cell : cells) made.names.emplace_back(cell ? cell : "");
+    made.fields = store::placesOf(rs_, cells);
+    return *made.fields;
 }
 
 QVariant CellPlaces::value(Placed cell) const {

@@ -12,19 +12,9 @@
 
 namespace {
 
-// The layout of a stored return of the period and item count, kept for the
-// last of them: every save of a period asks again, and the rule seeks the
-// form's family by its code each time.
+// The layout of a stored return of the period and item count.
 bool isLayout2009(int month, int year, qsizetype items) {
-    struct Asked {
-        int month = 0, year = 0;
-        qsizetype items = -1;
-        bool layout2009 = false;
-    };
-    thread_local Asked last;
-    if (last.items != items || last.month != month || last.year != year)
-        last = {month, year, items, CodeSets::isLayout2009(Family2326::returnForm(), month, year, items)};
-    return last.layout2009;
+    return CodeSets::isLayout2009(Family2326::returnForm(), month, year, items);
 }
 
 }  // namespace

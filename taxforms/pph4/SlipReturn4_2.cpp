@@ -35,14 +35,10 @@ QString SlipReturn4_2::layoutMismatchText(int month, int year, int corr) {
 
 namespace {
 
-// Whether a stored return of that many items is in the 2009 layout: the
-// family's rule, asked again only when the count differs from the last
-// save's (every save of a period reads a text of the same count).
+// Whether a stored return of that many items is in the 2009 layout, by the
+// family's rule.
 bool storedIn2009Layout(qsizetype items) {
-    thread_local std::optional<std::pair<qsizetype, bool>> last;
-    if (!last || last->first != items)
-        last = std::pair{items, CodeSets::storedIn2009Layout(Family4_2::returnForm(), items)};
-    return last->second;
+    return CodeSets::storedIn2009Layout(Family4_2::returnForm(), items);
 }
 
 }  // namespace

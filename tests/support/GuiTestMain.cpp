@@ -2,10 +2,12 @@
 
 #include <QApplication>
 
+#include "mv/test/SecondProgram.h"
 #include "mv/test/StoredTexts.h"
 #include "mv/test/TestDatabase.h"
 
 int main(int argc, char** argv) {
+    if (const int status = mv::test::runAsSecondProgram(argc, argv); status >= 0) return status;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     mv::test::isolateEnvironment();
     QApplication app(argc, argv);

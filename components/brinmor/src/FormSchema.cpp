@@ -5,8 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "ShippedSchema.h"
-#include "mv/InstallationDb.h"
+#include "mv/StoreStamp.h"
 
 namespace FormSchema {
 
@@ -47,14 +46,15 @@ bool typeOf(const QString& t, mv::FieldType* type) {
 
 struct CacheEntry {
     QString text;
-    quint64 generation = 0;
+    mv::StoreStamp stamp;                    // the store the text was read from
     std::optional<QList<mv::Field>> fields;  // parsed on first use
 };
 
 // By database file, then by the name as the caller spells it: every save
 // asks for its schemas, and a name found as it is spelt needs no lower-case
 // copy of itself nor a key made of it. Another spelling of a name reads the
-// same row into an entry of its own.
+// same row into an entry of its own. An entry holds while the store shows
+// the stamp it was read under.
 QHash<QString, QHash<QString, CacheEntry>>& cache() {
     static QHash<QString, QHash<QString, CacheEntry>> c;
     return c;
@@ -87,21 +87,21 @@ bool sameText(const QString& a, const QString& b) {
 CacheEntry& entry(const mv::Connection& connection, const QString& name) {
     static const bool watching = (mv::watchTableWrites(QStringLiteral("refSchForm")), true);
     Q_UNUSED(watching);
-    const quint64 generation = mv::tableWriteGeneration();
+    const mv::StoreStamp stamp = mv::storeStamp(connection);
     const QString file = connection.databaseFile();
     auto& last = answered();
     for (const Answered& a : last)
-        if (a.entry && a.entry->generation == generation && sameText(a.name, name) && sameText(a.file, file))
+        if (a.entry && a.entry->stamp == stamp && sameText(a.name, name) && sameText(a.file, file))
             return *a.entry;
     QHash<QString, CacheEntry>& names = cache()[file];
     auto it = names.find(name);
-    if (it == names.end() || it->generation != generation) {
+    if (it == names.end() || !(it->stamp == stamp)) {
         for (Answered& a : last) a.entry = nullptr;
         const mv::Recordset rows =
             connection.query(QStringLiteral("SELECT FrmSchema FROM refSchForm WHERE NmForm = ?"), {name});
         CacheEntry e;
         e.text = rows.isEmpty() ? QString() : rows.value(0).toString();
-        e.generation = generation;
+        e.stamp = stamp;
         it = names.insert(name, e);
     }
     Answered& slot = last[nextAnswered()++ % kAnswered];
@@ -159,16 +159,6 @@ QList<mv::Field> fields(const mv::Connection& connection, const QString& name) {
     if (e.text.isEmpty()) return {};
     if (!e.fields) e.fields = parse(e.text);
     return *e.fields;
-}
-
-QString shipped(const QString& name) {
-    return mv::db::shippedFormSchema(name);
-}
-
-QList<mv::Field> shippedFields(const QString& name) {
-    const QString text = shipped(name);
-    if (text.isEmpty()) return {};
-    return parse(text);
 }
 
 }  // namespace FormSchema

@@ -7,12 +7,14 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include "CSPTBuilder.h"
 #include "FormSchema.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
+#include "mv/test/SecondProgram.h"
 #include "mv/test/TestDatabase.h"
 
 using namespace mv;
@@ -193,6 +195,40 @@ TEST_F(Builder, SchemaCacheForgetsTheSchemasOfAReplacedFile) {
     ASSERT_EQ(std::rename(restored.toLocal8Bit().constData(), db.file().toLocal8Bit().constData()), 0);
     src.moveFirst();
     EXPECT_EQ(builder.pBuildSPT(QStringLiteral("T1"), src).fieldCount(), 2);
+}
+
+// Another program's write of a schema (an upgrade run by a newer program on a
+// shared file) is seen by the next look, inside an action or outside one,
+// also when this program closed every connection and opened a new one in
+// between: a new connection's data version may stand where the old one's did.
+TEST_F(Builder, SchemaCacheSeesAnotherProgramsWrites) {
+    const QString file = db.file();
+    const auto fieldsOfT1 = [&](bool inAction) {
+        std::optional<ActionScope> scope;
+        if (inAction) scope.emplace();
+        return FormSchema::fields(conn, QStringLiteral("T1")).size();
+    };
+    const auto otherProgramGivesT1 = [&](const char* fields) {
+        return test::secondProgramRuns(
+            file, QStringLiteral("UPDATE refSchForm SET FrmSchema = ? WHERE NmForm = 'T1'"),
+            {QStringLiteral("Shape Append ") + QLatin1StringView(fields)});
+    };
+    for (const bool inAction : {false, true}) {
+        SCOPED_TRACE(inAction ? "in an action" : "outside any action");
+        conn = {};
+        conn = db.connection();
+        ASSERT_EQ(otherProgramGivesT1("NEW adDouble AS X"), QString());
+        EXPECT_EQ(fieldsOfT1(inAction), 1);
+        EXPECT_EQ(fieldsOfT1(inAction), 1);
+
+        conn = {};  // the last object holding the connection goes
+        ASSERT_EQ(otherProgramGivesT1("NEW adDouble AS X, NEW adDouble AS Y"), QString());
+        conn = db.connection();
+        EXPECT_EQ(fieldsOfT1(inAction), 2);
+
+        ASSERT_EQ(otherProgramGivesT1("NEW adDouble AS X, NEW adDouble AS Y, NEW adDouble AS Z"), QString());
+        EXPECT_EQ(fieldsOfT1(inAction), 3);
+    }
 }
 
 // A kept record handed out for a text must be the record reading the text

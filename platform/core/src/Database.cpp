@@ -10,9 +10,13 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QUrl>
+#include <atomic>
 #include <cerrno>
 
 #include "DatabaseInternal.h"
+#include "mv/ActionScope.h"
+#include "mv/CurrentAction.h"
+#include "mv/StoreStamp.h"
 
 namespace mv {
 
@@ -27,26 +31,11 @@ thread_local QHash<QString, std::weak_ptr<Handle>> tHandlesByGivenName;
 thread_local int tHandleCounter = 0;
 // The handle each data source led to last, by the name it was asked for.
 thread_local QHash<QString, std::weak_ptr<Handle>> tHandlesByDataSource;
-// The last of them asked for, with a copy of its name: business objects ask
-// for the same data source over and over, found again by the address of
-// its name without hashing it. The library is loaded with the program, so
-// this lies in the thread's own static block.
-struct LastDataSource {
-    QString name;
-    std::weak_ptr<Handle> handle;
-};
-[[gnu::tls_model("initial-exec")]] thread_local LastDataSource tLastDataSource;
 
 // The handle the data source led to last (null when none).
 std::shared_ptr<Handle> handleOfDataSource(const QString& dataSource) {
-    LastDataSource& last = tLastDataSource;
-    if (last.name.constData() == dataSource.constData() && keptAt(last.name, dataSource))
-        return last.handle.lock();
-    std::weak_ptr<Handle> found = tHandlesByDataSource.value(dataSource);
-    last = LastDataSource{dataSource, found};
-    return found.lock();
+    return tHandlesByDataSource.value(dataSource).lock();
 }
-
 }  // namespace
 
 void Handle::close() {
@@ -259,7 +248,6 @@ Connection Connection::current(const QString& dataSource) {
         return Connection(h);
     Connection opened = open(dataSource);
     detail::tHandlesByDataSource.insert(dataSource, opened.h_);
-    detail::tLastDataSource = detail::LastDataSource{dataSource, opened.h_};
     return opened;
 }
 
@@ -313,6 +301,8 @@ Connection Connection::openCanonical(const QString& path, bool readOnly) {
     }
 
     auto h = std::make_shared<Handle>();
+    static std::atomic<quint64> serials{0};
+    h->serial = ++serials;
     h->file = file;
     h->readOnly = readOnly;
     h->identity = fileIdentity(file);
@@ -376,6 +366,30 @@ void Connection::closeAllOn(const QString& databaseFile) {
     // The file is about to be replaced (or was): what others cached of its
     // contents no longer holds.
     detail::noteContentsReplaced();
+}
+
+StoreStamp storeStamp(const Connection& connection) {
+    Handle& h = connection.handle();
+    const quint64 writes = tableWriteGeneration();
+    const quint64 action = currentAction();
+    // Within an action the transaction is taken first: once it is open no
+    // other program can commit until it ends.
+    if (action != 0) {
+        ActionScope::enlist(h);
+        if (h.depth > 0 && h.stampAction == action && h.stampEra == h.era)
+            return {h.serial, writes, h.stampVersion};
+    }
+    static const QString dataVersion = QStringLiteral("PRAGMA data_version");
+    detail::PreparedQuery q(h, dataVersion);
+    q.exec({});
+    const qint64 version = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    if (action != 0 && h.depth > 0) {
+        h.stampAction = action;
+        h.stampEra = h.era;
+        h.stampVersion = version;
+    }
+    return {h.serial, writes, version};
 }
 
 Recordset Connection::query(const QString& sql, const Params& params) const {

@@ -269,6 +269,15 @@ struct Compiled {
 struct Handle : std::enable_shared_from_this<Handle> {
     QString file;  // canonical
     QString connectionName;
+    // A number of its own among every handle the process opens, never given
+    // again: what was read through this handle is told from what a later
+    // one reads (see StoreStamp).
+    quint64 serial = 0;
+    // The data version last looked at within an action, with the action
+    // and the era of its transaction then.
+    quint64 stampAction = 0;
+    quint64 stampEra = 0;
+    qint64 stampVersion = 0;
     bool readOnly = false;
     // The file it opened (device and inode): a file put in its place under
     // the same name is another database, which this handle must not serve.

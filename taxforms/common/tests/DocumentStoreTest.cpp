@@ -191,7 +191,7 @@ TEST(StoredCellsTest, ACellsPlaceIsItsFieldListsOwnAndAMissingCellRaisesByName) 
     for (const auto& c : cases) {
         const std::shared_ptr<const std::vector<int>> places = store::placesOf(c.rs, cells);
         EXPECT_EQ(*places, c.places);
-        EXPECT_EQ(store::placesOf(c.rs, cells), places) << "found once for the list";
+        EXPECT_EQ(*store::placesOf(c.rs, cells), c.places) << "the same again";
         EXPECT_EQ(store::amountAt(c.rs, (*places)[0], cells[0]), c.a12);
         if (!std::isnan(c.a15)) {
             EXPECT_EQ(store::amountAt(c.rs, (*places)[1], cells[1]), c.a15);

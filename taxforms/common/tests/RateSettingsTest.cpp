@@ -7,6 +7,7 @@
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/test/Faults.h"
+#include "mv/test/SecondProgram.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Text.h"
 
@@ -31,6 +32,14 @@ class RateSettingsTest : public ::testing::Test {
         for (const RateSettings::Row& r : rows)
             l << r.item + u'=' + (r.grossRate.isNull() ? q("null") : r.grossRate.toString()) + u'@' + r.form;
         return l.join(u' ');
+    }
+
+    // The article's rows, asked for in an action of their own.
+    QString listedInAction(int article) {
+        mv::ActionScope scope;
+        const auto rows = RateSettings::rowsOf(cn, article);
+        scope.commit();
+        return rows ? listed(*rows) : q("(failed)");
     }
 
     mv::test::TempDatabase db;
@@ -160,6 +169,31 @@ TEST_F(RateSettingsTest, AChangedRateIsSeenByTheNextAction) {
     mv::FaultInjection::clear();
     EXPECT_EQ(messages->shown().size(), 1);
     EXPECT_EQ(reads(q("A15=5@F113306")), 1);
+}
+
+// The same against another program's commits, also when this program closed
+// every connection and opened a new one in between: SQLite counts the data
+// version per connection, and a new one may start where the old one stood.
+TEST_F(RateSettingsTest, AnotherProgramsChangeIsSeenByTheNextAction) {
+    add(23, "A15", 15, "F113306");
+    const auto inAction = [&] { return listedInAction(23); };
+    const auto otherProgramSets = [&](const char* rate) {
+        return mv::test::secondProgramRuns(db.file(), q("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = ?"),
+                                           {q(rate)});
+    };
+    cn = {};
+    cn = db.connection();
+    EXPECT_EQ(inAction(), q("A15=15@F113306"));
+
+    cn = {};  // the last object holding the connection goes
+    ASSERT_EQ(otherProgramSets("7.7"), QString());
+    cn = db.connection();
+    EXPECT_EQ(inAction(), q("A15=7.7@F113306"));
+
+    ASSERT_EQ(otherProgramSets("8.8"), QString());
+    EXPECT_EQ(inAction(), q("A15=8.8@F113306"));
+    EXPECT_EQ(inAction(), q("A15=8.8@F113306"));
+    EXPECT_TRUE(messages->shown().isEmpty());
 }
 
 TEST_F(RateSettingsTest, AFailedQueryGivesNothingAfterOneMessage) {

@@ -34,6 +34,7 @@ using Params = QVariantList;
 class Recordset;
 class Cursor;
 class Statement;
+struct StoreStamp;
 
 namespace detail {
 struct Handle;
@@ -83,6 +84,7 @@ class Connection {
     friend class Recordset;
     friend class Statement;
     friend struct detail::RecordsetData;
+    friend StoreStamp storeStamp(const Connection& connection);
     explicit Connection(std::shared_ptr<detail::Handle> h) : h_(std::move(h)) {}
     static Connection openCanonical(const QString& path, bool readOnly);
     detail::Handle& handle() const;

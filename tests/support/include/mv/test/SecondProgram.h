@@ -54,3 +54,19 @@ inline void endAll(std::initializer_list<QProcess*> helpers) {
 }
 
 }  // namespace mv::test
+
+namespace mv::test {
+
+// Another program's write: the test binary, started again, opens the file in
+// a connection of its own (plain SQLite, none of this program's layer), runs
+// one statement with these values in one transaction and ends. What the
+// running process remembered is then seen against a commit it took no part
+// in. Returns the error the other program met, empty when it committed.
+QString secondProgramRuns(const QString& file, const QString& sql, const QStringList& values = {});
+
+// The other program's side, called by the test main before anything else:
+// when started by secondProgramRuns it runs the statement and returns its
+// exit status; -1 when the binary runs its tests.
+int runAsSecondProgram(int argc, char** argv);
+
+}  // namespace mv::test
