@@ -12,6 +12,14 @@ std::string told(const ScriptedMessages& messages) {
     return messages.texts().join(u'|').toStdString();
 }
 
+// What the user is told, besides the questions a save asks on its way.
+QStringList toldBesideQuestions(const ScriptedMessages& messages) {
+    QStringList out;
+    for (const Message& m : messages.shown())
+        if (m.buttons == Buttons::Ok) out << m.text;
+    return out;
+}
+
 }  // namespace
 
 int expectFailedSavesRecover(ScriptedMessages& messages, const QString& databaseFile, const FailedSaves& c) {
@@ -35,8 +43,9 @@ int expectFailedSavesRecover(ScriptedMessages& messages, const QString& database
         messages.clear();
         EXPECT_FALSE(slip.save());
         other.releaseWriteLock();
-        EXPECT_EQ(messages.shown().size(), 1) << told(messages);
-        EXPECT_TRUE(messages.texts().value(0).contains(QStringLiteral("locked"))) << told(messages);
+        const QStringList shown = toldBesideQuestions(messages);
+        EXPECT_EQ(shown.size(), 1) << told(messages);
+        EXPECT_TRUE(shown.value(0).contains(QStringLiteral("locked"))) << told(messages);
         EXPECT_EQ(c.state(), before);
         messages.clear();
         EXPECT_TRUE(slip.save()) << told(messages);
@@ -59,7 +68,7 @@ int expectFailedSavesRecover(ScriptedMessages& messages, const QString& database
             ADD_FAILURE() << "the save fails without the fault: " << told(messages);
             break;
         }
-        EXPECT_EQ(messages.shown().size(), 1) << told(messages);
+        EXPECT_EQ(toldBesideQuestions(messages).size(), 1) << told(messages);
         EXPECT_EQ(c.state(), before);
         messages.clear();
         EXPECT_TRUE(slip.save()) << told(messages);
@@ -76,7 +85,7 @@ int expectFailedSavesRecover(ScriptedMessages& messages, const QString& database
         const QStringList before = c.state();
         messages.clear();
         EXPECT_FALSE(slip.save());
-        EXPECT_EQ(messages.texts(), QStringList{c.changedText});
+        EXPECT_EQ(toldBesideQuestions(messages), QStringList{c.changedText});
         EXPECT_EQ(c.state(), before);
     }
     return n - 1;

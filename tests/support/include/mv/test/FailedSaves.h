@@ -43,7 +43,8 @@ struct FailedSaves {
 // statement of the save, each followed by the same save again, which lands
 // with the return its rebuild makes; another user's change between the
 // opening and the save, refused with `changedText` alone, nothing stored.
-// Gives the number of statements made to fail.
+// The questions a window asks on its way are not counted among the
+// messages. Gives the number of statements made to fail.
 int expectFailedSavesRecover(ScriptedMessages& messages, const QString& databaseFile, const FailedSaves& c);
 
 }  // namespace mv::test

@@ -1,12 +1,17 @@
 // A slip whose save failed saves again: a lock held by another program past
 // the wait, a fault at any statement of the save, each followed by the same
-// save on the same object, which then lands with the return its family's
-// rebuild makes; a slip another user changed meanwhile is refused as such.
-// One row per slip class of each family, over the shared driver.
+// save on the same object or window, which then lands with the return its
+// family's rebuild makes; a slip another user changed meanwhile is refused
+// as such. One row per slip class and per slip window of each family, over
+// the shared driver.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDate>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
 #include <functional>
 #include <memory>
 
@@ -21,16 +26,20 @@
 #include "CF113313.h"
 #include "DocumentStore.h"
 #include "ReturnClasses.h"
+#include "Shell.h"
 #include "cf113203_2009.h"
+#include "mCommon.h"
 #include "mv/ActionScope.h"
 #include "mv/Database.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
+#include "mv/WindowRegistry.h"
 #include "mv/test/DocumentStore.h"
 #include "mv/test/FailedSaves.h"
 #include "mv/test/Faults.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Text.h"
+#include "mv/test/Windows.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -56,7 +65,7 @@ struct SlipClass {
     const char* form;
     // The period's return, rates and counter, and the stored slip.
     std::function<void(SlipPeriod&)> setUp;
-    std::function<mv::test::HeldSlip()> open;
+    std::function<mv::test::HeldSlip(SlipPeriod&)> open;
     // The family's rebuild of the return from the stored slips, in the
     // caller's action.
     std::function<bool()> rebuild;
@@ -75,10 +84,15 @@ class SlipPeriod : public ::testing::Test {
     mv::ScopedScriptedMessages messages;
     mv::Connection cn = db.connection();
 
+    // The window a row drives.
+    std::unique_ptr<QWidget> w;
+
     SlipPeriod() { mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(kToday, QTime(9, 30)))); }
     ~SlipPeriod() override {
+        w.reset();
         mv::FaultInjection::clear();
         mv::setClock(nullptr);
+        mCommon::InitFormMode();
     }
 
     void counter(int article, const char* first, const char* suffix) {
@@ -155,7 +169,7 @@ void setUpShipping(SlipPeriod& t) {
     ASSERT_TRUE(SlipPeriod::inAction([&] { return slip->pUpdate(); })) << t.told();
 }
 
-mv::test::HeldSlip openShipping() {
+mv::test::HeldSlip openShipping(SlipPeriod&) {
     std::shared_ptr<CF113313> slip = std::make_shared<CF113313>();
     EXPECT_TRUE(slip->pGetF113313(kNpwp, q("000013/PPH15"), 3, 2009, 0));
     slip->pAssignStatus(false, true, false);
@@ -166,7 +180,7 @@ mv::test::HeldSlip openShipping() {
 }
 
 // A new slip under the next free number, as its window starts it.
-mv::test::HeldSlip startShipping() {
+mv::test::HeldSlip startShipping(SlipPeriod&) {
     std::shared_ptr<CF113313> slip = newShippingSlip();
     const std::optional<QString> number = slip->getNoBuktiHdr(2009, 0);
     EXPECT_TRUE(number);
@@ -230,7 +244,7 @@ std::shared_ptr<CF113303> openImportSlip() {
     return slip;
 }
 
-mv::test::HeldSlip openImport() {
+mv::test::HeldSlip openImport(SlipPeriod&) {
     std::shared_ptr<CF113303> slip = openImportSlip();
     return {[slip](int step) { importAmounts(*slip, step); }, [slip] { return saveImport(*slip); }};
 }
@@ -262,6 +276,7 @@ void setUpPrize(SlipPeriod& t) {
     ASSERT_TRUE(slip->getTaxRate());
     slip->pAssignStatus(true, false, false);
     ASSERT_TRUE(slip->pAssignOldValues());
+    slip->aB12(q("MOBIL"));
     slip->aNoBukti(q("000042/PPH4"));
     slip->aNPWPLT(kPayee);
     slip->aNMWPLT(kPayeeName);
@@ -270,7 +285,7 @@ void setUpPrize(SlipPeriod& t) {
     ASSERT_TRUE(savePrize(*slip)) << t.told();
 }
 
-mv::test::HeldSlip openPrize() {
+mv::test::HeldSlip openPrize(SlipPeriod&) {
     auto slip = std::make_shared<CF113309>();
     EXPECT_TRUE(slip->pGetF113309(kNpwp, q("F113309"), q("02"), 3, 2009, 0, q("000042/PPH4")));
     slip->pAssignStatus(false, true, false);
@@ -326,7 +341,7 @@ void setUpWage(SlipPeriod& t) {
     ASSERT_TRUE(saveWage(*slip)) << t.told();
 }
 
-mv::test::HeldSlip openWage() {
+mv::test::HeldSlip openWage(SlipPeriod&) {
     auto slip = std::make_shared<CF113301>();
     EXPECT_TRUE(slip->pGetEditF113301(kNpwp, 3, 2009, q("000001/PPH21"), 0));
     slip->pAssignStatus(false, true, false);
@@ -386,7 +401,7 @@ void setUpAbroad(SlipPeriod& t) {
     ASSERT_TRUE(saveAbroad(*slip)) << t.told();
 }
 
-mv::test::HeldSlip openAbroad() {
+mv::test::HeldSlip openAbroad(SlipPeriod&) {
     auto slip = std::make_shared<CF113308>();
     EXPECT_TRUE(slip->pGetF113308(kNpwp, q("F113308"), q("05"), 3, 2009, 0, q("000042/PPH23")));
     slip->pAssignStatus(false, true, false);
@@ -410,12 +425,93 @@ bool rebuildAbroad() {
 
 // ---------------------------------------------------------------------------
 
+// ---- The slip windows, as the slip list's "&Ubah" opens them: the boxes
+// typed, then "&Simpan" and Yes.
+
+struct WindowRow {
+    const char* window;
+    int article;
+    const char* number;
+    // The boxes typed, each with its share of the step's gross.
+    std::vector<std::pair<const char*, double>> boxes;
+};
+
+mv::test::HeldSlip openWindow(SlipPeriod& t, const WindowRow& r) {
+    // The payee is a partner of the agent: leaving its NPWP box takes its
+    // name and address from the partner table, without a question.
+    t.cn.execute(q("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER) SELECT ?, ?, ? "
+                   "WHERE NOT EXISTS (SELECT 1 FROM PARTNER_INFO WHERE NPWP_PARTNER = ?)"),
+                 {kPayee, kPayeeName, kAddress, kPayee});
+    t.w.reset();
+    mCommon::InitFormMode();
+    Shell& s = shell();
+    s.gNPWP = kNpwp;
+    s.gNamaWP = kName;
+    s.gAlamatWP = kAddress;
+    s.gTglSetor = QDate(2009, 4, 1);
+    s.gJenisWP = q("Pemungut");
+    s.gJenisBP = 1;
+    s.gJenisBP2 = 1;
+    Shell::Period& p = s.period(r.article);
+    p.month = q("03");
+    p.year = q("2009");
+    p.correction = q("0");
+    p.active = true;
+    s.gModeBaru = 0;
+    s.gModeDaftar = 1;
+    s.gModeUbah = 1;
+    s.gNoBukti = q(r.number);
+    t.w = mv::WindowRegistry::create(q(r.window));
+    EXPECT_TRUE(t.w && mv::test::showActive(*t.w));
+    QWidget* w = t.w.get();
+    mv::ScriptedMessages* messages = &*t.messages;
+    return {[w, r](int step) {
+                for (QDateEdit* date : w->findChildren<QDateEdit*>()) date->setDate(QDate(2009, 3, 20));
+                const double gross = 1000000 + 10000 * step;
+                for (const auto& [box, share] : r.boxes)
+                    if (auto* b = mv::test::child<QLineEdit>(w, box))
+                        mv::test::typeInto(b, QString::number(qint64(gross * share)));
+            },
+            [w, messages] {
+                QPushButton* save = nullptr;
+                for (QPushButton* b : w->findChildren<QPushButton*>())
+                    if (b->text() == u"&Simpan") save = b;
+                EXPECT_TRUE(save);
+                if (!save) return false;
+                messages->answer(mv::Answer::Yes);
+                save->click();
+                return messages->texts().contains(q("Data Berhasil Disimpan"));
+            }};
+}
+
+const WindowRow kShippingWindow{"frmF113313", CodeSets::Article::PPh15, "000013/PPH15", {{"txtfld_6", 1}}};
+const WindowRow kPrizeWindow{"frmF113309", CodeSets::Article::PPh4_2, "000042/PPH4", {{"txtfld_5", 1}}};
+const WindowRow kWageWindow{
+    "frmF113301", CodeSets::Article::PPh21, "000001/PPH21", {{"txtfld_6", 1}, {"txtfld_7", 0.05}}};
+const WindowRow kAbroadWindow{
+    "frmF113308", CodeSets::Article::PPh23, "000042/PPH23", {{"txtFld_11", 1}, {"txtFld_13", 0.2}}};
+
+mv::test::HeldSlip shippingWindow(SlipPeriod& t) {
+    return openWindow(t, kShippingWindow);
+}
+mv::test::HeldSlip prizeWindow(SlipPeriod& t) {
+    return openWindow(t, kPrizeWindow);
+}
+mv::test::HeldSlip wageWindow(SlipPeriod& t) {
+    return openWindow(t, kWageWindow);
+}
+mv::test::HeldSlip abroadWindow(SlipPeriod& t) {
+    return openWindow(t, kAbroadWindow);
+}
+
+// ---------------------------------------------------------------------------
+
 TEST_P(FailedSaveTest, TheSameSaveLandsAfterEachFailure) {
     const SlipClass& c = GetParam();
     c.setUp(*this);
     if (HasFatalFailure()) return;
     mv::test::FailedSaves saves;
-    saves.open = c.open;
+    saves.open = [this, &c] { return c.open(*this); };
     saves.state = [this] { return mv::test::snapshot(cn, mv::test::slipStoreTables()); };
     saves.expectReturnRebuilt = [this] { expectReturnRebuilt(); };
     saves.otherEdit = [&c](mv::test::OtherConnection& other) {
@@ -429,16 +525,20 @@ TEST_P(FailedSaveTest, TheSameSaveLandsAfterEachFailure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Families, FailedSaveTest,
-    ::testing::Values(SlipClass{"CF113313", "F113313", setUpShipping, openShipping, rebuildShipping,
-                                "F113205"},
-                      // A new PPh 15 slip holds itself as saved after a save that landed,
-                      // and may be saved again.
-                      SlipClass{"CF113313SavedBefore", "F113313", setUpShipping, startShipping,
-                                rebuildShipping, "F113205", true},
-                      SlipClass{"CF113303", "F113303", setUpImport, openImport, rebuildImport, "F113202"},
-                      SlipClass{"CF113309", "F113309", setUpPrize, openPrize, rebuildPrize, "F113204"},
-                      SlipClass{"CF113301", "F113301", setUpWage, openWage, rebuildWage, "F113201"},
-                      SlipClass{"CF113308", "F113308", setUpAbroad, openAbroad, rebuildAbroad, "F113203"}),
+    ::testing::Values(
+        SlipClass{"CF113313", "F113313", setUpShipping, openShipping, rebuildShipping, "F113205"},
+        // A new PPh 15 slip holds itself as saved after a save that landed,
+        // and may be saved again.
+        SlipClass{"CF113313SavedBefore", "F113313", setUpShipping, startShipping, rebuildShipping, "F113205",
+                  true},
+        SlipClass{"CF113303", "F113303", setUpImport, openImport, rebuildImport, "F113202"},
+        SlipClass{"CF113309", "F113309", setUpPrize, openPrize, rebuildPrize, "F113204"},
+        SlipClass{"CF113301", "F113301", setUpWage, openWage, rebuildWage, "F113201"},
+        SlipClass{"CF113308", "F113308", setUpAbroad, openAbroad, rebuildAbroad, "F113203"},
+        SlipClass{"frmF113313", "F113313", setUpShipping, shippingWindow, rebuildShipping, "F113205"},
+        SlipClass{"frmF113309", "F113309", setUpPrize, prizeWindow, rebuildPrize, "F113204"},
+        SlipClass{"frmF113301", "F113301", setUpWage, wageWindow, rebuildWage, "F113201"},
+        SlipClass{"frmF113308", "F113308", setUpAbroad, abroadWindow, rebuildAbroad, "F113203"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A PPh 22 slip whose save landed is done with: given the edit status and
