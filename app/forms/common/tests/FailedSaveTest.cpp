@@ -469,8 +469,13 @@ mv::test::HeldSlip openWindow(SlipPeriod& t, const WindowRow& r) {
                 for (QDateEdit* date : w->findChildren<QDateEdit*>()) date->setDate(QDate(2009, 3, 20));
                 const double gross = 1000000 + 10000 * step;
                 for (const auto& [box, share] : r.boxes)
-                    if (auto* b = mv::test::child<QLineEdit>(w, box))
+                    if (auto* b = mv::test::child<QLineEdit>(w, box)) {
+                        // The box the window opened on checks itself as the
+                        // focus first leaves it, and may pass the focus on.
+                        b->setFocus(Qt::TabFocusReason);
+                        QApplication::processEvents();
                         mv::test::typeInto(b, QString::number(qint64(gross * share)));
+                    }
             },
             [w, messages] {
                 QPushButton* save = nullptr;
@@ -485,6 +490,8 @@ mv::test::HeldSlip openWindow(SlipPeriod& t, const WindowRow& r) {
 }
 
 const WindowRow kShippingWindow{"frmF113313", CodeSets::Article::PPh15, "000013/PPH15", {{"txtfld_6", 1}}};
+const WindowRow kImportWindow{
+    "frmF113303", CodeSets::Article::PPh22, "000042/PPH22", {{"txtfld_27", 1}, {"txtfld_47", 0.025}}};
 const WindowRow kPrizeWindow{"frmF113309", CodeSets::Article::PPh4_2, "000042/PPH4", {{"txtfld_5", 1}}};
 const WindowRow kWageWindow{
     "frmF113301", CodeSets::Article::PPh21, "000001/PPH21", {{"txtfld_6", 1}, {"txtfld_7", 0.05}}};
@@ -493,6 +500,9 @@ const WindowRow kAbroadWindow{
 
 mv::test::HeldSlip shippingWindow(SlipPeriod& t) {
     return openWindow(t, kShippingWindow);
+}
+mv::test::HeldSlip importWindow(SlipPeriod& t) {
+    return openWindow(t, kImportWindow);
 }
 mv::test::HeldSlip prizeWindow(SlipPeriod& t) {
     return openWindow(t, kPrizeWindow);
@@ -536,6 +546,7 @@ INSTANTIATE_TEST_SUITE_P(
         SlipClass{"CF113301", "F113301", setUpWage, openWage, rebuildWage, "F113201"},
         SlipClass{"CF113308", "F113308", setUpAbroad, openAbroad, rebuildAbroad, "F113203"},
         SlipClass{"frmF113313", "F113313", setUpShipping, shippingWindow, rebuildShipping, "F113205"},
+        SlipClass{"frmF113303", "F113303", setUpImport, importWindow, rebuildImport, "F113202"},
         SlipClass{"frmF113309", "F113309", setUpPrize, prizeWindow, rebuildPrize, "F113204"},
         SlipClass{"frmF113301", "F113301", setUpWage, wageWindow, rebuildWage, "F113201"},
         SlipClass{"frmF113308", "F113308", setUpAbroad, abroadWindow, rebuildAbroad, "F113203"}),
