@@ -8,6 +8,7 @@
 #include "Family15.h"
 #include "SlipRules.h"
 #include "mv/ActionScope.h"
+#include "mv/CurrentAction.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 
@@ -26,7 +27,9 @@ const QString kUnreadable = QStringLiteral("Data Bukti Potong PPh Pasal 15 Tidak
 }  // namespace
 
 Slip15::Slip15(const Face& face)
-    : SlipDocument(Family15::taxKind(), Family15::descriptor().slip(QString(face.form))), face_(face) {}
+    : SlipDocument(Family15::taxKind(), Family15::descriptor().slip(QString(face.form))),
+      face_(face),
+      self_(std::make_shared<Slip15*>(this)) {}
 
 Slip15::~Slip15() = default;
 
@@ -136,53 +139,37 @@ bool Slip15::getTaxRate() {
 // Saving and the carry
 
 bool Slip15::pUpdate() {
-    if (!settleLastSave()) return false;
     if (!saveWithStatus()) return false;
-    // The save leaves the record as it stored it, and the stored row holds
-    // the text it stored: that text is not made again.
+    // The save leaves the record as it stored it. Whether it landed is
+    // known only once the caller's action has ended: a save that landed
+    // makes the slip as saved the old values and the status edit; one
+    // rolled back leaves both as they were before it, so that it is made
+    // again whole.
+    std::optional<Saved> saved;
     try {
-        saved_ = Saved{vb::CStr(record_.value(QStringLiteral("NoBukti"))),
-                       row_.value(QStringLiteral("DAT_FORM")).toString(),
-                       store::amount(record_.value(QStringLiteral("JMLBRUTO"))),
-                       store::amount(record_.value(QStringLiteral("PPHDIPTG")))};
+        saved = Saved{vb::CStr(record_.value(QStringLiteral("NoBukti"))),
+                      store::amount(record_.value(QStringLiteral("JMLBRUTO"))),
+                      store::amount(record_.value(QStringLiteral("PPHDIPTG")))};
     } catch (const mv::Error&) {
         // Not known: the next save does not take the slip as saved.
     }
+    if (saved)
+        mv::whenActionEnds([alive = std::weak_ptr<Slip15*>(self_), s = *saved](bool landed) {
+            if (const auto self = alive.lock(); self && landed) (*self)->takeAsSaved(s);
+        });
     return true;
 }
 
-// Whether the save landed is known only once the caller's action has ended:
-// the next save asks the store. A save that landed makes the slip as saved
-// the old values and the status edit; one rolled back leaves both as they
-// were before it, so that it is made again whole.
-bool Slip15::settleLastSave() {
-    if (!saved_) return true;
-    const Saved s = *saved_;
-    saved_.reset();
-    try {
-        const Period p = recordPeriod();
-        const QVariant stored = cn_.scalar(
-            QStringLiteral(
-                "SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? "
-                "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"),
-            {p.npwp, slipForm().form(), p.month, p.year, p.corr, s.number});
-        if (vb::IsNull(stored) || stored.toString() != s.text) return true;
-        mv::Recordset asSaved =
-            mv::Recordset::fromFields({mv::Field{QStringLiteral("NoBukti")},
-                                       mv::Field{QStringLiteral("JMLBRUTO"), mv::FieldType::Double},
-                                       mv::Field{QStringLiteral("PPHDIPTG"), mv::FieldType::Double}});
-        asSaved.appendRecord({s.number, s.gross, s.tax});
-        asSaved.moveFirst();
-        std::swap(record_, asSaved);
-        const bool taken = pAssignOldValues();
-        std::swap(record_, asSaved);
-        if (!taken) return false;
-        pAssignStatus(false, true, false);
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return true;
+void Slip15::takeAsSaved(const Saved& s) {
+    mv::Recordset asSaved = mv::Recordset::fromFields(
+        {mv::Field{QStringLiteral("NoBukti")}, mv::Field{QStringLiteral("JMLBRUTO"), mv::FieldType::Double},
+         mv::Field{QStringLiteral("PPHDIPTG"), mv::FieldType::Double}});
+    asSaved.appendRecord({s.number, s.gross, s.tax});
+    asSaved.moveFirst();
+    std::swap(record_, asSaved);
+    const bool taken = pAssignOldValues();
+    std::swap(record_, asSaved);
+    if (taken) pAssignStatus(false, true, false);
 }
 
 const Slip15::ReturnRow& Slip15::returnRow() const {

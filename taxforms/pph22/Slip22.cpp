@@ -9,6 +9,7 @@
 #include "Family22.h"
 #include "SlipRules.h"
 #include "cd113204.h"
+#include "mv/CurrentAction.h"
 #include "mv/MessageService.h"
 #include "mv/StoredText.h"
 #include "mv/Vb.h"
@@ -50,7 +51,8 @@ double sumOf(const mv::Recordset& slip, const std::vector<const char*>& cells) {
 }  // namespace
 
 Slip22::Slip22(QLatin1StringView form)
-    : SlipDocument(Family22::taxKind(), Family22::descriptor().slip(QString(form))) {}
+    : SlipDocument(Family22::taxKind(), Family22::descriptor().slip(QString(form))),
+      self_(std::make_shared<Slip22*>(this)) {}
 
 QString Slip22::notFoundText(const QString& sNoBukti) {
     return QStringLiteral("Bukti Pemungutan PPh Pasal 22 Nomor %1 Tidak Ditemukan").arg(sNoBukti);
@@ -73,6 +75,7 @@ bool Slip22::startSlip22(const QString& sNPWP, const QString& snmForm, const QSt
     Q_UNUSED(snmForm);
     Q_UNUSED(sJnsDok);
     Q_UNUSED(sJnsPjk);
+    landed_ = false;
     return startSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, ProvisionalMatch::SameKind, [=] {
         return QVariantList{sNPWP,
                             sNmWP,
@@ -98,6 +101,7 @@ bool Slip22::loadSlip22(const QString& sNPWP, const QString& snmForm, const QStr
 }
 
 bool Slip22::load(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti) {
+    landed_ = false;
     if (!loadSlips(sNPWP, iMsPjk, iThPjk, iCorrSeq, &sNoBukti)) return false;
     followRecord();
     return true;
@@ -189,39 +193,27 @@ bool Slip22::pUpdate(int ZuvuPajak, const QString& TahunPajak, const QString& Pe
     Q_UNUSED(ZuvuPajak);
     Q_UNUSED(TahunPajak);
     Q_UNUSED(Pembetulan);
-    // A slip whose save landed is released: saving it again would carry
-    // its change a second time.
-    if (saveLanded()) {
-        record_ = {};
-        row_ = {};
+    // A slip whose save landed is done with, whatever status and old values
+    // it was given since: saving it again would carry its change a second
+    // time. It is opened again to be changed.
+    if (landed_) {
+        mv::showError(mv::Error(mv::err::DataError, savedText()));
+        return false;
     }
-    saved_.reset();
     if (!saveWithStatus()) return false;
-    // Whether it landed is known once the caller's action ends: until the
-    // next save, the object keeps the slip, so that a save the action rolled
-    // back is made again on the same object.
-    // The stored row holds the text the save stored: it is not made again.
-    shown([&] {
-        saved_ = Saved{recordPeriod(), vb::CStr(record_.value("NoBukti")), row_.value("DAT_FORM").toString()};
+    // Whether it landed is known once the caller's action ends: until then,
+    // and for good when the action rolled it back, the object keeps the
+    // slip, its status and old values, so that the save is made again on
+    // the same object.
+    mv::whenActionEnds([alive = std::weak_ptr<Slip22*>(self_)](bool landed) {
+        if (const auto self = alive.lock(); self && landed) (*self)->landed_ = true;
     });
     return true;
 }
 
-bool Slip22::saveLanded() const {
-    if (!saved_) return false;
-    try {
-        const QVariant text =
-            cn_.scalar(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND "
-                                      "KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND "
-                                      "KD_PEMBETULAN_KE = ? AND NOBUKTI = ? ORDER BY rowid LIMIT 1"),
-                       {saved_->period.npwp, slipForm().form(), saved_->period.month, saved_->period.year,
-                        saved_->period.corr, saved_->number});
-        return !text.isNull() && text.toString() == saved_->text;
-    } catch (const mv::Error&) {
-        // Not known: the save below reads the row again and refuses what
-        // it cannot carry.
-        return false;
-    }
+QString Slip22::savedText() {
+    return QStringLiteral(
+        "Bukti Pemungutan PPh Pasal 22 Ini Telah Disimpan, Silahkan Buka Kembali Data Tersebut");
 }
 
 bool Slip22::carry() {

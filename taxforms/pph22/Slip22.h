@@ -26,8 +26,10 @@
 //      (pUpdD113204: the new line, the totals moved by the change), the
 //      return step (pUpdF113202: the class's lines moved by the change and
 //      their rates derived again);
-//   4. the record released once the save is known to have landed (the
-//      caller's action committed it): a later pUpdate finds no slip.
+//   4. once the save is known to have landed (the caller's action committed
+//      it), a later pUpdate on the object is refused with savedText(),
+//      whatever status and old values it was given since, until a slip is
+//      started or loaded on it again.
 // The deletion (pDelete<F>) is one action too: the slip read again inside it
 // (a number not stored is refused), its stored amounts the old values under
 // the delete status, its row and its line deleted, the list's totals and the
@@ -40,6 +42,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -108,6 +111,8 @@ class Slip22 : public SlipDocument {
 
     // "Bukti Pemungutan PPh Pasal 22 Nomor <number> Tidak Ditemukan".
     static QString notFoundText(const QString& sNoBukti);
+    // The refusal of a save on an object whose last save landed.
+    static QString savedText();
 
   protected:
     explicit Slip22(QLatin1StringView form);
@@ -183,19 +188,14 @@ class Slip22 : public SlipDocument {
     bool returnStep(const Period& p);
     void followRecord();
 
-    // Whether the last save of this object is stored, as it stored it.
-    bool saveLanded() const;
     // What carrySum adds to the return cell (new minus old, or minus old
     // under the delete status), or nothing when the status moves none.
     std::optional<double> carriedChange(const std::vector<const char*>& slipCells) const;
 
     QHash<QString, QString> oldTexts_;
     double multiplier_ = 1.0;
-    // What the last save stored: the slip's identity and its text.
-    struct Saved {
-        Period period;
-        QString number;
-        QString text;
-    };
-    std::optional<Saved> saved_;
+    // This object while it lives, for what its saves learn when their
+    // action ends; and whether the last save landed.
+    std::shared_ptr<Slip22*> self_;
+    bool landed_ = false;
 };

@@ -17,6 +17,9 @@ namespace {
 [[gnu::tls_model("initial-exec")]] constinit thread_local std::vector<ActionScope*>* tScopes = nullptr;
 [[gnu::tls_model("initial-exec")]] thread_local quint64 tActions = 0;        // outermost actions begun
 [[gnu::tls_model("initial-exec")]] thread_local quint64 tCurrentAction = 0;  // the one running, while any is
+// What is to be told when the running outermost action ends (whenActionEnds).
+[[gnu::tls_model("initial-exec")]] constinit thread_local std::vector<std::function<void(bool)>>* tEnded =
+    nullptr;
 
 // Frees the thread's list of open scopes as the thread ends.
 struct ScopesOwner {
@@ -26,6 +29,8 @@ struct ScopesOwner {
     ~ScopesOwner() {
         delete tScopes;
         tScopes = nullptr;
+        delete tEnded;
+        tEnded = nullptr;
     }
 };
 
@@ -85,6 +90,16 @@ ActionScope* ActionScope::current() {
 
 quint64 currentAction() {
     return noneOpen() ? 0 : tCurrentAction;
+}
+
+void whenActionEnds(std::function<void(bool landed)> then) {
+    if (noneOpen()) {
+        then(true);
+        return;
+    }
+    // The list of open scopes exists, and with it the owner that frees this one.
+    if (!tEnded) tEnded = new std::vector<std::function<void(bool)>>;
+    tEnded->push_back(std::move(then));
 }
 
 bool ActionScope::fail(const Message& message) {
@@ -211,6 +226,12 @@ void ActionScope::finish(bool commit) {
         } else {
             messages().show(*first_);
         }
+    }
+    if (level_ == 1 && tEnded && !tEnded->empty()) {
+        const bool landed = commit && !failed_;
+        std::vector<std::function<void(bool)>> told;
+        told.swap(*tEnded);
+        for (const std::function<void(bool)>& then : told) then(landed);
     }
 }
 

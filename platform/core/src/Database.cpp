@@ -17,6 +17,7 @@
 #include "mv/ActionScope.h"
 #include "mv/CurrentAction.h"
 #include "mv/StoreStamp.h"
+#include "mv/BusyTimeout.h"
 
 namespace mv {
 
@@ -29,6 +30,9 @@ thread_local QHash<QString, std::weak_ptr<Handle>> tHandles;
 // The same handles by the name they were asked for (as given, not canonical).
 thread_local QHash<QString, std::weak_ptr<Handle>> tHandlesByGivenName;
 thread_local int tHandleCounter = 0;
+// How long a statement waits for another connection's write lock.
+constexpr int kBusyTimeout = 5000;
+thread_local int tBusyTimeout = kBusyTimeout;
 // The handle each data source led to last, by the name it was asked for.
 thread_local QHash<QString, std::weak_ptr<Handle>> tHandlesByDataSource;
 
@@ -314,8 +318,9 @@ Connection Connection::openCanonical(const QString& path, bool readOnly) {
         // mode=rw: opening never creates a database.
         db.setDatabaseName(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
                            (readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw")));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000") +
-                             (readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(detail::tBusyTimeout) +
+            (readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
         if (!db.open()) {
             const Error e = detail::toError(db.lastError());
             throw Error(
@@ -355,6 +360,13 @@ Connection Connection::openCanonical(const QString& path, bool readOnly) {
     }
     detail::tHandles.insert(key, h);
     return Connection(h);
+}
+
+void setBusyTimeout(int milliseconds) {
+    detail::tBusyTimeout = milliseconds > 0 ? milliseconds : detail::kBusyTimeout;
+    for (const std::weak_ptr<detail::Handle>& known : std::as_const(detail::tHandles))
+        if (const auto h = known.lock(); h && !h->closed && h->connection)
+            sqlite3_busy_timeout(h->connection, detail::tBusyTimeout);
 }
 
 void Connection::closeAllOn(const QString& databaseFile) {

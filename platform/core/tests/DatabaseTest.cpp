@@ -10,9 +10,11 @@
 #include <functional>
 
 #include "mv/ActionScope.h"
+#include "mv/CurrentAction.h"
 #include "mv/Database.h"
 #include "mv/MessageService.h"
 #include "mv/test/Faults.h"
+#include "mv/test/OtherConnection.h"
 #include "mv/test/TestDatabase.h"
 
 using namespace mv;
@@ -593,6 +595,95 @@ TEST_F(DataLayer, InnerScopeCommitsWithItsParent) {
         EXPECT_TRUE(outer.commit());
     }
     EXPECT_EQ(count(), 1);
+}
+
+// What is told of an action's end: whether the outermost scope landed,
+// told once, when that scope ends; outside any action at once.
+TEST_F(DataLayer, TheEndOfAnActionIsToldWhetherItLanded) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::function<void()>& tell)> run;
+        QList<bool> told;
+    };
+    int inserted = 0;
+    const auto insert = [&] {
+        conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES (?)"), {QString::number(++inserted)});
+    };
+    const Case cases[] = {
+        {"outside any action", [](const auto& tell) { tell(); }, {true}},
+        {"committed",
+         [&](const auto& tell) {
+             ActionScope scope;
+             insert();
+             tell();
+             scope.commit();
+         },
+         {true}},
+        {"rolled back",
+         [&](const auto& tell) {
+             ActionScope scope;
+             insert();
+             tell();
+         },
+         {false}},
+        {"asked in an inner scope, told at the outermost end",
+         [&](const auto& tell) {
+             ActionScope outer;
+             {
+                 ActionScope inner;
+                 insert();
+                 tell();
+                 inner.commit();
+             }
+             outer.commit();
+         },
+         {true}},
+        {"a failed commit",
+         [&](const auto& tell) {
+             ActionScope scope;
+             insert();
+             tell();
+             FaultInjection::failStatement(1);  // COMMIT
+             scope.commit();
+             FaultInjection::clear();
+         },
+         {false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<bool> told;
+        c.run([&] {
+            whenActionEnds([&told](bool landed) { told << landed; });
+            // Nothing is told before the action ends.
+            if (ActionScope::current()) {
+                EXPECT_TRUE(told.isEmpty());
+            }
+        });
+        EXPECT_EQ(told, c.told);
+        messages->clear();
+    }
+}
+
+// Another connection's write lock held past the wait: the action fails with
+// one message, as soon as the wait set for the tests has passed.
+TEST_F(DataLayer, AWriteLockHeldPastTheWaitFailsTheAction) {
+    test::OtherConnection other(db.file());
+    const test::ShortBusyTimeout wait(50);
+    other.holdWriteLock();
+    {
+        ActionScope scope;
+        try {
+            conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('a')"));
+        } catch (const Error& e) {
+            scope.fail(e);
+        }
+        EXPECT_FALSE(scope.commit());
+    }
+    other.releaseWriteLock();
+    ASSERT_EQ(messages->shown().size(), 1);
+    EXPECT_TRUE(messages->shown()[0].text.contains(QStringLiteral("locked")))
+        << messages->shown()[0].text.toStdString();
+    EXPECT_EQ(count(), 0);
 }
 
 // What another program sees of the file: only what was committed.

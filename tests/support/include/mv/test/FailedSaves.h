@@ -1,0 +1,50 @@
+#pragma once
+// A save that fails leaves the slip and its window as they were before it,
+// so that the user's next Simpan lands: the failures a user meets, each
+// followed by the same save again.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "mv/MessageService.h"
+#include "mv/test/OtherConnection.h"
+
+namespace mv::test {
+
+// One slip as its window holds it.
+struct HeldSlip {
+    // Changes the slip's amounts, to other amounts for each step.
+    std::function<void(int step)> edit;
+    // The user's Simpan: the save in its one action; true when it landed.
+    std::function<bool()> save;
+};
+
+struct FailedSaves {
+    // The stored slip opened anew, as its window opens it.
+    std::function<HeldSlip()> open;
+    // What a failed save must leave as it was.
+    std::function<QStringList()> state;
+    // Fails the test where the stored return differs from the one its
+    // family's rebuild makes of the stored slips.
+    std::function<void()> expectReturnRebuilt;
+    // Another user's change of the stored slip.
+    std::function<void(OtherConnection&)> otherEdit;
+    // The refusal of a slip that another user changed.
+    QString changedText;
+    // The opened slip is saved once first, and the same object then goes on
+    // (a class that holds its slip as saved after a save that landed).
+    bool savedBefore = false;
+};
+
+// In turn, each on the slip opened anew: a save while another connection
+// holds the write lock past the wait (refused with one message, nothing
+// stored), then the same save again, which lands; a fault at each
+// statement of the save, each followed by the same save again, which lands
+// with the return its rebuild makes; another user's change between the
+// opening and the save, refused with `changedText` alone, nothing stored.
+// The questions a window asks on its way are not counted among the
+// messages. Gives the number of statements made to fail.
+int expectFailedSavesRecover(ScriptedMessages& messages, const QString& databaseFile, const FailedSaves& c);
+
+}  // namespace mv::test
