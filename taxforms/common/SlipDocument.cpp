@@ -65,10 +65,19 @@ double SlipDocument::number(const char* name) const {
     return vb::CDbl(record_.value(name));
 }
 
+namespace {
+thread_local int tErrorsShown = 0;
+}
+
+int SlipDocument::errorsShown() {
+    return tErrorsShown;
+}
+
 bool SlipDocument::shown(const std::function<void()>& step) {
     try {
         step();
     } catch (const mv::Error& e) {
+        ++tErrorsShown;
         mv::showError(e);
         return false;
     }
@@ -79,6 +88,7 @@ std::optional<double> SlipDocument::shownValue(const std::function<double()>& st
     try {
         return step();
     } catch (const mv::Error& e) {
+        ++tErrorsShown;
         mv::showError(e);
         return std::nullopt;
     }

@@ -82,6 +82,9 @@ class SlipDocument {
     // shown and gives false (or nothing).
     static bool shown(const std::function<void()>& step);
     static std::optional<double> shownValue(const std::function<double()>& step);
+    // How many such errors this thread has shown: a caller of a setter that
+    // answers nothing tells by it whether the setter's computation failed.
+    static int errorsShown();
 
   protected:
     // Opens the connection; on failure shows "<number>: Class_Initialize

@@ -482,9 +482,10 @@ void frmF113301::releaseSlip() {
     slip_.reset();
 }
 
+// A computation that failed (its error already shown) leaves the box
+// unsettled, so a save pressed from it does not go on with the old totals.
 bool frmF113301::recompute() {
-    if (slip_) slip_->pHitPjk3302(1);
-    return true;
+    return !slip_ || slip_->pHitPjk3302(1);
 }
 
 // The honoraria row's tax depends on its kind: a kind picked works the tax
@@ -628,7 +629,11 @@ bool frmF113301::checkAmount(int index) {
         mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
         return refuse();
     }
+    // A computation that failed on the way (its error shown) leaves the box
+    // unsettled, so that a save pressed from it goes no further.
+    const int errors = SlipDocument::errorsShown();
     (slip_.get()->*setters().value(index))(value);
+    if (SlipDocument::errorsShown() != errors) return refuse();
     return recompute();
 }
 
