@@ -9,9 +9,10 @@
 // fractions, a code that is no plain number, a text outside Windows-1252, a
 // control character, a text longer than its field, a number in exponent or
 // other than stored form, a date that is none, a period or correction other
-// than the return's; a partner added from a row the Load refused; and an
-// amount of the file that reads two ways ("792.000") or in exponent form
-// taken by a valid row.
+// than the return's; a partner added from a row the Load refused, or one
+// the partner window would refuse; and an amount of the file that reads two
+// ways ("792.000") or in exponent form, or a row of another month, year or
+// correction, taken by a valid row.
 //
 // Per article and layout the files are, in order: the probes (every column
 // of every row set in turn to -5, 150, 0.0000000000000001, -0.4, 1E-20, a
@@ -617,6 +618,21 @@ QStringList refusedInputs(const frmImportREdEvuvPer42& w, int valid, const Case&
     return out;
 }
 
+// The partner window's refusal of a partner: an NPWP of fifteen digits, a
+// name of 1 to 50 and an address of 1 to 255 characters, each storable.
+QString partnerRefusal(const QString& npwp, const QString& name, const QString& address) {
+    if (!QRegularExpression(QStringLiteral("^[0-9]{15}$")).match(npwp).hasMatch())
+        return QStringLiteral("NPWP of other than fifteen digits");
+    if (name.isEmpty() || name.size() > 50) return QStringLiteral("name of %1 characters").arg(name.size());
+    if (address.isEmpty() || address.size() > 255)
+        return QStringLiteral("address of %1 characters").arg(address.size());
+    for (const QString& t : {name, address}) {
+        if (std::any_of(t.begin(), t.end(), isControl)) return QStringLiteral("control character");
+        if (mv::ansi::firstUnencodable(t)) return QStringLiteral("outside Windows-1252");
+    }
+    return {};
+}
+
 // ---- one file -----------------------------------------------------------
 
 struct Outcome {
@@ -624,7 +640,7 @@ struct Outcome {
     enum class Import { None, Landed, Refused } result = Import::None;
     QStringList leftovers;        // the rows a refused import or a Load changed
     QStringList refused;          // stored values the windows refuse
-    QStringList partnersRefused;  // partners of rows the Load refused
+    QStringList partnersRefused;  // partners of refused rows, or that the partner window refuses
     QString told;
 };
 
@@ -656,8 +672,12 @@ class Runner {
         // Every file starts from this state.
         const mv::Connection cn = db_->connection();
         before_ = mv::test::snapshot(cn);
-        mv::Cursor partners = cn.cursor(QStringLiteral("SELECT NPWP_PARTNER FROM PARTNER_INFO"));
-        while (partners.next()) partnersBefore_.insert(partners.value(0).toString().trimmed());
+        mv::Cursor partners = cn.cursor(
+            QStringLiteral("SELECT NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER FROM PARTNER_INFO"));
+        while (partners.next())
+            partnersBefore_.insert(partners.value(0).toString().trimmed() + u'|' +
+                                   partners.value(1).toString().trimmed() + u'|' +
+                                   partners.value(2).toString().trimmed());
     }
     const QByteArray& seed() const { return seed_; }
     int probes() const { return probeCount(seed_); }
@@ -695,10 +715,14 @@ class Runner {
         child<QPushButton>(w, "cmdLoad")->click();
         o.valid = child<QTableView>(w, "lvImport")->model()->rowCount();
         o.refusedRows = child<QTableView>(w, "lvError")->model()->rowCount();
-        QSet<QString> validNpwps;
+        QSet<QString> validPartners;
         QStringList inputs;
         if (o.valid > 0) {
-            for (int r = 1; r <= o.valid; ++r) validNpwps.insert(w.GetRowData(r).value(4).trimmed());
+            for (int r = 1; r <= o.valid; ++r) {
+                const QStringList f = w.GetRowData(r);
+                validPartners.insert(f.value(4).trimmed() + u'|' + f.value(5).trimmed() + u'|' +
+                                     f.value(6).trimmed());
+            }
             inputs = refusedInputs(w, o.valid, case_);
             child<QPushButton>(w, "cmdInsert")->click();
         }
@@ -722,12 +746,20 @@ class Runner {
             o.refused = inputs + refusedValues(cn, case_, {case_.file.month, case_.file.year, 0});
             for (const QString& e : mv::test::exponentTexts(cn))
                 o.refused << e + QStringLiteral(": exponent form");
-            mv::Cursor partners =
-                cn.cursor(QStringLiteral("SELECT NPWP_PARTNER, NAMA_WP_PARTNER FROM PARTNER_INFO"));
-            while (partners.next())
-                if (!validNpwps.contains(partners.value(0).toString().trimmed()) &&
-                    !partnersBefore_.contains(partners.value(0).toString().trimmed()))
-                    o.partnersRefused << partners.value(0).toString() + u' ' + partners.value(1).toString();
+            mv::Cursor partners = cn.cursor(
+                QStringLiteral("SELECT NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER FROM PARTNER_INFO"));
+            while (partners.next()) {
+                const QString npwp = partners.value(0).toString().trimmed(),
+                              name = partners.value(1).toString().trimmed(),
+                              address = partners.value(2).toString().trimmed();
+                const QString key = npwp + u'|' + name + u'|' + address;
+                if (partnersBefore_.contains(key)) continue;
+                const QString why = !validPartners.contains(key) ? QStringLiteral("from a refused row")
+                                                                 : partnerRefusal(npwp, name, address);
+                if (!why.isEmpty())
+                    o.partnersRefused
+                        << QStringLiteral("%1 %2 %3: %4").arg(npwp, shown(name), shown(address), why);
+            }
         }
         o.refused.removeDuplicates();
         return o;
@@ -851,14 +883,14 @@ void runBatch(const QString& self, const Options& opt, int ci, int from, int to,
                         ++count;
                         const QStringList items = QString::fromUtf8(field).split(QChar(0x1F));
                         if (examples.size() < 12)
-                            examples << QStringLiteral("file %1: %2").arg(k).arg(items.first());
+                            examples << QStringLiteral("file %1: %2").arg(k).arg(items.first().left(200));
                         log << cases()[ci].name << " file " << k << " " << what << ": "
                             << items.join(QStringLiteral(" | ")) << " [told: " << QString::fromUtf8(f[10])
                             << "]" << Qt::endl;
                     };
                     note(f[7], t.leaving, t.leftoverExamples, "left");
                     note(f[8], t.storingRefused, t.examples, "stored");
-                    note(f[9], t.partnerFiles, t.partnerExamples, "partners of refused rows");
+                    note(f[9], t.partnerFiles, t.partnerExamples, "partners");
                     next = k + 1;
                     current = -1;
                 }
@@ -1000,7 +1032,7 @@ int one(int ci, int k) {
       << "\ntold: " << r.told << "\n";
     for (const QString& s : r.leftovers) o << "left: " << s << "\n";
     for (const QString& s : r.refused) o << "stored: " << s << "\n";
-    for (const QString& s : r.partnersRefused) o << "partner of a refused row: " << s << "\n";
+    for (const QString& s : r.partnersRefused) o << "partner: " << s << "\n";
     return 0;
 }
 
