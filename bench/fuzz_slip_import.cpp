@@ -816,7 +816,7 @@ struct Tally {
     int files = 0, probes = 0, withValid = 0, landed = 0, importRefused = 0, crashes = 0, hangs = 0;
     int storingRefused = 0, leaving = 0, partnerFiles = 0;
     qint64 longestMs = 0;
-    QStringList examples, crashAt, hangAt, leftoverExamples, partnerExamples;
+    QStringList examples, crashAt, hangAt, leftoverExamples, partnerExamples, refusalExamples;
     void add(const Tally& t) {
         files += t.files, probes += t.probes, withValid += t.withValid, landed += t.landed;
         importRefused += t.importRefused, crashes += t.crashes, hangs += t.hangs;
@@ -827,6 +827,7 @@ struct Tally {
         hangAt += t.hangAt;
         leftoverExamples += t.leftoverExamples;
         partnerExamples += t.partnerExamples;
+        refusalExamples += t.refusalExamples;
     }
 };
 
@@ -875,7 +876,15 @@ void runBatch(const QString& self, const Options& opt, int ci, int from, int to,
                     if (f[2] == "probe") ++t.probes;
                     if (f[3].toInt() > 0) ++t.withValid;
                     if (f[5] == "landed") ++t.landed;
-                    if (f[5] == "refused") ++t.importRefused;
+                    if (f[5] == "refused") {
+                        // Load showed rows valid that the import then refused.
+                        ++t.importRefused;
+                        if (t.refusalExamples.size() < 12)
+                            t.refusalExamples
+                                << QStringLiteral("file %1: %2").arg(k).arg(QString::fromUtf8(f[10]));
+                        log << cases()[ci].name << " file " << k
+                            << " import refused: " << QString::fromUtf8(f[10]) << Qt::endl;
+                    }
                     t.longestMs = std::max(t.longestMs, f[6].toLongLong());
                     const auto note = [&](const QByteArray& field, int& count, QStringList& examples,
                                           const char* what) {
@@ -1014,6 +1023,7 @@ int parent(const QString& self, const Options& opt) {
         for (const QString& e : t.examples.mid(0, 6)) out << f << " stored: " << e << Qt::endl;
         for (const QString& e : t.leftoverExamples.mid(0, 4)) out << f << " left: " << e << Qt::endl;
         for (const QString& e : t.partnerExamples.mid(0, 4)) out << f << " partner: " << e << Qt::endl;
+        for (const QString& e : t.refusalExamples.mid(0, 4)) out << f << " import refused: " << e << Qt::endl;
     }
     out << "every finding in " << logFile.fileName() << "; " << clock.elapsed() / 1000 << " s\n";
     return 0;
