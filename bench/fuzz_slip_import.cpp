@@ -563,7 +563,12 @@ QStringList refusedValues(const mv::Connection& cn, const Case& c, const Period&
                 const S::Item* item = schema && i < schema->items->size() ? &(*schema->items)[i] : nullptr;
                 const mv::Field field =
                     i < fields.size() ? fields[i] : mv::Field{QStringLiteral("item %1").arg(i)};
-                const QString why = refusal(schema ? schema->name : form, field, items[i], item, p);
+                QString why = refusal(schema ? schema->name : form, field, items[i], item, p);
+                // A text of no known schema: a number in exponent form, as no field's text is.
+                static const QRegularExpression exponent(
+                    QStringLiteral("^-?[0-9]+(\\.[0-9]+)?[eE][-+]?[0-9]+$"));
+                if (why.isEmpty() && !schema && exponent.match(items[i]).hasMatch())
+                    why = QStringLiteral("exponent form");
                 if (why.isEmpty()) continue;
                 const bool fromColumn =
                     item && item->source >= S::Source::Text && item->source <= S::Source::TaxIfZero;
@@ -744,8 +749,6 @@ class Runner {
             }
         } else {
             o.refused = inputs + refusedValues(cn, case_, {case_.file.month, case_.file.year, 0});
-            for (const QString& e : mv::test::exponentTexts(cn))
-                o.refused << e + QStringLiteral(": exponent form");
             mv::Cursor partners = cn.cursor(
                 QStringLiteral("SELECT NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER FROM PARTNER_INFO"));
             while (partners.next()) {
