@@ -376,6 +376,7 @@ class Mutator {
 struct Fact {
     cells::Kind kind;
     cells::Norm norm;
+    cells::Limits limits;
 };
 
 class Facts {
@@ -419,7 +420,7 @@ class Facts {
     void note(const char* schema, const Table& table) {
         for (const auto& c : table)
             facts_.insert(QString::fromLatin1(schema).toUpper() + u'.' + c.field().toUpper(),
-                          {c.kind, c.norm});
+                          {c.kind, c.norm, c.limits});
     }
     QHash<QString, Fact> facts_;
 };
@@ -452,9 +453,10 @@ struct Period {
 };
 
 // The refusal a window would give the stored value `v` of field `f` of a
-// record of `schema`, read from `item`; empty when it may hold it.
+// record of `schema`, read from `item` (from a column the form lets go below
+// zero when `signedColumn`); empty when it may hold it.
 QString refusal(const QString& schema, const mv::Field& f, const QString& v, const S::Item* item,
-                const Period& p) {
+                bool signedColumn, const Period& p) {
     for (const QChar c : v)
         if (isControl(c)) return QStringLiteral("control character");
     if (mv::ansi::firstUnencodable(v)) return QStringLiteral("outside Windows-1252");
@@ -483,12 +485,13 @@ QString refusal(const QString& schema, const mv::Field& f, const QString& v, con
     if (v.contains(u'e') || v.contains(u'E')) return QStringLiteral("exponent form");
     if (!storedNumber().match(v).hasMatch()) return QStringLiteral("not in stored number form");
     const double n = v.toDouble();
-    const cells::Limits limits = storedValues::limitsOf(QStringView(schema), f);
+    const std::optional<Fact> fact = facts().of(schema, f.name);
+    // The cell's own limits, else those its schema registers for the save.
+    const cells::Limits limits = fact ? fact->limits : storedValues::limitsOf(QStringView(schema), f);
     if (limits.most > 0 && std::fabs(n) > limits.most) return QStringLiteral("past its limit");
     // A return's or list header's cell is held to its stored type alone.
     if (!item) return {};
-    if (n < 0 && !limits.sign) return QStringLiteral("below zero");
-    const std::optional<Fact> fact = facts().of(schema, f.name);
+    if (n < 0 && !limits.sign && !signedColumn) return QStringLiteral("below zero");
     const bool rate = fact ? fact->kind == cells::Kind::Rate : limits.decimals < 0;
     const bool count = fact ? fact->kind == cells::Kind::Count : f.type == mv::FieldType::Integer;
     if ((count || limits.decimals == 0) && n != std::floor(n)) return QStringLiteral("fractions");
@@ -508,6 +511,7 @@ const char* const kStores[] = {"DS_FORM_INDUK", "DS_FORM_LAMPIRAN", "DAT_SSP_PPh
 struct Schema {
     QString name;
     const QList<S::Item>* items = nullptr;
+    QList<int> signedColumns{};  // the amount columns the form lets go below zero
 };
 
 // Every stored value the windows would refuse, as "<form> <field> (column
@@ -517,10 +521,11 @@ QStringList refusedValues(const mv::Connection& cn, const Case& c, const Period&
     // The schemas the import writes each form and list with, by table and form.
     QMultiHash<QString, Schema> schemas;
     for (const S::Form& form : S::formsOf(c.file.article, width, c.file.collector)) {
-        schemas.insert(form.table + u'|' + form.form, {form.schema, &form.items});
+        schemas.insert(form.table + u'|' + form.form, {form.schema, &form.items, form.signedColumns});
         for (const std::optional<S::Line>* line : {&form.line, &form.second})
             if (*line)
-                schemas.insert((*line)->table + u'|' + (*line)->listForm, {(*line)->schema, &(*line)->items});
+                schemas.insert((*line)->table + u'|' + (*line)->listForm,
+                               {(*line)->schema, &(*line)->items, form.signedColumns});
     }
     QStringList out;
     for (const char* table : kStores) {
@@ -563,7 +568,8 @@ QStringList refusedValues(const mv::Connection& cn, const Case& c, const Period&
                 const S::Item* item = schema && i < schema->items->size() ? &(*schema->items)[i] : nullptr;
                 const mv::Field field =
                     i < fields.size() ? fields[i] : mv::Field{QStringLiteral("item %1").arg(i)};
-                QString why = refusal(schema ? schema->name : form, field, items[i], item, p);
+                const bool signedColumn = item && schema && schema->signedColumns.contains(item->arg);
+                QString why = refusal(schema ? schema->name : form, field, items[i], item, signedColumn, p);
                 // A text of no known schema: a number in exponent form, as no field's text is.
                 static const QRegularExpression exponent(
                     QStringLiteral("^-?[0-9]+(\\.[0-9]+)?[eE][-+]?[0-9]+$"));
