@@ -494,7 +494,8 @@ QString refusal(const QString& schema, const mv::Field& f, const QString& v, con
     if (n < 0 && !limits.sign && !signedColumn) return QStringLiteral("below zero");
     const bool rate = fact ? fact->kind == cells::Kind::Rate : limits.decimals < 0;
     const bool count = fact ? fact->kind == cells::Kind::Count : f.type == mv::FieldType::Integer;
-    if ((count || limits.decimals == 0) && n != std::floor(n)) return QStringLiteral("fractions");
+    if (count && n != std::floor(n)) return QStringLiteral("count with fractions");
+    if (limits.decimals == 0 && n != std::floor(n)) return QStringLiteral("fractions of a rupiah");
     if (rate) {
         const double r = std::round(n * 100) / 100;
         const bool net = fact && fact->norm == cells::Norm::Net;
@@ -568,7 +569,11 @@ QStringList refusedValues(const mv::Connection& cn, const Case& c, const Period&
                 const S::Item* item = schema && i < schema->items->size() ? &(*schema->items)[i] : nullptr;
                 const mv::Field field =
                     i < fields.size() ? fields[i] : mv::Field{QStringLiteral("item %1").arg(i)};
-                const bool signedColumn = item && schema && schema->signedColumns.contains(item->arg);
+                // A line's gross sums the form's columns, a signed one among them.
+                const bool signedColumn =
+                    item && schema &&
+                    (item->source == S::Source::Gross ? !schema->signedColumns.isEmpty()
+                                                      : schema->signedColumns.contains(item->arg));
                 QString why = refusal(schema ? schema->name : form, field, items[i], item, signedColumn, p);
                 // A text of no known schema: a number in exponent form, as no field's text is.
                 static const QRegularExpression exponent(
