@@ -301,9 +301,8 @@ void frmCetakPPh::RefreshDaftarCetak() {
         }
         rows.append(
             {QString::number(rows.size()),
-             {description,
-              vb::CStr(rs.value(QStringLiteral("MS_PAJAK"))), vb::CStr(rs.value(QStringLiteral("TH_PAJAK"))),
-              vb::CStr(rs.value(QStringLiteral("NOBUKTI"))),
+             {description, vb::CStr(rs.value(QStringLiteral("MS_PAJAK"))),
+              vb::CStr(rs.value(QStringLiteral("TH_PAJAK"))), vb::CStr(rs.value(QStringLiteral("NOBUKTI"))),
               vb::CStr(rs.value(QStringLiteral("KD_PEMBETULAN_KE"))), form}});
     }
     lvData->setRows(rows);

@@ -461,8 +461,8 @@ void SlipListWindow::showWorkChapter() {
                 break;
             }
     if (!shown) return;
-    page->verticalScrollBar()->setValue(shown->index == 0 ? 0
-                                                          : shown->caption->mapTo(page->widget(), QPoint(0, 0)).y());
+    page->verticalScrollBar()->setValue(
+        shown->index == 0 ? 0 : shown->caption->mapTo(page->widget(), QPoint(0, 0)).y());
 }
 
 // ---- Filter, sort, pages --------------------------------------------------------

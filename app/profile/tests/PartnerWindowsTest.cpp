@@ -292,7 +292,8 @@ TEST_F(PartnerWindows, OkWithNothingPickedKeepsWhatTheCallerHolds) {
         QTest::mouseClick(w->findChild<QRadioButton*>(QStringLiteral("Option1")), Qt::LeftButton);
         mv::test::typeInto(w->findChild<QLineEdit*>(QStringLiteral("txtQuery")), QStringLiteral("ALFA"));
     });
-    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Data Dengan Kriteria Tersebut Tidak Berhasil Ditemukan")});
+    EXPECT_EQ(messages->texts(),
+              QStringList{QStringLiteral("Data Dengan Kriteria Tersebut Tidak Berhasil Ditemukan")});
 }
 
 TEST_F(PartnerWindows, TheVariantDecidesWhichBoxesTakeThePartner) {

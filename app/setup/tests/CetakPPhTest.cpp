@@ -231,12 +231,13 @@ TEST_F(CetakPPh, EachListOfACommodityOrExchangeIsNamedAndPrintedByItsOwn) {
     };
     for (const auto& c : cases)
         for (int i = 0; i < 2; ++i)
-            cn.execute(QStringLiteral("INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                                      "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, ?, ?, 6, "
-                                      "2009, 0, '-', ?, ?)")
-                           .arg(QLatin1String(c.table)),
-                       {kNpwp, QLatin1String(c.form), QStringLiteral("%1").arg(9 + i, 2, 10, QChar(u'0')),
-                        QLatin1String(c.taxKind), QLatin1String(c.texts[i])});
+            cn.execute(
+                QStringLiteral("INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                               "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, ?, ?, 6, "
+                               "2009, 0, '-', ?, ?)")
+                    .arg(QLatin1String(c.table)),
+                {kNpwp, QLatin1String(c.form), QStringLiteral("%1").arg(9 + i, 2, 10, QChar(u'0')),
+                 QLatin1String(c.taxKind), QLatin1String(c.texts[i])});
     ASSERT_TRUE(open());
     click("chkPrint");
     for (const auto& c : cases) {

@@ -161,11 +161,13 @@ TEST(WindowsFit, EveryListShowsItsAmountColumnsWholeAt1280By800) {
             const QHeaderView* header = list->horizontalHeader();
             const QFontMetrics metrics(header->font());
             for (int c = 0; c < list->columnCount(); ++c) {
-                const QString title = list->horizontalHeaderItem(c) ? list->horizontalHeaderItem(c)->text() : QString();
+                const QString title =
+                    list->horizontalHeaderItem(c) ? list->horizontalHeaderItem(c)->text() : QString();
                 if (!title.contains(QStringLiteral("Rp")) || list->isColumnHidden(c)) continue;
                 ++columns;
                 const std::string what = (list->objectName() + u' ' + title).toStdString();
-                EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), list->viewport()->width())
+                EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c),
+                          list->viewport()->width())
                     << what << " ends at " << header->sectionViewportPosition(c) + header->sectionSize(c)
                     << " in " << list->viewport()->width();
                 const int room = header->sectionSize(c) - 2 * metrics.averageCharWidth();

@@ -15,9 +15,9 @@
 
 #include "DatabaseInternal.h"
 #include "mv/ActionScope.h"
+#include "mv/BusyTimeout.h"
 #include "mv/CurrentAction.h"
 #include "mv/StoreStamp.h"
-#include "mv/BusyTimeout.h"
 
 namespace mv {
 

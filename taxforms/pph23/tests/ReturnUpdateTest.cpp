@@ -7,8 +7,8 @@
 
 #include "CSPTBuilder.h"
 #include "Family2326.h"
-#include "ReturnUpdate2326.h"
 #include "LineRates2326.h"
+#include "ReturnUpdate2326.h"
 #include "ReturnUpdateFixture.h"
 #include "SlipReturnUpdaters.h"
 
