@@ -93,7 +93,7 @@ class SlipPrintout : public Printout {
     // `printed`, a tariff or a net share as a rate. Each prints into the
     // field of its cell's name.
     template <class Form, class Value>
-    static std::vector<Row> rowsOf(const std::vector<cells::Cell<Form, Value>>& table,
+    static std::vector<Row> rowsOf(const std::vector<cells::BoundCell<Form, Value>>& table,
                                    std::initializer_list<cells::Norm> printed) {
         std::vector<Row> rows;
         bool open = false;

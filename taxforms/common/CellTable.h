@@ -97,8 +97,217 @@ constexpr Limits limitsOf(Kind kind) {
     return {};
 }
 
-template <class Form, class Value = double>
+// The display a cell of a kind has unless its table states its own.
+constexpr Display displayOf(Kind kind) {
+    switch (kind) {
+        case Kind::Amount:
+            return Display::Amount;
+        case Kind::Rate:
+            return Display::Rate;
+        case Kind::Date:
+            return Display::Date;
+        case Kind::Count:
+            return Display::Whole;
+        case Kind::Text:
+            break;
+    }
+    return Display::Text;
+}
+
+// A row of a form's table: what the cell is, named field by field where the
+// table writes it ({.name = "A13", .kind = Kind::Amount, .exportColumn = 11}),
+// every field left out taking its default. A row knows nothing of a window:
+// a window maps its boxes to cell names itself (BoxCells.h), and a class
+// takes a cell's value by its name (its `set`).
 struct Cell {
+    const char* name = nullptr;
+    Kind kind = Kind::Text;
+    Display display = displayOf(kind);
+    // The column of the slip export file (5 on), 0 when not exported.
+    int exportColumn = 0;
+    Norm norm = Norm::None;
+    Limits limits = limitsOf(kind);
+    // What the cell takes when it is empty on normalisation, where that is
+    // not its rule's own (0 for an amount or a rate): a tariff the form
+    // prints beside its line, an attachment the return always has.
+    std::optional<double> whenEmpty = std::nullopt;
+    // The return cell a slip cell moves when the slip is saved or deleted,
+    // or none; several cells of a slip may move one return cell together.
+    const char* returnCell = nullptr;
+    // The item of the rate settings whose rate a tariff cell's return line
+    // takes while it has no gross, where that is not the cell's own name;
+    // and the code of the services reference that gives it instead under
+    // the services rules from 2009 (PMK-244), or none.
+    const char* rateItem = nullptr;
+    const char* servicesCode = nullptr;
+    // The cell whose amount this one keeps a part of, not added into it:
+    // the tax withheld from payees without an NPWP.
+    const char* partOf = nullptr;
+    // The item of its return's line in the reporting file (its place in
+    // the line) the cell gives, 0 for none; cells that share an item give
+    // their sum.
+    int reportItem = 0;
+    // How the reporting screen weighs the cell, and the group of cells it is
+    // weighed with as their sum (0: the cell alone).
+    Weigh weigh = Weigh::None;
+    int weighGroup = 0;
+    // The payment type (KJS) of the due line a return's tax cell is paid in,
+    // or its whole old pair where a family pays one KJS under two MAP codes.
+    const char* paymentType = nullptr;
+    // The cell of another form this one copies, where it takes that cell's
+    // value under a name of its own: a list line's amount from its slip, a
+    // return's count from its list. None where the cell is its own.
+    const char* source = nullptr;
+    // What the cell stands for among the return's attachments, if anything.
+    Attached attached = Attached::None;
+    // The line of the form the cell belongs to, where setting it moves the
+    // line's other cells (a gross and its tariff give the tax): the cells
+    // of one line share the key. None for a cell of its own.
+    const char* line = nullptr;
+    // How the form's class takes a value of the cell (its `set`), in the
+    // family's own numbering of its rules; 0: stored as given.
+    int rule = 0;
+
+    QString field() const { return QString::fromLatin1(name); }
+};
+
+using Table = std::vector<Cell>;
+
+// The cells of a slip export line from column 5 on: each column's cell, or
+// "0" for a column the form lacks.
+inline QStringList exportColumns(const Table& table, int last) {
+    QStringList columns;
+    for (int c = 5; c <= last; ++c) columns << QStringLiteral("0");
+    for (const Cell& cell : table)
+        if (cell.exportColumn >= 5 && cell.exportColumn <= last)
+            columns[cell.exportColumn - 5] = cell.field();
+    return columns;
+}
+
+// The fields of a table's cells of the given kinds, in the order of the
+// table: the columns or totals a list window shows of it.
+inline QStringList fieldsOf(const Table& table, std::initializer_list<Kind> kinds) {
+    QStringList out;
+    for (const Cell& cell : table)
+        if (std::find(kinds.begin(), kinds.end(), cell.kind) != kinds.end()) out << cell.field();
+    return out;
+}
+
+// The cell of a name, without regard to case, or none.
+inline const Cell* cellNamed(const Table& table, const char* name) {
+    if (!name) return nullptr;
+    for (const Cell& cell : table)
+        if (qstricmp(cell.name, name) == 0) return &cell;
+    return nullptr;
+}
+inline const Cell* cellNamed(const Table& table, QStringView name) {
+    for (const Cell& cell : table)
+        if (name.compare(QLatin1StringView(cell.name), Qt::CaseInsensitive) == 0) return &cell;
+    return nullptr;
+}
+
+// Cells added one by one: GCC 12 at -O3 takes a vector's insertion of a
+// list for an overflow and stops a build that treats warnings as errors.
+inline void append(Table& t, std::initializer_list<Cell> cells) {
+    t.reserve(t.size() + cells.size());
+    for (const Cell& c : cells) t.push_back(c);
+}
+
+// The agent and the period that open a slip's or a list header's text, the
+// agent's NPWP, name and address spelled as the form's schema spells them.
+inline void agentAndPeriod(Table& t, const char* npwp = "NPWP", const char* name = "NMWP",
+                           const char* address = "ALM") {
+    append(t, {
+                  {.name = npwp, .kind = Kind::Text, .display = Display::Npwp},
+                  {.name = name, .kind = Kind::Text},
+                  {.name = address, .kind = Kind::Text},
+                  {.name = "MS_PAJAK", .kind = Kind::Count},
+                  {.name = "TH_PAJAK", .kind = Kind::Count},
+                  {.name = "KD_PEMBETULAN_KE", .kind = Kind::Count},
+              });
+}
+
+// The period and the order of a slip's line in its list, then the slip's
+// payee, number and date, which the line copies from the slip's cells of
+// the same names.
+inline void slipLineHead(Table& t) {
+    append(t, {
+                  {.name = "MS_PAJAK", .kind = Kind::Count},
+                  {.name = "TH_PAJAK", .kind = Kind::Count},
+                  {.name = "SEQ", .kind = Kind::Count},
+                  {.name = "NPWPLT", .kind = Kind::Text, .display = Display::Npwp, .source = "NPWPLT"},
+                  {.name = "ALMLT", .kind = Kind::Text, .source = "ALMLT"},
+                  {.name = "NMWPLT", .kind = Kind::Text, .source = "NMWPLT"},
+                  {.name = "NOBUKTI", .kind = Kind::Text, .source = "NOBUKTI"},
+                  {.name = "TGL_POTONG", .kind = Kind::Date, .source = "TGL_POTONG"},
+              });
+}
+
+// The cell of the other form that a cell of the table copies, as the table
+// states it. A cell that copies none, or one the table lacks, is a fault of
+// the caller.
+inline const char* sourceOf(const Table& table, const char* name) {
+    const Cell* cell = cellNamed(table, name);
+    if (!cell || !cell->source) qFatal("A cell named as a copy copies no cell: %s", name);
+    return cell->source;
+}
+
+// A layout's table made from another layout's of the same cells: the rows
+// stay in their order, since the stored text, the normalisation and the
+// export read a table in its order. A change that names a cell the table
+// lacks is a fault of the table, thrown at its building.
+inline Cell& rowNamed(Table& t, const char* name) {
+    for (Cell& cell : t)
+        if (qstrcmp(cell.name, name) == 0) return cell;
+    throw std::logic_error(std::string("no cell ") + name + " in the table");
+}
+
+// The rows put in after the cell `after`, in their order.
+inline void insertAfter(Table& t, const char* after, std::initializer_list<Cell> rows) {
+    const std::ptrdiff_t at = &rowNamed(t, after) - t.data() + 1;
+    Table tail(t.begin() + at, t.end());
+    t.resize(static_cast<size_t>(at));
+    append(t, rows);
+    t.reserve(t.size() + tail.size());
+    for (const Cell& c : tail) t.push_back(c);
+}
+
+// The cells of a return's table that stand for its attachments, each named
+// with what it stands for. A name the table lacks is a fault of the table,
+// thrown at its building.
+inline void attach(Table& t, std::initializer_list<std::pair<const char*, Attached>> cells) {
+    for (const auto& [name, what] : cells) rowNamed(t, name).attached = what;
+}
+
+// The cell of a return's table that stands for an attachment. A table
+// without one is a fault of the caller.
+inline const char* attachedCell(const Table& table, Attached what) {
+    for (const Cell& cell : table)
+        if (cell.attached == what) return cell.name;
+    qFatal("The table has no cell for the attachment %d", int(what));
+}
+
+// The rows of the cells of one line, in the table's order.
+inline std::vector<const Cell*> lineCells(const Table& table, const char* line) {
+    std::vector<const Cell*> out;
+    if (!line) return out;
+    for (const Cell& cell : table)
+        if (cell.line && qstrcmp(cell.line, line) == 0) out.push_back(&cell);
+    return out;
+}
+
+// The cell of a line kept by a rule of normalisation (its gross, its tariff,
+// its tax), or none.
+inline const Cell* lineCell(const Table& table, const char* line, Norm norm) {
+    for (const Cell* cell : lineCells(table, line))
+        if (cell->norm == norm) return cell;
+    return nullptr;
+}
+
+// The older rows below, which carry a window's box and a class's setter,
+// serve only the tables not yet written as plain rows.
+template <class Form, class Value = double>
+struct BoundCell {
     const char* name;
     Kind kind;
     Display display;
@@ -150,10 +359,10 @@ struct Cell {
 // The cells of a slip export line from column 5 on: each column's cell, or
 // "0" for a column the form lacks.
 template <class Form, class Value>
-QStringList exportColumns(const std::vector<Cell<Form, Value>>& table, int last) {
+QStringList exportColumns(const std::vector<BoundCell<Form, Value>>& table, int last) {
     QStringList columns;
     for (int c = 5; c <= last; ++c) columns << QStringLiteral("0");
-    for (const Cell<Form, Value>& cell : table)
+    for (const BoundCell<Form, Value>& cell : table)
         if (cell.exportColumn >= 5 && cell.exportColumn <= last)
             columns[cell.exportColumn - 5] = cell.field();
     return columns;
@@ -162,41 +371,41 @@ QStringList exportColumns(const std::vector<Cell<Form, Value>>& table, int last)
 // The fields of a table's cells of the given kinds, in the order of the
 // table: the columns or totals a list window shows of it.
 template <class Form, class Value>
-QStringList fieldsOf(const std::vector<Cell<Form, Value>>& table, std::initializer_list<Kind> kinds) {
+QStringList fieldsOf(const std::vector<BoundCell<Form, Value>>& table, std::initializer_list<Kind> kinds) {
     QStringList out;
-    for (const Cell<Form, Value>& cell : table)
+    for (const BoundCell<Form, Value>& cell : table)
         if (std::find(kinds.begin(), kinds.end(), cell.kind) != kinds.end()) out << cell.field();
     return out;
 }
 
 // The cell a window box shows, or none.
 template <class Form, class Value>
-const Cell<Form, Value>* cellOfBox(const std::vector<Cell<Form, Value>>& table, int box) {
-    for (const Cell<Form, Value>& cell : table)
+const BoundCell<Form, Value>* cellOfBox(const std::vector<BoundCell<Form, Value>>& table, int box) {
+    for (const BoundCell<Form, Value>& cell : table)
         if (cell.box == box) return &cell;
     return nullptr;
 }
 
 // The cell of a name, without regard to case, or none.
 template <class Form, class Value>
-const Cell<Form, Value>* cellNamed(const std::vector<Cell<Form, Value>>& table, const char* name) {
-    for (const Cell<Form, Value>& cell : table)
+const BoundCell<Form, Value>* cellNamed(const std::vector<BoundCell<Form, Value>>& table, const char* name) {
+    for (const BoundCell<Form, Value>& cell : table)
         if (qstricmp(cell.name, name) == 0) return &cell;
     return nullptr;
 }
 
 // The field a window box shows; empty for a box that shows no cell.
 template <class Form, class Value>
-QString fieldOfBox(const std::vector<Cell<Form, Value>>& table, int box) {
-    const Cell<Form, Value>* cell = cellOfBox(table, box);
+QString fieldOfBox(const std::vector<BoundCell<Form, Value>>& table, int box) {
+    const BoundCell<Form, Value>* cell = cellOfBox(table, box);
     return cell ? cell->field() : QString();
 }
 
 // Cells added one by one: GCC 12 at -O3 takes a vector's insertion of a
 // list for an overflow and stops a build that treats warnings as errors.
 template <class Form, class Value>
-void append(std::vector<Cell<Form, Value>>& t,
-            std::initializer_list<typename std::vector<Cell<Form, Value>>::value_type> cells) {
+void append(std::vector<BoundCell<Form, Value>>& t,
+            std::initializer_list<typename std::vector<BoundCell<Form, Value>>::value_type> cells) {
     t.reserve(t.size() + cells.size());
     for (const auto& c : cells) t.push_back(c);
 }
@@ -212,8 +421,8 @@ C moves(C cell, const char* into) {
 // The agent and the period that open a slip's or a list header's text, the
 // agent's NPWP, name and address spelled as the form's schema spells them.
 template <class Form, class Value>
-void agentAndPeriod(std::vector<Cell<Form, Value>>& t, const char* npwp = "NPWP", const char* name = "NMWP",
-                    const char* address = "ALM") {
+void agentAndPeriod(std::vector<BoundCell<Form, Value>>& t, const char* npwp = "NPWP",
+                    const char* name = "NMWP", const char* address = "ALM") {
     append(t, {
                   {npwp, Kind::Text, Display::Npwp, -1, nullptr, 0},
                   {name, Kind::Text, Display::Text, -1, nullptr, 0},
@@ -235,8 +444,8 @@ C copying(C cell, const char* from) {
 // payee, number and date, which the line copies from the slip's cells of
 // the same names.
 template <class Form, class Value>
-void slipLineHead(std::vector<Cell<Form, Value>>& t) {
-    using C = Cell<Form, Value>;
+void slipLineHead(std::vector<BoundCell<Form, Value>>& t) {
+    using C = BoundCell<Form, Value>;
     append(t, {
                   {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
                   {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
@@ -253,8 +462,8 @@ void slipLineHead(std::vector<Cell<Form, Value>>& t) {
 // states it. A cell that copies none, or one the table lacks, is a fault of
 // the caller.
 template <class Form, class Value>
-const char* sourceOf(const std::vector<Cell<Form, Value>>& table, const char* name) {
-    const Cell<Form, Value>* cell = cellNamed(table, name);
+const char* sourceOf(const std::vector<BoundCell<Form, Value>>& table, const char* name) {
+    const BoundCell<Form, Value>* cell = cellNamed(table, name);
     if (!cell || !cell->source) qFatal("A cell named as a copy copies no cell: %s", name);
     return cell->source;
 }
@@ -270,22 +479,22 @@ struct MovedBox {
 };
 
 template <class Form, class Value>
-Cell<Form, Value>& rowNamed(std::vector<Cell<Form, Value>>& t, const char* name) {
-    for (Cell<Form, Value>& cell : t)
+BoundCell<Form, Value>& rowNamed(std::vector<BoundCell<Form, Value>>& t, const char* name) {
+    for (BoundCell<Form, Value>& cell : t)
         if (qstrcmp(cell.name, name) == 0) return cell;
     throw std::logic_error(std::string("no cell ") + name + " in the table");
 }
 
 // Each named cell shown in another box.
 template <class Form, class Value>
-void moveBoxes(std::vector<Cell<Form, Value>>& t, std::initializer_list<MovedBox> moves) {
+void moveBoxes(std::vector<BoundCell<Form, Value>>& t, std::initializer_list<MovedBox> moves) {
     for (const MovedBox& m : moves) rowNamed(t, m.name).box = m.box;
 }
 
 // The boxes of the cells from `first` to `last` (in the table's order)
 // numbered `by` further on; a cell without a box keeps none.
 template <class Form, class Value>
-void shiftBoxes(std::vector<Cell<Form, Value>>& t, const char* first, const char* last, int by) {
+void shiftBoxes(std::vector<BoundCell<Form, Value>>& t, const char* first, const char* last, int by) {
     auto from = t.begin() + (&rowNamed(t, first) - t.data());
     auto to = t.begin() + (&rowNamed(t, last) - t.data());
     if (to < from) throw std::logic_error(std::string(last) + " stands before " + first);
@@ -295,10 +504,10 @@ void shiftBoxes(std::vector<Cell<Form, Value>>& t, const char* first, const char
 
 // The rows put in after the cell `after`, in their order.
 template <class Form, class Value>
-void insertAfter(std::vector<Cell<Form, Value>>& t, const char* after,
-                 std::initializer_list<typename std::vector<Cell<Form, Value>>::value_type> rows) {
+void insertAfter(std::vector<BoundCell<Form, Value>>& t, const char* after,
+                 std::initializer_list<typename std::vector<BoundCell<Form, Value>>::value_type> rows) {
     const std::ptrdiff_t at = &rowNamed(t, after) - t.data() + 1;
-    std::vector<Cell<Form, Value>> tail(t.begin() + at, t.end());
+    std::vector<BoundCell<Form, Value>> tail(t.begin() + at, t.end());
     t.resize(static_cast<size_t>(at));
     append(t, rows);
     t.reserve(t.size() + tail.size());
@@ -309,7 +518,7 @@ void insertAfter(std::vector<Cell<Form, Value>>& t, const char* after,
 // with what it stands for. A name the table lacks is a fault of the table,
 // thrown at its building.
 template <class Form, class Value>
-void attach(std::vector<Cell<Form, Value>>& t,
+void attach(std::vector<BoundCell<Form, Value>>& t,
             std::initializer_list<std::pair<const char*, Attached>> cells) {
     for (const auto& [name, what] : cells) rowNamed(t, name).attached = what;
 }
@@ -317,15 +526,15 @@ void attach(std::vector<Cell<Form, Value>>& t,
 // The cell of a return's table that stands for an attachment. A table
 // without one is a fault of the caller.
 template <class Form, class Value>
-const char* attachedCell(const std::vector<Cell<Form, Value>>& table, Attached what) {
-    for (const Cell<Form, Value>& cell : table)
+const char* attachedCell(const std::vector<BoundCell<Form, Value>>& table, Attached what) {
+    for (const BoundCell<Form, Value>& cell : table)
         if (cell.attached == what) return cell.name;
     qFatal("The table has no cell for the attachment %d", int(what));
 }
 
 // The name of the cell a box shows in a table; null for none.
 template <class Form, class Value>
-const char* cellAt(const std::vector<Cell<Form, Value>>& table, int box) {
+const char* cellAt(const std::vector<BoundCell<Form, Value>>& table, int box) {
     if (box < 0) return nullptr;
     const auto* cell = cellOfBox(table, box);
     return cell ? cell->name : nullptr;
@@ -333,7 +542,7 @@ const char* cellAt(const std::vector<Cell<Form, Value>>& table, int box) {
 
 // The setter of a cell by name, without regard to case; null for none.
 template <class Form, class Value>
-auto setterOf(const std::vector<Cell<Form, Value>>& table, QStringView name)
+auto setterOf(const std::vector<BoundCell<Form, Value>>& table, QStringView name)
     -> decltype(table.front().setter) {
     for (const auto& cell : table)
         if (cell.setter && name.compare(QLatin1StringView(cell.name), Qt::CaseInsensitive) == 0)

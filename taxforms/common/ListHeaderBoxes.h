@@ -15,7 +15,7 @@ namespace cells {
 // itself.
 using AgentBoxes = std::array<int, 6>;
 template <class Form, class Value>
-void showAgentIn(std::vector<Cell<Form, Value>>& t, const AgentBoxes& boxes) {
+void showAgentIn(std::vector<BoundCell<Form, Value>>& t, const AgentBoxes& boxes) {
     for (std::size_t i = 0; i < boxes.size(); ++i) t.at(i).box = boxes[i];
 }
 

@@ -57,17 +57,28 @@ class ReturnClass {
     // The loaded return record (shared: changes through it are the class's).
     virtual mv::Recordset record() const = 0;
 
+    // The return's cell table; its attachment cells (cells::attach) give the
+    // three cells below.
+    virtual const cells::Table* cellTable() const { return nullptr; }
+
     // The cell that holds the number of attached payment documents, and that
     // number for the period: payment slips plus transfers of payment.
-    virtual QString paymentCountCell() const = 0;
+    virtual QString paymentCountCell() const { return attached(cells::Attached::Payments); }
     virtual std::optional<double> paymentDocuments(const QString& npwp, int month, int year) = 0;
     // The tick beside that cell.
-    virtual QString paymentCountTickCell() const = 0;
+    virtual QString paymentCountTickCell() const { return attached(cells::Attached::PaymentsTick); }
 
     // The attachment tick that names the proxy as the signer when set.
-    virtual QString proxyTickCell() const = 0;
+    virtual QString proxyTickCell() const { return attached(cells::Attached::Proxy); }
     // The cell that holds the date the return was reported.
     virtual QString reportDateCell() const { return QStringLiteral("TGL_LAPOR"); }
+
+  private:
+    QString attached(cells::Attached what) const {
+        const cells::Table* table = cellTable();
+        if (!table) qFatal("A return class without a cell table names no attachment cell");
+        return QLatin1String(cells::attachedCell(*table, what));
+    }
 };
 
 // A return class whose payment count, that count's tick and the power of

@@ -180,7 +180,7 @@ namespace {
 
 // The place of a table's cell in the stored text: its row.
 template <class Form>
-int placeOf(const FormCells<Form>& table, const cells::Cell<Form, const QVariant&>* cell) {
+int placeOf(const FormCells<Form>& table, const cells::BoundCell<Form, const QVariant&>* cell) {
     Q_ASSERT(cell);
     return int(cell - table.data());
 }
@@ -307,7 +307,7 @@ void lineKey(FormCells<CD113209>& t) {
 
 // An amount of a list line shown in column `column`, totalled into the
 // header cell `total`.
-cells::Cell<CD113209, const QVariant&> lineAmount(const char* name, int column, const char* total) {
+cells::BoundCell<CD113209, const QVariant&> lineAmount(const char* name, int column, const char* total) {
     return {name,
             Kind::Amount,
             Display::Amount,
@@ -409,7 +409,7 @@ void selfPaidPayment(FormCells<Entry>& t, const char* date, void (Entry::*dateSe
 // A self-paid list's header: the taxpayer, the period and `rest` (the
 // totals; a list that is a return, its dates).
 template <class List>
-FormCells<List> selfPaidListHeader(std::initializer_list<cells::Cell<List, const QVariant&>> rest) {
+FormCells<List> selfPaidListHeader(std::initializer_list<cells::BoundCell<List, const QVariant&>> rest) {
     FormCells<List> t;
     selfPaidPayer<List>(t, false, nullptr, nullptr);
     selfPaidPeriod(t, false);
@@ -419,7 +419,7 @@ FormCells<List> selfPaidListHeader(std::initializer_list<cells::Cell<List, const
 
 // A self-paid list's line: its period and number, then `rest`.
 template <class List>
-FormCells<List> selfPaidListLines(std::initializer_list<cells::Cell<List, const QVariant&>> rest) {
+FormCells<List> selfPaidListLines(std::initializer_list<cells::BoundCell<List, const QVariant&>> rest) {
     FormCells<List> t;
     append(t, {
                   {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},

@@ -27,7 +27,7 @@
 namespace Family15 {
 
 template <class Form>
-using FormCells = std::vector<cells::Cell<Form, const QVariant&>>;
+using FormCells = std::vector<cells::BoundCell<Form, const QVariant&>>;
 
 const FormCells<CF113313>& cellsF113313();
 const FormCells<CF113314>& cellsF113314();
@@ -120,7 +120,7 @@ using cells::cellAt;
 
 // The first cell a table normalises by `rule`; null for none.
 template <class Form>
-const cells::Cell<Form, const QVariant&>* cellByNorm(const FormCells<Form>& table, cells::Norm rule) {
+const cells::BoundCell<Form, const QVariant&>* cellByNorm(const FormCells<Form>& table, cells::Norm rule) {
     for (const auto& cell : table)
         if (cell.norm == rule) return &cell;
     return nullptr;
@@ -128,7 +128,7 @@ const cells::Cell<Form, const QVariant&>* cellByNorm(const FormCells<Form>& tabl
 
 // The cell of that name, without regard to case; null for none.
 template <class Form>
-const cells::Cell<Form, const QVariant&>* cellNamed(const FormCells<Form>& table, QStringView name) {
+const cells::BoundCell<Form, const QVariant&>* cellNamed(const FormCells<Form>& table, QStringView name) {
     for (const auto& cell : table)
         if (name.compare(QLatin1StringView(cell.name), Qt::CaseInsensitive) == 0) return &cell;
     return nullptr;

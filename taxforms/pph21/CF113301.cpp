@@ -23,7 +23,7 @@ QString s(const char* n) {
 // The slip's total, the sum of its tax cells.
 constexpr const char* kTotal = "JmlB6";
 
-const std::vector<cells::Cell<CF113301>>& table() {
+const std::vector<cells::BoundCell<CF113301>>& table() {
     return cellsF113301();
 }
 

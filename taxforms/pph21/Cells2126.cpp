@@ -22,7 +22,7 @@ namespace {
 
 // The gross and the tax of the return's rows from the row counted in
 // `first` to that counted in `last` add into the totals `gross` and `tax`.
-void sumRowsInto(std::vector<cells::Cell<CF113201>>& t, const char* first, const char* last,
+void sumRowsInto(std::vector<cells::BoundCell<CF113201>>& t, const char* first, const char* last,
                  const char* gross, const char* tax) {
     auto row =
         std::find_if(t.begin(), t.end(), [first](const auto& c) { return qstricmp(c.name, first) == 0; });
@@ -39,9 +39,9 @@ void sumRowsInto(std::vector<cells::Cell<CF113201>>& t, const char* first, const
 // rows, the attachment ticks and counts. The boxes the return window types
 // into take the class's setters. Part B's rows and the final rows each add
 // into totals of their own (their returnCell).
-const std::vector<cells::Cell<CF113201>>& cellsF113201() {
-    using C = cells::Cell<CF113201>;
-    static const std::vector<cells::Cell<CF113201>> table = [] {
+const std::vector<cells::BoundCell<CF113201>>& cellsF113201() {
+    using C = cells::BoundCell<CF113201>;
+    static const std::vector<cells::BoundCell<CF113201>> table = [] {
         std::vector<C> t{
             {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 0},
             {"NmWPLT", Kind::Text, Display::Text, -1, nullptr, 0},
@@ -297,9 +297,9 @@ void sumReturnTotals(CellPlaces& cells) {
 // The slip list's header: the agent and the period, then each chapter's
 // totals, each naming the line cell it sums, and the totals of both
 // chapters, which name none.
-const std::vector<cells::Cell<CD113201>>& cellsD113201() {
-    static const std::vector<cells::Cell<CD113201>> table = [] {
-        using C = cells::Cell<CD113201>;
+const std::vector<cells::BoundCell<CD113201>>& cellsD113201() {
+    static const std::vector<cells::BoundCell<CD113201>> table = [] {
+        using C = cells::BoundCell<CD113201>;
         std::vector<C> t;
         cells::agentAndPeriod(t, "NPWP", "NmWP", "ALMWP");
         cells::append(t, {
@@ -320,7 +320,7 @@ namespace {
 // A slip's line in a chapter of the list: the slip's period, a sequence,
 // the payee, the slip's number and date, its gross and its tax; the
 // chapters name their date and amounts after themselves.
-std::vector<cells::Cell<CD113201>> listLine(const char* date, const char* gross, const char* tax) {
+std::vector<cells::BoundCell<CD113201>> listLine(const char* date, const char* gross, const char* tax) {
     return {
         {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
         {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
@@ -337,9 +337,9 @@ std::vector<cells::Cell<CD113201>> listLine(const char* date, const char* gross,
 
 }  // namespace
 
-const std::vector<cells::Cell<CD113201>>& cellsD113201Line(int chapter) {
-    static const std::vector<cells::Cell<CD113201>> a = listLine("DtA5details", "A6Details", "A7Details");
-    static const std::vector<cells::Cell<CD113201>> b = listLine("DtB5details", "B6Details", "B7Details");
+const std::vector<cells::BoundCell<CD113201>>& cellsD113201Line(int chapter) {
+    static const std::vector<cells::BoundCell<CD113201>> a = listLine("DtA5details", "A6Details", "A7Details");
+    static const std::vector<cells::BoundCell<CD113201>> b = listLine("DtB5details", "B6Details", "B7Details");
     return chapter == 0 ? a : b;
 }
 
@@ -361,9 +361,9 @@ const ListTotals& listTotals() {
     return totals;
 }
 
-const std::vector<cells::Cell<CF113301>>& cellsF113301() {
-    using C = cells::Cell<CF113301>;
-    static const std::vector<cells::Cell<CF113301>> table{
+const std::vector<cells::BoundCell<CF113301>>& cellsF113301() {
+    using C = cells::BoundCell<CF113301>;
+    static const std::vector<cells::BoundCell<CF113301>> table{
         {"NPWP", Kind::Text, Display::Npwp, 0, nullptr, 0},
         {"NmWP", Kind::Text, Display::Text, 1, nullptr, 0},
         {"ALM", Kind::Text, Display::Text, 29, nullptr, 0},
@@ -423,9 +423,9 @@ const std::vector<cells::Cell<CF113301>>& cellsF113301() {
     return table;
 }
 
-const std::vector<cells::Cell<CF113302>>& cellsF113302() {
-    using C = cells::Cell<CF113302>;
-    static const std::vector<cells::Cell<CF113302>> table{
+const std::vector<cells::BoundCell<CF113302>>& cellsF113302() {
+    using C = cells::BoundCell<CF113302>;
+    static const std::vector<cells::BoundCell<CF113302>> table{
         {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
         {"NoBukti", Kind::Text, Display::Text, -1, nullptr, 8},
         {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
@@ -449,9 +449,9 @@ const std::vector<cells::Cell<CF113302>>& cellsF113302() {
     return table;
 }
 
-const std::vector<cells::Cell<CF113308_A, const QVariant&>>& cellsF113308_A() {
-    using C = cells::Cell<CF113308_A, const QVariant&>;
-    static const std::vector<cells::Cell<CF113308_A, const QVariant&>> table{
+const std::vector<cells::BoundCell<CF113308_A, const QVariant&>>& cellsF113308_A() {
+    using C = cells::BoundCell<CF113308_A, const QVariant&>;
+    static const std::vector<cells::BoundCell<CF113308_A, const QVariant&>> table{
         {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
         {"DtP", Kind::Date, Display::Date, -1, nullptr, 9},
         {"NoBukti", Kind::Text, Display::Text, -1, nullptr, 8},
@@ -496,7 +496,7 @@ const ReturnRows::Row* rowHolding(const char* cell) {
 constexpr std::array<std::array<const char*, 2>, 2> kKindCodes{{{"CMB1", "B13"}, {"CMB8", "B83"}}};
 
 template <class Form, class Value>
-SlipMoves movesOf(const std::vector<cells::Cell<Form, Value>>& slip, bool byKind) {
+SlipMoves movesOf(const std::vector<cells::BoundCell<Form, Value>>& slip, bool byKind) {
     SlipMoves out;
     const auto& ret = cellsF113201();
     if (byKind) {

@@ -15,14 +15,14 @@
 
 namespace Family2126 {
 
-const std::vector<cells::Cell<CF113201>>& cellsF113201();
-const std::vector<cells::Cell<CD113201>>& cellsD113201();
+const std::vector<cells::BoundCell<CF113201>>& cellsF113201();
+const std::vector<cells::BoundCell<CD113201>>& cellsD113201();
 // A slip's line in chapter A (0) or B (1) of the slip list.
-const std::vector<cells::Cell<CD113201>>& cellsD113201Line(int chapter);
-const std::vector<cells::Cell<CF113301>>& cellsF113301();
-const std::vector<cells::Cell<CF113302>>& cellsF113302();
+const std::vector<cells::BoundCell<CD113201>>& cellsD113201Line(int chapter);
+const std::vector<cells::BoundCell<CF113301>>& cellsF113301();
+const std::vector<cells::BoundCell<CF113302>>& cellsF113302();
 // The PPh 26 slip's setters take the value as typed.
-const std::vector<cells::Cell<CF113308_A, const QVariant&>>& cellsF113308_A();
+const std::vector<cells::BoundCell<CF113308_A, const QVariant&>>& cellsF113308_A();
 
 // The return's rows as its table gives them, each a recipients' count
 // followed by its gross and tax: part B's fourteen rows, the first of them
@@ -157,7 +157,7 @@ const SlipMoves& slipMoves(int nrec);
 // The names of a table's cells that a normalisation rule treats, in the
 // order of the table.
 template <class Form, class Value>
-std::vector<const char*> cellsOfRule(const std::vector<cells::Cell<Form, Value>>& table, cells::Norm rule) {
+std::vector<const char*> cellsOfRule(const std::vector<cells::BoundCell<Form, Value>>& table, cells::Norm rule) {
     std::vector<const char*> out;
     for (const auto& cell : table)
         if (cell.norm == rule) out.push_back(cell.name);

@@ -41,9 +41,9 @@ Line line21(int collection, QList<int> gross) {
 // The wage slip's table lists its cells in the order of its window; its
 // items follow its stored text.
 template <class Slip, class Value>
-std::vector<cells::Cell<Slip, Value>> inStoredOrder(const std::vector<cells::Cell<Slip, Value>>& table,
+std::vector<cells::BoundCell<Slip, Value>> inStoredOrder(const std::vector<cells::BoundCell<Slip, Value>>& table,
                                                     const char* schema) {
-    std::vector<cells::Cell<Slip, Value>> out;
+    std::vector<cells::BoundCell<Slip, Value>> out;
     for (const mv::Field& f : FormSchema::shippedFields(QString::fromLatin1(schema))) {
         const auto* cell = cells::cellNamed(table, f.name.toLatin1().constData());
         if (!cell) qFatal("A stored field of %s has no cell", schema);

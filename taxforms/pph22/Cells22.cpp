@@ -23,7 +23,7 @@ using cells::append;
 
 // A field of named cells of a table.
 template <class Form, class Field, class Value>
-void setEach(Cells<Form>& t, Field cells::Cell<Form, const QVariant&>::*field,
+void setEach(Cells<Form>& t, Field cells::BoundCell<Form, const QVariant&>::*field,
              std::initializer_list<std::pair<const char*, Value>> values) {
     for (auto& cell : t)
         for (const auto& [name, value] : values)
@@ -34,25 +34,25 @@ void setEach(Cells<Form>& t, Field cells::Cell<Form, const QVariant&>::*field,
 // gives something else.
 template <class Form>
 void whenEmpty(Cells<Form>& t, std::initializer_list<std::pair<const char*, double>> values) {
-    setEach(t, &cells::Cell<Form, const QVariant&>::whenEmpty, values);
+    setEach(t, &cells::BoundCell<Form, const QVariant&>::whenEmpty, values);
 }
 
 // The return cells a slip's cells move.
 template <class Form>
 void movesInto(Cells<Form>& t, std::initializer_list<std::pair<const char*, const char*>> moves) {
-    setEach(t, &cells::Cell<Form, const QVariant&>::returnCell, moves);
+    setEach(t, &cells::BoundCell<Form, const QVariant&>::returnCell, moves);
 }
 
 // The cells of another form a form's cells copy.
 template <class Form>
 void copies(Cells<Form>& t, std::initializer_list<std::pair<const char*, const char*>> sources) {
-    setEach(t, &cells::Cell<Form, const QVariant&>::source, sources);
+    setEach(t, &cells::BoundCell<Form, const QVariant&>::source, sources);
 }
 
 // The due lines a return's tax cells are paid in (Cell::paymentType).
 template <class Form>
 void paidIn(Cells<Form>& t, std::initializer_list<std::pair<const char*, const char*>> types) {
-    setEach(t, &cells::Cell<Form, const QVariant&>::paymentType, types);
+    setEach(t, &cells::BoundCell<Form, const QVariant&>::paymentType, types);
 }
 
 // The period and place of a list's line.
@@ -195,7 +195,7 @@ const Cells<CF113304>& cellsF113304() {
                   });
         // The rate settings give lines 6 and 7 one tariff; line 5's is the
         // user's: no item ("") names it.
-        setEach(t, &cells::Cell<S, const QVariant&>::rateItem,
+        setEach(t, &cells::BoundCell<S, const QVariant&>::rateItem,
                 {std::pair<const char*, const char*>{"B54", ""}, {"B74", "B64"}});
         // Line 1 of the return: every price and the slip's total PPh.
         movesInto(t, {{"B13", "B13"},

@@ -28,7 +28,7 @@ class SspInput22;
 namespace Family22 {
 
 template <class Form>
-using Cells = std::vector<cells::Cell<Form, const QVariant&>>;
+using Cells = std::vector<cells::BoundCell<Form, const QVariant&>>;
 
 // The last column of the slip exchange line.
 inline constexpr int kLastExportColumn = 39;
@@ -109,7 +109,7 @@ using cells::cellAt;
 
 // The setter of the cell a box shows; null for none.
 template <class Form, class Value>
-auto setterAt(const std::vector<cells::Cell<Form, Value>>& table, int box) -> decltype(table.front().setter) {
+auto setterAt(const std::vector<cells::BoundCell<Form, Value>>& table, int box) -> decltype(table.front().setter) {
     const auto* cell = box < 0 ? nullptr : cells::cellOfBox(table, box);
     return cell ? cell->setter : nullptr;
 }
@@ -118,7 +118,7 @@ using cells::setterOf;
 
 // How a save normalises a cell.
 template <class Form, class Value>
-slips::NormCell normCell(const cells::Cell<Form, Value>& cell) {
+slips::NormCell normCell(const cells::BoundCell<Form, Value>& cell) {
     return {cell.name, cell.norm, cell.whenEmpty.value_or(0.0)};
 }
 

@@ -116,8 +116,8 @@ void footer(SlipCells<Slip>& t) {
 // and the attachment ticks and counts; each layout puts its own lines 7 and
 // 8 after line 6.
 template <class R>
-std::vector<cells::Cell<R, const QVariant&>> returnCells() {
-    std::vector<cells::Cell<R, const QVariant&>> t{
+std::vector<cells::BoundCell<R, const QVariant&>> returnCells() {
+    std::vector<cells::BoundCell<R, const QVariant&>> t{
         {"NPWP", Kind::Text, Display::Npwp, 1, nullptr, 0},
         {"NMWP", Kind::Text, Display::Text, 2, nullptr, 0},
         {"ALM", Kind::Text, Display::Text, 3, nullptr, 0},
@@ -396,9 +396,9 @@ const SlipCells<CF113307>& cellsF113307() {
 // the article ticks, the bond's three dates, then the bond and its
 // interest and discount. Its export line takes the bond's items into the
 // gross columns of a slip's lines 1 to 6.
-const std::vector<cells::Cell<CF113318, const QVariant&>>& cellsF113318() {
+const std::vector<cells::BoundCell<CF113318, const QVariant&>>& cellsF113318() {
     using A = CF113318;
-    static const std::vector<cells::Cell<A, const QVariant&>> table{
+    static const std::vector<cells::BoundCell<A, const QVariant&>> table{
         {"NPWP", Kind::Text, Display::Npwp, 1, nullptr, 0},
         {"NMWP", Kind::Text, Display::Text, 2, nullptr, 0},
         {"ALM", Kind::Text, Display::Text, 3, nullptr, 0},
@@ -429,9 +429,9 @@ const std::vector<cells::Cell<CF113318, const QVariant&>>& cellsF113318() {
     return table;
 }
 
-const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205() {
-    static const std::vector<cells::Cell<CD113205, const QVariant&>> table = [] {
-        std::vector<cells::Cell<CD113205, const QVariant&>> t;
+const std::vector<cells::BoundCell<CD113205, const QVariant&>>& cellsD113205() {
+    static const std::vector<cells::BoundCell<CD113205, const QVariant&>> table = [] {
+        std::vector<cells::BoundCell<CD113205, const QVariant&>> t;
         agentAndPeriod(t);
         cells::showAgentIn(t, {0, 1, 2, 3, 4, 5});
         // The Pasal 23 gross and tax, then the Pasal 26 ones: a line of
@@ -449,9 +449,9 @@ const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205() {
 
 // A line of either chapter: the slip's period, its number in the list, the
 // payee, the slip's number and date, its gross and tax, and the remark.
-const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205Line() {
-    static const std::vector<cells::Cell<CD113205, const QVariant&>> table = [] {
-        std::vector<cells::Cell<CD113205, const QVariant&>> t;
+const std::vector<cells::BoundCell<CD113205, const QVariant&>>& cellsD113205Line() {
+    static const std::vector<cells::BoundCell<CD113205, const QVariant&>> table = [] {
+        std::vector<cells::BoundCell<CD113205, const QVariant&>> t;
         cells::slipLineHead(t);
         append(t, {
                       {"JMLOBJPJK", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
@@ -463,8 +463,8 @@ const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205Line() {
     return table;
 }
 
-const std::vector<cells::Cell<CListJasaPs23, const QVariant&>>& cellsListJasa() {
-    using L = cells::Cell<CListJasaPs23, const QVariant&>;
+const std::vector<cells::BoundCell<CListJasaPs23, const QVariant&>>& cellsListJasa() {
+    using L = cells::BoundCell<CListJasaPs23, const QVariant&>;
     // The slots' names, kept for the table's life.
     static const std::vector<QByteArray> slotNames = [] {
         std::vector<QByteArray> out;
@@ -500,8 +500,8 @@ const std::vector<cells::Cell<CListJasaPs23, const QVariant&>>& cellsListJasa() 
 // hand their values to. A line's cells are normalised as its return's
 // computation does: gross and tax floored, net share and tariff kept, each
 // empty as 0, a services code empty as "00".
-const std::vector<cells::Cell<cf113203, const QVariant&>>& cellsF113203() {
-    static const std::vector<cells::Cell<cf113203, const QVariant&>> table = [] {
+const std::vector<cells::BoundCell<cf113203, const QVariant&>>& cellsF113203() {
+    static const std::vector<cells::BoundCell<cf113203, const QVariant&>> table = [] {
         auto t = returnCells<cf113203>();
         // Lines 7 (rent) and 8 (technical, management, construction and
         // consulting services), each a line on a net income.
@@ -527,9 +527,9 @@ const std::vector<cells::Cell<cf113203, const QVariant&>>& cellsF113203() {
 // that numbers the tariffs of lines 1 to 6 and the other services' boxes
 // after them and part II 28 boxes on; last, the parts of the 7a and 7b
 // taxes withheld from payees without an NPWP.
-const std::vector<cells::Cell<cf113203_2009, const QVariant&>>& cellsF113203_2009() {
+const std::vector<cells::BoundCell<cf113203_2009, const QVariant&>>& cellsF113203_2009() {
     using R = cf113203_2009;
-    using C = cells::Cell<R, const QVariant&>;
+    using C = cells::BoundCell<R, const QVariant&>;
     static const std::vector<C> table = [] {
         auto t = returnCells<R>();
         // clang-format off

@@ -25,7 +25,7 @@
 namespace Family2326 {
 
 template <class Slip>
-using SlipCells = std::vector<cells::Cell<Slip, const QVariant&>>;
+using SlipCells = std::vector<cells::BoundCell<Slip, const QVariant&>>;
 
 const SlipCells<CF113306>& cellsF113306();
 const SlipCells<CF113306_2009>& cellsF113306_2009();
@@ -33,19 +33,19 @@ const SlipCells<CF113308>& cellsF113308();
 // The final PPh 23 slip and the bond-interest attachment, alike in both
 // layouts.
 const SlipCells<CF113307>& cellsF113307();
-const std::vector<cells::Cell<CF113318, const QVariant&>>& cellsF113318();
+const std::vector<cells::BoundCell<CF113318, const QVariant&>>& cellsF113318();
 // The slip list's header: the agent, the period and the four totals the
 // list keeps, a line of gross and tax for each chapter.
-const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205();
+const std::vector<cells::BoundCell<CD113205, const QVariant&>>& cellsD113205();
 // A line of the slip list, alike in its two chapters.
-const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205Line();
+const std::vector<cells::BoundCell<CD113205, const QVariant&>>& cellsD113205Line();
 // The services list of a period (frmListJasa): the agent and the period,
 // the two totals (a line of gross and tax), then the 37 slots, each a
 // service code and its gross and tax.
-const std::vector<cells::Cell<CListJasaPs23, const QVariant&>>& cellsListJasa();
+const std::vector<cells::BoundCell<CListJasaPs23, const QVariant&>>& cellsListJasa();
 // The return in both layouts.
-const std::vector<cells::Cell<cf113203, const QVariant&>>& cellsF113203();
-const std::vector<cells::Cell<cf113203_2009, const QVariant&>>& cellsF113203_2009();
+const std::vector<cells::BoundCell<cf113203, const QVariant&>>& cellsF113203();
+const std::vector<cells::BoundCell<cf113203_2009, const QVariant&>>& cellsF113203_2009();
 
 // How the 2009 layout divides a cell of its older one: the 2009 cells whose
 // sum the older cell is. A divided tariff or net share is its first line's.
@@ -64,7 +64,7 @@ const std::vector<Division>& divisionsF113203_2009();
 // The items of a reporting text: the older layout's cells in their order,
 // each the sum of the cells a later layout divides it into.
 template <class Older>
-std::vector<ReportItem> reportItems(const std::vector<cells::Cell<Older, const QVariant&>>& older,
+std::vector<ReportItem> reportItems(const std::vector<cells::BoundCell<Older, const QVariant&>>& older,
                                     const std::vector<Division>& divisions) {
     std::vector<ReportItem> out;
     out.reserve(older.size());
@@ -117,7 +117,7 @@ struct Line {
 // tariff and tax after it up to its tax. A normalised cell outside a line
 // (the 2009 return's no-NPWP taxes) belongs to none.
 template <class Form, class Value>
-std::vector<Line> linesOf(const std::vector<cells::Cell<Form, Value>>& table) {
+std::vector<Line> linesOf(const std::vector<cells::BoundCell<Form, Value>>& table) {
     std::vector<Line> out;
     bool open = false;
     for (const auto& cell : table) {
@@ -154,7 +154,7 @@ struct CodedLine {
     Line line;
 };
 template <class Form, class Value>
-std::vector<CodedLine> codedLinesOf(const std::vector<cells::Cell<Form, Value>>& table) {
+std::vector<CodedLine> codedLinesOf(const std::vector<cells::BoundCell<Form, Value>>& table) {
     std::vector<CodedLine> out;
     const std::vector<Line> lines = linesOf(table);
     const char* code = nullptr;

@@ -176,9 +176,9 @@ const Cells<CF113310>& cellsF113310() {
     return table;
 }
 
-const std::vector<cells::Cell<CF113310, int>>& ticksF113310() {
+const std::vector<cells::BoundCell<CF113310, int>>& ticksF113310() {
     using S = CF113310;
-    static const std::vector<cells::Cell<S, int>> table{
+    static const std::vector<cells::BoundCell<S, int>> table{
         {"OPTDN1", Kind::Count, Display::Whole, -1, &S::aOPTDN1, 0},
         {"OPTLN1", Kind::Count, Display::Whole, -1, &S::aOPTLN1, 0},
         {"OPTDN2", Kind::Count, Display::Whole, -1, &S::aOPTDN2, 0},
@@ -193,9 +193,9 @@ const std::vector<cells::Cell<CF113310, int>>& ticksF113310() {
     return table;
 }
 
-const std::vector<cells::Cell<CF113310, const QString&>>& certificatesF113310() {
+const std::vector<cells::BoundCell<CF113310, const QString&>>& certificatesF113310() {
     using S = CF113310;
-    static const std::vector<cells::Cell<S, const QString&>> table{
+    static const std::vector<cells::BoundCell<S, const QString&>> table{
         {"NoSKB1", Kind::Text, Display::Text, -1, &S::aAssignNoSKB1, 0},
         {"NoSKB2", Kind::Text, Display::Text, -1, &S::aAssignNoSKB2, 0},
         {"NoSKB3", Kind::Text, Display::Text, -1, &S::aAssignNoSKB3, 0},
@@ -335,7 +335,7 @@ namespace {
 // NPWP, name and address, the month, the year and the correction); none
 // where the window binds them itself.
 template <class List>
-Cells<List> listHeader(std::initializer_list<cells::Cell<List, const QVariant&>> totals,
+Cells<List> listHeader(std::initializer_list<cells::BoundCell<List, const QVariant&>> totals,
                        const cells::AgentBoxes& boxes = {-1, -1, -1, -1, -1, -1}) {
     Cells<List> t;
     agentAndPeriod(t, "NPWP", "NMWP");

@@ -30,7 +30,7 @@
 namespace Family4_2 {
 
 template <class Form>
-using Cells = std::vector<cells::Cell<Form, const QVariant&>>;
+using Cells = std::vector<cells::BoundCell<Form, const QVariant&>>;
 
 const Cells<CF113309>& cellsF113309();
 const Cells<CF113310>& cellsF113310();
@@ -59,12 +59,12 @@ const Cells<CD113208>& cellsD113208Coll();
 // The deposit-interest slip's cells that are not handed a typed value: the
 // placement ticks of rows 1a to 3 (a whole number) and the exemption
 // certificates of rows 1a to 4 (a text), in the order of the main table.
-const std::vector<cells::Cell<CF113310, int>>& ticksF113310();
-const std::vector<cells::Cell<CF113310, const QString&>>& certificatesF113310();
+const std::vector<cells::BoundCell<CF113310, int>>& ticksF113310();
+const std::vector<cells::BoundCell<CF113310, const QString&>>& certificatesF113310();
 
 // The cell of a table by name, without regard to case; null for none.
 template <class Form, class Value>
-const cells::Cell<Form, Value>* cellNamed(const std::vector<cells::Cell<Form, Value>>& table,
+const cells::BoundCell<Form, Value>* cellNamed(const std::vector<cells::BoundCell<Form, Value>>& table,
                                           QLatin1StringView name) {
     for (const auto& cell : table)
         if (name.compare(QLatin1StringView(cell.name), Qt::CaseInsensitive) == 0) return &cell;
@@ -74,7 +74,7 @@ const cells::Cell<Form, Value>* cellNamed(const std::vector<cells::Cell<Form, Va
 // Hands a value to the setter of the cell a window box shows. A cell
 // without a setter, or a box that shows none, changes nothing.
 template <class Form, class Value, class V>
-void setAtBox(Form& form, const std::vector<cells::Cell<Form, Value>>& table, int box, const V& v) {
+void setAtBox(Form& form, const std::vector<cells::BoundCell<Form, Value>>& table, int box, const V& v) {
     const auto* cell = box < 0 ? nullptr : cells::cellOfBox(table, box);
     if (cell && cell->setter) (form.*(cell->setter))(v);
 }
@@ -82,7 +82,7 @@ void setAtBox(Form& form, const std::vector<cells::Cell<Form, Value>>& table, in
 // The place of a cell in the stored text (counted from 0), without regard
 // to case; -1 for none.
 template <class Form, class Value>
-int placeOf(const std::vector<cells::Cell<Form, Value>>& table, QLatin1StringView name) {
+int placeOf(const std::vector<cells::BoundCell<Form, Value>>& table, QLatin1StringView name) {
     const auto* cell = cellNamed(table, name);
     return cell ? int(cell - table.data()) : -1;
 }
@@ -134,7 +134,7 @@ std::vector<slips::NormCell> normCells(const Cells<Form>& table) {
 // The places in the stored text (counted from 0) of the gross cells whose
 // sum the reporting file adds to a slip's line.
 template <class Form, class Value>
-std::vector<int> grossPlaces(const std::vector<cells::Cell<Form, Value>>& table) {
+std::vector<int> grossPlaces(const std::vector<cells::BoundCell<Form, Value>>& table) {
     std::vector<int> out;
     for (size_t i = 0; i < table.size(); ++i)
         if (table[i].norm == cells::Norm::Gross) out.push_back(int(i));

@@ -249,7 +249,7 @@ Layout4_2 returnLayout(const ReturnCells<Form>& table, QLatin1StringView schema,
     l.slipCount = cells::attachedCell(table.cells, cells::Attached::Slips);
     l.copyForms = copyForms;
     l.selfPaidForms = selfPaidForms;
-    std::vector<const cells::Cell<Form, double>*> terms;
+    std::vector<const cells::BoundCell<Form, double>*> terms;
     for (const auto& c : table.cells) {
         const bool whole = c.norm == Norm::Gross || c.norm == Norm::Tax;
         if (whole || c.norm == Norm::Rate)

@@ -34,9 +34,9 @@ struct RateSetting {
 
 template <class Form>
 struct ReturnCells {
-    std::vector<cells::Cell<Form, double>> cells;           // every cell of the schema
-    std::vector<cells::Cell<Form, qint16>> ticks;           // the attachment ticks the window writes
-    std::vector<cells::Cell<Form, const QVariant&>> texts;  // the texts and dates it writes
+    std::vector<cells::BoundCell<Form, double>> cells;           // every cell of the schema
+    std::vector<cells::BoundCell<Form, qint16>> ticks;           // the attachment ticks the window writes
+    std::vector<cells::BoundCell<Form, const QVariant&>> texts;  // the texts and dates it writes
     // The rate cells the settings fill, in the order of the main table.
     std::vector<std::pair<const char*, RateSetting>> rates;
 };

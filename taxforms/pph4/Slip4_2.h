@@ -154,11 +154,11 @@ class Slip4_2 : public SlipDocument {
     // The slip's value of the cell a list line's cell copies, as the line's
     // table names it; as a text, an empty one where it is empty.
     template <class List, class Value>
-    QVariant copied(const std::vector<cells::Cell<List, Value>>& line, const char* cell) const {
+    QVariant copied(const std::vector<cells::BoundCell<List, Value>>& line, const char* cell) const {
         return record_.value(QString::fromLatin1(cells::sourceOf(line, cell)));
     }
     template <class List, class Value>
-    QString copiedText(const std::vector<cells::Cell<List, Value>>& line, const char* cell) const {
+    QString copiedText(const std::vector<cells::BoundCell<List, Value>>& line, const char* cell) const {
         return textOrEmpty(cells::sourceOf(line, cell));
     }
     // The fields of `cells` in the slip's record, in its order, found once

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CellTable.h"
+#include "forms/common/BoxCells.h"
 #include "forms/common/CheckListPager.h"
 #include "mv/Database.h"
 #include "mv/RecordBinding.h"
@@ -216,6 +217,36 @@ struct SlipListTable {
         for (const auto& cell : header)
             if (cell.kind == cells::Kind::Amount)
                 take(n++, cell.field(), QStringLiteral("txtfld_%1").arg(cell.box));
+    }
+    // The same from a header's cell table and the window's map of its boxes
+    // (BoxCells.h), which shows each cell in the box "txtfld_<box>".
+    void agentFrom(const cells::Table& header, const forms::BoxCells& boxes) {
+        static constexpr int kCellOf[6] = {0, 3, 4, 5, 1, 2};
+        for (int i = 0; i < 6; ++i) {
+            const cells::Cell& cell = header.at(kCellOf[i]);
+            agent[i] = {QStringLiteral("txtfld_%1").arg(boxes.boxOf(QLatin1StringView(cell.name))),
+                        cell.field()};
+        }
+    }
+    void totalsFrom(const cells::Table& header, const forms::BoxCells& boxes) {
+        eachTotal(header, boxes, [this](int n, const QString& field, const QString& box) {
+            Chapter& c = chapters[n / 2];
+            (n % 2 ? c.taxField : c.grossField) = field;
+            (n % 2 ? c.taxBox : c.grossBox) = box;
+        });
+    }
+    void totalsFrom(const cells::Table& header, const forms::BoxCells& boxes, const QStringList& labels) {
+        eachTotal(header, boxes, [&](int n, const QString& field, const QString& box) {
+            totals.append({labels.value(n), field, box});
+        });
+    }
+    template <class Take>
+    static void eachTotal(const cells::Table& header, const forms::BoxCells& boxes, Take take) {
+        int n = 0;
+        for (const cells::Cell& cell : header)
+            if (cell.kind == cells::Kind::Amount)
+                take(n++, cell.field(),
+                     QStringLiteral("txtfld_%1").arg(boxes.boxOf(QLatin1StringView(cell.name))));
     }
     // The agent and the period a list is read for: the agent's NPWP and the
     // period of the list's article.

@@ -297,7 +297,7 @@ class SlipWindow15 : public PayeeSlipWindowOf<Slip, Family> {
     }
 
     // A cell of the slip's one row: its gross, rate or tax.
-    static const cells::Cell<Slip, const QVariant&>& row(cells::Norm rule) {
+    static const cells::BoundCell<Slip, const QVariant&>& row(cells::Norm rule) {
         const auto* cell = Family15::cellByNorm(Family15::cellsOf<Slip>(), rule);
         Q_ASSERT(cell);
         return *cell;

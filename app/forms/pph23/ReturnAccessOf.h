@@ -13,7 +13,7 @@ namespace return2326 {
 template <typename R>
 class ReturnAccessOf : public ReturnAccess {
   public:
-    using Table = std::vector<cells::Cell<R, const QVariant&>>;
+    using Table = std::vector<cells::BoundCell<R, const QVariant&>>;
     explicit ReturnAccessOf(const Table& table) : table_(table) {}
 
     bool load(const QString& npwp, const QString& form, int month, int year, int corr,

@@ -16,7 +16,7 @@ struct Probe {
 };
 
 TEST(StoredValues, AFieldHasTheLimitsOfItsCellWhereItsFormsTableIsRegistered) {
-    const std::vector<cells::Cell<Probe, const QVariant&>> table{
+    const std::vector<cells::BoundCell<Probe, const QVariant&>> table{
         {"GAIN", Kind::Amount, cells::Display::Amount, -1, nullptr, 0, cells::Norm::None, {1000, true, 0}},
         {"Months", Kind::Count, cells::Display::Whole, -1, nullptr, 0},
     };

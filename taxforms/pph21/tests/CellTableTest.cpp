@@ -28,10 +28,10 @@ class CellTableTest : public Family2126Test {
     }
 
     template <class Form, class Value>
-    void expectTable(const QString& form, const std::vector<cells::Cell<Form, Value>>& table) {
+    void expectTable(const QString& form, const std::vector<cells::BoundCell<Form, Value>>& table) {
         SCOPED_TRACE(form.toStdString());
         mv::test::expectCellTable(schema(form), table, 52);
-        for (const cells::Cell<Form, Value>& cell : table)
+        for (const cells::BoundCell<Form, Value>& cell : table)
             if (cell.setter) {
                 EXPECT_GE(cell.box, 0) << cell.name << ": a setter without a box";
             }

@@ -394,7 +394,7 @@ namespace {
 struct Form {
     void set(const QVariant&) {}
 };
-using FormCell = cells::Cell<Form, const QVariant&>;
+using FormCell = cells::BoundCell<Form, const QVariant&>;
 
 TEST(CellTableChanges, ATableBuiltFromAnotherIsTheOneWrittenRowByRow) {
     using cells::Display;

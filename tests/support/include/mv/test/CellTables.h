@@ -39,23 +39,25 @@ inline bool typeFits(cells::Kind kind, mv::FieldType type) {
 // The table is the whole schema (`fields`, by upper-case name): each field
 // once, with a kind its stored type fits; no box and no export column
 // twice; export columns from 5 to `lastColumn`.
-template <class Form, class Value>
-void expectCellTable(const QHash<QString, mv::FieldType>& fields,
-                     const std::vector<cells::Cell<Form, Value>>& table, int lastColumn) {
+template <class C>
+void expectCellTable(const QHash<QString, mv::FieldType>& fields, const std::vector<C>& table,
+                     int lastColumn) {
     ASSERT_FALSE(fields.isEmpty());
     QSet<QString> named;
     QSet<int> boxes, columns;
-    for (const cells::Cell<Form, Value>& cell : table) {
+    for (const C& cell : table) {
         SCOPED_TRACE(cell.name);
         const QString name = cell.field().toUpper();
         EXPECT_FALSE(named.contains(name)) << "listed twice";
         named.insert(name);
         ASSERT_TRUE(fields.contains(name)) << "no such cell in the schema";
         EXPECT_TRUE(typeFits(cell.kind, fields.value(name)));
-        if (cell.box >= 0) {
-            EXPECT_FALSE(boxes.contains(cell.box)) << "box " << cell.box << " twice";
+        if constexpr (requires { cell.box; }) {
+            if (cell.box >= 0) {
+                EXPECT_FALSE(boxes.contains(cell.box)) << "box " << cell.box << " twice";
+            }
+            boxes.insert(cell.box);
         }
-        boxes.insert(cell.box);
         if (cell.exportColumn != 0) {
             EXPECT_TRUE(cell.exportColumn >= 5 && cell.exportColumn <= lastColumn);
             EXPECT_FALSE(columns.contains(cell.exportColumn)) << "column " << cell.exportColumn << " twice";
@@ -68,9 +70,8 @@ void expectCellTable(const QHash<QString, mv::FieldType>& fields,
 
 // The table is the whole schema `fields` with its types, and in its order:
 // a cell's row is also its place in the stored text.
-template <class Form, class Value>
-void expectCellTableInOrder(const QList<mv::Field>& fields,
-                            const std::vector<cells::Cell<Form, Value>>& table, int lastColumn) {
+template <class C>
+void expectCellTableInOrder(const QList<mv::Field>& fields, const std::vector<C>& table, int lastColumn) {
     QHash<QString, mv::FieldType> byName;
     for (const mv::Field& f : fields) byName.insert(f.name.toUpper(), f.type);
     expectCellTable(byName, table, lastColumn);
@@ -83,10 +84,9 @@ void expectCellTableInOrder(const QList<mv::Field>& fields,
 // number no larger than its stored type holds (32 bits for a whole field,
 // fifteen digits else), a text or date no number limit, and a cell its
 // slip's save floors to the rupiah without decimals.
-template <class Form, class Value>
-void expectLimitsFit(const QHash<QString, mv::FieldType>& fields,
-                     const std::vector<cells::Cell<Form, Value>>& table) {
-    for (const cells::Cell<Form, Value>& cell : table) {
+template <class C>
+void expectLimitsFit(const QHash<QString, mv::FieldType>& fields, const std::vector<C>& table) {
+    for (const C& cell : table) {
         SCOPED_TRACE(cell.name);
         const mv::FieldType type = fields.value(cell.field().toUpper(), mv::FieldType::Binary);
         const bool number = type == mv::FieldType::Integer || type == mv::FieldType::Double;
@@ -110,10 +110,10 @@ void expectLimitsFit(const QHash<QString, mv::FieldType>& fields,
 // two decimals (three for Rate3). A box bound to another cell, or to none,
 // shows here.
 template <class Form, class Value, class BoxOf>
-void expectBoxesShowTheirCells(mv::Recordset record, const std::vector<cells::Cell<Form, Value>>& table,
+void expectBoxesShowTheirCells(mv::Recordset record, const std::vector<cells::BoundCell<Form, Value>>& table,
                                BoxOf boxOf) {
     int n = 0;
-    for (const cells::Cell<Form, Value>& cell : table) {
+    for (const auto& cell : table) {
         if (cell.box < 0 || cell.kind == cells::Kind::Text || cell.kind == cells::Kind::Date) continue;
         SCOPED_TRACE(cell.name);
         const double value = ++n * 100;
@@ -134,15 +134,14 @@ void expectBoxesShowTheirCells(mv::Recordset record, const std::vector<cells::Ce
 // The cells of a table that copy a cell of another form (`copy`) against
 // that form's table: each source is a cell of it, of the same kind and
 // display. Gives the copies as "cell=source", in the table's order.
-template <class Copy, class CopyValue, class Form, class Value>
-QStringList expectSourcesIn(const std::vector<cells::Cell<Copy, CopyValue>>& copy,
-                            const std::vector<cells::Cell<Form, Value>>& form) {
+template <class CopyCell, class FormCell>
+QStringList expectSourcesIn(const std::vector<CopyCell>& copy, const std::vector<FormCell>& form) {
     QStringList copies;
     for (const auto& cell : copy) {
         if (!cell.source) continue;
         SCOPED_TRACE(cell.name);
         copies << QStringLiteral("%1=%2").arg(cell.field(), QString::fromLatin1(cell.source));
-        const cells::Cell<Form, Value>* source = cells::cellNamed(form, cell.source);
+        const auto* source = cells::cellNamed(form, cell.source);
         EXPECT_TRUE(source) << cell.source << " is no cell of the form";
         if (!source) continue;
         EXPECT_EQ(source->kind, cell.kind);
@@ -168,12 +167,11 @@ inline QStringList layoutFields(const QString& path) {
 // A printout layout against its form's cell table: each field of the
 // layout file at `path` is a cell of the table (without regard to case) or
 // one of `filled`, the fields the printout fills from elsewhere.
-template <class Form, class Value>
-void expectLayoutShowsCells(const QString& path, const std::vector<cells::Cell<Form, Value>>& table,
-                            const QStringList& filled) {
+template <class C>
+void expectLayoutShowsCells(const QString& path, const std::vector<C>& table, const QStringList& filled) {
     SCOPED_TRACE(path.toStdString());
     QSet<QString> names;
-    for (const cells::Cell<Form, Value>& cell : table) names << cell.field().toUpper();
+    for (const C& cell : table) names << cell.field().toUpper();
     const QStringList fields = layoutFields(path);
     EXPECT_FALSE(fields.isEmpty());
     for (const QString& f : fields)
@@ -182,20 +180,24 @@ void expectLayoutShowsCells(const QString& path, const std::vector<cells::Cell<F
 
 // A table built from another against the table as it was written: row by
 // row in the same order, each field the same (the setter the same member).
-template <class Form, class Value>
-void expectSameRows(const std::vector<cells::Cell<Form, Value>>& built,
-                    const std::vector<cells::Cell<Form, Value>>& was) {
+template <class C>
+void expectSameRows(const std::vector<C>& built, const std::vector<C>& was) {
     const auto text = [](const char* s) { return std::string(s ? s : "(none)"); };
     ASSERT_EQ(built.size(), was.size());
     for (size_t i = 0; i < was.size(); ++i) {
-        const cells::Cell<Form, Value>& b = built[i];
-        const cells::Cell<Form, Value>& w = was[i];
+        const C& b = built[i];
+        const C& w = was[i];
         SCOPED_TRACE(testing::Message() << "row " << i << " " << w.name);
         EXPECT_EQ(text(b.name), text(w.name));
         EXPECT_EQ(b.kind, w.kind);
         EXPECT_EQ(b.display, w.display);
-        EXPECT_EQ(b.box, w.box);
-        EXPECT_TRUE(b.setter == w.setter);
+        if constexpr (requires { b.box; }) {
+            EXPECT_EQ(b.box, w.box);
+            EXPECT_TRUE(b.setter == w.setter);
+        } else {
+            EXPECT_EQ(text(b.line), text(w.line));
+            EXPECT_EQ(b.rule, w.rule);
+        }
         EXPECT_EQ(b.exportColumn, w.exportColumn);
         EXPECT_EQ(b.norm, w.norm);
         EXPECT_EQ(b.limits.most, w.limits.most);
