@@ -4,6 +4,7 @@
 // through it. A test holds every map to its form's table (the cell exists,
 // and the box's kind fits the cell's display).
 
+#include <QString>
 #include <QStringView>
 #include <initializer_list>
 #include <stdexcept>
@@ -30,6 +31,11 @@ class BoxCells {
     }
     // The box that shows a cell (its name without regard to case); -1 for none.
     int boxOf(QStringView cell) const {
+        for (const BoxCell& b : boxes_)
+            if (cell.compare(QLatin1StringView(b.cell), Qt::CaseInsensitive) == 0) return b.box;
+        return -1;
+    }
+    int boxOf(QLatin1StringView cell) const {
         for (const BoxCell& b : boxes_)
             if (cell.compare(QLatin1StringView(b.cell), Qt::CaseInsensitive) == 0) return b.box;
         return -1;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "PartnerReceiver.h"
+#include "forms/common/BoxCells.h"
 #include "mv/RecordBinding.h"
 
 class CF113301;
@@ -29,6 +30,8 @@ class frmF113301 : public QWidget, public PartnerReceiver {
   public:
     static inline const QString kProvisional = QStringLiteral("TempleteKodeNoBukti");
     static constexpr int kHelpContext = 10043;
+    // The slip's boxes (txtfld_<box>) and the cells they show.
+    static const forms::BoxCells& boxCells();
 
     explicit frmF113301(QWidget* parent = nullptr);
     ~frmF113301() override;
