@@ -51,8 +51,8 @@ const cells::Table& cellsF113308_A();
 
 // The return's rows as its table gives them, each a recipients' count
 // followed by its gross and tax: part B's fourteen rows, the first of them
-// typed in the return window (their gross in a box), the others fed by the
-// slips; the final rows after the totals; and the totals, the amounts
+// typed in the return window (no slip moves their gross nor does it copy
+// one), the others fed by the slips; the final rows after the totals; and the totals, the amounts
 // outside any row.
 struct ReturnRows {
     using Row = std::array<const char*, 3>;

@@ -4,7 +4,8 @@
 // "TempleteKodeNoBukti" and saved under its number; a slip opened from the
 // slip list is changed in place and the list comes back afterwards. The
 // boxes show the slip record and follow every recomputation of the class;
-// what is typed reaches the record through the class's setters only.
+// what is typed reaches the record through the class's set, by the cell
+// its box shows (boxCells).
 
 #include <QHash>
 #include <QWidget>
