@@ -101,23 +101,17 @@ double CF113201::doubleCell(QStringView cell) const {
     return store::doubleCell(rs2126Form_, cell);
 }
 
-void CF113201::aJmlB175(double v) {
+void CF113201::set(const char* cell, const QVariant& v) {
+    const cells::Cell* c = cells::cellNamed(cellsF113201(), cell);
+    if (!c || c->rule != Rule2126::Credited) return setCell(QString::fromLatin1(cell), v);
     try {
-        rs2126Form_.setValue(QStringLiteral("JmlB175"), v);
+        rs2126Form_.setValue(c->field(), v.toDouble());
         // The same formula, operands in the same order, as the totals.
         rs2126Form_.setValue(QStringLiteral("JmlB185"),
-                             vb::Sub(rs2126Form_.value(QStringLiteral("JmlB165")), v));
+                             vb::Sub(rs2126Form_.value(QStringLiteral("JmlB165")), v.toDouble()));
     } catch (const mv::Error& e) {
         mv::showError(e);
     }
-}
-
-void CF113201::aDtB(const QDate& d) {
-    setCell(u"dtb", d);
-}
-
-void CF113201::aTGL_LAPOR(const QDate& d) {
-    setCell(u"TGL_LAPOR", d);
 }
 
 QDate CF113201::aDtB() const {
@@ -325,7 +319,7 @@ std::optional<double> CF113201::aJumlahBP(const QString& sNPWP, int iKdPemb, int
 
 namespace {
 
-class Return2126 final : public MarkedReturnClass<&cellsF113201> {
+class Return2126 final : public ReturnClass {
   public:
     QString formCode() const override { return returnForm(); }
     QString taxKind() const override { return Family2126::taxKind(); }
@@ -356,6 +350,7 @@ class Return2126 final : public MarkedReturnClass<&cellsF113201> {
         return *ssp + *pbk;
     }
     QString reportDateCell() const override { return QStringLiteral("TGL_LAPOR"); }
+    const cells::Table* cellTable() const override { return &cellsF113201(); }
 
   private:
     CF113201 ret_;

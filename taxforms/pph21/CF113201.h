@@ -39,9 +39,9 @@ class CF113201 {
 
     // The deposit date `dtb` and the return date `TGL_LAPOR` of the loaded
     // record. Reading an empty one shows the failure and gives 30/12/1899.
-    void aDtB(const QDate& d);
+    void aDtB(const QDate& d) { set("dtb", d); }
     QDate aDtB() const;
-    void aTGL_LAPOR(const QDate& d);
+    void aTGL_LAPOR(const QDate& d) { set("TGL_LAPOR", d); }
     QDate aTGL_LAPOR() const;
 
     // Writes the loaded record back as the stored return's DAT_FORM (no
@@ -76,67 +76,71 @@ class CF113201 {
     bool totalUnwatched() { return total(false); }
 
     // ---- Cells (in memory until pUpdate; a failure shows and leaves the
-    // cell as it was). The value goes into the cell unchanged.
-    void aB13(double v) { setCell(u"B13", v); }
-    void aB14(double v) { setCell(u"B14", v); }
-    void aB15(double v) { setCell(u"B15", v); }
+    // cell as it was). A cell takes a value by the rule of the return's
+    // table (Cells2126.h): the overpayment credited moves the tax left
+    // due; any other cell, and a name the table lacks, takes the value
+    // unchanged.
+    void set(const char* cell, const QVariant& v);
+    void aB13(double v) { set("B13", v); }
+    void aB14(double v) { set("B14", v); }
+    void aB15(double v) { set("B15", v); }
     // Line 2 of the form has no cells; these fail as a missing cell does.
-    void aB23(double v) { setCell(u"B23", v); }
-    void aB24(double v) { setCell(u"B24", v); }
-    void aB33(double v) { setCell(u"B33", v); }
-    void aB34(double v) { setCell(u"B34", v); }
-    void aB35(double v) { setCell(u"B35", v); }
-    void aB43(double v) { setCell(u"B43", v); }
-    void aB44(double v) { setCell(u"B44", v); }
-    void aB45(double v) { setCell(u"B45", v); }
-    void aB53(double v) { setCell(u"B53", v); }
-    void aB54(double v) { setCell(u"B54", v); }
-    void aB55(double v) { setCell(u"B55", v); }
-    void aB63(double v) { setCell(u"B63", v); }
-    void aB64(double v) { setCell(u"B64", v); }
-    void aB65(double v) { setCell(u"B65", v); }
-    void aB73(double v) { setCell(u"B73", v); }
-    void aB74(double v) { setCell(u"B74", v); }
-    void aB75(double v) { setCell(u"B75", v); }
-    void aB83(double v) { setCell(u"B83", v); }
-    void aB84(double v) { setCell(u"B84", v); }
-    void aB85(double v) { setCell(u"B85", v); }
-    void aB93(double v) { setCell(u"B93", v); }
-    void aB94(double v) { setCell(u"B94", v); }
-    void aB95(double v) { setCell(u"B95", v); }
-    void aB103(double v) { setCell(u"B103", v); }
-    void aB104(double v) { setCell(u"B104", v); }
-    void aB105(double v) { setCell(u"B105", v); }
-    void aB113(double v) { setCell(u"B113", v); }
-    void aB114(double v) { setCell(u"B114", v); }
-    void aB115(double v) { setCell(u"B115", v); }
-    void aB123(double v) { setCell(u"B123", v); }
-    void aB124(double v) { setCell(u"B124", v); }
-    void aB125(double v) { setCell(u"B125", v); }
-    void aB133(double v) { setCell(u"B133", v); }
-    void aB134(double v) { setCell(u"B134", v); }
-    void aB135(double v) { setCell(u"B135", v); }
-    void aB143(double v) { setCell(u"B143", v); }
-    void aB144(double v) { setCell(u"B144", v); }
-    void aB145(double v) { setCell(u"B145", v); }
-    void aB153(double v) { setCell(u"B153", v); }
-    void aB154(double v) { setCell(u"B154", v); }
-    void aB155(double v) { setCell(u"B155", v); }
+    void aB23(double v) { set("B23", v); }
+    void aB24(double v) { set("B24", v); }
+    void aB33(double v) { set("B33", v); }
+    void aB34(double v) { set("B34", v); }
+    void aB35(double v) { set("B35", v); }
+    void aB43(double v) { set("B43", v); }
+    void aB44(double v) { set("B44", v); }
+    void aB45(double v) { set("B45", v); }
+    void aB53(double v) { set("B53", v); }
+    void aB54(double v) { set("B54", v); }
+    void aB55(double v) { set("B55", v); }
+    void aB63(double v) { set("B63", v); }
+    void aB64(double v) { set("B64", v); }
+    void aB65(double v) { set("B65", v); }
+    void aB73(double v) { set("B73", v); }
+    void aB74(double v) { set("B74", v); }
+    void aB75(double v) { set("B75", v); }
+    void aB83(double v) { set("B83", v); }
+    void aB84(double v) { set("B84", v); }
+    void aB85(double v) { set("B85", v); }
+    void aB93(double v) { set("B93", v); }
+    void aB94(double v) { set("B94", v); }
+    void aB95(double v) { set("B95", v); }
+    void aB103(double v) { set("B103", v); }
+    void aB104(double v) { set("B104", v); }
+    void aB105(double v) { set("B105", v); }
+    void aB113(double v) { set("B113", v); }
+    void aB114(double v) { set("B114", v); }
+    void aB115(double v) { set("B115", v); }
+    void aB123(double v) { set("B123", v); }
+    void aB124(double v) { set("B124", v); }
+    void aB125(double v) { set("B125", v); }
+    void aB133(double v) { set("B133", v); }
+    void aB134(double v) { set("B134", v); }
+    void aB135(double v) { set("B135", v); }
+    void aB143(double v) { set("B143", v); }
+    void aB144(double v) { set("B144", v); }
+    void aB145(double v) { set("B145", v); }
+    void aB153(double v) { set("B153", v); }
+    void aB154(double v) { set("B154", v); }
+    void aB155(double v) { set("B155", v); }
     // JmlB175, then JmlB185 = JmlB165 - the value (empty when JmlB165 is).
-    void aJmlB175(double v);
-    void aB193(double v) { setCell(u"B193", v); }
-    void aB194(double v) { setCell(u"B194", v); }
-    void aB195(double v) { setCell(u"B195", v); }
-    void aB203(double v) { setCell(u"B203", v); }
-    void aB204(double v) { setCell(u"B204", v); }
-    void aB205(double v) { setCell(u"B205", v); }
+    void aJmlB175(double v) { set("JmlB175", v); }
+    void aB193(double v) { set("B193", v); }
+    void aB194(double v) { set("B194", v); }
+    void aB195(double v) { set("B195", v); }
+    void aB203(double v) { set("B203", v); }
+    void aB204(double v) { set("B204", v); }
+    void aB205(double v) { set("B205", v); }
 
     // Attachment ticks (1 ticked, 0 not) and counts; an empty cell reads as
     // Null, a failed read as Empty.
-    void aCHKC1(const QVariant& v) { setCell(u"CHKC1", v); }
-    void aCHKC2(const QVariant& v) { setCell(u"CHKC2", v); }
-    void aCHKC3(const QVariant& v) { setCell(u"CHKC3", v); }
-    void aCHKC4(const QVariant& v) { setCell(u"CHKC4", v); }
+    void aCHKC1(const QVariant& v) { set("CHKC1", v); }
+    void aCHKC2(const QVariant& v) { set("CHKC2", v); }
+    void aCHKC3(const QVariant& v) { set("CHKC3", v); }
+    void aCHKC4(const QVariant& v) { set("CHKC4", v); }
     QVariant aCHKC1() const { return variantCell(u"CHKC1"); }
     QVariant aCHKC2() const { return variantCell(u"CHKC2"); }
     QVariant aCHKC3() const { return variantCell(u"CHKC3"); }
@@ -146,13 +150,13 @@ class CF113201 {
     QString aNPWP() const;
     // NmWP and AlmWP are no cells of the return; these fail as a missing
     // cell does.
-    void aNMWP(const QVariant& v) { setCell(u"NmWP", v); }
-    void aNPWPLT(const QVariant& v) { setCell(u"NPWPLT", v); }
-    void aNMWPLT(const QVariant& v) { setCell(u"NMWPLT", v); }
-    void aAlmWP(const QVariant& v) { setCell(u"AlmWP", v); }
-    void aC1(const QVariant& v) { setCell(u"C1", v); }
+    void aNMWP(const QVariant& v) { set("NmWP", v); }
+    void aNPWPLT(const QVariant& v) { set("NPWPLT", v); }
+    void aNMWPLT(const QVariant& v) { set("NMWPLT", v); }
+    void aAlmWP(const QVariant& v) { set("AlmWP", v); }
+    void aC1(const QVariant& v) { set("C1", v); }
     QVariant aC1() const { return variantCell(u"C1"); }
-    void aC4(const QVariant& v) { setCell(u"C4", v); }
+    void aC4(const QVariant& v) { set("C4", v); }
     QVariant aC4() const { return variantCell(u"C4"); }
 
     // ---- Correction copy. Copies the return, the list header and lines and

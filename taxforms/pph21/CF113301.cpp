@@ -23,7 +23,7 @@ QString s(const char* n) {
 // The slip's total, the sum of its tax cells.
 constexpr const char* kTotal = "JmlB6";
 
-const std::vector<cells::BoundCell<CF113301>>& table() {
+const cells::Table& table() {
     return cellsF113301();
 }
 
@@ -165,23 +165,41 @@ CF113301::CF113301() : SlipDocument(Family2126::taxKind(), slip21()) {}
 // ---------------------------------------------------------------------------
 // Cells
 
-void CF113301::setGrossWithTax(QStringView gross, QStringView tax, double v) {
+void CF113301::set(const char* name, const QVariant& v) {
+    const cells::Cell* cell = cells::cellNamed(table(), name);
+    switch (cell ? cell->rule : Rule2126::Plain) {
+        case Rule2126::BracketTax:
+            return setGrossWithTax(*cell, v.toDouble());
+        case Rule2126::ExpertsTax:
+            return setExpertsCell(*cell, v.toDouble());
+        case Rule2126::NoTariff:
+            return setCell(cell->field(), 0.0);
+        default:
+            return setCell(QString::fromLatin1(name), v);
+    }
+}
+
+void CF113301::setGrossWithTax(const cells::Cell& gross, double v) {
     shown([&] {
-        record_.setValue(gross.toString(), v);
-        const double base = PPh21Tax::thousands(vb::CDbl(record_.value(gross.toString())));
+        record_.setValue(gross.field(), v);
+        const double base = PPh21Tax::thousands(vb::CDbl(record_.value(gross.field())));
         const bool older = vb::IsTrue(vb::Less(record_.value(s("TH_PAJAK")), 2009));
         const double t = older ? pasal17Tax(base) : uu36Tax(base);
-        record_.setValue(tax.toString(), t);
+        record_.setValue(lineField(table(), gross, cells::Norm::Tax), t);
     });
 }
 
-void CF113301::setExpertsCell(QStringView name, double v) {
+void CF113301::setExpertsCell(const cells::Cell& cell, double v) {
     shown([&] {
-        record_.setValue(name.toString(), v);
+        record_.setValue(cell.field(), v);
         const bool surcharge =
             PPh21Tax::expertsSurcharge(record_.value(s("TH_PAJAK")), record_.value(s("NPWPLT")));
-        record_.setValue(s("B96"),
-                         PPh21Tax::expertsTax(number("B93"), number("B94"), number("B95"), surcharge));
+        const auto of = [&](cells::Norm norm) {
+            return vb::CDbl(record_.value(lineField(table(), cell, norm)));
+        };
+        record_.setValue(lineField(table(), cell, cells::Norm::Tax),
+                         PPh21Tax::expertsTax(of(cells::Norm::Gross), of(cells::Norm::Net),
+                                              of(cells::Norm::Rate), surcharge));
     });
 }
 

@@ -32,6 +32,7 @@
 #include <QVariant>
 #include <optional>
 
+#include "CellTable.h"
 #include "SlipDocument.h"
 
 class CF113301 : public SlipDocument {
@@ -80,25 +81,28 @@ class CF113301 : public SlipDocument {
 
     // ---- Cells and codes. A reader meeting an empty field (before the
     // normalisation) or no current record shows the failure and gives 0 or
-    // "". A writer stores the value into the current record, in memory.
+    // "". A writer puts the value into the current record, in memory, by
+    // the rule of the slip's table (Cells2126.h): a cell without one, and a
+    // name the table lacks, takes the value as given.
+    void set(const char* cell, const QVariant& v);
     int aJMLHARIKERJA() const { return intCell(u"JMLHARIKERJA"); }
-    void aJMLHARIKERJA(int v) { setCell(u"JMLHARIKERJA", v); }
+    void aJMLHARIKERJA(int v) { set("JMLHARIKERJA", v); }
     int aCMB1() const { return intCell(u"CMB1"); }
-    void aCMB1(int v) { setCell(u"CMB1", v); }
+    void aCMB1(int v) { set("CMB1", v); }
     int aCMB8() const { return intCell(u"CMB8"); }
-    void aCMB8(int v) { setCell(u"CMB8", v); }
+    void aCMB8(int v) { set("CMB8", v); }
     int aOPTPTKP1() const { return intCell(u"OPTPTKP1"); }
-    void aOPTPTKP1(int v) { setCell(u"OPTPTKP1", v); }
+    void aOPTPTKP1(int v) { set("OPTPTKP1", v); }
     int aOPTPTKP6() const { return intCell(u"OPTPTKP6"); }
-    void aOPTPTKP6(int v) { setCell(u"OPTPTKP6", v); }
+    void aOPTPTKP6(int v) { set("OPTPTKP6", v); }
     int aOPTPTKP8() const { return intCell(u"OPTPTKP8"); }
-    void aOPTPTKP8(int v) { setCell(u"OPTPTKP8", v); }
+    void aOPTPTKP8(int v) { set("OPTPTKP8", v); }
     int aJMLTNGGN1() const { return intCell(u"JMLTNGGN1"); }
-    void aJMLTNGGN1(int v) { setCell(u"JMLTNGGN1", v); }
+    void aJMLTNGGN1(int v) { set("JMLTNGGN1", v); }
     int aJMLTNGGN6() const { return intCell(u"JMLTNGGN6"); }
-    void aJMLTNGGN6(int v) { setCell(u"JMLTNGGN6", v); }
+    void aJMLTNGGN6(int v) { set("JMLTNGGN6", v); }
     int aJMLTNGGN8() const { return intCell(u"JMLTNGGN8"); }
-    void aJMLTNGGN8(int v) { setCell(u"JMLTNGGN8", v); }
+    void aJMLTNGGN8(int v) { set("JMLTNGGN8", v); }
     double aB16() const { return doubleCell(u"B16"); }
     double aB36() const { return doubleCell(u"B36"); }
     double aB46() const { return doubleCell(u"B46"); }
@@ -111,53 +115,53 @@ class CF113301 : public SlipDocument {
     QVariant aJmlB6() const { return variantCell(u"JmlB6"); }
     // The date of withholding, under two names.
     QVariant aTgl() const { return variantCell(u"DtP"); }
-    void aTgl(const QVariant& v) { setCell(u"DtP", v); }
+    void aTgl(const QVariant& v) { set("DtP", v); }
     QString aNPWP() const { return textCell(u"NPWP"); }
     using SlipDocument::aNPWPLT;
     QString aNPWPLT() const { return textCell(u"NPWPLT"); }
     QVariant aDtP() const { return variantCell(u"DtP"); }
-    void aDtP(const QVariant& v) { setCell(u"DtP", v); }
+    void aDtP(const QVariant& v) { set("DtP", v); }
 
-    void aB13(double v) { setCell(u"B13", v); }
-    void aB15(double v) { setCell(u"B15", v); }
-    void aB16(double v) { setCell(u"B16", v); }
+    void aB13(double v) { set("B13", v); }
+    void aB15(double v) { set("B15", v); }
+    void aB16(double v) { set("B16", v); }
     // Prizes and the two commission rows: the gross, and at once the row's
     // Pasal 17 tax of the gross rounded down to whole thousands (the older
     // brackets before tax year 2009, the 2008 law's from 2009). When the
     // brackets cannot be read the failure is shown and the tax keeps its
     // value.
-    void aB33(double v) { setGrossWithTax(u"B33", u"B36", v); }
-    void aB43(double v) { setGrossWithTax(u"B43", u"B46", v); }
-    void aB53(double v) { setGrossWithTax(u"B53", u"B56", v); }
+    void aB33(double v) { set("B33", v); }
+    void aB43(double v) { set("B43", v); }
+    void aB53(double v) { set("B53", v); }
     // These rows are taxed by the brackets: their tariff is always 0.
-    void aB35(double) { setCell(u"B35", 0.0); }
-    void aB45(double) { setCell(u"B45", 0.0); }
-    void aB55(double) { setCell(u"B55", 0.0); }
-    void aB65(double) { setCell(u"B65", 0.0); }
-    void aB85(double) { setCell(u"B85", 0.0); }
-    void aB36(double v) { setCell(u"B36", v); }
-    void aB46(double v) { setCell(u"B46", v); }
-    void aB56(double v) { setCell(u"B56", v); }
-    void aB63(double v) { setCell(u"B63", v); }
-    void aB66(double v) { setCell(u"B66", v); }
-    void aB73(double v) { setCell(u"B73", v); }
-    void aB75(double v) { setCell(u"B75", v); }
-    void aB76(double v) { setCell(u"B76", v); }
-    void aB83(double v) { setCell(u"B83", v); }
-    void aB86(double v) { setCell(u"B86", v); }
+    void aB35(double v) { set("B35", v); }
+    void aB45(double v) { set("B45", v); }
+    void aB55(double v) { set("B55", v); }
+    void aB65(double v) { set("B65", v); }
+    void aB85(double v) { set("B85", v); }
+    void aB36(double v) { set("B36", v); }
+    void aB46(double v) { set("B46", v); }
+    void aB56(double v) { set("B56", v); }
+    void aB63(double v) { set("B63", v); }
+    void aB66(double v) { set("B66", v); }
+    void aB73(double v) { set("B73", v); }
+    void aB75(double v) { set("B75", v); }
+    void aB76(double v) { set("B76", v); }
+    void aB83(double v) { set("B83", v); }
+    void aB86(double v) { set("B86", v); }
 
     // The experts' row: gross, net share (percent of gross) and tariff each
     // store their cell and recompute B96 from the three as they stand; B96
     // alone stores the value given. A later change of the payee's NPWP or of
     // the tax year does not recompute B96.
-    void aB93(double v) { setExpertsCell(u"B93", v); }
-    void aB94(double v) { setExpertsCell(u"B94", v); }
-    void aB95(double v) { setExpertsCell(u"B95", v); }
-    void aB96(double v) { setCell(u"B96", v); }
+    void aB93(double v) { set("B93", v); }
+    void aB94(double v) { set("B94", v); }
+    void aB95(double v) { set("B95", v); }
+    void aB96(double v) { set("B96", v); }
     // The record's field "Tanggal", passed through (the slip schema has no
     // such field, so both directions report the missing field).
     QVariant aTglPsl2126() const { return variantCell(u"Tanggal"); }
-    void aTglPsl2126(const QVariant& v) { setCell(u"Tanggal", v); }
+    void aTglPsl2126(const QVariant& v) { set("Tanggal", v); }
 
     // ---- Saving and deleting (see the top of this file).
     // Saves the slip under the record's NoBukti (found by the old number),
@@ -197,8 +201,8 @@ class CF113301 : public SlipDocument {
     bool carry() override { return pUpdD113201() && pUpdF113201(); }
     DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const override;
     Unreadable unreadable(int month, int year, int corr) const override;
-    void setGrossWithTax(QStringView gross, QStringView tax, double v);
-    void setExpertsCell(QStringView name, double v);
+    void setGrossWithTax(const cells::Cell& gross, double v);
+    void setExpertsCell(const cells::Cell& cell, double v);
     // The bracket taxes without their own message (they raise mv::Error).
     double pasal17Tax(double base) const;
     double uu36Tax(double base) const;

@@ -41,25 +41,38 @@ bool CF113302::surchargeFrom2009() const {
            PPh21Tax::npwpIsZero(record_.value(s("NPWPLT")));
 }
 
-void CF113302::aB13(double v) {
-    shown([&] {
-        record_.setValue(s("B13"), v);
-        // The gross itself is the base, in every tax year.
-        record_.setValue(s("B15"), severanceTax(number("B13")));
-    });
+void CF113302::set(const char* name, const QVariant& v) {
+    const cells::Cell* cell = cells::cellNamed(cellsF113302(), name);
+    switch (cell ? cell->rule : Rule2126::Plain) {
+        case Rule2126::SeveranceTax:
+            shown([&] {
+                record_.setValue(cell->field(), v.toDouble());
+                // The gross itself is the base, in every tax year.
+                record_.setValue(lineField(cellsF113302(), *cell, cells::Norm::Tax),
+                                 severanceTax(number(cell->name)));
+            });
+            return;
+        case Rule2126::ShareTax:
+            shown([&] {
+                record_.setValue(cell->field(), vb::CDbl(v));
+                recomputeShare(*cell);
+            });
+            return;
+        case Rule2126::NoTariff:
+            return setCell(cell->field(), 0.0);
+        default:
+            return setCell(QString::fromLatin1(name), v);
+    }
 }
 
-void CF113302::recomputeRow2() {
-    double tax = number("B23") * (number("B24") / 100);
+// The line's tax: its gross times its tariff in percent, times 1.2 for a
+// payee without NPWP from tax year 2009.
+void CF113302::recomputeShare(const cells::Cell& cell) {
+    const cells::Table& t = cellsF113302();
+    const auto of = [&](cells::Norm norm) { return vb::CDbl(record_.value(lineField(t, cell, norm))); };
+    double tax = of(cells::Norm::Gross) * (of(cells::Norm::Rate) / 100);
     if (surchargeFrom2009()) tax = tax * 1.2;
-    record_.setValue(s("B25"), tax);
-}
-
-void CF113302::setRow2Cell(QStringView name, const QVariant& v) {
-    shown([&] {
-        record_.setValue(name.toString(), vb::CDbl(v));
-        recomputeRow2();
-    });
+    record_.setValue(lineField(t, cell, cells::Norm::Tax), tax);
 }
 
 // ---------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <optional>
 
+#include "CellTable.h"
 #include "SlipDocument.h"
 
 class CF113302 : public SlipDocument {
@@ -63,22 +64,25 @@ class CF113302 : public SlipDocument {
     bool pUpdF113201();
 
     // ---- Cells. A failure shows and leaves the record as it was; a failed
-    // read gives Empty (0 for the doubles).
+    // read gives Empty (0 for the doubles). A cell takes a value by the rule
+    // of the slip's table (Cells2126.h); a cell without one, and a name the
+    // table lacks, takes it as given.
+    void set(const char* cell, const QVariant& v);
     QVariant aTgl() const { return variantCell(u"DtP"); }
     QVariant aDtP() const { return variantCell(u"DtP"); }
-    void aDtP(const QVariant& v) { setCell(u"DtP", v); }
+    void aDtP(const QVariant& v) { set("DtP", v); }
     // Row 1: the gross, and at once B15 = the severance-step tax of it (the
     // surcharge for a payee without NPWP from tax year 2009). When the steps
     // cannot be read the failure is shown and B15 keeps its value.
-    void aB13(double v);
+    void aB13(double v) { set("B13", v); }
     // Row 1 has no single tariff: B14 is always 0.
-    void aB14(double) { setCell(u"B14", 0.0); }
-    void aB15(double v) { setCell(u"B15", v); }
+    void aB14(double v) { set("B14", v); }
+    void aB15(double v) { set("B15", v); }
     // Row 2: gross or tariff, and at once B25 = B23 x B24 %, times 1.2 for a
     // payee without NPWP from tax year 2009.
-    void aB23(double v) { setRow2Cell(u"B23", v); }
-    void aB24(const QVariant& v) { setRow2Cell(u"B24", v); }
-    void aB25(double v) { setCell(u"B25", v); }
+    void aB23(double v) { set("B23", v); }
+    void aB24(const QVariant& v) { set("B24", v); }
+    void aB25(double v) { set("B25", v); }
     double aB15() const { return doubleCell(u"B15"); }
     double aB25() const { return doubleCell(u"B25"); }
     // The final slip has no cell B35: the read reports the missing cell.
@@ -101,8 +105,7 @@ class CF113302 : public SlipDocument {
     bool carry() override { return pUpdD113201() && pUpdF113201(); }
     DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const override;
     Unreadable unreadable(int month, int year, int corr) const override;
-    void setRow2Cell(QStringView name, const QVariant& v);
-    void recomputeRow2();
+    void recomputeShare(const cells::Cell& cell);
     double severanceTax(double base) const;
     bool surchargeFrom2009() const;
 };

@@ -27,11 +27,6 @@ std::vector<const char*> cellsOf(cells::Norm rule) {
     return cellsOfRule(cellsF113308_A(), rule);
 }
 
-// "A52" -> "5", "A102" -> "10".
-QString rowOf(QStringView cell) {
-    return cell.mid(1, cell.size() - 2).toString();
-}
-
 }  // namespace
 
 CF113308_A::CF113308_A() : SlipDocument(Family2126::taxKind(), slip26()) {}
@@ -57,35 +52,27 @@ SlipDocument::Unreadable CF113308_A::unreadable(int, int, int) const {
 // ---------------------------------------------------------------------------
 // Cells
 
-void CF113308_A::setRow(QStringView cell, const QVariant& v) {
-    const QString row = rowOf(cell);
-    if (!shown([&] { record_.setValue(cell.toString(), slips::entryDouble(v)); })) return;
-    shown([&] {
-        // The tariff is divided by 100 before the multiplication; the
-        // truncation of the normalisation depends on that order.
-        const QVariant tax =
-            vb::Mul(record_.value(u'A' + row + u'2'), vb::Div(record_.value(u'A' + row + u'4'), 100.0));
-        record_.setValue(u'A' + row + u'5', vb::CDbl(tax));
-    });
-}
-
-void CF113308_A::setRowTax(QStringView cell, const QVariant& v) {
-    shown([&] { record_.setValue(cell.toString(), slips::entryDouble(v)); });
-}
-
-void CF113308_A::setOther(QStringView cell, const QVariant& v) {
-    const QString row = rowOf(cell);
-    shown([&] {
-        record_.setValue(cell.toString(), v);
-        const QVariant gross = record_.value(u'A' + row + u'2');
-        const QVariant tariff = record_.value(u'A' + row + u'4');
-        QVariant tax;
-        if (row == u"8" || row == u"9")
-            tax = vb::Mul(gross, vb::Div(vb::Mul(tariff, record_.value(u'A' + row + u'3')), 10000.0));
-        else
-            tax = vb::Mul(gross, vb::Div(tariff, 100.0));
-        record_.setValue(u'A' + row + u'5', tax);
-    });
+void CF113308_A::set(const char* name, const QVariant& v) {
+    const cells::Table& t = cellsF113308_A();
+    const cells::Cell* cell = cells::cellNamed(t, name);
+    switch (cell ? cell->rule : Rule2126::Plain) {
+        case Rule2126::EnteredShareTax:
+            if (!shown([&] { record_.setValue(cell->field(), slips::entryDouble(v)); })) return;
+            shown([&] {
+                // The tariff is divided by 100 before the multiplication; the
+                // truncation of the normalisation depends on that order.
+                const QVariant tax =
+                    vb::Mul(record_.value(lineField(t, *cell, cells::Norm::Gross)),
+                            vb::Div(record_.value(lineField(t, *cell, cells::Norm::Rate)), 100.0));
+                record_.setValue(lineField(t, *cell, cells::Norm::Tax), vb::CDbl(tax));
+            });
+            return;
+        case Rule2126::EnteredTax:
+            shown([&] { record_.setValue(cell->field(), slips::entryDouble(v)); });
+            return;
+        default:
+            return setCell(QString::fromLatin1(name), v);
+    }
 }
 
 QDate CF113308_A::aDtP() const {

@@ -86,40 +86,42 @@ class CF113308_A : public SlipDocument {
     // tax, gross x (tariff / 100), unrounded; pHitPjk truncates it. Rows 5
     // to 7 take a number, an empty value (0) or a number typed as text;
     // the record holds no cell of rows 1 to 4 and 8 to 10, so their members
-    // fail as a missing cell does.
+    // fail as a missing cell does. A cell takes a value by the rule of the
+    // slip's table (Cells2126.h); any other, as given.
+    void set(const char* cell, const QVariant& v);
     QVariant aNPWP() const { return field(u"NPWP"); }
-    void aA12(const QVariant& v) { setOther(u"A12", v); }
-    void aA14(const QVariant& v) { setOther(u"A14", v); }
-    void aA15(const QVariant& v) { setField(u"A15", v); }
-    void aA22(const QVariant& v) { setOther(u"A22", v); }
-    void aA24(const QVariant& v) { setOther(u"A24", v); }
-    void aA25(const QVariant& v) { setField(u"A25", v); }
-    void aA32(const QVariant& v) { setOther(u"A32", v); }
-    void aA34(const QVariant& v) { setOther(u"A34", v); }
-    void aA35(const QVariant& v) { setField(u"A35", v); }
-    void aA42(const QVariant& v) { setOther(u"A42", v); }
-    void aA44(const QVariant& v) { setOther(u"A44", v); }
-    void aA45(const QVariant& v) { setField(u"A45", v); }
-    void aA52(const QVariant& v) { setRow(u"A52", v); }
-    void aA54(const QVariant& v) { setRow(u"A54", v); }
-    void aA55(const QVariant& v) { setRowTax(u"A55", v); }
-    void aA62(const QVariant& v) { setRow(u"A62", v); }
-    void aA64(const QVariant& v) { setRow(u"A64", v); }
-    void aA65(const QVariant& v) { setRowTax(u"A65", v); }
-    void aA72(const QVariant& v) { setRow(u"A72", v); }
-    void aA74(const QVariant& v) { setRow(u"A74", v); }
-    void aA75(const QVariant& v) { setRowTax(u"A75", v); }
-    void aA82(const QVariant& v) { setOther(u"A82", v); }
-    void aA83(const QVariant& v) { setOther(u"A83", v); }
-    void aA84(const QVariant& v) { setOther(u"A84", v); }
-    void aA85(const QVariant& v) { setField(u"A85", v); }
-    void aA92(const QVariant& v) { setOther(u"A92", v); }
-    void aA93(const QVariant& v) { setOther(u"A93", v); }
-    void aA94(const QVariant& v) { setOther(u"A94", v); }
-    void aA95(const QVariant& v) { setField(u"A95", v); }
-    void aA102(const QVariant& v) { setOther(u"A102", v); }
-    void aA104(const QVariant& v) { setOther(u"A104", v); }
-    void aA105(const QVariant& v) { setField(u"A105", v); }
+    void aA12(const QVariant& v) { set("A12", v); }
+    void aA14(const QVariant& v) { set("A14", v); }
+    void aA15(const QVariant& v) { set("A15", v); }
+    void aA22(const QVariant& v) { set("A22", v); }
+    void aA24(const QVariant& v) { set("A24", v); }
+    void aA25(const QVariant& v) { set("A25", v); }
+    void aA32(const QVariant& v) { set("A32", v); }
+    void aA34(const QVariant& v) { set("A34", v); }
+    void aA35(const QVariant& v) { set("A35", v); }
+    void aA42(const QVariant& v) { set("A42", v); }
+    void aA44(const QVariant& v) { set("A44", v); }
+    void aA45(const QVariant& v) { set("A45", v); }
+    void aA52(const QVariant& v) { set("A52", v); }
+    void aA54(const QVariant& v) { set("A54", v); }
+    void aA55(const QVariant& v) { set("A55", v); }
+    void aA62(const QVariant& v) { set("A62", v); }
+    void aA64(const QVariant& v) { set("A64", v); }
+    void aA65(const QVariant& v) { set("A65", v); }
+    void aA72(const QVariant& v) { set("A72", v); }
+    void aA74(const QVariant& v) { set("A74", v); }
+    void aA75(const QVariant& v) { set("A75", v); }
+    void aA82(const QVariant& v) { set("A82", v); }
+    void aA83(const QVariant& v) { set("A83", v); }
+    void aA84(const QVariant& v) { set("A84", v); }
+    void aA85(const QVariant& v) { set("A85", v); }
+    void aA92(const QVariant& v) { set("A92", v); }
+    void aA93(const QVariant& v) { set("A93", v); }
+    void aA94(const QVariant& v) { set("A94", v); }
+    void aA95(const QVariant& v) { set("A95", v); }
+    void aA102(const QVariant& v) { set("A102", v); }
+    void aA104(const QVariant& v) { set("A104", v); }
+    void aA105(const QVariant& v) { set("A105", v); }
     QVariant aA15() const { return field(u"A15"); }
     QVariant aA25() const { return field(u"A25"); }
     QVariant aA35() const { return field(u"A35"); }
@@ -131,7 +133,7 @@ class CF113308_A : public SlipDocument {
     QVariant aA95() const { return field(u"A95"); }
     QVariant aA105() const { return field(u"A105"); }
     QVariant aJmlA5() const { return field(u"JMLA5"); }
-    void aDtP(const QDate& v) { setField(u"DtP", v); }
+    void aDtP(const QDate& v) { set("DtP", v); }
     // An empty date shows the failure and reads 30/12/1899.
     QDate aDtP() const;
 
@@ -144,9 +146,5 @@ class CF113308_A : public SlipDocument {
     bool carry() override { return pUpdD113201() && pUpdF113201(); }
     DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const override;
     Unreadable unreadable(int, int, int) const override;
-    void setField(QStringView name, const QVariant& v) { setCell(name, v); }
     QVariant field(QStringView name) const { return variantCell(name); }
-    void setRow(QStringView cell, const QVariant& v);
-    void setRowTax(QStringView cell, const QVariant& v);
-    void setOther(QStringView cell, const QVariant& v);
 };

@@ -12,18 +12,15 @@
 
 namespace Family2126 {
 
-using cells::copying;
 using cells::Display;
 using cells::Kind;
-using cells::moves;
 using cells::Norm;
 
 namespace {
 
 // The gross and the tax of the return's rows from the row counted in
 // `first` to that counted in `last` add into the totals `gross` and `tax`.
-void sumRowsInto(std::vector<cells::BoundCell<CF113201>>& t, const char* first, const char* last,
-                 const char* gross, const char* tax) {
+void sumRowsInto(cells::Table& t, const char* first, const char* last, const char* gross, const char* tax) {
     auto row =
         std::find_if(t.begin(), t.end(), [first](const auto& c) { return qstricmp(c.name, first) == 0; });
     for (bool more = row != t.end(); more && row + 2 < t.end(); row += 3) {
@@ -33,85 +30,92 @@ void sumRowsInto(std::vector<cells::BoundCell<CF113201>>& t, const char* first, 
     }
 }
 
+// A count of recipients, shown as an amount is.
+cells::Cell count(const char* name) {
+    return {.name = name, .kind = Kind::Count, .display = Display::Amount};
+}
+cells::Cell amount(const char* name, const char* source = nullptr) {
+    return {.name = name, .kind = Kind::Amount, .source = source};
+}
+
 }  // namespace
 
 // The return: part B rows (recipients, gross, tax), the totals, the final
-// rows, the attachment ticks and counts. The boxes the return window types
-// into take the class's setters. Part B's rows and the final rows each add
-// into totals of their own (their returnCell).
-const std::vector<cells::BoundCell<CF113201>>& cellsF113201() {
-    using C = cells::BoundCell<CF113201>;
-    static const std::vector<cells::BoundCell<CF113201>> table = [] {
-        std::vector<C> t{
-            {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 0},
-            {"NmWPLT", Kind::Text, Display::Text, -1, nullptr, 0},
-            {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 0},
-            {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-            {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-            {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
-            {"dtb", Kind::Date, Display::Date, -1, nullptr, 0},
-            {"TGL_LAPOR", Kind::Date, Display::Date, -1, nullptr, 0},
-            {"B13", Kind::Count, Display::Amount, 3, &CF113201::aB13, 0},
-            {"B14", Kind::Amount, Display::Amount, 4, &CF113201::aB14, 0},
-            {"B15", Kind::Amount, Display::Amount, 5, &CF113201::aB15, 0},
-            {"B33", Kind::Count, Display::Amount, 8, &CF113201::aB33, 0},
-            {"B34", Kind::Amount, Display::Amount, 9, &CF113201::aB34, 0},
-            {"B35", Kind::Amount, Display::Amount, 10, &CF113201::aB35, 0},
-            {"B43", Kind::Count, Display::Amount, 11, &CF113201::aB43, 0},
-            copying(C{"B44", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B13"),
-            copying(C{"B45", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B16"),
-            {"B53", Kind::Count, Display::Amount, 14, &CF113201::aB53, 0},
-            copying(C{"B54", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B13"),
-            copying(C{"B55", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B16"),
-            {"B63", Kind::Count, Display::Amount, 17, &CF113201::aB63, 0},
-            copying(C{"B64", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B13"),
-            copying(C{"B65", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B16"),
-            {"B73", Kind::Count, Display::Amount, 20, &CF113201::aB73, 0},
-            copying(C{"B74", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B83"),
-            copying(C{"B75", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B86"),
-            {"B83", Kind::Count, Display::Amount, 23, &CF113201::aB83, 0},
-            copying(C{"B84", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B83"),
-            copying(C{"B85", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B86"),
-            {"B93", Kind::Count, Display::Amount, 26, &CF113201::aB93, 0},
-            {"B94", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"B95", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"B103", Kind::Count, Display::Amount, 29, &CF113201::aB103, 0},
-            {"B104", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"B105", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"B113", Kind::Count, Display::Amount, 32, &CF113201::aB113, 0},
-            {"B114", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"B115", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"B123", Kind::Count, Display::Amount, 35, &CF113201::aB123, 0},
-            {"B124", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"B125", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"B133", Kind::Count, Display::Amount, 38, &CF113201::aB133, 0},
-            {"B134", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"B135", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"B143", Kind::Count, Display::Amount, 41, &CF113201::aB143, 0},
-            copying(C{"B144", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B83"),
-            copying(C{"B145", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B86"),
-            {"B153", Kind::Count, Display::Amount, 44, &CF113201::aB153, 0},
-            {"B154", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"B155", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"JmlB164", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"JmlB165", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"JmlB175", Kind::Amount, Display::Amount, 49, &CF113201::aJmlB175, 0},
-            {"JmlB185", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"B193", Kind::Count, Display::Amount, 52, &CF113201::aB193, 0},
-            {"B194", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"B195", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"B203", Kind::Count, Display::Amount, 55, &CF113201::aB203, 0},
-            {"B204", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"B205", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"JmlB214", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"JmlB215", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"CHKC1", Kind::Count, Display::Amount, -1, nullptr, 0},
-            {"C1", Kind::Count, Display::Amount, 61, nullptr, 0},
-            {"CHKC2", Kind::Count, Display::Amount, -1, nullptr, 0},
-            {"CHKC3", Kind::Count, Display::Amount, -1, nullptr, 0},
-            {"CHKC4", Kind::Count, Display::Amount, -1, nullptr, 0},
-            {"C4", Kind::Count, Display::Amount, 62, nullptr, 0},
-        };
+// rows, the attachment ticks and counts. Part B's rows and the final rows
+// each add into totals of their own (their returnCell).
+const cells::Table& cellsF113201() {
+    static const cells::Table table = [] {
+        cells::Table t;
+        cells::append(t, {
+                             {.name = "NPWPLT", .kind = Kind::Text, .display = Display::Npwp},
+                             {.name = "NmWPLT", .kind = Kind::Text},
+                             {.name = "ALMLT", .kind = Kind::Text},
+                             {.name = "MS_PAJAK", .kind = Kind::Count},
+                             {.name = "TH_PAJAK", .kind = Kind::Count},
+                             {.name = "KD_PEMBETULAN_KE", .kind = Kind::Count},
+                             {.name = "dtb", .kind = Kind::Date},
+                             {.name = "TGL_LAPOR", .kind = Kind::Date},
+                             count("B13"),
+                             amount("B14"),
+                             amount("B15"),
+                             count("B33"),
+                             amount("B34"),
+                             amount("B35"),
+                             count("B43"),
+                             amount("B44", "B13"),
+                             amount("B45", "B16"),
+                             count("B53"),
+                             amount("B54", "B13"),
+                             amount("B55", "B16"),
+                             count("B63"),
+                             amount("B64", "B13"),
+                             amount("B65", "B16"),
+                             count("B73"),
+                             amount("B74", "B83"),
+                             amount("B75", "B86"),
+                             count("B83"),
+                             amount("B84", "B83"),
+                             amount("B85", "B86"),
+                             count("B93"),
+                             amount("B94"),
+                             amount("B95"),
+                             count("B103"),
+                             amount("B104"),
+                             amount("B105"),
+                             count("B113"),
+                             amount("B114"),
+                             amount("B115"),
+                             count("B123"),
+                             amount("B124"),
+                             amount("B125"),
+                             count("B133"),
+                             amount("B134"),
+                             amount("B135"),
+                             count("B143"),
+                             amount("B144", "B83"),
+                             amount("B145", "B86"),
+                             count("B153"),
+                             amount("B154"),
+                             amount("B155"),
+                             amount("JmlB164"),
+                             amount("JmlB165"),
+                             {.name = "JmlB175", .kind = Kind::Amount, .rule = Rule2126::Credited},
+                             amount("JmlB185"),
+                             count("B193"),
+                             amount("B194"),
+                             amount("B195"),
+                             count("B203"),
+                             amount("B204"),
+                             amount("B205"),
+                             amount("JmlB214"),
+                             amount("JmlB215"),
+                             count("CHKC1"),
+                             count("C1"),
+                             count("CHKC2"),
+                             count("CHKC3"),
+                             count("CHKC4"),
+                             count("C4"),
+                         });
         sumRowsInto(t, "B13", "B153", "JmlB164", "JmlB165");
         sumRowsInto(t, "B193", "B203", "JmlB214", "JmlB215");
         // The count of payment slips beside the first tick, that of the
@@ -130,6 +134,18 @@ const std::vector<cells::BoundCell<CF113201>>& cellsF113201() {
     return table;
 }
 
+namespace {
+
+// Whether a slip moves a return cell when it is saved or deleted.
+bool movedBySlips(const char* cell) {
+    for (const cells::Table* slip : {&cellsF113301(), &cellsF113302(), &cellsF113308_A()})
+        for (const cells::Cell& c : *slip)
+            if (c.returnCell && qstricmp(c.returnCell, cell) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
 const ReturnRows& returnRows() {
     static const ReturnRows rows = [] {
         const auto& t = cellsF113201();
@@ -142,8 +158,9 @@ const ReturnRows& returnRows() {
                 if (!out.totals.empty()) {
                     out.finals.push_back(cells);
                 } else {
-                    // The typed rows lead part B.
-                    if (t[i + 1].box >= 0 && out.typed == out.partB.size()) ++out.typed;
+                    // The typed rows lead part B: no slip feeds their gross.
+                    const bool typed = !t[i + 1].source && !movedBySlips(t[i + 1].name);
+                    if (typed && out.typed == out.partB.size()) ++out.typed;
                     out.partB.push_back(cells);
                 }
                 i += 2;
@@ -297,18 +314,17 @@ void sumReturnTotals(CellPlaces& cells) {
 // The slip list's header: the agent and the period, then each chapter's
 // totals, each naming the line cell it sums, and the totals of both
 // chapters, which name none.
-const std::vector<cells::BoundCell<CD113201>>& cellsD113201() {
-    static const std::vector<cells::BoundCell<CD113201>> table = [] {
-        using C = cells::BoundCell<CD113201>;
-        std::vector<C> t;
+const cells::Table& cellsD113201() {
+    static const cells::Table table = [] {
+        cells::Table t;
         cells::agentAndPeriod(t, "NPWP", "NmWP", "ALMWP");
         cells::append(t, {
-                             copying(C{"TOTA6", Kind::Amount, Display::Amount, -1, nullptr, 0}, "A6Details"),
-                             copying(C{"TOTA7", Kind::Amount, Display::Amount, -1, nullptr, 0}, "A7Details"),
-                             copying(C{"TOTB6", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B6Details"),
-                             copying(C{"TOTB7", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B7Details"),
-                             {"TOTAB6", Kind::Amount, Display::Amount, -1, nullptr, 0},
-                             {"TOTAB7", Kind::Amount, Display::Amount, -1, nullptr, 0},
+                             amount("TOTA6", "A6Details"),
+                             amount("TOTA7", "A7Details"),
+                             amount("TOTB6", "B6Details"),
+                             amount("TOTB7", "B7Details"),
+                             amount("TOTAB6"),
+                             amount("TOTAB7"),
                          });
         return t;
     }();
@@ -320,26 +336,28 @@ namespace {
 // A slip's line in a chapter of the list: the slip's period, a sequence,
 // the payee, the slip's number and date, its gross and its tax; the
 // chapters name their date and amounts after themselves.
-std::vector<cells::BoundCell<CD113201>> listLine(const char* date, const char* gross, const char* tax) {
-    return {
-        {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"NPWPdetails", Kind::Text, Display::Npwp, -1, nullptr, 0},
-        {"ALMdetails", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"NmWPdetails", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"NoBukti", Kind::Text, Display::Text, -1, nullptr, 0},
-        {date, Kind::Date, Display::Date, -1, nullptr, 0},
-        {gross, Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {tax, Kind::Amount, Display::Amount, -1, nullptr, 0},
-    };
+cells::Table listLine(const char* date, const char* gross, const char* tax) {
+    cells::Table t;
+    cells::append(t, {
+                         {.name = "MS_PAJAK", .kind = Kind::Count},
+                         {.name = "TH_PAJAK", .kind = Kind::Count},
+                         {.name = "SEQ", .kind = Kind::Count},
+                         {.name = "NPWPdetails", .kind = Kind::Text, .display = Display::Npwp},
+                         {.name = "ALMdetails", .kind = Kind::Text},
+                         {.name = "NmWPdetails", .kind = Kind::Text},
+                         {.name = "NoBukti", .kind = Kind::Text},
+                         {.name = date, .kind = Kind::Date},
+                         amount(gross),
+                         amount(tax),
+                     });
+    return t;
 }
 
 }  // namespace
 
-const std::vector<cells::BoundCell<CD113201>>& cellsD113201Line(int chapter) {
-    static const std::vector<cells::BoundCell<CD113201>> a = listLine("DtA5details", "A6Details", "A7Details");
-    static const std::vector<cells::BoundCell<CD113201>> b = listLine("DtB5details", "B6Details", "B7Details");
+const cells::Table& cellsD113201Line(int chapter) {
+    static const cells::Table a = listLine("DtA5details", "A6Details", "A7Details");
+    static const cells::Table b = listLine("DtB5details", "B6Details", "B7Details");
     return chapter == 0 ? a : b;
 }
 
@@ -361,121 +379,310 @@ const ListTotals& listTotals() {
     return totals;
 }
 
-const std::vector<cells::BoundCell<CF113301>>& cellsF113301() {
-    using C = cells::BoundCell<CF113301>;
-    static const std::vector<cells::BoundCell<CF113301>> table{
-        {"NPWP", Kind::Text, Display::Npwp, 0, nullptr, 0},
-        {"NmWP", Kind::Text, Display::Text, 1, nullptr, 0},
-        {"ALM", Kind::Text, Display::Text, 29, nullptr, 0},
-        {"MS_PAJAK", Kind::Count, Display::Whole, 63, nullptr, 0},
-        {"TH_PAJAK", Kind::Count, Display::Whole, 64, nullptr, 0},
-        {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, 28, nullptr, 0},
-        {"NMWPLT", Kind::Text, Display::Text, 4, nullptr, 6},
-        {"ALMLT", Kind::Text, Display::Text, 5, nullptr, 7},
-        {"NoBukti", Kind::Text, Display::Text, 2, nullptr, 8},
-        {"B13", Kind::Amount, Display::Amount, 6, &CF113301::aB13, 14, Norm::Gross},
-        {"B15", Kind::Rate, Display::Rate, 31, &CF113301::aB15, 15, Norm::Rate},
-        {"B16", Kind::Amount, Display::Amount, 7, &CF113301::aB16, 16, Norm::Tax},
-        moves(C{"B33", Kind::Amount, Display::Amount, 10, &CF113301::aB33, 17, Norm::Gross}, "B144"),
-        {"B35", Kind::Rate, Display::Rate, 33, &CF113301::aB35, 18, Norm::Rate},
-        moves(C{"B36", Kind::Amount, Display::Amount, 11, &CF113301::aB36, 19, Norm::Tax}, "B145"),
-        moves(C{"B43", Kind::Amount, Display::Amount, 12, &CF113301::aB43, 20, Norm::Gross}, "B104"),
-        {"B45", Kind::Rate, Display::Rate, 34, &CF113301::aB45, 21, Norm::Rate},
-        moves(C{"B46", Kind::Amount, Display::Amount, 13, &CF113301::aB46, 22, Norm::Tax}, "B105"),
-        moves(C{"B53", Kind::Amount, Display::Amount, 14, &CF113301::aB53, 23, Norm::Gross}, "B114"),
-        {"B55", Kind::Rate, Display::Rate, 35, &CF113301::aB55, 24, Norm::Rate},
-        moves(C{"B56", Kind::Amount, Display::Amount, 15, &CF113301::aB56, 25, Norm::Tax}, "B115"),
-        moves(C{"B63", Kind::Amount, Display::Amount, 16, &CF113301::aB63, 28, Norm::Gross}, "B124"),
-        {"B65", Kind::Rate, Display::Rate, 36, &CF113301::aB65, 29, Norm::Rate},
-        moves(C{"B66", Kind::Amount, Display::Amount, 17, &CF113301::aB66, 30, Norm::Tax}, "B125"),
-        moves(C{"B73", Kind::Amount, Display::Amount, 18, &CF113301::aB73, 31, Norm::Gross}, "B94"),
-        {"B75", Kind::Rate, Display::Rate, 37, &CF113301::aB75, 32, Norm::Rate},
-        moves(C{"B76", Kind::Amount, Display::Amount, 19, &CF113301::aB76, 33, Norm::Tax}, "B95"),
-        {"B83", Kind::Amount, Display::Amount, 20, &CF113301::aB83, 37, Norm::Gross},
-        {"B85", Kind::Rate, Display::Rate, 38, &CF113301::aB85, 38, Norm::Rate},
-        {"B86", Kind::Amount, Display::Amount, 21, &CF113301::aB86, 39, Norm::Tax},
-        moves(C{"B93", Kind::Amount, Display::Amount, 22, &CF113301::aB93, 40, Norm::Gross}, "B134"),
-        {"B94", Kind::Rate, Display::Rate, 23, &CF113301::aB94, 41, Norm::Net, cells::limitsOf(Kind::Rate),
-         50},
-        {"B95", Kind::Rate, Display::Rate, 39, &CF113301::aB95, 42, Norm::Rate},
-        moves(C{"B96", Kind::Amount, Display::Amount, 24, &CF113301::aB96, 43, Norm::Tax}, "B135"),
-        {"JmlB6", Kind::Amount, Display::Amount, 25, nullptr, 51},
-        {"INVOICE", Kind::Text, Display::Text, 49, nullptr, 52},
-        {"DtP", Kind::Date, Display::Date, -1, nullptr, 9},
-        {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 5},
-        {"JMLTNGGN1", Kind::Count, Display::Whole, -1, nullptr, 12, Norm::None, cells::limitsOf(Kind::Count),
-         0},
-        {"JMLHARIKERJA", Kind::Count, Display::Whole, -1, nullptr, 13, Norm::None,
-         cells::limitsOf(Kind::Count), 0},
-        {"OPTPTKP1", Kind::Count, Display::Whole, -1, nullptr, 11, Norm::None, cells::limitsOf(Kind::Count),
-         0},
-        {"CMB1", Kind::Count, Display::Whole, -1, nullptr, 10, Norm::None, cells::limitsOf(Kind::Count), 0},
-        {"OPTPTKP6", Kind::Count, Display::Whole, -1, nullptr, 26, Norm::None, cells::limitsOf(Kind::Count),
-         0},
-        {"JMLTNGGN6", Kind::Count, Display::Whole, -1, nullptr, 27, Norm::None, cells::limitsOf(Kind::Count),
-         0},
-        {"OPTPTKP8", Kind::Count, Display::Whole, -1, nullptr, 34, Norm::None, cells::limitsOf(Kind::Count),
-         0},
-        {"JMLTNGGN8", Kind::Count, Display::Whole, -1, nullptr, 35, Norm::None, cells::limitsOf(Kind::Count),
-         0},
-        {"CMB8", Kind::Count, Display::Whole, -1, nullptr, 36, Norm::None, cells::limitsOf(Kind::Count), 0},
-    };
+namespace {
+
+// A code or a count of the PPh 21 slip, 0 when empty.
+cells::Cell code(const char* name, int column) {
+    return {.name = name, .kind = Kind::Count, .exportColumn = column, .whenEmpty = 0};
+}
+
+}  // namespace
+
+// The PPh 21 slip: its eight lines, each gross, tariff (row 8 also its net
+// share) and tax sharing the line's number.
+const cells::Table& cellsF113301() {
+    using namespace Rule2126;
+    static const cells::Table table = [] {
+        cells::Table t;
+        cells::append(
+            t,
+            {
+                {.name = "NPWP", .kind = Kind::Text, .display = Display::Npwp},
+                {.name = "NmWP", .kind = Kind::Text},
+                {.name = "ALM", .kind = Kind::Text},
+                {.name = "MS_PAJAK", .kind = Kind::Count},
+                {.name = "TH_PAJAK", .kind = Kind::Count},
+                {.name = "KD_PEMBETULAN_KE", .kind = Kind::Count},
+                {.name = "NMWPLT", .kind = Kind::Text, .exportColumn = 6},
+                {.name = "ALMLT", .kind = Kind::Text, .exportColumn = 7},
+                {.name = "NoBukti", .kind = Kind::Text, .exportColumn = 8},
+                {.name = "B13", .kind = Kind::Amount, .exportColumn = 14, .norm = Norm::Gross, .line = "1"},
+                {.name = "B15", .kind = Kind::Rate, .exportColumn = 15, .norm = Norm::Rate, .line = "1"},
+                {.name = "B16", .kind = Kind::Amount, .exportColumn = 16, .norm = Norm::Tax, .line = "1"},
+                {.name = "B33",
+                 .kind = Kind::Amount,
+                 .exportColumn = 17,
+                 .norm = Norm::Gross,
+                 .returnCell = "B144",
+                 .line = "2",
+                 .rule = BracketTax},
+                {.name = "B35",
+                 .kind = Kind::Rate,
+                 .exportColumn = 18,
+                 .norm = Norm::Rate,
+                 .line = "2",
+                 .rule = NoTariff},
+                {.name = "B36",
+                 .kind = Kind::Amount,
+                 .exportColumn = 19,
+                 .norm = Norm::Tax,
+                 .returnCell = "B145",
+                 .line = "2"},
+                {.name = "B43",
+                 .kind = Kind::Amount,
+                 .exportColumn = 20,
+                 .norm = Norm::Gross,
+                 .returnCell = "B104",
+                 .line = "3",
+                 .rule = BracketTax},
+                {.name = "B45",
+                 .kind = Kind::Rate,
+                 .exportColumn = 21,
+                 .norm = Norm::Rate,
+                 .line = "3",
+                 .rule = NoTariff},
+                {.name = "B46",
+                 .kind = Kind::Amount,
+                 .exportColumn = 22,
+                 .norm = Norm::Tax,
+                 .returnCell = "B105",
+                 .line = "3"},
+                {.name = "B53",
+                 .kind = Kind::Amount,
+                 .exportColumn = 23,
+                 .norm = Norm::Gross,
+                 .returnCell = "B114",
+                 .line = "4",
+                 .rule = BracketTax},
+                {.name = "B55",
+                 .kind = Kind::Rate,
+                 .exportColumn = 24,
+                 .norm = Norm::Rate,
+                 .line = "4",
+                 .rule = NoTariff},
+                {.name = "B56",
+                 .kind = Kind::Amount,
+                 .exportColumn = 25,
+                 .norm = Norm::Tax,
+                 .returnCell = "B115",
+                 .line = "4"},
+                {.name = "B63",
+                 .kind = Kind::Amount,
+                 .exportColumn = 28,
+                 .norm = Norm::Gross,
+                 .returnCell = "B124",
+                 .line = "5"},
+                {.name = "B65",
+                 .kind = Kind::Rate,
+                 .exportColumn = 29,
+                 .norm = Norm::Rate,
+                 .line = "5",
+                 .rule = NoTariff},
+                {.name = "B66",
+                 .kind = Kind::Amount,
+                 .exportColumn = 30,
+                 .norm = Norm::Tax,
+                 .returnCell = "B125",
+                 .line = "5"},
+                {.name = "B73",
+                 .kind = Kind::Amount,
+                 .exportColumn = 31,
+                 .norm = Norm::Gross,
+                 .returnCell = "B94",
+                 .line = "6"},
+                {.name = "B75", .kind = Kind::Rate, .exportColumn = 32, .norm = Norm::Rate, .line = "6"},
+                {.name = "B76",
+                 .kind = Kind::Amount,
+                 .exportColumn = 33,
+                 .norm = Norm::Tax,
+                 .returnCell = "B95",
+                 .line = "6"},
+                {.name = "B83", .kind = Kind::Amount, .exportColumn = 37, .norm = Norm::Gross, .line = "7"},
+                {.name = "B85",
+                 .kind = Kind::Rate,
+                 .exportColumn = 38,
+                 .norm = Norm::Rate,
+                 .line = "7",
+                 .rule = NoTariff},
+                {.name = "B86", .kind = Kind::Amount, .exportColumn = 39, .norm = Norm::Tax, .line = "7"},
+                {.name = "B93",
+                 .kind = Kind::Amount,
+                 .exportColumn = 40,
+                 .norm = Norm::Gross,
+                 .returnCell = "B134",
+                 .line = "8",
+                 .rule = ExpertsTax},
+                {.name = "B94",
+                 .kind = Kind::Rate,
+                 .exportColumn = 41,
+                 .norm = Norm::Net,
+                 .whenEmpty = 50,
+                 .line = "8",
+                 .rule = ExpertsTax},
+                {.name = "B95",
+                 .kind = Kind::Rate,
+                 .exportColumn = 42,
+                 .norm = Norm::Rate,
+                 .line = "8",
+                 .rule = ExpertsTax},
+                {.name = "B96",
+                 .kind = Kind::Amount,
+                 .exportColumn = 43,
+                 .norm = Norm::Tax,
+                 .returnCell = "B135",
+                 .line = "8"},
+                {.name = "JmlB6", .kind = Kind::Amount, .exportColumn = 51},
+                {.name = "INVOICE", .kind = Kind::Text, .exportColumn = 52},
+                {.name = "DtP", .kind = Kind::Date, .exportColumn = 9},
+                {.name = "NPWPLT", .kind = Kind::Text, .display = Display::Npwp, .exportColumn = 5},
+                code("JMLTNGGN1", 12),
+                code("JMLHARIKERJA", 13),
+                code("OPTPTKP1", 11),
+                code("CMB1", 10),
+                code("OPTPTKP6", 26),
+                code("JMLTNGGN6", 27),
+                code("OPTPTKP8", 34),
+                code("JMLTNGGN8", 35),
+                code("CMB8", 36),
+            });
+        return t;
+    }();
     return table;
 }
 
-const std::vector<cells::BoundCell<CF113302>>& cellsF113302() {
-    using C = cells::BoundCell<CF113302>;
-    static const std::vector<cells::BoundCell<CF113302>> table{
-        {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
-        {"NoBukti", Kind::Text, Display::Text, -1, nullptr, 8},
-        {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"NmWP", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 7},
-        moves(C{"B13", Kind::Amount, Display::Amount, 4, nullptr, 14, Norm::Gross}, "B194"),
-        {"B14", Kind::Rate, Display::Rate, 13, nullptr, 15, Norm::Rate},
-        moves(C{"B15", Kind::Amount, Display::Amount, 5, nullptr, 16, Norm::Tax}, "B195"),
-        moves(C{"B23", Kind::Amount, Display::Amount, 6, nullptr, 17, Norm::Gross}, "B204"),
-        {"B24", Kind::Rate, Display::Rate, 7, nullptr, 18, Norm::Rate},
-        moves(C{"B25", Kind::Amount, Display::Amount, 8, nullptr, 19, Norm::Tax}, "B205"),
-        {"JmlB5", Kind::Amount, Display::Amount, -1, nullptr, 51},
-        {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 6},
-        {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 5},
-        {"DtP", Kind::Date, Display::Date, -1, nullptr, 9},
-        {"INVOICE", Kind::Text, Display::Text, -1, nullptr, 52},
-    };
+// The final PPh 21 slip: the severance pay, taxed by the steps, and the
+// state's honoraria, taxed at their tariff.
+const cells::Table& cellsF113302() {
+    using namespace Rule2126;
+    static const cells::Table table = [] {
+        cells::Table t;
+        cells::append(t,
+                      {
+                          {.name = "NPWP", .kind = Kind::Text, .display = Display::Npwp},
+                          {.name = "NoBukti", .kind = Kind::Text, .exportColumn = 8},
+                          {.name = "ALM", .kind = Kind::Text},
+                          {.name = "NmWP", .kind = Kind::Text},
+                          {.name = "MS_PAJAK", .kind = Kind::Count},
+                          {.name = "TH_PAJAK", .kind = Kind::Count},
+                          {.name = "KD_PEMBETULAN_KE", .kind = Kind::Count},
+                          {.name = "ALMLT", .kind = Kind::Text, .exportColumn = 7},
+                          {.name = "B13",
+                           .kind = Kind::Amount,
+                           .exportColumn = 14,
+                           .norm = Norm::Gross,
+                           .returnCell = "B194",
+                           .line = "1",
+                           .rule = SeveranceTax},
+                          {.name = "B14",
+                           .kind = Kind::Rate,
+                           .exportColumn = 15,
+                           .norm = Norm::Rate,
+                           .line = "1",
+                           .rule = NoTariff},
+                          {.name = "B15",
+                           .kind = Kind::Amount,
+                           .exportColumn = 16,
+                           .norm = Norm::Tax,
+                           .returnCell = "B195",
+                           .line = "1"},
+                          {.name = "B23",
+                           .kind = Kind::Amount,
+                           .exportColumn = 17,
+                           .norm = Norm::Gross,
+                           .returnCell = "B204",
+                           .line = "2",
+                           .rule = ShareTax},
+                          {.name = "B24",
+                           .kind = Kind::Rate,
+                           .exportColumn = 18,
+                           .norm = Norm::Rate,
+                           .line = "2",
+                           .rule = ShareTax},
+                          {.name = "B25",
+                           .kind = Kind::Amount,
+                           .exportColumn = 19,
+                           .norm = Norm::Tax,
+                           .returnCell = "B205",
+                           .line = "2"},
+                          {.name = "JmlB5", .kind = Kind::Amount, .exportColumn = 51},
+                          {.name = "NMWPLT", .kind = Kind::Text, .exportColumn = 6},
+                          {.name = "NPWPLT", .kind = Kind::Text, .display = Display::Npwp, .exportColumn = 5},
+                          {.name = "DtP", .kind = Kind::Date, .exportColumn = 9},
+                          {.name = "INVOICE", .kind = Kind::Text, .exportColumn = 52},
+                      });
+        return t;
+    }();
     return table;
 }
 
-const std::vector<cells::BoundCell<CF113308_A, const QVariant&>>& cellsF113308_A() {
-    using C = cells::BoundCell<CF113308_A, const QVariant&>;
-    static const std::vector<cells::BoundCell<CF113308_A, const QVariant&>> table{
-        {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
-        {"DtP", Kind::Date, Display::Date, -1, nullptr, 9},
-        {"NoBukti", Kind::Text, Display::Text, -1, nullptr, 8},
-        {"NmWP", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 7},
-        moves(C{"A52", Kind::Amount, Display::Amount, 16, &CF113308_A::aA52, 28, Norm::Gross}, "B154"),
-        {"A54", Kind::Rate, Display::Rate, 17, &CF113308_A::aA54, 29, Norm::Rate},
-        moves(C{"A55", Kind::Amount, Display::Amount, 18, &CF113308_A::aA55, 30, Norm::Tax}, "B155"),
-        moves(C{"A62", Kind::Amount, Display::Amount, 19, &CF113308_A::aA62, 31, Norm::Gross}, "B154"),
-        {"A64", Kind::Rate, Display::Rate, 20, &CF113308_A::aA64, 32, Norm::Rate},
-        moves(C{"A65", Kind::Amount, Display::Amount, 21, &CF113308_A::aA65, 33, Norm::Tax}, "B155"),
-        moves(C{"A72", Kind::Amount, Display::Amount, 22, &CF113308_A::aA72, 37, Norm::Gross}, "B154"),
-        {"A74", Kind::Rate, Display::Rate, 23, &CF113308_A::aA74, 38, Norm::Rate},
-        moves(C{"A75", Kind::Amount, Display::Amount, 24, &CF113308_A::aA75, 39, Norm::Tax}, "B155"),
-        {"JMLA5", Kind::Amount, Display::Amount, -1, nullptr, 51},
-        {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 6},
-        {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 5},
-        {"INVOICE", Kind::Text, Display::Text, -1, nullptr, 52},
-    };
+// The PPh 26 slip: rows 5 to 7 of the paper form, each gross, tariff and
+// tax sharing the row's number; all three are taken as entered.
+const cells::Table& cellsF113308_A() {
+    using namespace Rule2126;
+    static const cells::Table table = [] {
+        cells::Table t;
+        cells::append(t, {
+                             {.name = "NPWP", .kind = Kind::Text, .display = Display::Npwp},
+                             {.name = "DtP", .kind = Kind::Date, .exportColumn = 9},
+                             {.name = "NoBukti", .kind = Kind::Text, .exportColumn = 8},
+                             {.name = "NmWP", .kind = Kind::Text},
+                             {.name = "ALM", .kind = Kind::Text},
+                             {.name = "MS_PAJAK", .kind = Kind::Count},
+                             {.name = "TH_PAJAK", .kind = Kind::Count},
+                             {.name = "KD_PEMBETULAN_KE", .kind = Kind::Count},
+                             {.name = "ALMLT", .kind = Kind::Text, .exportColumn = 7},
+                         });
+        const struct {
+            const char *gross, *tariff, *tax, *line;
+            int column;
+        } rows[] = {
+            {"A52", "A54", "A55", "5", 28}, {"A62", "A64", "A65", "6", 31}, {"A72", "A74", "A75", "7", 37}};
+        for (const auto& r : rows)
+            cells::append(t, {
+                                 {.name = r.gross,
+                                  .kind = Kind::Amount,
+                                  .exportColumn = r.column,
+                                  .norm = Norm::Gross,
+                                  .returnCell = "B154",
+                                  .line = r.line,
+                                  .rule = EnteredShareTax},
+                                 {.name = r.tariff,
+                                  .kind = Kind::Rate,
+                                  .exportColumn = r.column + 1,
+                                  .norm = Norm::Rate,
+                                  .line = r.line,
+                                  .rule = EnteredShareTax},
+                                 {.name = r.tax,
+                                  .kind = Kind::Amount,
+                                  .exportColumn = r.column + 2,
+                                  .norm = Norm::Tax,
+                                  .returnCell = "B155",
+                                  .line = r.line,
+                                  .rule = EnteredTax},
+                             });
+        cells::append(t,
+                      {
+                          {.name = "JMLA5", .kind = Kind::Amount, .exportColumn = 51},
+                          {.name = "NMWPLT", .kind = Kind::Text, .exportColumn = 6},
+                          {.name = "NPWPLT", .kind = Kind::Text, .display = Display::Npwp, .exportColumn = 5},
+                          {.name = "INVOICE", .kind = Kind::Text, .exportColumn = 52},
+                      });
+        return t;
+    }();
     return table;
+}
+
+std::vector<const char*> cellsOfRule(const cells::Table& table, cells::Norm rule) {
+    std::vector<const char*> out;
+    for (const auto& cell : table)
+        if (cell.norm == rule) out.push_back(cell.name);
+    return out;
+}
+
+QString lineField(const cells::Table& table, const cells::Cell& cell, cells::Norm norm) {
+    const cells::Cell* kept = cells::lineCell(table, cell.line, norm);
+    if (!kept) qFatal("The line of %s has no cell of that kind", cell.name);
+    return kept->field();
 }
 
 namespace {
@@ -495,8 +702,7 @@ const ReturnRows::Row* rowHolding(const char* cell) {
 // the honoraria's gross.
 constexpr std::array<std::array<const char*, 2>, 2> kKindCodes{{{"CMB1", "B13"}, {"CMB8", "B83"}}};
 
-template <class Form, class Value>
-SlipMoves movesOf(const std::vector<cells::BoundCell<Form, Value>>& slip, bool byKind) {
+SlipMoves movesOf(const cells::Table& slip, bool byKind) {
     SlipMoves out;
     const auto& ret = cellsF113201();
     if (byKind) {

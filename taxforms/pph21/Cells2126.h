@@ -6,28 +6,53 @@
 #include <memory>
 #include <vector>
 
-#include "CD113201.h"
-#include "CF113201.h"
-#include "CF113301.h"
-#include "CF113302.h"
-#include "CF113308_A.h"
 #include "CellTable.h"
+#include "mv/Database.h"
+
+// How the family's classes take a value of a cell (its `rule`, see
+// CellTable.h): the cells of one line share its `line`, and a rule that
+// works out a line's tax finds the line's gross, net share, tariff and tax
+// there by their normalisation.
+namespace Rule2126 {
+enum : int {
+    // Stored as given.
+    Plain = 0,
+    // The PPh 21 slip's prizes and commissions: the gross, and at once its
+    // line's tax by the Pasal 17 brackets of the gross in whole thousands.
+    BracketTax,
+    // A tariff of a line the brackets or the steps tax: always stored as 0.
+    NoTariff,
+    // The experts' gross, net share or tariff: the line's tax from the three.
+    ExpertsTax,
+    // The severance pay of the final slip: its line's tax by the steps.
+    SeveranceTax,
+    // The final slip's gross or tariff, as a number: the line's tax their
+    // product.
+    ShareTax,
+    // The PPh 26 slip's gross or tariff, taken as entered: the line's tax
+    // their product.
+    EnteredShareTax,
+    // The PPh 26 slip's tax, taken as entered.
+    EnteredTax,
+    // The return's overpayment credited: the tax left due follows it.
+    Credited,
+};
+}  // namespace Rule2126
 
 namespace Family2126 {
 
-const std::vector<cells::BoundCell<CF113201>>& cellsF113201();
-const std::vector<cells::BoundCell<CD113201>>& cellsD113201();
+const cells::Table& cellsF113201();
+const cells::Table& cellsD113201();
 // A slip's line in chapter A (0) or B (1) of the slip list.
-const std::vector<cells::BoundCell<CD113201>>& cellsD113201Line(int chapter);
-const std::vector<cells::BoundCell<CF113301>>& cellsF113301();
-const std::vector<cells::BoundCell<CF113302>>& cellsF113302();
-// The PPh 26 slip's setters take the value as typed.
-const std::vector<cells::BoundCell<CF113308_A, const QVariant&>>& cellsF113308_A();
+const cells::Table& cellsD113201Line(int chapter);
+const cells::Table& cellsF113301();
+const cells::Table& cellsF113302();
+const cells::Table& cellsF113308_A();
 
 // The return's rows as its table gives them, each a recipients' count
 // followed by its gross and tax: part B's fourteen rows, the first of them
-// typed in the return window (their gross in a box), the others fed by the
-// slips; the final rows after the totals; and the totals, the amounts
+// typed in the return window (no slip moves their gross nor does it copy
+// one), the others fed by the slips; the final rows after the totals; and the totals, the amounts
 // outside any row.
 struct ReturnRows {
     using Row = std::array<const char*, 3>;
@@ -156,12 +181,10 @@ const SlipMoves& slipMoves(int nrec);
 
 // The names of a table's cells that a normalisation rule treats, in the
 // order of the table.
-template <class Form, class Value>
-std::vector<const char*> cellsOfRule(const std::vector<cells::BoundCell<Form, Value>>& table, cells::Norm rule) {
-    std::vector<const char*> out;
-    for (const auto& cell : table)
-        if (cell.norm == rule) out.push_back(cell.name);
-    return out;
-}
+std::vector<const char*> cellsOfRule(const cells::Table& table, cells::Norm rule);
+
+// The name of the cell of `cell`'s line kept by a rule of normalisation;
+// a line without one is a fault of its table.
+QString lineField(const cells::Table& table, const cells::Cell& cell, cells::Norm norm);
 
 }  // namespace Family2126

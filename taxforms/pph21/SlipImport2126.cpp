@@ -40,10 +40,8 @@ Line line21(int collection, QList<int> gross) {
 
 // The wage slip's table lists its cells in the order of its window; its
 // items follow its stored text.
-template <class Slip, class Value>
-std::vector<cells::BoundCell<Slip, Value>> inStoredOrder(const std::vector<cells::BoundCell<Slip, Value>>& table,
-                                                    const char* schema) {
-    std::vector<cells::BoundCell<Slip, Value>> out;
+cells::Table inStoredOrder(const cells::Table& table, const char* schema) {
+    cells::Table out;
     for (const mv::Field& f : FormSchema::shippedFields(QString::fromLatin1(schema))) {
         const auto* cell = cells::cellNamed(table, f.name.toLatin1().constData());
         if (!cell) qFatal("A stored field of %s has no cell", schema);

@@ -5,6 +5,7 @@
 // and the box's kind fits the cell's display).
 
 #include <QByteArrayAlgorithms>
+#include <QString>
 #include <QStringView>
 #include <initializer_list>
 #include <stdexcept>
@@ -36,6 +37,11 @@ class BoxCells {
         return -1;
     }
     int boxOf(QStringView cell) const {
+        for (const BoxCell& b : boxes_)
+            if (cell.compare(QLatin1StringView(b.cell), Qt::CaseInsensitive) == 0) return b.box;
+        return -1;
+    }
+    int boxOf(QLatin1StringView cell) const {
         for (const BoxCell& b : boxes_)
             if (cell.compare(QLatin1StringView(b.cell), Qt::CaseInsensitive) == 0) return b.box;
         return -1;

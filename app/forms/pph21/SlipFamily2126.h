@@ -6,6 +6,7 @@
 #include <QDate>
 
 #include "CodeSets.h"
+#include "forms/common/BoxCells.h"
 #include "forms/common/PayeeSlipWindow.h"
 
 struct SlipFamily2126 {
@@ -19,6 +20,15 @@ struct SlipFamily2126 {
                                   QStringLiteral("cmdcetak"),
                                   QStringLiteral("DtP")};
         return f;
+    }
+    // The boxes of the agent, the period, the payee, the number, the total
+    // and the remarks in a slip window's map of its boxes.
+    static PayeeSlipWindow::Boxes boxes(const forms::BoxCells& map, const char* total) {
+        const auto at = [&](const char* cell) { return map.boxOf(QLatin1StringView(cell)); };
+        return {at("NPWP"),     at("NmWP"),     at("ALM"),
+                at("MS_PAJAK"), at("TH_PAJAK"), at("KD_PEMBETULAN_KE"),
+                at("NMWPLT"),   at("ALMLT"),    at("NoBukti"),
+                at(total),      at("INVOICE"),  QString::fromLatin1(total)};
     }
     template <class Slip>
     static mv::Recordset record(const Slip& slip) {

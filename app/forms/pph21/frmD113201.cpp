@@ -84,7 +84,13 @@ SlipListTable table() {
                                      .lines = {list.rs2126FormColl1(), list.rs2126FormColl2()}};
     });
     t.npwpLabel = QStringLiteral("N.P.W.P");
-    t.agentFrom(Family2126::cellsD113201(), SlipListTable::AgentBoxes::NamedAfterCell);
+    // The agent's boxes bear the names of the header's cells they show
+    // ("txt<cell>"): the NPWP, the period, the name and the address.
+    int agent = 0;
+    for (const char* cell : {"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NmWP", "ALMWP"}) {
+        const QString field = cells::cellNamed(Family2126::cellsD113201(), cell)->field();
+        t.agent[agent++] = {QStringLiteral("txt") + field, field};
+    }
     // The totals of both chapters: the gross, then the tax.
     t.bottom = [](QWidget& w, QVBoxLayout& root, const SlipListTable::BoxMaker& box) {
         const Family2126::ListTotals& totals = Family2126::listTotals();

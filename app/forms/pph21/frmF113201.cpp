@@ -39,58 +39,38 @@ const mv::WindowRegistration registration(QStringLiteral("frmF113201"), [](QWidg
     return std::make_unique<frmF113201>(parent);
 });
 
-using Setter = void (CF113201::*)(double);
-
-// An editable cell: its box, its field and the return object's setter.
-struct Editable {
-    int index;
-    Setter set;
-};
-
-// Rows of part B and of the final tax: caption, recipients box and field
-// stem (the box of the gross and the tax follow it).
+// Rows of part B and of the final tax: caption and the stem of the cells
+// of the row's recipients, gross and tax.
 struct Row {
     const char* caption;
-    int first;
     const char* code;
 };
 
 const Row kPartB[] = {
-    {" 1. Pegawai Tetap", 3, "1"},
-    {"2. Pensiunan dan Penerimaan Pembayaran Berkala Lainnya", 8, "3"},
-    {"3. Pegawai Harian/Mingguan", 11, "4"},
-    {"4. Pegawai Satuan", 14, "5"},
-    {"5. Pegawai Borongan", 17, "6"},
-    {"6. Pegawai Honorer", 20, "7"},
-    {"7. Mantan Pegawai yang menerima Jasa Produksi, Tantiem,  Gratifikasi       dan Bonus", 23, "8"},
-    {"8. Penarik dana pada Dana Pensiun", 26, "9"},
-    {"9. Petugas Dinas Luar Asuransi", 29, "10"},
-    {"10. Petugas Penjaja Barang Dagangan", 32, "11"},
-    {"11. Distributor MLM/direct selling", 35, "12"},
-    {"12. Tenaga Ahli", 38, "13"},
-    {"13. Penerima Honorarium atau Imbalan lainnya", 41, "14"},
-    {"14. Pegawai dengan status Wajib Pajak Luar Negeri", 44, "15"},
+    {" 1. Pegawai Tetap", "1"},
+    {"2. Pensiunan dan Penerimaan Pembayaran Berkala Lainnya", "3"},
+    {"3. Pegawai Harian/Mingguan", "4"},
+    {"4. Pegawai Satuan", "5"},
+    {"5. Pegawai Borongan", "6"},
+    {"6. Pegawai Honorer", "7"},
+    {"7. Mantan Pegawai yang menerima Jasa Produksi, Tantiem,  Gratifikasi       dan Bonus", "8"},
+    {"8. Penarik dana pada Dana Pensiun", "9"},
+    {"9. Petugas Dinas Luar Asuransi", "10"},
+    {"10. Petugas Penjaja Barang Dagangan", "11"},
+    {"11. Distributor MLM/direct selling", "12"},
+    {"12. Tenaga Ahli", "13"},
+    {"13. Penerima Honorarium atau Imbalan lainnya", "14"},
+    {"14. Pegawai dengan status Wajib Pajak Luar Negeri", "15"},
 };
 
 const Row kFinal[] = {
     {"1. Penerima Uang Pesangon, Uang Tebusan Pensiun,Tunjangan Hari Tua /         Jaminan Hari Tua yang "
      "dibayarkan sekaligus",
-     52, "19"},
+     "19"},
     {"2. Pejabat Negara, Pegawai Negeri Sipil, Anggota TNI/POLRI dan Pensiunan      yang menerima Honorium "
      "dan Imbalan lain yang dibebankan kepada                 Keuangan Negara/Daerah",
-     55, "20"},
+     "20"},
 };
-
-// The boxes the user types into, from the return's cell table.
-const QHash<int, Setter>& setters() {
-    static const QHash<int, Setter> table = [] {
-        QHash<int, Setter> out;
-        for (const auto& cell : Family2126::cellsF113201())
-            if (cell.box >= 0 && cell.setter) out.insert(cell.box, cell.setter);
-        return out;
-    }();
-    return table;
-}
 
 QString name(int index) {
     return QStringLiteral("txtfld_%1").arg(index);
@@ -105,6 +85,36 @@ const QString kRefusedHigh =
     QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto ");
 
 }  // namespace
+
+// The return's boxes and the cells they show: the agent and the period,
+// part B's rows and totals, the final rows and their totals, the counts of
+// the attachments.
+const forms::BoxCells& frmF113201::boxCells() {
+    static const forms::BoxCells boxes{
+        {0, "NPWPLT"},    {1, "NmWPLT"},    {2, "ALMLT"},
+        {63, "MS_PAJAK"}, {64, "TH_PAJAK"}, {51, "KD_PEMBETULAN_KE"},
+        {3, "B13"},       {4, "B14"},       {5, "B15"},
+        {8, "B33"},       {9, "B34"},       {10, "B35"},
+        {11, "B43"},      {12, "B44"},      {13, "B45"},
+        {14, "B53"},      {15, "B54"},      {16, "B55"},
+        {17, "B63"},      {18, "B64"},      {19, "B65"},
+        {20, "B73"},      {21, "B74"},      {22, "B75"},
+        {23, "B83"},      {24, "B84"},      {25, "B85"},
+        {26, "B93"},      {27, "B94"},      {28, "B95"},
+        {29, "B103"},     {30, "B104"},     {31, "B105"},
+        {32, "B113"},     {33, "B114"},     {34, "B115"},
+        {35, "B123"},     {36, "B124"},     {37, "B125"},
+        {38, "B133"},     {39, "B134"},     {40, "B135"},
+        {41, "B143"},     {42, "B144"},     {43, "B145"},
+        {44, "B153"},     {45, "B154"},     {46, "B155"},
+        {47, "JmlB164"},  {48, "JmlB165"},  {49, "JmlB175"},
+        {50, "JmlB185"},  {52, "B193"},     {53, "B194"},
+        {54, "B195"},     {55, "B203"},     {56, "B204"},
+        {57, "B205"},     {58, "JmlB214"},  {59, "JmlB215"},
+        {61, "C1"},       {62, "C4"},
+    };
+    return boxes;
+}
 
 frmF113201::frmF113201(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmF113201"));
@@ -137,7 +147,11 @@ void frmF113201::build() {
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     outer->addWidget(tabs_);
 
-    const auto amount = [this](QWidget* parent, int index, const QString& field, bool editable) {
+    // The boxes the user types into, in the order made.
+    std::vector<int> typed;
+    const auto amount = [this, &typed](QWidget* parent, const QString& field, bool editable) {
+        const int index = boxCells().boxOf(field);
+        if (editable) typed.push_back(index);
         auto* box = new mv::AmountBox(parent);
         box->setObjectName(name(index));
         box->setSignAllowed(false);
@@ -146,7 +160,8 @@ void frmF113201::build() {
         fld_.insert(index, box);
         return box;
     };
-    const auto plain = [this](QWidget* parent, int index, const QString& field, mv::RecordBinding::Format f) {
+    const auto plain = [this](QWidget* parent, const QString& field, mv::RecordBinding::Format f) {
+        const int index = boxCells().boxOf(field);
         auto* box = new QLineEdit(parent);
         box->setObjectName(name(index));
         binding_->bind(box, field, f);
@@ -168,24 +183,24 @@ void frmF113201::build() {
     auto* hg = new QGridLayout(header);
     hg->addWidget(new QLabel(QStringLiteral("Pemotong Pajak :"), header), 0, 0, 1, 2);
     hg->addWidget(new QLabel(QStringLiteral("N.P.W.P"), header), 1, 0);
-    QLineEdit* npwp = plain(header, 0, QStringLiteral("NPWPLT"), mv::RecordBinding::Npwp);
+    QLineEdit* npwp = plain(header, QStringLiteral("NPWPLT"), mv::RecordBinding::Npwp);
     npwp->setMaxLength(20);
     hg->addWidget(npwp, 1, 1);
     hg->addWidget(new QLabel(QStringLiteral("Nama"), header), 2, 0);
-    hg->addWidget(plain(header, 1, QStringLiteral("NmWPLT"), mv::RecordBinding::Text), 2, 1, 1, 3);
+    hg->addWidget(plain(header, QStringLiteral("NmWPLT"), mv::RecordBinding::Text), 2, 1, 1, 3);
     hg->addWidget(new QLabel(QStringLiteral("Alamat"), header), 3, 0);
-    hg->addWidget(plain(header, 2, QStringLiteral("ALMLT"), mv::RecordBinding::Text), 3, 1, 1, 5);
+    hg->addWidget(plain(header, QStringLiteral("ALMLT"), mv::RecordBinding::Text), 3, 1, 1, 5);
     hg->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), header), 1, 2);
     auto* period = new QHBoxLayout;
-    for (auto [index, field] : {std::pair{63, "MS_PAJAK"}, {64, "TH_PAJAK"}}) {
-        QLineEdit* b = plain(header, index, QString::fromLatin1(field), mv::RecordBinding::Whole);
+    for (const char* field : {"MS_PAJAK", "TH_PAJAK"}) {
+        QLineEdit* b = plain(header, QString::fromLatin1(field), mv::RecordBinding::Whole);
         b->setAlignment(Qt::AlignCenter);
         b->setMaximumWidth(60);
         period->addWidget(b);
     }
     hg->addLayout(period, 1, 3);
     hg->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), header), 1, 4);
-    QLineEdit* corr = plain(header, 51, QStringLiteral("KD_PEMBETULAN_KE"), mv::RecordBinding::Whole);
+    QLineEdit* corr = plain(header, QStringLiteral("KD_PEMBETULAN_KE"), mv::RecordBinding::Whole);
     corr->setAlignment(Qt::AlignCenter);
     corr->setMaximumWidth(60);
     hg->addWidget(corr, 1, 5);
@@ -227,29 +242,28 @@ void frmF113201::build() {
             grid->addWidget(map, line, 1);
             const QString stem = QStringLiteral("B") + QLatin1StringView(row->code);
             for (int c = 0; c < 3; ++c)
-                grid->addWidget(amount(frame, row->first + c, stem + QString::number(c + 3), c < editable),
-                                line, c + 2);
+                grid->addWidget(amount(frame, stem + QString::number(c + 3), c < editable), line, c + 2);
         }
         return line;
     };
     int r = table(g, partB, heads, kPartB, 2, 2, QStringLiteral("lblMAP_%1"), 3);
     r = table(g, partB, {}, kPartB + 2, 12, r, QStringLiteral("lblMAP_%1"), 1);
-    const auto totalRow = [&](const QString& caption, int index, const QString& field, bool editable) {
+    const auto totalRow = [&](const QString& caption, const QString& field, bool editable) {
         auto* l = new QLabel(caption, partB);
         l->setWordWrap(true);
         g->addWidget(l, r, 0, 1, 4);
-        g->addWidget(amount(partB, index, field, editable), r, 4);
+        g->addWidget(amount(partB, field, editable), r, 4);
         ++r;
     };
     g->addWidget(new QLabel(QStringLiteral("Jumlah"), partB), r, 0, 1, 2);
-    g->addWidget(amount(partB, 47, QStringLiteral("JmlB164"), false), r, 3);
-    g->addWidget(amount(partB, 48, QStringLiteral("JmlB165"), false), r, 4);
+    g->addWidget(amount(partB, QStringLiteral("JmlB164"), false), r, 3);
+    g->addWidget(amount(partB, QStringLiteral("JmlB165"), false), r, 4);
     ++r;
-    totalRow(QStringLiteral("Diperhitungkan kelebihan setor tahun/bulan sebelumnya"), 49,
+    totalRow(QStringLiteral("Diperhitungkan kelebihan setor tahun/bulan sebelumnya"),
              QStringLiteral("JmlB175"), true);
     totalRow(QStringLiteral("PPh Pasal 21 dan Pasal 26 yang masih harus disetor/kelebihan setor tahun/bulan "
                             "sebelumnya yang belum diperhitungkan"),
-             50, QStringLiteral("JmlB185"), false);
+             QStringLiteral("JmlB185"), false);
     g->addWidget(new QLabel(QStringLiteral("Terbilang"), partB), r, 0);
     terbilang_ = new QLineEdit(partB);
     terbilang_->setObjectName(QStringLiteral("txtTerbilang"));
@@ -270,8 +284,8 @@ void frmF113201::build() {
                                     heads[2], heads[3], heads[4]};
     r = table(f, finalBox, finalHeads, kFinal, 2, 2, QStringLiteral("lblMAPFinal_%1"), 1);
     f->addWidget(new QLabel(QStringLiteral("Jumlah"), finalBox), r, 0, 1, 2);
-    f->addWidget(amount(finalBox, 58, QStringLiteral("JmlB214"), false), r, 3);
-    f->addWidget(amount(finalBox, 59, QStringLiteral("JmlB215"), false), r, 4);
+    f->addWidget(amount(finalBox, QStringLiteral("JmlB214"), false), r, 3);
+    f->addWidget(amount(finalBox, QStringLiteral("JmlB215"), false), r, 4);
     ++r;
     f->addWidget(new QLabel(QStringLiteral("Terbilang"), finalBox), r, 0);
     auto* words60 = new QLineEdit(finalBox);
@@ -298,8 +312,7 @@ void frmF113201::build() {
                               : i == 3 ? Family2126::returnCounts().slips
                                        : nullptr;
         if (counted) {
-            const auto* cell = cells::cellNamed(Family2126::cellsF113201(), counted);
-            auto* count = amount(lampiran, cell->box, cell->field(), false);
+            auto* count = amount(lampiran, QString::fromLatin1(counted), false);
             count->setMaximumWidth(80);
             lg->addWidget(count, i, 1);
             lg->addWidget(new QLabel(QStringLiteral("lembar"), lampiran), i, 2);
@@ -344,10 +357,8 @@ void frmF113201::build() {
     cmdCetak_->setEnabled(mv::printingAvailable());
 
     // ---- Checks and moves.
-    for (auto it = setters().begin(); it != setters().end(); ++it) {
-        const int index = it.key();
+    for (const int index : typed)
         mv::Validation::attach(fld_[index], [this, index] { return checkBox(index); });
-    }
     mv::Validation::enterMovesTo(dtSetor_, fld_[3]);
     mv::Validation::setNextFocus(this, {{"txtfld_3", "txtfld_4"},
                                         {"txtfld_4", "txtfld_5"},
@@ -368,8 +379,7 @@ void frmF113201::build() {
     // Tab leaves a box as Enter does: its check, then the next box of the
     // walk. The buttons after the last box of a tab cause no check
     // themselves, and "&Cetak" is one of them when printing is available.
-    for (auto it = setters().begin(); it != setters().end(); ++it)
-        mv::Validation::setTabActsAsEnter(fld_[it.key()]);
+    for (const int index : typed) mv::Validation::setTabActsAsEnter(fld_[index]);
 
     // The attachments: the payment count also takes the transfers of payment.
     const auto tickSetter = [this](void (CF113201::*set)(const QVariant&)) {
@@ -451,7 +461,7 @@ bool frmF113201::checkBox(int index) {
     }
     bool ok = true;
     if (index == 5) ok = taxRuleB15();
-    if (ok) (ret_.get()->*setters().value(index))(v.toDouble());
+    if (ok) ret_->set(boxCells().cellAt(index), v.toDouble());
     ret_->pHitPjk(1);
     refreshWords();
     return ok;

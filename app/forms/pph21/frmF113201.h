@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "forms/common/BoxCells.h"
+
 class CF113201;
 class QCheckBox;
 class QDateEdit;
@@ -30,6 +32,8 @@ class frmF113201 : public QWidget {
     Q_OBJECT
   public:
     static constexpr int kHelpContext = 10067;
+    // The return's boxes (txtfld_<box>) and the cells they show.
+    static const forms::BoxCells& boxCells();
 
     explicit frmF113201(QWidget* parent = nullptr);
     ~frmF113201() override;

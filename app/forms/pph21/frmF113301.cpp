@@ -61,16 +61,40 @@ const QHash<int, int>& grossOfRate() {
     return m;
 }
 
-using Setter = void (CF113301::*)(double);
-// The boxes that hand a typed amount or rate to the slip, from its cell table.
-const QHash<int, Setter>& setters() {
-    static const QHash<int, Setter> m = [] {
-        QHash<int, Setter> out;
-        for (const auto& cell : Family2126::cellsF113301())
-            if (cell.box >= 0 && cell.setter) out.insert(cell.box, cell.setter);
-        return out;
+}  // namespace
+
+// The slip's boxes and the cells they show, in the order of the slip's table.
+const forms::BoxCells& frmF113301::boxCells() {
+    static const forms::BoxCells boxes{
+        {0, "NPWP"},      {1, "NmWP"},      {29, "ALM"},
+        {63, "MS_PAJAK"}, {64, "TH_PAJAK"}, {28, "KD_PEMBETULAN_KE"},
+        {4, "NMWPLT"},    {5, "ALMLT"},     {2, "NoBukti"},
+        {6, "B13"},       {31, "B15"},      {7, "B16"},
+        {10, "B33"},      {33, "B35"},      {11, "B36"},
+        {12, "B43"},      {34, "B45"},      {13, "B46"},
+        {14, "B53"},      {35, "B55"},      {15, "B56"},
+        {16, "B63"},      {36, "B65"},      {17, "B66"},
+        {18, "B73"},      {37, "B75"},      {19, "B76"},
+        {20, "B83"},      {38, "B85"},      {21, "B86"},
+        {22, "B93"},      {23, "B94"},      {39, "B95"},
+        {24, "B96"},      {25, "JmlB6"},    {49, "INVOICE"},
+    };
+    return boxes;
+}
+
+namespace {
+
+// The boxes that hand a typed amount or rate to the slip: those of the
+// cells its normalisation keeps (a gross, a tariff, a net share, a tax).
+const std::vector<int>& typedBoxes() {
+    static const std::vector<int> out = [] {
+        std::vector<int> boxes;
+        for (const forms::BoxCell& b : frmF113301::boxCells().all())
+            if (cells::cellNamed(Family2126::cellsF113301(), b.cell)->norm != cells::Norm::None)
+                boxes.push_back(b.box);
+        return boxes;
     }();
-    return m;
+    return out;
 }
 
 bool contains(const int* begin, const int* end, int v) {
@@ -140,8 +164,9 @@ void frmF113301::buildUi() {
         txtfld.insert(i, b);
         return b;
     };
-    for (const auto& cell : Family2126::cellsF113301())
-        if (cell.box >= 0) binding_.bind(makeBox(cell.box), cell.field(), boxFormat(cell.display));
+    for (const forms::BoxCell& b : boxCells().all())
+        binding_.bind(makeBox(b.box), QString::fromLatin1(b.cell),
+                      boxFormat(cells::cellNamed(Family2126::cellsF113301(), b.cell)->display));
     // The agent's name is the profile's (activate), as the slip's printout
     // shows it, also on a slip stored before the profile was renamed.
     binding_.unbind(box(1));
@@ -324,10 +349,8 @@ void frmF113301::buildUi() {
     mv::Validation::attach(box(2), [this] { return guarded([this] { return checkNumber(); }); });
     mv::Validation::attach(box(4), [this] { return guarded([this] { return checkName(); }); });
     mv::Validation::attach(box(5), [this] { return guarded([this] { return checkAddress(); }); });
-    for (auto it = setters().begin(); it != setters().end(); ++it) {
-        const int i = it.key();
+    for (const int i : typedBoxes())
         mv::Validation::attach(box(i), [this, i] { return guarded([this, i] { return checkAmount(i); }); });
-    }
     mv::Validation::attach(box(49), [this] {
         return guarded([this] {
             slip_->aINVOICE(box(49)->text());
@@ -632,7 +655,7 @@ bool frmF113301::checkAmount(int index) {
     // A computation that failed on the way (its error shown) leaves the box
     // unsettled, so that a save pressed from it goes no further.
     const int errors = SlipDocument::errorsShown();
-    (slip_.get()->*setters().value(index))(value);
+    slip_->set(boxCells().cellAt(index), value);
     if (SlipDocument::errorsShown() != errors) return refuse();
     return recompute();
 }

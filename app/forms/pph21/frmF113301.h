@@ -4,13 +4,15 @@
 // "TempleteKodeNoBukti" and saved under its number; a slip opened from the
 // slip list is changed in place and the list comes back afterwards. The
 // boxes show the slip record and follow every recomputation of the class;
-// what is typed reaches the record through the class's setters only.
+// what is typed reaches the record through the class's set, by the cell
+// its box shows (boxCells).
 
 #include <QHash>
 #include <QWidget>
 #include <memory>
 
 #include "PartnerReceiver.h"
+#include "forms/common/BoxCells.h"
 #include "mv/RecordBinding.h"
 
 class CF113301;
@@ -29,6 +31,8 @@ class frmF113301 : public QWidget, public PartnerReceiver {
   public:
     static inline const QString kProvisional = QStringLiteral("TempleteKodeNoBukti");
     static constexpr int kHelpContext = 10043;
+    // The slip's boxes (txtfld_<box>) and the cells they show.
+    static const forms::BoxCells& boxCells();
 
     explicit frmF113301(QWidget* parent = nullptr);
     ~frmF113301() override;

@@ -21,10 +21,33 @@ const mv::WindowRegistration registration(QStringLiteral("frmF113302"), [](QWidg
 
 }  // namespace
 
+// The slip's boxes and the cells they show.
+const forms::BoxCells& frmF113302::boxCells() {
+    static const forms::BoxCells boxes{
+        {11, "NPWP"},
+        {2, "NoBukti"},
+        {12, "ALM"},
+        {10, "NmWP"},
+        {63, "MS_PAJAK"},
+        {64, "TH_PAJAK"},
+        {28, "KD_PEMBETULAN_KE"},
+        {0, "ALMLT"},
+        {4, "B13"},
+        {13, "B14"},
+        {5, "B15"},
+        {6, "B23"},
+        {7, "B24"},
+        {8, "B25"},
+        {9, "JmlB5"},
+        {1, "NMWPLT"},
+        {49, "INVOICE"},
+    };
+    return boxes;
+}
+
 frmF113302::frmF113302(QWidget* parent)
     : PayeeSlipWindowOf(QStringLiteral("F113302"), QStringLiteral("BUKTI PEMOTONGAN PPH PASAL 21 (FINAL)"),
-                        kHelpContext, Boxes{11, 10, 12, 63, 64, 28, 1, 0, 2, 9, 49, QStringLiteral("JmlB5")},
-                        parent) {
+                        kHelpContext, SlipFamily2126::boxes(boxCells(), "JmlB5"), parent) {
     QGridLayout* g = incomeGrid();
     QWidget* frame = incomeFrame();
     const char* heads[] = {"No.", "Jenis Penghasilan", "Jumlah Penghasilan Bruto (Rp.)", "Tarif (%)",
@@ -38,17 +61,20 @@ frmF113302::frmF113302(QWidget* parent)
         n->setAlignment(Qt::AlignCenter);
         g->addWidget(n, 1, c);
     }
+    // Each row's caption, the cells of its gross, tariff and tax, and
+    // whether its tariff is typed (the severance steps have none).
     struct Row {
         const char* caption;
-        int gross, rate, tax;
+        const char *gross, *rate, *tax;
+        bool rateTyped;
     } rows[] = {
         {"Uang Pesangon, Uang Tebusan Pensiun, Tunjangan Hari Tua/Jaminan Hari Tua yang dibayarkan "
          "sekaligus.",
-         4, 13, 5},
+         "B13", "B14", "B15", false},
         {"Honor dan Imbalan lain yang dibebankan kepada APBN atau APBD yang diterima oleh PNS, Anggota "
          "TNI/POLRI "
          "dan Pensiun.",
-         6, 7, 8},
+         "B23", "B24", "B25", true},
     };
     int r = 2;
     for (const Row& row : rows) {
@@ -56,11 +82,10 @@ frmF113302::frmF113302(QWidget* parent)
         auto* caption = new QLabel(QString::fromLatin1(row.caption), frame);
         caption->setWordWrap(true);
         g->addWidget(caption, r, 1);
-        // The cells the boxes show, from the slip's cell table.
-        const auto field = [](int box) { return cells::fieldOfBox(Family2126::cellsF113302(), box); };
-        g->addWidget(amountBox(row.gross, field(row.gross), false, true), r, 2);
-        g->addWidget(amountBox(row.rate, field(row.rate), true, row.rate == 7), r, 3);
-        g->addWidget(amountBox(row.tax, field(row.tax), false, true), r, 4);
+        const auto box = [](const char* cell) { return boxCells().boxOf(QLatin1StringView(cell)); };
+        g->addWidget(amountBox(box(row.gross), QString::fromLatin1(row.gross), false, true), r, 2);
+        g->addWidget(amountBox(box(row.rate), QString::fromLatin1(row.rate), true, row.rateTyped), r, 3);
+        g->addWidget(amountBox(box(row.tax), QString::fromLatin1(row.tax), false, true), r, 4);
         ++r;
     }
     g->setColumnStretch(1, 3);
@@ -71,17 +96,17 @@ frmF113302::frmF113302(QWidget* parent)
     const auto amount = [this](int i) { return static_cast<mv::AmountBox*>(fld(i)); };
     check(fld(4), [this, amount] {
         if (refusedAsNumber(amount(4))) return false;
-        slip_->aB13(enteredOf(amount(4)));
+        slip_->set(boxCells().cellAt(4), enteredOf(amount(4)));
         return true;
     });
     check(fld(5), [this, amount] {
         if (refusedAsNumber(amount(5)) || !taxRule(4, 5, false)) return false;
-        slip_->aB15(enteredOf(amount(5)));
+        slip_->set(boxCells().cellAt(5), enteredOf(amount(5)));
         return true;
     });
     check(fld(6), [this, amount] {
         if (refusedAsNumber(amount(6))) return false;
-        slip_->aB23(enteredOf(amount(6)));
+        slip_->set(boxCells().cellAt(6), enteredOf(amount(6)));
         return true;
     });
     check(fld(7), [this, amount] {
@@ -94,12 +119,12 @@ frmF113302::frmF113302(QWidget* parent)
             mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
             return false;
         }
-        slip_->aB24(enteredOf(amount(7)));
+        slip_->set(boxCells().cellAt(7), enteredOf(amount(7)));
         return true;
     });
     check(fld(8), [this, amount] {
         if (refusedAsNumber(amount(8)) || !taxRule(6, 8, true)) return false;
-        slip_->aB25(enteredOf(amount(8)));
+        slip_->set(boxCells().cellAt(8), enteredOf(amount(8)));
         return true;
     });
     mv::Validation::setNextFocus(this, {{"txtfld_4", "txtfld_5"},

@@ -10,6 +10,8 @@
 class frmF113302 : public PayeeSlipWindowOf<CF113302, SlipFamily2126> {
   public:
     static constexpr int kHelpContext = 10046;
+    // The slip's boxes (txtfld_<box>) and the cells they show.
+    static const forms::BoxCells& boxCells();
 
     explicit frmF113302(QWidget* parent = nullptr);
     ~frmF113302() override;

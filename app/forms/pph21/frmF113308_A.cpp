@@ -26,20 +26,43 @@ struct RowBoxes {
 const RowBoxes kRows[10] = {{4, -1, 5, 6},    {7, -1, 8, 9},    {10, -1, 11, 12}, {13, -1, 14, 15},
                             {16, -1, 17, 18}, {19, -1, 20, 21}, {22, -1, 23, 24}, {25, 26, 27, 28},
                             {29, 30, 31, 32}, {33, -1, 34, 35}};
-// Rows 5 to 7 are the slip's (index 4 to 6 above); their cells and setters
-// are those of the slip's cell table for the boxes.
+// Rows 5 to 7 are the slip's (index 4 to 6 above); the others show no
+// cell.
 constexpr int kFirstUsed = 4;
 
-using Setter = void (CF113308_A::*)(const QVariant&);
-Setter setterOf(int box) {
-    const auto* cell = cells::cellOfBox(Family2126::cellsF113308_A(), box);
-    return cell ? cell->setter : nullptr;
-}
 QString fieldOf(int box) {
-    return cells::fieldOfBox(Family2126::cellsF113308_A(), box);
+    const char* cell = frmF113308_A::boxCells().cellAt(box);
+    return cell ? QString::fromLatin1(cell) : QString();
 }
 
 }  // namespace
+
+// The slip's boxes and the cells they show.
+const forms::BoxCells& frmF113308_A::boxCells() {
+    static const forms::BoxCells boxes{
+        {40, "NPWP"},
+        {39, "NoBukti"},
+        {41, "NmWP"},
+        {44, "ALM"},
+        {63, "MS_PAJAK"},
+        {64, "TH_PAJAK"},
+        {38, "KD_PEMBETULAN_KE"},
+        {2, "ALMLT"},
+        {16, "A52"},
+        {17, "A54"},
+        {18, "A55"},
+        {19, "A62"},
+        {20, "A64"},
+        {21, "A65"},
+        {22, "A72"},
+        {23, "A74"},
+        {24, "A75"},
+        {36, "JMLA5"},
+        {37, "NMWPLT"},
+        {49, "INVOICE"},
+    };
+    return boxes;
+}
 
 QStringList frmF113308_A::rowCaptions() {
     return {
@@ -69,8 +92,7 @@ std::pair<QString, QString> frmF113308_A::splitCaption(const QString& caption) {
 
 frmF113308_A::frmF113308_A(QWidget* parent)
     : PayeeSlipWindowOf(QStringLiteral("F113308_A"), QStringLiteral("BUKTI PEMOTONGAN PPH PASAL 26"),
-                        kHelpContext,
-                        Boxes{40, 41, 44, 63, 64, 38, 37, 2, 39, 36, 49, QStringLiteral("JmlA5")}, parent) {
+                        kHelpContext, SlipFamily2126::boxes(boxCells(), "JmlA5"), parent) {
     QGridLayout* g = incomeGrid();
     QWidget* frame = incomeFrame();
     const char* heads[] = {"No.",
@@ -140,7 +162,7 @@ frmF113308_A::~frmF113308_A() = default;
 bool frmF113308_A::checkGross(int row) {
     auto* box = static_cast<mv::AmountBox*>(fld(kRows[kFirstUsed + row].gross));
     if (refusedAsNumber(box)) return false;
-    (slip_.get()->*setterOf(kRows[kFirstUsed + row].gross))(enteredOf(box));
+    slip_->set(boxCells().cellAt(kRows[kFirstUsed + row].gross), enteredOf(box));
     recompute();
     return true;
 }
@@ -154,7 +176,7 @@ bool frmF113308_A::checkRate(int row) {
     }
     const bool ok = enteredOf(box) > 0;
     if (ok) {
-        (slip_.get()->*setterOf(kRows[kFirstUsed + row].rate))(enteredOf(box));
+        slip_->set(boxCells().cellAt(kRows[kFirstUsed + row].rate), enteredOf(box));
     } else {
         mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
     }
@@ -178,7 +200,7 @@ bool frmF113308_A::checkTax(int row) {
                            "Bruto "));
         ok = false;
     }
-    if (ok) (slip_.get()->*setterOf(kRows[kFirstUsed + row].tax))(tax);
+    if (ok) slip_->set(boxCells().cellAt(b.tax), tax);
     recompute();
     return ok;
 }

@@ -12,6 +12,8 @@
 class frmF113308_A : public PayeeSlipWindowOf<CF113308_A, SlipFamily2126> {
   public:
     static constexpr int kHelpContext = 10049;
+    // The slip's boxes (txtfld_<box>) and the cells they show.
+    static const forms::BoxCells& boxCells();
 
     explicit frmF113308_A(QWidget* parent = nullptr);
     ~frmF113308_A() override;

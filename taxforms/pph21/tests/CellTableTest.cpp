@@ -27,14 +27,32 @@ class CellTableTest : public Family2126Test {
         return out;
     }
 
-    template <class Form, class Value>
-    void expectTable(const QString& form, const std::vector<cells::BoundCell<Form, Value>>& table) {
+    // A cell whose rule works out its line's tax has a line with a tax (and
+    // the gross and tariff, or net share, the rule reads).
+    void expectTable(const QString& form, const cells::Table& table) {
         SCOPED_TRACE(form.toStdString());
         mv::test::expectCellTable(schema(form), table, 52);
-        for (const cells::BoundCell<Form, Value>& cell : table)
-            if (cell.setter) {
-                EXPECT_GE(cell.box, 0) << cell.name << ": a setter without a box";
+        for (const cells::Cell& cell : table) {
+            std::vector<cells::Norm> read;
+            switch (cell.rule) {
+                case Rule2126::BracketTax:
+                case Rule2126::SeveranceTax:
+                    read = {cells::Norm::Tax};
+                    break;
+                case Rule2126::ShareTax:
+                case Rule2126::EnteredShareTax:
+                    read = {cells::Norm::Gross, cells::Norm::Rate, cells::Norm::Tax};
+                    break;
+                case Rule2126::ExpertsTax:
+                    read = {cells::Norm::Gross, cells::Norm::Net, cells::Norm::Rate, cells::Norm::Tax};
+                    break;
+                default:
+                    break;
             }
+            for (cells::Norm norm : read)
+                EXPECT_TRUE(cells::lineCell(table, cell.line, norm))
+                    << cell.name << ": its line lacks a cell";
+        }
     }
 };
 

@@ -132,7 +132,6 @@ TEST_P(TaxTest, EmptyTablesFollowTheirRulesAndUnreadableOnesAreReported) {
 
 TEST_P(TaxTest, GrossSettersTaxTheGrossInWholeThousandsByTheYearsBrackets) {
     struct Case {
-        void (CF113301::*setter)(double);
         const char* gross;
         const char* tax;
         int year;
@@ -140,17 +139,17 @@ TEST_P(TaxTest, GrossSettersTaxTheGrossInWholeThousandsByTheYearsBrackets) {
         double value;
         double expectedTax;
     } cases[] = {
-        {&CF113301::aB33, "B33", "B36", 2008, kPayeeNpwp, 30000000, 1750000},
-        {&CF113301::aB33, "B33", "B36", 2009, kPayeeNpwp, 30000000, 1500000},
-        {&CF113301::aB33, "B33", "B36", 2009, kPayeeNpwp, 12345678, 617250},
-        {&CF113301::aB43, "B43", "B46", 2009, kNoNpwp, 12345678, 740700},
-        {&CF113301::aB53, "B53", "B56", 2008, kNoNpwp, 25000999, 1250000},
-        {&CF113301::aB53, "B53", "B56", 2009, kPayeeNpwp, 999, 0},
+        {"B33", "B36", 2008, kPayeeNpwp, 30000000, 1750000},
+        {"B33", "B36", 2009, kPayeeNpwp, 30000000, 1500000},
+        {"B33", "B36", 2009, kPayeeNpwp, 12345678, 617250},
+        {"B43", "B46", 2009, kNoNpwp, 12345678, 740700},
+        {"B53", "B56", 2008, kNoNpwp, 25000999, 1250000},
+        {"B53", "B56", 2009, kPayeeNpwp, 999, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.gross << " " << c.year << " " << c.value);
         auto slip = slipFor(c.year, c.npwp);
-        ((*slip).*c.setter)(c.value);
+        slip->set(c.gross, c.value);
         const mv::Recordset rs = slip->rs2126Form();
         EXPECT_EQ(rs.value(q(c.gross)).toDouble(), c.value);  // the gross as typed
         EXPECT_EQ(rs.value(q(c.tax)).toDouble(), c.expectedTax);
