@@ -97,26 +97,38 @@ QString Slip15::oldNumber() const {
 // ---------------------------------------------------------------------------
 // Cells and computation
 
-void Slip15::setComputing(const char* cell, const QVariant& v) {
+void Slip15::set(const char* name, const QVariant& v) {
+    const cells::Cell* cell = cells::cellNamed(*face_.table, name);
+    const QString field = QString::fromLatin1(cell ? cell->name : name);
+    switch (cell ? cell->rule : Family15::Rule15::Plain) {
+        case Family15::Rule15::Computes:
+            setComputing(*cell, v);
+            return;
+        case Family15::Rule15::Tax:
+            shown([&] { record_.setValue(field, slips::entryDouble(v)); });
+            return;
+        case Family15::Rule15::Quiet:
+            try {
+                record_.setValue(field, v);
+            } catch (const mv::Error&) {
+                // Dropped without a message, as this cell's setter always did.
+            }
+            return;
+        default:
+            setCell(field, v);
+            return;
+    }
+}
+
+void Slip15::setComputing(const cells::Cell& cell, const QVariant& v) {
     shown([&] {
-        record_.setValue(QString::fromLatin1(cell), slips::entryDouble(v));
-        const double gross = number("JMLBRUTO");
-        const double rate = number("Tarif");
-        record_.setValue(QStringLiteral("PPHDIPTG"),
+        record_.setValue(cell.field(), slips::entryDouble(v));
+        const cells::Table& t = *face_.table;
+        const double gross = number(cells::lineCell(t, cell.line, cells::Norm::Gross)->name);
+        const double rate = number(cells::lineCell(t, cell.line, cells::Norm::Rate)->name);
+        record_.setValue(cells::lineCell(t, cell.line, cells::Norm::Tax)->field(),
                          face_.tax == TaxRule::RateFirst ? gross * (rate / 100) : (gross * rate) * 0.01);
     });
-}
-
-void Slip15::aPPhDiptg(const QVariant& v) {
-    shown([&] { record_.setValue(QStringLiteral("PPHDIPTG"), slips::entryDouble(v)); });
-}
-
-void Slip15::setQuietly(const char* name, const QVariant& v) {
-    try {
-        record_.setValue(QString::fromLatin1(name), v);
-    } catch (const mv::Error&) {
-        // Dropped without a message, as this setter always did.
-    }
 }
 
 bool Slip15::pHitPjk(int nrec) {

@@ -1,5 +1,6 @@
 #include "forms/pph15/frmD113209.h"
 
+#include "Boxes15.h"
 #include "CD113209.h"
 #include "CF113313.h"
 #include "CF113314.h"
@@ -15,13 +16,13 @@ namespace {
 using Deleted = SlipListTable::Deleted;
 using Column = SlipListTable::Column;
 
-// The field of the list header's cell a box shows (its cell table).
+// The field of the list header's cell a box shows (the window's map).
 QString fieldAt(int box) {
-    return QString::fromLatin1(Family15::cellAt(Family15::cellsD113209(), box));
+    return QString::fromLatin1(boxes15::slipListHeader().cellAt(box));
 }
 
-// How a column shows its line cell; the cell and its kind are the
-// chapter's line table's, by column.
+// How a column shows its line cell; the cell is the window's map's, by
+// column, and its kind the chapter's line table's.
 struct ColumnLook {
     const char* title;
     int width;
@@ -29,10 +30,11 @@ struct ColumnLook {
 };
 
 QList<Column> columnsOf(int chapter, std::initializer_list<ColumnLook> looks) {
-    const auto& lines = Family15::cellsD113209Lines(chapter);
+    const cells::Table& lines = Family15::cellsD113209Lines(chapter);
+    const forms::BoxCells& columns = boxes15::slipListColumns(chapter);
     QList<Column> out;
     for (const ColumnLook& look : looks) {
-        const auto* cell = cells::cellOfBox(lines, int(out.size()));
+        const cells::Cell* cell = cells::cellNamed(lines, columns.cellAt(int(out.size())));
         Q_ASSERT(cell);
         const Column::Kind kind = cell->display == cells::Display::Npwp     ? Column::Npwp
                                   : cell->display == cells::Display::Amount ? Column::Amount

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Boxes15.h"
 #include "Cells15.h"
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
@@ -38,23 +39,23 @@ const mv::WindowRegistration registration(QStringLiteral("frmF113205"), [](QWidg
 const QString kFormCode = QStringLiteral("F113205");
 
 // The seven rates typed here: the box and the box Enter goes to (-1: the
-// first attachment tick). Each box shows its cell of the return's table
-// and hands the typed rate to the cell's setter.
+// first attachment tick). Each box shows the cell the window's map gives
+// it and hands the typed rate to the return under that cell's name.
 struct Rate {
     int box;
     int next;
 };
 const Rate kRates[] = {{6, 9}, {9, 12}, {12, 18}, {18, 21}, {21, 24}, {24, 27}, {27, -1}};
 
-const auto& cellsOfReturn() {
-    return Family15::cellsF113205();
+const forms::BoxCells& boxes() {
+    return boxes15::slipReturn();
 }
 
-// The setter of the cell a box shows.
-auto setterAt(int box) {
-    const auto* cell = cells::cellOfBox(cellsOfReturn(), box);
-    Q_ASSERT(cell && cell->setter);
-    return cell->setter;
+// The cell a box shows.
+const char* cellAt(int box) {
+    const char* cell = boxes().cellAt(box);
+    Q_ASSERT(cell);
+    return cell;
 }
 
 // The attachment ticks, each setting the cell CHKC<n> of its place, and the
@@ -75,7 +76,7 @@ const struct {
 
 // The box of the count the return's table marks as `what`.
 int countBox(cells::Attached what) {
-    return cells::cellNamed(cellsOfReturn(), cells::attachedCell(cellsOfReturn(), what))->box;
+    return boxes().boxOf(QString::fromLatin1(cells::attachedCell(Family15::cellsF113205(), what)));
 }
 
 // A body row: its number and caption, its code label (-1: none) and its
@@ -155,7 +156,7 @@ frmF113205::~frmF113205() = default;
 // (its table); format: a RecordBinding::Format; rates and amounts get boxes
 // of their own.
 QLineEdit* frmF113205::box(int index, int format, QWidget* parent) {
-    const QString field = QString::fromLatin1(Family15::cellAt(cellsOfReturn(), index));
+    const QString field = QString::fromLatin1(cellAt(index));
     QLineEdit* b = nullptr;
     if (format == mv::RecordBinding::Rate) {
         b = EntryBoxes::rateBox(parent);
@@ -333,16 +334,17 @@ void frmF113205::wire() {
     };
     QList<ReturnFooter::Tick> ticks;
     for (int i = 0; i < int(std::size(kTicks)); ++i) {
-        const auto* tickCell = Family15::cellNamed(cellsOfReturn(), QStringLiteral("CHKC%1").arg(i + 1));
-        Q_ASSERT(tickCell && tickCell->setter);
+        const cells::Cell* tickCell =
+            cells::cellNamed(Family15::cellsF113205(), QStringLiteral("CHKC%1").arg(i + 1));
+        Q_ASSERT(tickCell);
         ReturnFooter::Tick tick{chk_[i],
-                                [this, set = tickCell->setter](const QVariant& v) { (ret_.get()->*set)(v); },
+                                [this, cell = tickCell->name](const QVariant& v) { ret_->set(cell, v); },
                                 {},
                                 nullptr,
                                 {}};
         if (const cells::Attached count = kTicks[i].count; count != cells::Attached::None) {
             const int box = countBox(count);
-            tick.setCount = [this, set = setterAt(box)](const QVariant& v) { (ret_.get()->*set)(v); };
+            tick.setCount = [this, cell = cellAt(box)](const QVariant& v) { ret_->set(cell, v); };
             tick.countBox = fld_.value(box);
             tick.count = count == cells::Attached::Payments
                              ? std::function<std::optional<double>()>(paymentCount)
@@ -404,7 +406,7 @@ bool frmF113205::checkRate(int index) {
         mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
         return false;
     }
-    (ret_.get()->*setterAt(index))(entered);
+    ret_->set(cellAt(index), entered);
     ret_->pHitPjk(1);
     refreshWords();
     return true;

@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "Boxes15.h"
 #include "CD113209.h"
-#include "Cells15.h"
 #include "Family15.h"
 #include "Shell.h"
 #include "forms/common/EntryBoxes.h"
@@ -44,9 +44,12 @@ const QString kKind = QStringLiteral("05");
 
 enum Box { kCountry = 6, kGross = 7, kForeignTax = 8, kCredit = 12, kRemarks = 14 };
 
-// The field of the entry's cell a box shows (its cell table).
+// The cell a box shows (the window's map), and its field.
+const char* cellAt(int box) {
+    return boxes15::pph24Entry().cellAt(box);
+}
 QString fieldAt(int box) {
-    return QString::fromLatin1(Family15::cellAt(Family15::cellsPPh24(), box));
+    return QString::fromLatin1(cellAt(box));
 }
 
 int number(const QString& text) {
@@ -192,7 +195,7 @@ void frmPPhPs24::build() {
     checked(fld_.value(kForeignTax), &frmPPhPs24::checkForeignTax);
     checked(fld_.value(kCredit), &frmPPhPs24::checkCredit);
     mv::Validation::attach(remarks, [this, remarks] {
-        if (entry_) entry_->aINVOICE(remarks->text());
+        if (entry_) entry_->set(cellAt(kRemarks), remarks->text());
         return true;
     });
     const int chain[] = {kCountry, kGross, kForeignTax, kCredit, kRemarks};
@@ -278,7 +281,7 @@ bool frmPPhPs24::checkCountry() {
         mv::info(QStringLiteral("Data Negara Sumber Penghasilan Harus Diisi"));
         return false;
     }
-    entry_->aNegSP(box->text());
+    entry_->set(cellAt(kCountry), box->text());
     return true;
 }
 
@@ -308,7 +311,7 @@ bool frmPPhPs24::checkGross() {
         return refuse("Jumlah Bruto Tidak Boleh Lebih Kecil Dari Jumlah Pajak Terutang");
     if (EntryBoxes::shown(amount(kCredit)) > *g)
         return refuse("Jumlah Bruto Tidak Boleh Lebih Kecil Dari PPh Pasal 24");
-    entry_->ajmlBruto(mv::vb::Int(*g));
+    entry_->set(cellAt(kGross), mv::vb::Int(*g));
     return true;
 }
 
@@ -318,7 +321,7 @@ bool frmPPhPs24::checkForeignTax() {
     if (*t <= 0) return refuse("Jumlah Pajak Terutang Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
     if (*t >= EntryBoxes::shown(amount(kGross)))
         return refuse("Jumlah Pajak Terutang Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto");
-    entry_->aJmlPjkLN(mv::vb::Int(*t));
+    entry_->set(cellAt(kForeignTax), mv::vb::Int(*t));
     return true;
 }
 
@@ -328,7 +331,7 @@ bool frmPPhPs24::checkCredit() {
     if (*c <= 0) return refuse("PPh Pasal 24 Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
     if (*c >= EntryBoxes::shown(amount(kForeignTax)))
         return refuse("PPh Pasal 24 Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Pajak Terutang");
-    entry_->aPPh24(mv::vb::Int(*c));
+    entry_->set(cellAt(kCredit), mv::vb::Int(*c));
     return true;
 }
 
