@@ -123,10 +123,15 @@ void Slip15::set(const char* name, const QVariant& v) {
 void Slip15::setComputing(const cells::Cell& cell, const QVariant& v) {
     shown([&] {
         record_.setValue(cell.field(), slips::entryDouble(v));
-        const cells::Table& t = *face_.table;
-        const double gross = number(cells::lineCell(t, cell.line, cells::Norm::Gross)->name);
-        const double rate = number(cells::lineCell(t, cell.line, cells::Norm::Rate)->name);
-        record_.setValue(cells::lineCell(t, cell.line, cells::Norm::Tax)->field(),
+        // The line's gross, rate and tax, in one pass over the table.
+        const cells::Cell* of[3] = {};
+        for (const cells::Cell& c : *face_.table)
+            if (c.line && qstrcmp(c.line, cell.line) == 0)
+                of[c.norm == cells::Norm::Gross ? 0 : c.norm == cells::Norm::Rate ? 1 : 2] = &c;
+        Q_ASSERT(of[0] && of[1] && of[2]);
+        const double gross = number(of[0]->name);
+        const double rate = number(of[1]->name);
+        record_.setValue(of[2]->field(),
                          face_.tax == TaxRule::RateFirst ? gross * (rate / 100) : (gross * rate) * 0.01);
     });
 }
