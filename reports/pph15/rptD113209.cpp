@@ -12,20 +12,38 @@ QString cellText(const mv::Recordset& line, const char* name, QString (*format)(
     return fill::orBlank([&] { return format(line.value(QLatin1String(name))); });
 }
 
-// A line's row: each cell of the chapter's line table with a column, in
-// item "A<column + 2>", shown as the table displays it (a masked NPWP, an
-// amount "#,##0").
+// The items of a chapter's line on the printout and the cells they show.
+struct Item {
+    const char* item;
+    const char* cell;
+    QString (*format)(const QVariant&);
+};
+
+// Each item shown as the chapter's line table displays its cell (a masked
+// NPWP, an amount "#,##0").
+std::vector<Item> itemsOf(int chapter) {
+    const std::pair<const char*, const char*> slips[] = {
+        {"A2", "NPWPdetails"}, {"A3", "Nmdetails"}, {"A4", "JmlBruto"}, {"A5", "PPhDiptg"}};
+    const std::pair<const char*, const char*> credits[] = {
+        {"A2", "NegSP"}, {"A3", "JmlBruto"}, {"A4", "JmlPjkLN"}, {"A5", "PPh24"}};
+    const cells::Table& lines = Family15::cellsD113209Lines(chapter);
+    std::vector<Item> out;
+    for (const auto& [item, name] : chapter == Family15::kPPh24Chapter ? credits : slips) {
+        const cells::Cell* cell = cells::cellNamed(lines, name);
+        Q_ASSERT(cell);
+        out.push_back({item, cell->name,
+                       cell->display == cells::Display::Npwp     ? fill::npwp
+                       : cell->display == cells::Display::Amount ? fill::amount
+                                                                 : fill::text});
+    }
+    return out;
+}
+
 template <int Chapter>
 D113209Chapter::Row lineRow(const mv::Recordset& line) {
-    static const char* const items[] = {"A2", "A3", "A4", "A5"};
+    static const std::vector<Item> items = itemsOf(Chapter);
     D113209Chapter::Row row;
-    for (const auto& cell : Family15::cellsD113209Lines(Chapter)) {
-        if (cell.box < 0) continue;
-        const auto format = cell.display == cells::Display::Npwp     ? fill::npwp
-                            : cell.display == cells::Display::Amount ? fill::amount
-                                                                     : fill::text;
-        row.emplace_back(items[cell.box], cellText(line, cell.name, format));
-    }
+    for (const Item& i : items) row.emplace_back(i.item, cellText(line, i.cell, i.format));
     return row;
 }
 
@@ -33,7 +51,7 @@ D113209Chapter::Row lineRow(const mv::Recordset& line) {
 // save the PPh 24 entries' gross, which the page leaves out.
 std::vector<const char*> printedTotals(int chapter) {
     std::vector<const char*> out;
-    for (const auto& cell : Family15::cellsD113209Lines(chapter))
+    for (const cells::Cell& cell : Family15::cellsD113209Lines(chapter))
         if (cell.returnCell) out.push_back(cell.returnCell);
     if (chapter == Family15::kPPh24Chapter) out.erase(out.begin());
     return out;

@@ -403,20 +403,14 @@ bool CD113209::pHitPjk(int nrec) {
 QVariant CD113209::aMsPjk() const {
     return store::variantCell(form_, u"MS_PAJAK");
 }
-void CD113209::aMsPjk(const QVariant& v) {
-    store::setCell(form_, u"MS_PAJAK", v);
+void CD113209::set(const char* cell, const QVariant& v) {
+    store::setCell(form_, QString::fromLatin1(cell), v);
 }
 QVariant CD113209::aThPjk() const {
     return store::variantCell(form_, u"TH_PAJAK");
 }
-void CD113209::aThPjk(const QVariant& v) {
-    store::setCell(form_, u"TH_PAJAK", v);
-}
 QVariant CD113209::aNoBuk() const {
     return store::variantCell(form_, u"NoBukti");
-}
-void CD113209::aNoBuk(const QVariant& v) {
-    store::setCell(form_, u"NoBukti", v);
 }
 QVariant CD113209::aNPWP() const {
     return store::variantCell(form_, u"NPWP");

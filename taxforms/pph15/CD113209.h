@@ -137,12 +137,14 @@ class CD113209 : public ListClass {
     bool pHitPjk(int nrec);
 
     // ---- Header cells (in memory).
+    // A header cell by its name, as given.
+    void set(const char* cell, const QVariant& v);
     QVariant aMsPjk() const;
-    void aMsPjk(const QVariant& v);
+    void aMsPjk(const QVariant& v) { set("MS_PAJAK", v); }
     QVariant aThPjk() const;
-    void aThPjk(const QVariant& v);
+    void aThPjk(const QVariant& v) { set("TH_PAJAK", v); }
     QVariant aNoBuk() const;
-    void aNoBuk(const QVariant& v);
+    void aNoBuk(const QVariant& v) { set("NoBukti", v); }
     QVariant aNPWP() const;
 
     // The variant a stored F113313 or F113314 slip was entered in (its

@@ -38,11 +38,13 @@ class CDWklDagang : public selfpaid15::List15 {
     // header or an empty total (a total that cannot be read is no 0).
     std::optional<double> aTotalPPh() const;
     // The two dates of the header; a failure is shown and gives no date.
-    // The setters change the record only (pUpdate stores it).
+    // The setters change the record only (pUpdate stores it), as `set`
+    // does any header cell by its name.
+    void set(const char* cell, const QVariant& v) { setHeaderCell(QString::fromLatin1(cell), v); }
     QDate aTGL_SETOR() const { return date("TGL_SETOR"); }
-    void aTGL_SETOR(const QDate& v) { setHeaderCell(QStringLiteral("TGL_SETOR"), v); }
+    void aTGL_SETOR(const QDate& v) { set("TGL_SETOR", v); }
     QDate aTGL_LAPOR() const { return date("TGL_LAPOR"); }
-    void aTGL_LAPOR(const QDate& v) { setHeaderCell(QStringLiteral("TGL_LAPOR"), v); }
+    void aTGL_LAPOR(const QDate& v) { set("TGL_LAPOR", v); }
 
   private:
     QDate date(const char* name) const;

@@ -227,6 +227,14 @@ bool CF113205::compute(bool watched) {
 // ---------------------------------------------------------------------------
 // Cells
 
+void CF113205::set(const char* cell, const QVariant& v) {
+    const cells::Cell* row = cells::cellNamed(Family15::cellsF113205(), cell);
+    if (row && row->rule == Rule15::Number)
+        setNumber(cell, v);
+    else
+        core_.set(cell, v);
+}
+
 void CF113205::setNumber(const char* cell, const QVariant& v) {
     try {
         mv::Recordset& rs = core_.form();
@@ -240,119 +248,35 @@ void CF113205::setNumber(const char* cell, const QVariant& v) {
 QVariant CF113205::aTgl() const {
     return core_.value("dtb");
 }
-void CF113205::aTgl(const QVariant& v) {
-    core_.set("dtb", v);
-}
 QVariant CF113205::aKPemb() const {
     return core_.value("KD_PEMBETULAN_KE");
-}
-void CF113205::aKPemb(const QVariant& v) {
-    core_.set("KD_PEMBETULAN_KE", v);
 }
 QVariant CF113205::aMsPjk() const {
     return core_.value("MS_PAJAK");
 }
-void CF113205::aMsPjk(const QVariant& v) {
-    core_.set("MS_PAJAK", v);
-}
-void CF113205::aThPjk(const QVariant& v) {
-    core_.set("TH_PAJAK", v);
-}
 QVariant CF113205::aTglL() const {
     return core_.value("DtL");
-}
-void CF113205::aTglL(const QVariant& v) {
-    core_.set("DtL", v);
 }
 QVariant CF113205::aThPjk() const {
     return core_.value("TH_PAJAK");
 }
-void CF113205::aB13(const QVariant& v) {
-    setNumber("B13", v);
-}
 double CF113205::aB14() const {
     return core_.number("B14");
-}
-void CF113205::aB14(const QVariant& v) {
-    setNumber("B14", v);
-}
-void CF113205::aB15(const QVariant& v) {
-    setNumber("B15", v);
-}
-void CF113205::aB2a3(const QVariant& v) {
-    setNumber("B2a3", v);
 }
 double CF113205::aB2a4() const {
     return core_.number("B2a4");
 }
-void CF113205::aB2a4(const QVariant& v) {
-    setNumber("B2a4", v);
-}
-void CF113205::aB2A5(const QVariant& v) {
-    setNumber("B2A5", v);
-}
-void CF113205::aB2b3(const QVariant& v) {
-    setNumber("B2b3", v);
-}
-void CF113205::aB2b4(const QVariant& v) {
-    setNumber("B2b4", v);
-}
-void CF113205::aB2B5(const QVariant& v) {
-    setNumber("B2B5", v);
-}
-void CF113205::aB2C5(const QVariant& v) {
-    setNumber("B2C5", v);
-}
-void CF113205::aB2D5(const QVariant& v) {
-    setNumber("B2D5", v);
-}
-void CF113205::aB33(const QVariant& v) {
-    setNumber("B33", v);
-}
 double CF113205::aB34() const {
     return core_.number("B34");
-}
-void CF113205::aB34(const QVariant& v) {
-    setNumber("B34", v);
-}
-void CF113205::aB35(const QVariant& v) {
-    setNumber("B35", v);
-}
-void CF113205::aB4a3(const QVariant& v) {
-    setNumber("B4a3", v);
-}
-void CF113205::aB4a4(const QVariant& v) {
-    setNumber("B4a4", v);
-}
-void CF113205::aB4a5(const QVariant& v) {
-    setNumber("B4a5", v);
-}
-void CF113205::aB4b3(const QVariant& v) {
-    setNumber("B4b3", v);
 }
 double CF113205::aB4b4() const {
     return core_.number("B4b4");
 }
-void CF113205::aB4b4(const QVariant& v) {
-    setNumber("B4b4", v);
-}
 double CF113205::aB4b5() const {
     return core_.number("B4b5");
 }
-void CF113205::aB4b5(const QVariant& v) {
-    setNumber("B4b5", v);
-}
-void CF113205::aB53(const QVariant& v) {
-    setNumber("B53", v);
-}
 double CF113205::aB54() const {
     return core_.number("B54");
-}
-void CF113205::aB54(const QVariant& v) {
-    setNumber("B54", v);
-}
-void CF113205::aB55(const QVariant& v) {
-    setNumber("B55", v);
 }
 double CF113205::aB2D1() const {
     return core_.number("B2D1");
@@ -360,50 +284,26 @@ double CF113205::aB2D1() const {
 QVariant CF113205::aTglPsl15() const {
     return core_.value("Tanggal");
 }
-void CF113205::aTglPsl15(const QVariant& v) {
-    core_.set("Tanggal", v);
-}
 QVariant CF113205::gChkC1() const {
     return core_.value("CHKC1");
-}
-void CF113205::aCHKC1(const QVariant& v) {
-    core_.set("CHKC1", v);
 }
 QVariant CF113205::gChkC2() const {
     return core_.value("CHKC2");
 }
-void CF113205::aCHKC2(const QVariant& v) {
-    core_.set("CHKC2", v);
-}
 QVariant CF113205::gChkC3() const {
     return core_.value("CHKC3");
-}
-void CF113205::aCHKC3(const QVariant& v) {
-    core_.set("CHKC3", v);
 }
 QVariant CF113205::gChkC4() const {
     return core_.value("CHKC4");
 }
-void CF113205::aCHKC4(const QVariant& v) {
-    core_.set("CHKC4", v);
-}
 QVariant CF113205::gChkC5() const {
     return core_.value("CHKC5");
-}
-void CF113205::aCHKC5(const QVariant& v) {
-    core_.set("CHKC5", v);
 }
 QVariant CF113205::aC1() const {
     return core_.value("c1");
 }
-void CF113205::aC1(const QVariant& v) {
-    core_.set("c1", v);
-}
 QVariant CF113205::aC4() const {
     return core_.value("C4");
-}
-void CF113205::aC4(const QVariant& v) {
-    core_.set("C4", v);
 }
 
 // ---------------------------------------------------------------------------

@@ -67,62 +67,65 @@ class CF113205 : public TwoStoreReturn {
     bool computeUnwatched() { return compute(false); }
 
     // ---- Cells.
+    // A cell by its name, taken by the rule the return's table gives it
+    // (Family15::Rule15): a number setter or a value setter (see above).
+    void set(const char* cell, const QVariant& v);
     QVariant aTgl() const;
-    void aTgl(const QVariant& v);
+    void aTgl(const QVariant& v) { set("dtb", v); }
     QVariant aKPemb() const;
-    void aKPemb(const QVariant& v);
+    void aKPemb(const QVariant& v) { set("KD_PEMBETULAN_KE", v); }
     QVariant aMsPjk() const;
-    void aMsPjk(const QVariant& v);
-    void aThPjk(const QVariant& v);
+    void aMsPjk(const QVariant& v) { set("MS_PAJAK", v); }
+    void aThPjk(const QVariant& v) { set("TH_PAJAK", v); }
     QVariant aTglL() const;
-    void aTglL(const QVariant& v);
+    void aTglL(const QVariant& v) { set("DtL", v); }
     QVariant aThPjk() const;
-    void aB13(const QVariant& v);
+    void aB13(const QVariant& v) { set("B13", v); }
     double aB14() const;
-    void aB14(const QVariant& v);
-    void aB15(const QVariant& v);
-    void aB2a3(const QVariant& v);
+    void aB14(const QVariant& v) { set("B14", v); }
+    void aB15(const QVariant& v) { set("B15", v); }
+    void aB2a3(const QVariant& v) { set("B2a3", v); }
     double aB2a4() const;
-    void aB2a4(const QVariant& v);
-    void aB2A5(const QVariant& v);
-    void aB2b3(const QVariant& v);
-    void aB2b4(const QVariant& v);
-    void aB2B5(const QVariant& v);
-    void aB2C5(const QVariant& v);
-    void aB2D5(const QVariant& v);
-    void aB33(const QVariant& v);
+    void aB2a4(const QVariant& v) { set("B2a4", v); }
+    void aB2A5(const QVariant& v) { set("B2A5", v); }
+    void aB2b3(const QVariant& v) { set("B2b3", v); }
+    void aB2b4(const QVariant& v) { set("B2b4", v); }
+    void aB2B5(const QVariant& v) { set("B2B5", v); }
+    void aB2C5(const QVariant& v) { set("B2C5", v); }
+    void aB2D5(const QVariant& v) { set("B2D5", v); }
+    void aB33(const QVariant& v) { set("B33", v); }
     double aB34() const;
-    void aB34(const QVariant& v);
-    void aB35(const QVariant& v);
-    void aB4a3(const QVariant& v);
-    void aB4a4(const QVariant& v);
-    void aB4a5(const QVariant& v);
-    void aB4b3(const QVariant& v);
+    void aB34(const QVariant& v) { set("B34", v); }
+    void aB35(const QVariant& v) { set("B35", v); }
+    void aB4a3(const QVariant& v) { set("B4a3", v); }
+    void aB4a4(const QVariant& v) { set("B4a4", v); }
+    void aB4a5(const QVariant& v) { set("B4a5", v); }
+    void aB4b3(const QVariant& v) { set("B4b3", v); }
     double aB4b4() const;
-    void aB4b4(const QVariant& v);
+    void aB4b4(const QVariant& v) { set("B4b4", v); }
     double aB4b5() const;
-    void aB4b5(const QVariant& v);
-    void aB53(const QVariant& v);
+    void aB4b5(const QVariant& v) { set("B4b5", v); }
+    void aB53(const QVariant& v) { set("B53", v); }
     double aB54() const;
-    void aB54(const QVariant& v);
-    void aB55(const QVariant& v);
+    void aB54(const QVariant& v) { set("B54", v); }
+    void aB55(const QVariant& v) { set("B55", v); }
     double aB2D1() const;
     QVariant aTglPsl15() const;
-    void aTglPsl15(const QVariant& v);
+    void aTglPsl15(const QVariant& v) { set("Tanggal", v); }
     QVariant gChkC1() const;
-    void aCHKC1(const QVariant& v);
+    void aCHKC1(const QVariant& v) { set("CHKC1", v); }
     QVariant gChkC2() const;
-    void aCHKC2(const QVariant& v);
+    void aCHKC2(const QVariant& v) { set("CHKC2", v); }
     QVariant gChkC3() const;
-    void aCHKC3(const QVariant& v);
+    void aCHKC3(const QVariant& v) { set("CHKC3", v); }
     QVariant gChkC4() const;
-    void aCHKC4(const QVariant& v);
+    void aCHKC4(const QVariant& v) { set("CHKC4", v); }
     QVariant gChkC5() const;
-    void aCHKC5(const QVariant& v);
+    void aCHKC5(const QVariant& v) { set("CHKC5", v); }
     QVariant aC1() const;
-    void aC1(const QVariant& v);
+    void aC1(const QVariant& v) { set("C1", v); }
     QVariant aC4() const;
-    void aC4(const QVariant& v);
+    void aC4(const QVariant& v) { set("C4", v); }
 
     // ---- Rates.
     // The default rates of article 15 into the loaded record, item "Tarif"

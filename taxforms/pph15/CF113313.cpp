@@ -14,7 +14,8 @@ const Slip15::Face& CF113313::faceRow() {
                             Family15::returnLine(2, "B2a3"),
                             Family15::returnLine(3, "B2b3"),
                             {0, nullptr, nullptr, "B2D5"}},
-                           true};
+                           true,
+                           &Family15::cellsF113313()};
     // clang-format on
     return face;
 }

@@ -43,20 +43,20 @@ class CF113313 : public Slip15 {
     using Slip15::pHitPjk;
 
     QVariant aNoBuk() const { return cell("NoBukti"); }
-    void aNoBuk(const QVariant& v) { setCellOf("NoBukti", v); }
+    void aNoBuk(const QVariant& v) { set("NoBukti", v); }
     using Slip15::aNoBukti;
     QVariant aNPWPLT() const { return cell("NPWPLT"); }
-    void aNPWPLT(const QVariant& v) { setCellOf("NPWPLT", v); }
+    void aNPWPLT(const QVariant& v) { set("NPWPLT", v); }
     using Slip15::aNMWPLT;
-    void aALMLT(const QVariant& v) { setCellOf("ALMLT", v); }
-    void ajmlBruto(double v) { setGross(v); }
+    void aALMLT(const QVariant& v) { set("ALMLT", v); }
+    void ajmlBruto(double v) { set("JMLBRUTO", v); }
     using Slip15::aINVOICE;
     using Slip15::aPPhDiptg;
     using Slip15::aTarif;
     using Slip15::getNoBuktiHdr;
     using Slip15::pCheckNoBukti;
     QVariant aTGL_POTONG() const { return cell("DtP"); }
-    void aTGL_POTONG(const QVariant& v) { setCellOf("DtP", v); }
+    void aTGL_POTONG(const QVariant& v) { set("DtP", v); }
     using Slip15::getTaxRate;
     using Slip15::pDelete_Bukti;
     // Deletes a saved slip: its line in chapter iCollNo of D113209 and its

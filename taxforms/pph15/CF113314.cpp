@@ -13,7 +13,8 @@ const Slip15::Face& CF113314::faceRow() {
                            {Family15::returnLine(1, "B33"),
                             Family15::returnLine(2, "B4a3"),
                             Family15::returnLine(0, "B4b3")},
-                           true};
+                           true,
+                           &Family15::cellsF113314()};
     // clang-format on
     return face;
 }

@@ -38,18 +38,18 @@ class CF113314 : public Slip15 {
     }
     using Slip15::pHitPjk;
 
-    void aNPWP(const QVariant& v) { setCellOf("NPWP", v); }
+    void aNPWP(const QVariant& v) { set("NPWP", v); }
     using Slip15::aNPWPLT;
     // The gross as a window hands it: a number or a text.
-    void ajmlBruto(const QVariant& v) { setGross(v); }
+    void ajmlBruto(const QVariant& v) { set("JMLBRUTO", v); }
     using Slip15::aNMWPLT;
-    void aALMLT(const QVariant& v) { setCellOf("ALMLT", v); }
+    void aALMLT(const QVariant& v) { set("ALMLT", v); }
     using Slip15::aPPhDiptg;
     using Slip15::aTarif;
     QVariant aNoBuk() const { return cell("NoBukti"); }
-    void aNoBuk(const QVariant& v) { setCellOf("NoBukti", v); }
+    void aNoBuk(const QVariant& v) { set("NoBukti", v); }
     // The correction; the setter drops a failure without a message.
-    void aKdP(const QVariant& v) { setQuietly("KD_PEMBETULAN_KE", v); }
+    void aKdP(const QVariant& v) { set("KD_PEMBETULAN_KE", v); }
     QVariant aKdP() const { return cell("KD_PEMBETULAN_KE"); }
     QVariant aNPWP() const { return cell("NPWP"); }
     using Slip15::aINVOICE;
@@ -57,7 +57,7 @@ class CF113314 : public Slip15 {
     using Slip15::pCheckNoBukti;
     using Slip15::pDelete_Bukti;
     QVariant aDtP() const { return cell("DtP"); }
-    void aDtP(const QVariant& v) { setCellOf("DtP", v); }
+    void aDtP(const QVariant& v) { set("DtP", v); }
     using Slip15::getTaxRate;
     // Deletes a saved slip: its line in chapter iCollNo of D113209 and its
     // row, one action; the slip stays loaded for pUpdAfterDelete.

@@ -140,6 +140,14 @@ bool CFPPh24::pCreateD113209Br(double dSeq, int iMsPjk, int iThPjk, int KdP, int
 // ---------------------------------------------------------------------------
 // Cells
 
+void CFPPh24::set(const char* cell, const QVariant& v) {
+    const cells::Cell* row = cells::cellNamed(Family15::cellsPPh24(), cell);
+    if (row && row->rule == Family15::Rule15::Number)
+        setNumber(cell, v);
+    else
+        setCell(QString::fromLatin1(cell), v);
+}
+
 void CFPPh24::setNumber(const char* cell, const QVariant& v) {
     try {
         const QString name = QString::fromLatin1(cell);
@@ -151,41 +159,11 @@ void CFPPh24::setNumber(const char* cell, const QVariant& v) {
     }
 }
 
-void CFPPh24::aNPWP(const QVariant& v) {
-    setCell(u"NPWP", v);
-}
-void CFPPh24::ajmlBruto(const QVariant& v) {
-    setNumber("JmlBruto", v);
-}
-void CFPPh24::aJmlPjkLN(const QVariant& v) {
-    setNumber("JmlPjkLN", v);
-}
-void CFPPh24::aPPh24(const QVariant& v) {
-    setNumber("PPh24", v);
-}
-void CFPPh24::aSequence(const QVariant& v) {
-    setNumber("SEQ", v);
-}
-void CFPPh24::aNMWP(const QVariant& v) {
-    setCell(u"NmWP", v);
-}
-void CFPPh24::aALM(const QVariant& v) {
-    setCell(u"ALMP", v);
-}
-void CFPPh24::aKdP(const QVariant& v) {
-    setCell(u"KD_PEMBETULAN_KE", v);
-}
 QVariant CFPPh24::aKdP() const {
     return variantCell(u"KD_PEMBETULAN_KE");
 }
 QVariant CFPPh24::gSeq() const {
     return variantCell(u"SEQ");
-}
-void CFPPh24::aINVOICE(const QVariant& v) {
-    setCell(u"INVOICE", v);
-}
-void CFPPh24::aNegSP(const QVariant& v) {
-    setCell(u"NegSP", v);
 }
 
 bool CFPPh24::Inisialisasi() {

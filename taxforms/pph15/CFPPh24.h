@@ -68,19 +68,23 @@ class CFPPh24 : public SlipDocument {
     bool pGetPPh24(const QString& sNPWP, int iMs_Pjk, int iTh_Pjk, int iCorrSeq, const QString& sbukti);
 
     // ---- Cells (in memory; a failure shows and keeps the cell).
-    void aNPWP(const QVariant& v);
-    void ajmlBruto(const QVariant& v);
-    void aJmlPjkLN(const QVariant& v);
-    void aPPh24(const QVariant& v);
-    void aSequence(const QVariant& v);
-    void aNMWP(const QVariant& v);
+    // A cell by its name, taken by the rule the entry's table gives it
+    // (Family15::Rule15): the amounts and the number converted with
+    // vb::CDbl first, the others as given.
+    void set(const char* cell, const QVariant& v);
+    void aNPWP(const QVariant& v) { set("NPWP", v); }
+    void ajmlBruto(const QVariant& v) { set("JmlBruto", v); }
+    void aJmlPjkLN(const QVariant& v) { set("JmlPjkLN", v); }
+    void aPPh24(const QVariant& v) { set("PPh24", v); }
+    void aSequence(const QVariant& v) { set("SEQ", v); }
+    void aNMWP(const QVariant& v) { set("NmWP", v); }
     // The entry's address, ALMP.
-    void aALM(const QVariant& v);
-    void aKdP(const QVariant& v);
+    void aALM(const QVariant& v) { set("ALMP", v); }
+    void aKdP(const QVariant& v) { set("KD_PEMBETULAN_KE", v); }
     QVariant aKdP() const;
     QVariant gSeq() const;
-    void aINVOICE(const QVariant& v);
-    void aNegSP(const QVariant& v);
+    void aINVOICE(const QVariant& v) { set("INVOICE", v); }
+    void aNegSP(const QVariant& v) { set("NegSP", v); }
     // JmlBruto, JmlPjkLN and PPh24 to 0 where they are empty.
     bool Inisialisasi();
 

@@ -6,18 +6,19 @@
 // The members are the self-paid entry's (SelfPaidEntry.h); pHitPjk also
 // turns an empty remark into "".
 
+#include "Cells15.h"
 #include "SelfPaid15.h"
 
 class CFWklDagang : public selfpaid15::Entry15 {
   public:
-    CFWklDagang() : Entry15(selfpaid15::tradeOfficeEntry()) {}
+    CFWklDagang() : Entry15(selfpaid15::tradeOfficeEntry(), Family15::cellsFWklDagang()) {}
 
     // The list step of the open payment (pUpdate and pDeleteForm run it).
     bool pUpdDaftar() { return listStep(); }
 
     QVariant aTGLBAYAR() const { return cell("TGLBAYAR"); }
-    void aTGLBAYAR(const QVariant& v) { setCell("TGLBAYAR", v); }
-    void aNPWPLT(const QVariant& v) { setCell("NPWPLT", v); }
-    void aNMWPLT(const QVariant& v) { setCell("NMWPLT", v); }
-    void aALMLT(const QVariant& v) { setCell("ALMLT", v); }
+    void aTGLBAYAR(const QVariant& v) { set("TGLBAYAR", v); }
+    void aNPWPLT(const QVariant& v) { set("NPWPLT", v); }
+    void aNMWPLT(const QVariant& v) { set("NMWPLT", v); }
+    void aALMLT(const QVariant& v) { set("ALMLT", v); }
 };

@@ -6,11 +6,17 @@
 // Family15::cellsFImblnPelPenLN (Cells15.h). The members are the self-paid
 // entry's (SelfPaidEntry.h).
 
+#include "Cells15.h"
 #include "SelfPaid15.h"
 
 class CPPhImbalanPelPenLN : public selfpaid15::Entry15 {
   public:
-    CPPhImbalanPelPenLN() : Entry15(selfpaid15::foreignFeesEntry()) {}
+    // The payment names no importer: a setter of the importer's cells is
+    // refused with one message and changes nothing.
+    CPPhImbalanPelPenLN()
+        : Entry15(selfpaid15::foreignFeesEntry(), Family15::cellsFImblnPelPenLN(),
+                  "Data PPh Yang Dibayar Sendiri Atas Imbalan Pelayaran/Penerbangan Luar Negeri Tidak Memuat "
+                  "Data Importir") {}
 
     // The list step and the return step of the open payment (pUpdate runs
     // both; pDeleteForm too).
@@ -18,13 +24,8 @@ class CPPhImbalanPelPenLN : public selfpaid15::Entry15 {
     bool pUpdF113205() { return returnStep(); }
 
     QVariant aTGL_POTONG() const { return cell("TGL_POTONG"); }
-    void aTGL_POTONG(const QVariant& v) { setCell("TGL_POTONG", v); }
-    // The payment names no importer: each setter is refused with one
-    // message and changes nothing.
-    void aNPWPLT(const QVariant& v) { noImporter(v); }
-    void aNMWPLT(const QVariant& v) { noImporter(v); }
-    void aALMLT(const QVariant& v) { noImporter(v); }
-
-  private:
-    static void noImporter(const QVariant& v);
+    void aTGL_POTONG(const QVariant& v) { set("TGL_POTONG", v); }
+    void aNPWPLT(const QVariant& v) { set("NPWPLT", v); }
+    void aNMWPLT(const QVariant& v) { set("NMWPLT", v); }
+    void aALMLT(const QVariant& v) { set("ALMLT", v); }
 };

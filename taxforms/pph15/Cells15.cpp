@@ -1,7 +1,5 @@
 #include "Cells15.h"
 
-#include <algorithm>
-
 #include "Family15.h"
 #include "StoredValues.h"
 
@@ -15,138 +13,154 @@ namespace {
 
 using cells::append;
 
-// The slip's one row: the gross (`grossBox`, the rate and the tax in the
-// boxes after it), set through `gross` where the class takes the gross as
-// a window hands it, and the slip's remarks. The tax is the slip's total.
-template <class Slip>
-void incomeRow(FormCells<Slip>& t, int grossBox, void (Slip::*gross)(const QVariant&)) {
+// The slip's one row, a line of its own: the gross, the rate and the tax,
+// each setting of the gross or the rate computing the tax again, and the
+// slip's remarks. The tax is the slip's total.
+void incomeRow(cells::Table& t) {
     append(t, {
-                  {"JMLBRUTO", Kind::Amount, Display::Amount, grossBox, gross, 12, Norm::Gross},
-                  {"Tarif", Kind::Rate, Display::Rate, grossBox + 1, &Slip::aTarif, 13, Norm::Rate},
-                  {"PPHDIPTG", Kind::Amount, Display::Amount, grossBox + 2, &Slip::aPPhDiptg, 14, Norm::Tax},
+                  {.name = "JMLBRUTO",
+                   .kind = Kind::Amount,
+                   .exportColumn = 12,
+                   .norm = Norm::Gross,
+                   .line = "1",
+                   .rule = Rule15::Computes},
+                  {.name = "Tarif",
+                   .kind = Kind::Rate,
+                   .exportColumn = 13,
+                   .norm = Norm::Rate,
+                   .line = "1",
+                   .rule = Rule15::Computes},
+                  {.name = "PPHDIPTG",
+                   .kind = Kind::Amount,
+                   .exportColumn = 14,
+                   .norm = Norm::Tax,
+                   .line = "1",
+                   .rule = Rule15::Tax},
               });
 }
 
 // The two shipping slips: the agent, the payee, the period, the
 // withholding date, the variant that picks the return row and the number.
-template <class Slip>
-FormCells<Slip> shippingSlip(void (Slip::*gross)(const QVariant&)) {
-    FormCells<Slip> t;
+cells::Table shippingSlip() {
+    cells::Table t;
     append(t, {
-                  {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
-                  {"NMWP", Kind::Text, Display::Text, -1, nullptr, 0},
-                  {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
-                  {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 5},
-                  {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 6},
-                  {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 7},
-                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"DtP", Kind::Date, Display::Date, -1, nullptr, 9},
-                  {"KD_PEMOTONG", Kind::Count, Display::Whole, -1, nullptr, 11},
-                  {"NoBukti", Kind::Text, Display::Text, -1, nullptr, 8},
+                  {.name = "NPWP", .kind = Kind::Text, .display = Display::Npwp},
+                  {.name = "NMWP", .kind = Kind::Text},
+                  {.name = "ALM", .kind = Kind::Text},
+                  {.name = "NPWPLT", .kind = Kind::Text, .display = Display::Npwp, .exportColumn = 5},
+                  {.name = "NMWPLT", .kind = Kind::Text, .exportColumn = 6},
+                  {.name = "ALMLT", .kind = Kind::Text, .exportColumn = 7},
+                  {.name = "MS_PAJAK", .kind = Kind::Count},
+                  {.name = "TH_PAJAK", .kind = Kind::Count},
+                  {.name = "KD_PEMBETULAN_KE", .kind = Kind::Count},
+                  {.name = "DtP", .kind = Kind::Date, .exportColumn = 9},
+                  {.name = "KD_PEMOTONG", .kind = Kind::Count, .exportColumn = 11},
+                  {.name = "NoBukti", .kind = Kind::Text, .exportColumn = 8},
               });
-    incomeRow(t, 6, gross);
-    append(t, {{"INVOICE", Kind::Text, Display::Text, -1, nullptr, 15}});
+    incomeRow(t);
+    append(t, {{.name = "INVOICE", .kind = Kind::Text, .exportColumn = 15}});
     return t;
 }
 
 }  // namespace
 
-// The domestic shipping slip takes its gross as a number (the window's
-// conversion), so the table has no setter for it.
-const FormCells<CF113313>& cellsF113313() {
-    static const FormCells<CF113313> table = shippingSlip<CF113313>(nullptr);
+const cells::Table& cellsF113313() {
+    static const cells::Table table = shippingSlip();
     return table;
 }
 
-const FormCells<CF113314>& cellsF113314() {
-    static const FormCells<CF113314> table = shippingSlip<CF113314>(&CF113314::ajmlBruto);
+// The foreign shipping slip's correction drops a failure without a message.
+const cells::Table& cellsF113314() {
+    static const cells::Table table = [] {
+        cells::Table t = shippingSlip();
+        cells::rowNamed(t, "KD_PEMBETULAN_KE").rule = Rule15::Quiet;
+        return t;
+    }();
     return table;
 }
 
 // The airline slip has no variant: its export line gives the income option
 // as the literal 1. Its ALM is the airline's address and the agent's stands
 // in ALMP, after the amounts.
-const FormCells<cf113315>& cellsF113315() {
-    static const FormCells<cf113315> table = [] {
-        FormCells<cf113315> t;
+const cells::Table& cellsF113315() {
+    static const cells::Table table = [] {
+        cells::Table t;
         append(t, {
-                      {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
-                      {"NmWP", Kind::Text, Display::Text, -1, nullptr, 0},
-                      {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 5},
-                      {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 6},
-                      {"ALM", Kind::Text, Display::Text, -1, nullptr, 7},
-                      {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                      {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                      {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
-                      {"DtP", Kind::Date, Display::Date, -1, nullptr, 9},
-                      {"NoBukti", Kind::Text, Display::Text, -1, nullptr, 8},
+                      {.name = "NPWP", .kind = Kind::Text, .display = Display::Npwp},
+                      {.name = "NmWP", .kind = Kind::Text},
+                      {.name = "NPWPLT", .kind = Kind::Text, .display = Display::Npwp, .exportColumn = 5},
+                      {.name = "NMWPLT", .kind = Kind::Text, .exportColumn = 6},
+                      {.name = "ALM", .kind = Kind::Text, .exportColumn = 7},
+                      {.name = "MS_PAJAK", .kind = Kind::Count},
+                      {.name = "TH_PAJAK", .kind = Kind::Count},
+                      {.name = "KD_PEMBETULAN_KE", .kind = Kind::Count},
+                      {.name = "DtP", .kind = Kind::Date, .exportColumn = 9},
+                      {.name = "NoBukti", .kind = Kind::Text, .exportColumn = 8},
                   });
-        incomeRow<cf113315>(t, 4, nullptr);
+        incomeRow(t);
         append(t, {
-                      {"ALMP", Kind::Text, Display::Text, -1, nullptr, 0},
-                      {"INVOICE", Kind::Text, Display::Text, -1, nullptr, 15},
+                      {.name = "ALMP", .kind = Kind::Text},
+                      {.name = "INVOICE", .kind = Kind::Text, .exportColumn = 15},
                   });
         return t;
     }();
     return table;
 }
 
-const FormCells<CF113205>& cellsF113205() {
-    using R = CF113205;
-    static const FormCells<R> table = [] {
-        FormCells<R> t;
+namespace {
+
+// A cell of the return's rows 1 to 5, taken as a number.
+cells::Cell gross(const char* name) {
+    return {.name = name, .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule15::Number};
+}
+cells::Cell rate(const char* name) {
+    return {.name = name, .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule15::Number};
+}
+cells::Cell tax(const char* name) {
+    return {.name = name, .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule15::Number};
+}
+
+}  // namespace
+
+const cells::Table& cellsF113205() {
+    static const cells::Table table = [] {
+        cells::Table t;
         // The agent, the period and the dates of deposit and report.
         append(t, {
-                      {"NPWP", Kind::Text, Display::Npwp, 2, nullptr, 0},
-                      {"NmWP", Kind::Text, Display::Text, 3, nullptr, 0},
-                      {"ALM", Kind::Text, Display::Text, 4, nullptr, 0},
-                      {"MS_PAJAK", Kind::Count, Display::Whole, 1, &R::aMsPjk, 0},
-                      {"TH_PAJAK", Kind::Count, Display::Whole, 33, &R::aThPjk, 0},
-                      {"dtb", Kind::Date, Display::Date, -1, &R::aTgl, 0},
-                      {"DtL", Kind::Date, Display::Date, -1, &R::aTglL, 0},
-                      {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, 35, &R::aKPemb, 0},
+                      {.name = "NPWP", .kind = Kind::Text, .display = Display::Npwp},
+                      {.name = "NmWP", .kind = Kind::Text},
+                      {.name = "ALM", .kind = Kind::Text},
+                      {.name = "MS_PAJAK", .kind = Kind::Count},
+                      {.name = "TH_PAJAK", .kind = Kind::Count},
+                      {.name = "dtb", .kind = Kind::Date},
+                      {.name = "DtL", .kind = Kind::Date},
+                      {.name = "KD_PEMBETULAN_KE", .kind = Kind::Count},
                   });
         // Rows 1 to 5: gross, rate and tax; rows 2c and 2d a tax only.
+        // clang-format off
         append(t, {
-                      {"B13", Kind::Amount, Display::Amount, 5, &R::aB13, 0, Norm::Gross},
-                      {"B14", Kind::Rate, Display::Rate, 6, &R::aB14, 0, Norm::Rate},
-                      {"B15", Kind::Amount, Display::Amount, 7, &R::aB15, 0, Norm::Tax},
-                      {"B2a3", Kind::Amount, Display::Amount, 8, &R::aB2a3, 0, Norm::Gross},
-                      {"B2a4", Kind::Rate, Display::Rate, 9, &R::aB2a4, 0, Norm::Rate},
-                      {"B2A5", Kind::Amount, Display::Amount, 10, &R::aB2A5, 0, Norm::Gross},
-                      {"B2b3", Kind::Amount, Display::Amount, 11, &R::aB2b3, 0, Norm::Gross},
-                      {"B2b4", Kind::Rate, Display::Rate, 12, &R::aB2b4, 0, Norm::Rate},
-                      {"B2B5", Kind::Amount, Display::Amount, 13, &R::aB2B5, 0, Norm::Gross},
-                      {"B2C5", Kind::Amount, Display::Amount, 14, &R::aB2C5, 0, Norm::Gross},
-                      {"B2D5", Kind::Amount, Display::Amount, 15, &R::aB2D5, 0, Norm::Gross},
-                      {"B2D1", Kind::Amount, Display::Amount, 16, nullptr, 0},
-                      {"B33", Kind::Amount, Display::Amount, 17, &R::aB33, 0, Norm::Gross},
-                      {"B34", Kind::Rate, Display::Rate, 18, &R::aB34, 0, Norm::Rate},
-                      {"B35", Kind::Amount, Display::Amount, 19, &R::aB35, 0, Norm::Tax},
-                      {"B4a3", Kind::Amount, Display::Amount, 20, &R::aB4a3, 0, Norm::Gross},
-                      {"B4a4", Kind::Rate, Display::Rate, 21, &R::aB4a4, 0, Norm::Rate},
-                      {"B4a5", Kind::Amount, Display::Amount, 22, &R::aB4a5, 0, Norm::Tax},
-                      {"B4b3", Kind::Amount, Display::Amount, 23, &R::aB4b3, 0, Norm::Gross},
-                      {"B4b4", Kind::Rate, Display::Rate, 24, &R::aB4b4, 0, Norm::Rate},
-                      {"B4b5", Kind::Amount, Display::Amount, 25, &R::aB4b5, 0, Norm::Tax},
-                      {"B53", Kind::Amount, Display::Amount, 26, &R::aB53, 0, Norm::Gross},
-                      {"B54", Kind::Rate, Display::Rate, 27, &R::aB54, 0, Norm::Rate},
-                      {"B55", Kind::Amount, Display::Amount, 28, &R::aB55, 0, Norm::Tax},
-                      {"JmlB5", Kind::Amount, Display::Amount, 29, nullptr, 0},
+                      gross("B13"),  rate("B14"),  tax("B15"),
+                      gross("B2a3"), rate("B2a4"), gross("B2A5"),
+                      gross("B2b3"), rate("B2b4"), gross("B2B5"),
+                      gross("B2C5"), gross("B2D5"), {.name = "B2D1", .kind = Kind::Amount},
+                      gross("B33"),  rate("B34"),  tax("B35"),
+                      gross("B4a3"), rate("B4a4"), tax("B4a5"),
+                      gross("B4b3"), rate("B4b4"), tax("B4b5"),
+                      gross("B53"),  rate("B54"),  tax("B55"),
+                      {.name = "JmlB5", .kind = Kind::Amount},
                   });
-        // The attachments' ticks (the window's check boxes) and the counts
-        // of payment slips and withholding slips; the return's date.
+        // clang-format on
+        // The attachments' ticks and the counts of payment slips and
+        // withholding slips; the return's date.
         append(t, {
-                      {"CHKC1", Kind::Count, Display::Whole, -1, &R::aCHKC1, 0},
-                      {"C1", Kind::Count, Display::Amount, 31, &R::aC1, 0, Norm::Rate},
-                      {"CHKC2", Kind::Count, Display::Whole, -1, &R::aCHKC2, 0},
-                      {"CHKC3", Kind::Count, Display::Whole, -1, &R::aCHKC3, 0},
-                      {"CHKC4", Kind::Count, Display::Whole, -1, &R::aCHKC4, 0},
-                      {"C4", Kind::Count, Display::Amount, 32, &R::aC4, 0, Norm::Rate},
-                      {"CHKC5", Kind::Count, Display::Whole, -1, &R::aCHKC5, 0},
-                      {"Tanggal", Kind::Date, Display::Date, -1, &R::aTglPsl15, 0},
+                      {.name = "CHKC1", .kind = Kind::Count},
+                      {.name = "C1", .kind = Kind::Count, .display = Display::Amount, .norm = Norm::Rate},
+                      {.name = "CHKC2", .kind = Kind::Count},
+                      {.name = "CHKC3", .kind = Kind::Count},
+                      {.name = "CHKC4", .kind = Kind::Count},
+                      {.name = "C4", .kind = Kind::Count, .display = Display::Amount, .norm = Norm::Rate},
+                      {.name = "CHKC5", .kind = Kind::Count},
+                      {.name = "Tanggal", .kind = Kind::Date},
                   });
         // The count of payment slips beside the first tick, that of the
         // slips beside the fourth; the second is the power of attorney's.
@@ -166,7 +180,7 @@ const char* returnSlipCount() {
 }
 
 Slip15::ReturnRow returnLine(int variant, const char* gross) {
-    const FormCells<CF113205>& t = cellsF113205();
+    const cells::Table& t = cellsF113205();
     for (std::size_t i = 0; i + 2 < t.size(); ++i)
         if (qstrcmp(t[i].name, gross) == 0) {
             Q_ASSERT(t[i + 1].kind == Kind::Rate && t[i + 2].kind == Kind::Amount);
@@ -179,8 +193,7 @@ Slip15::ReturnRow returnLine(int variant, const char* gross) {
 namespace {
 
 // The place of a table's cell in the stored text: its row.
-template <class Form>
-int placeOf(const FormCells<Form>& table, const cells::BoundCell<Form, const QVariant&>* cell) {
+int placeOf(const cells::Table& table, const cells::Cell* cell) {
     Q_ASSERT(cell);
     return int(cell - table.data());
 }
@@ -188,16 +201,14 @@ int placeOf(const FormCells<Form>& table, const cells::BoundCell<Form, const QVa
 }  // namespace
 
 const std::vector<int>& reportedGrossF113205() {
-    using R = CF113205;
     static const std::vector<int> places = [] {
-        const FormCells<R>& t = cellsF113205();
+        const cells::Table& t = cellsF113205();
         std::vector<int> out;
-        // Each row by its gross cell's setter.
-        for (const auto setter : {&R::aB2a3, &R::aB13, &R::aB2b3, &R::aB33, &R::aB4a3, &R::aB4b3, &R::aB53}) {
-            const auto cell =
-                std::find_if(t.begin(), t.end(), [&](const auto& c) { return c.setter == setter; });
-            Q_ASSERT(cell != t.end() && cell->norm == Norm::Gross);
-            out.push_back(placeOf(t, &*cell));
+        // Each row by its gross cell.
+        for (const char* gross : {"B2a3", "B13", "B2b3", "B33", "B4a3", "B4b3", "B53"}) {
+            const cells::Cell* cell = cells::cellNamed(t, gross);
+            Q_ASSERT(cell && cell->norm == Norm::Gross);
+            out.push_back(placeOf(t, cell));
         }
         return out;
     }();
@@ -206,7 +217,7 @@ const std::vector<int>& reportedGrossF113205() {
 
 const std::vector<ReturnRow15>& returnRowsF113205() {
     static const std::vector<ReturnRow15> rows = [] {
-        const FormCells<CF113205>& t = cellsF113205();
+        const cells::Table& t = cellsF113205();
         // From row 1's gross to row 5's tax.
         const std::size_t first = std::size_t(placeOf(t, cellByNorm(t, Norm::Gross)));
         std::size_t last = first;
@@ -230,8 +241,8 @@ const std::vector<ReturnRow15>& returnRowsF113205() {
 
 const std::vector<int>& reportedItemsF113315() {
     static const std::vector<int> places = [] {
-        const FormCells<cf113315>& t = cellsF113315();
-        const int agent = placeOf(t, cellNamed(t, u"ALMP"));
+        const cells::Table& t = cellsF113315();
+        const int agent = placeOf(t, cells::cellNamed(t, "ALMP"));
         const int gross = placeOf(t, cellByNorm(t, Norm::Gross));
         std::vector<int> out;
         for (int i = 0; i < int(t.size()); ++i) {
@@ -244,24 +255,24 @@ const std::vector<int>& reportedItemsF113315() {
 }
 
 // The entry's line in the exchange file gives its number as SEQ, its
-// country, gross, foreign tax, credit and remarks.
-const FormCells<CFPPh24>& cellsPPh24() {
-    using E = CFPPh24;
-    static const FormCells<E> table = [] {
-        FormCells<E> t;
+// country, gross, foreign tax, credit and remarks; its amounts and its
+// number are taken as numbers.
+const cells::Table& cellsPPh24() {
+    static const cells::Table table = [] {
+        cells::Table t;
         append(t, {
-                      {"MS_PAJAK", Kind::Count, Display::Whole, 3, nullptr, 0},
-                      {"TH_PAJAK", Kind::Count, Display::Whole, 4, nullptr, 0},
-                      {"SEQ", Kind::Count, Display::Whole, -1, &E::aSequence, 8},
-                      {"NPWP", Kind::Text, Display::Npwp, 0, &E::aNPWP, 0},
-                      {"NmWP", Kind::Text, Display::Text, 1, &E::aNMWP, 0},
-                      {"ALMP", Kind::Text, Display::Text, 2, &E::aALM, 0},
-                      {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, 5, &E::aKdP, 0},
-                      {"NegSP", Kind::Text, Display::Text, 6, &E::aNegSP, 10},
-                      {"JmlBruto", Kind::Amount, Display::Amount, 7, &E::ajmlBruto, 12},
-                      {"JmlPjkLN", Kind::Amount, Display::Amount, 8, &E::aJmlPjkLN, 13},
-                      {"PPh24", Kind::Amount, Display::Amount, 12, &E::aPPh24, 14},
-                      {"INVOICE", Kind::Text, Display::Text, 14, &E::aINVOICE, 15},
+                      {.name = "MS_PAJAK", .kind = Kind::Count},
+                      {.name = "TH_PAJAK", .kind = Kind::Count},
+                      {.name = "SEQ", .kind = Kind::Count, .exportColumn = 8, .rule = Rule15::Number},
+                      {.name = "NPWP", .kind = Kind::Text, .display = Display::Npwp},
+                      {.name = "NmWP", .kind = Kind::Text},
+                      {.name = "ALMP", .kind = Kind::Text},
+                      {.name = "KD_PEMBETULAN_KE", .kind = Kind::Count},
+                      {.name = "NegSP", .kind = Kind::Text, .exportColumn = 10},
+                      {.name = "JmlBruto", .kind = Kind::Amount, .exportColumn = 12, .rule = Rule15::Number},
+                      {.name = "JmlPjkLN", .kind = Kind::Amount, .exportColumn = 13, .rule = Rule15::Number},
+                      {.name = "PPh24", .kind = Kind::Amount, .exportColumn = 14, .rule = Rule15::Number},
+                      {.name = "INVOICE", .kind = Kind::Text, .exportColumn = 15},
                   });
         return t;
     }();
@@ -270,24 +281,23 @@ const FormCells<CFPPh24>& cellsPPh24() {
 
 // Chapter 0 (the slips another party withheld) totals into I4A and I5A,
 // chapter 1 into I4B and I5B, the PPh 24 entries into II3 to II5.
-const FormCells<CD113209>& cellsD113209() {
-    using L = CD113209;
-    static const FormCells<L> table = [] {
-        FormCells<L> t;
+const cells::Table& cellsD113209() {
+    static const cells::Table table = [] {
+        cells::Table t;
         append(t, {
-                      {"NPWP", Kind::Text, Display::Npwp, 0, nullptr, 0},
-                      {"NmWP", Kind::Text, Display::Text, 8, nullptr, 0},
-                      {"ALM", Kind::Text, Display::Text, 9, nullptr, 0},
-                      {"MS_PAJAK", Kind::Count, Display::Whole, 63, &L::aMsPjk, 0},
-                      {"TH_PAJAK", Kind::Count, Display::Whole, 64, &L::aThPjk, 0},
-                      {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, 17, nullptr, 0},
-                      {"I4A", Kind::Amount, Display::Amount, 1, nullptr, 0},
-                      {"I5A", Kind::Amount, Display::Amount, 2, nullptr, 0},
-                      {"I4B", Kind::Amount, Display::Amount, 3, nullptr, 0},
-                      {"I5B", Kind::Amount, Display::Amount, 4, nullptr, 0},
-                      {"II3", Kind::Amount, Display::Amount, 5, nullptr, 0},
-                      {"II4", Kind::Amount, Display::Amount, 6, nullptr, 0},
-                      {"II5", Kind::Amount, Display::Amount, 7, nullptr, 0},
+                      {.name = "NPWP", .kind = Kind::Text, .display = Display::Npwp},
+                      {.name = "NmWP", .kind = Kind::Text},
+                      {.name = "ALM", .kind = Kind::Text},
+                      {.name = "MS_PAJAK", .kind = Kind::Count},
+                      {.name = "TH_PAJAK", .kind = Kind::Count},
+                      {.name = "KD_PEMBETULAN_KE", .kind = Kind::Count},
+                      {.name = "I4A", .kind = Kind::Amount},
+                      {.name = "I5A", .kind = Kind::Amount},
+                      {.name = "I4B", .kind = Kind::Amount},
+                      {.name = "I5B", .kind = Kind::Amount},
+                      {.name = "II3", .kind = Kind::Amount},
+                      {.name = "II4", .kind = Kind::Amount},
+                      {.name = "II5", .kind = Kind::Amount},
                   });
         return t;
     }();
@@ -297,61 +307,51 @@ const FormCells<CD113209>& cellsD113209() {
 namespace {
 
 // The period and number of a list line.
-void lineKey(FormCells<CD113209>& t) {
+void lineKey(cells::Table& t) {
     append(t, {
-                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {.name = "MS_PAJAK", .kind = Kind::Count},
+                  {.name = "TH_PAJAK", .kind = Kind::Count},
+                  {.name = "SEQ", .kind = Kind::Count},
               });
 }
 
-// An amount of a list line shown in column `column`, totalled into the
-// header cell `total`.
-cells::BoundCell<CD113209, const QVariant&> lineAmount(const char* name, int column, const char* total) {
-    return {name,
-            Kind::Amount,
-            Display::Amount,
-            column,
-            nullptr,
-            0,
-            Norm::None,
-            cells::limitsOf(Kind::Amount),
-            std::nullopt,
-            total};
+// An amount of a list line, totalled into the header cell `total`.
+cells::Cell lineAmount(const char* name, const char* total) {
+    return {.name = name, .kind = Kind::Amount, .returnCell = total};
 }
 
 // A slip's line: the payee, the slip's number and its two amounts.
-FormCells<CD113209> slipLines(const char* grossTotal, const char* taxTotal) {
-    FormCells<CD113209> t;
+cells::Table slipLines(const char* grossTotal, const char* taxTotal) {
+    cells::Table t;
     lineKey(t);
     append(t, {
-                  {"NPWPdetails", Kind::Text, Display::Npwp, 0, nullptr, 0},
-                  {"Nmdetails", Kind::Text, Display::Text, 1, nullptr, 0},
-                  {"NoBukti", Kind::Text, Display::Text, -1, nullptr, 0},
-                  lineAmount("JmlBruto", 2, grossTotal),
-                  lineAmount("PPhDiptg", 3, taxTotal),
+                  {.name = "NPWPdetails", .kind = Kind::Text, .display = Display::Npwp},
+                  {.name = "Nmdetails", .kind = Kind::Text},
+                  {.name = "NoBukti", .kind = Kind::Text},
+                  lineAmount("JmlBruto", grossTotal),
+                  lineAmount("PPhDiptg", taxTotal),
               });
     return t;
 }
 
 }  // namespace
 
-const FormCells<CD113209>& cellsD113209Lines(int chapter) {
-    static const FormCells<CD113209> otherParty = slipLines("I4A", "I5A");
-    static const FormCells<CD113209> slips = slipLines("I4B", "I5B");
+const cells::Table& cellsD113209Lines(int chapter) {
+    static const cells::Table otherParty = slipLines("I4A", "I5A");
+    static const cells::Table slips = slipLines("I4B", "I5B");
     // A PPh 24 entry's line: its payer, the source country and the three
     // amounts.
-    static const FormCells<CD113209> credits = [] {
-        FormCells<CD113209> t;
+    static const cells::Table credits = [] {
+        cells::Table t;
         lineKey(t);
         append(t, {
-                      {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
-                      {"NmWP", Kind::Text, Display::Text, -1, nullptr, 0},
-                      {"ALMP", Kind::Text, Display::Text, -1, nullptr, 0},
-                      {"NegSP", Kind::Text, Display::Text, 0, nullptr, 0},
-                      lineAmount("JmlBruto", 1, "II3"),
-                      lineAmount("JmlPjkLN", 2, "II4"),
-                      lineAmount("PPh24", 3, "II5"),
+                      {.name = "NPWP", .kind = Kind::Text, .display = Display::Npwp},
+                      {.name = "NmWP", .kind = Kind::Text},
+                      {.name = "ALMP", .kind = Kind::Text},
+                      {.name = "NegSP", .kind = Kind::Text},
+                      lineAmount("JmlBruto", "II3"),
+                      lineAmount("JmlPjkLN", "II4"),
+                      lineAmount("PPh24", "II5"),
                   });
         return t;
     }();
@@ -365,66 +365,56 @@ namespace {
 // field holds.
 constexpr cells::Limits kStoredLineNumber = cells::limitsOf(Kind::Amount);
 
-// The taxpayer of a self-paid payment or list, its boxes those of the
-// entry window (a list window shows it from the profile).
-template <class Form>
-void selfPaidPayer(FormCells<Form>& t, bool boxes, void (Form::*npwp)(const QVariant&),
-                   void (Form::*name)(const QVariant&)) {
+// The taxpayer and the period of a self-paid payment or list.
+void selfPaidPayer(cells::Table& t) {
     append(t, {
-                  {"NPWP", Kind::Text, Display::Npwp, boxes ? 33 : -1, npwp, 0},
-                  {"NMWP", Kind::Text, Display::Text, boxes ? 32 : -1, name, 0},
-                  {"ALM", Kind::Text, Display::Text, boxes ? 35 : -1, nullptr, 0},
+                  {.name = "NPWP", .kind = Kind::Text, .display = Display::Npwp},
+                  {.name = "NMWP", .kind = Kind::Text},
+                  {.name = "ALM", .kind = Kind::Text},
               });
 }
 
-template <class Form>
-void selfPaidPeriod(FormCells<Form>& t, bool boxes) {
+void selfPaidPeriod(cells::Table& t) {
     append(t, {
-                  {"MS_PAJAK", Kind::Count, Display::Whole, boxes ? 26 : -1, nullptr, 0},
-                  {"TH_PAJAK", Kind::Count, Display::Whole, boxes ? 27 : -1, nullptr, 0},
-                  {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, boxes ? 28 : -1, nullptr, 0},
+                  {.name = "MS_PAJAK", .kind = Kind::Count},
+                  {.name = "TH_PAJAK", .kind = Kind::Count},
+                  {.name = "KD_PEMBETULAN_KE", .kind = Kind::Count},
               });
 }
 
 // The payment itself: its date, the NTPP, the line number, the gross and
 // the tax (each with the return cell it moves, or none) and the remark;
 // with their columns in the slip exchange file where it is `exported`.
-template <class Entry>
-void selfPaidPayment(FormCells<Entry>& t, const char* date, void (Entry::*dateSetter)(const QVariant&),
-                     const char* gross, const char* grossInto, const char* tax, const char* taxInto,
-                     bool exported) {
+void selfPaidPayment(cells::Table& t, const char* date, const char* gross, const char* grossInto,
+                     const char* tax, const char* taxInto, bool exported) {
     const auto column = [exported](int c) { return exported ? c : 0; };
     append(t, {
-                  {date, Kind::Date, Display::Date, -1, dateSetter, column(9)},
-                  {"NTTP", Kind::Text, Display::Text, 0, &Entry::aNTTP, column(8)},
-                  {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0, Norm::None, kStoredLineNumber},
-                  {gross, Kind::Amount, Display::Amount, 4, nullptr, column(12), Norm::None,
-                   cells::limitsOf(Kind::Amount), std::nullopt, grossInto},
-                  {tax, Kind::Amount, Display::Amount, 6, nullptr, column(14), Norm::None,
-                   cells::limitsOf(Kind::Amount), std::nullopt, taxInto},
-                  {"KETERANGAN", Kind::Text, Display::Text, 13, &Entry::aKeterangan, column(15)},
+                  {.name = date, .kind = Kind::Date, .exportColumn = column(9)},
+                  {.name = "NTTP", .kind = Kind::Text, .exportColumn = column(8)},
+                  {.name = "SEQ", .kind = Kind::Count, .limits = kStoredLineNumber},
+                  {.name = gross, .kind = Kind::Amount, .exportColumn = column(12), .returnCell = grossInto},
+                  {.name = tax, .kind = Kind::Amount, .exportColumn = column(14), .returnCell = taxInto},
+                  {.name = "KETERANGAN", .kind = Kind::Text, .exportColumn = column(15)},
               });
 }
 
 // A self-paid list's header: the taxpayer, the period and `rest` (the
 // totals; a list that is a return, its dates).
-template <class List>
-FormCells<List> selfPaidListHeader(std::initializer_list<cells::BoundCell<List, const QVariant&>> rest) {
-    FormCells<List> t;
-    selfPaidPayer<List>(t, false, nullptr, nullptr);
-    selfPaidPeriod(t, false);
+cells::Table selfPaidListHeader(std::initializer_list<cells::Cell> rest) {
+    cells::Table t;
+    selfPaidPayer(t);
+    selfPaidPeriod(t);
     append(t, rest);
     return t;
 }
 
 // A self-paid list's line: its period and number, then `rest`.
-template <class List>
-FormCells<List> selfPaidListLines(std::initializer_list<cells::BoundCell<List, const QVariant&>> rest) {
-    FormCells<List> t;
+cells::Table selfPaidListLines(std::initializer_list<cells::Cell> rest) {
+    cells::Table t;
     append(t, {
-                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0, Norm::None, kStoredLineNumber},
+                  {.name = "MS_PAJAK", .kind = Kind::Count},
+                  {.name = "TH_PAJAK", .kind = Kind::Count},
+                  {.name = "SEQ", .kind = Kind::Count, .limits = kStoredLineNumber},
               });
     append(t, rest);
     return t;
@@ -432,80 +422,92 @@ FormCells<List> selfPaidListLines(std::initializer_list<cells::BoundCell<List, c
 
 }  // namespace
 
-const FormCells<CPPhImbalanPelPenLN>& cellsFImblnPelPenLN() {
-    using P = CPPhImbalanPelPenLN;
-    static const FormCells<P> table = [] {
-        FormCells<P> t;
-        selfPaidPayer<P>(t, true, &P::aNPWP, &P::aNMWP);
-        selfPaidPeriod(t, true);
-        selfPaidPayment<P>(t, "TGL_POTONG", &P::aTGL_POTONG, "JMLBRUTO", "B4a3", "PPH", "B4a5", true);
+const cells::Table& cellsFImblnPelPenLN() {
+    static const cells::Table table = [] {
+        cells::Table t;
+        selfPaidPayer(t);
+        selfPaidPeriod(t);
+        selfPaidPayment(t, "TGL_POTONG", "JMLBRUTO", "B4a3", "PPH", "B4a5", true);
         return t;
     }();
     return table;
 }
 
-// The importer follows the address; its NPWP has a box of its own kind
-// (mskNPWPLT), its name and address the counterparty's boxes.
-const FormCells<CFWklDagang>& cellsFWklDagang() {
-    using W = CFWklDagang;
-    static const FormCells<W> table = [] {
-        FormCells<W> t;
-        selfPaidPayer<W>(t, true, &W::aNPWP, &W::aNMWP);
+// The importer follows the address.
+const cells::Table& cellsFWklDagang() {
+    static const cells::Table table = [] {
+        cells::Table t;
+        selfPaidPayer(t);
         append(t, {
-                      {"NPWPLT", Kind::Text, Display::Npwp, -1, &W::aNPWPLT, 0},
-                      {"NMWPLT", Kind::Text, Display::Text, 2, &W::aNMWPLT, 0},
-                      {"ALMLT", Kind::Text, Display::Text, 3, &W::aALMLT, 0},
+                      {.name = "NPWPLT", .kind = Kind::Text, .display = Display::Npwp},
+                      {.name = "NMWPLT", .kind = Kind::Text},
+                      {.name = "ALMLT", .kind = Kind::Text},
                   });
-        selfPaidPeriod(t, true);
-        selfPaidPayment<W>(t, "TGLBAYAR", &W::aTGLBAYAR, "JMLPHSL", nullptr, "JMLPPH", nullptr, false);
+        selfPaidPeriod(t);
+        selfPaidPayment(t, "TGLBAYAR", "JMLPHSL", nullptr, "JMLPPH", nullptr, false);
         return t;
     }();
     return table;
 }
 
-const FormCells<CDPPhImbalanPelPenLN>& cellsDImblnPelPenLN() {
-    static const auto table = selfPaidListHeader<CDPPhImbalanPelPenLN>({
-        {"JMLPHSL", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"JmlPPh", Kind::Amount, Display::Amount, -1, nullptr, 0},
+const cells::Table& cellsDImblnPelPenLN() {
+    static const cells::Table table = selfPaidListHeader({
+        {.name = "JMLPHSL", .kind = Kind::Amount},
+        {.name = "JmlPPh", .kind = Kind::Amount},
     });
     return table;
 }
 
-const FormCells<CDPPhImbalanPelPenLN>& cellsDImblnPelPenLNLines() {
-    static const auto table = selfPaidListLines<CDPPhImbalanPelPenLN>({
-        {"PHSL", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"PPH", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"NTPP", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"TGL_POTONG", Kind::Date, Display::Date, -1, nullptr, 0},
-        {"KETERANGAN", Kind::Text, Display::Text, -1, nullptr, 0},
+const cells::Table& cellsDImblnPelPenLNLines() {
+    static const cells::Table table = selfPaidListLines({
+        {.name = "PHSL", .kind = Kind::Amount},
+        {.name = "PPH", .kind = Kind::Amount},
+        {.name = "NTPP", .kind = Kind::Text},
+        {.name = "TGL_POTONG", .kind = Kind::Date},
+        {.name = "KETERANGAN", .kind = Kind::Text},
     });
     return table;
 }
 
 // The trade representative's list is its return too: the dates of deposit
 // and report stand in its header.
-const FormCells<CDWklDagang>& cellsDWklDagang() {
-    static const auto table = selfPaidListHeader<CDWklDagang>({
-        {"TGL_SETOR", Kind::Date, Display::Date, -1, nullptr, 0},
-        {"TGL_LAPOR", Kind::Date, Display::Date, -1, nullptr, 0},
-        {"TOTALPHSL", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"TOTALPPH", Kind::Amount, Display::Amount, -1, nullptr, 0},
+const cells::Table& cellsDWklDagang() {
+    static const cells::Table table = selfPaidListHeader({
+        {.name = "TGL_SETOR", .kind = Kind::Date},
+        {.name = "TGL_LAPOR", .kind = Kind::Date},
+        {.name = "TOTALPHSL", .kind = Kind::Amount},
+        {.name = "TOTALPPH", .kind = Kind::Amount},
     });
     return table;
 }
 
-const FormCells<CDWklDagang>& cellsDWklDagangLines() {
-    static const auto table = selfPaidListLines<CDWklDagang>({
-        {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 0},
-        {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"JMLPHSL", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"JmlPPh", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"NTPP", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"TGLBAYAR", Kind::Date, Display::Date, -1, nullptr, 0},
-        {"KETERANGAN", Kind::Text, Display::Text, -1, nullptr, 0},
+const cells::Table& cellsDWklDagangLines() {
+    static const cells::Table table = selfPaidListLines({
+        {.name = "NPWPLT", .kind = Kind::Text, .display = Display::Npwp},
+        {.name = "NMWPLT", .kind = Kind::Text},
+        {.name = "ALMLT", .kind = Kind::Text},
+        {.name = "JMLPHSL", .kind = Kind::Amount},
+        {.name = "JmlPPh", .kind = Kind::Amount},
+        {.name = "NTPP", .kind = Kind::Text},
+        {.name = "TGLBAYAR", .kind = Kind::Date},
+        {.name = "KETERANGAN", .kind = Kind::Text},
     });
     return table;
+}
+
+const cells::Cell* cellByNorm(const cells::Table& table, cells::Norm rule) {
+    for (const cells::Cell& cell : table)
+        if (cell.norm == rule) return &cell;
+    return nullptr;
+}
+
+std::vector<slips::NormCell> normCellsByRule(const cells::Table& table,
+                                             std::initializer_list<cells::Norm> rules) {
+    std::vector<slips::NormCell> out;
+    for (const cells::Norm rule : rules)
+        for (const cells::Cell& cell : table)
+            if (cell.norm == rule) out.push_back({cell.name, cell.norm});
+    return out;
 }
 
 namespace {

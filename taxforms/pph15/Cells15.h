@@ -1,42 +1,45 @@
 #pragma once
 // The cell tables of the PPh 15 forms (see CellTable.h): the three
-// withholding slips, the return, the PPh 24 credit entry and the header of
-// the slip list. Each table lists its form's cells in the order of the
-// stored text. The slips' payee and agent are bound by the slip window's
-// header boxes, whose side depends on the variant, so only the one row of
-// gross, rate and tax carries boxes there.
+// withholding slips, the return, the PPh 24 credit entry, the slip list and
+// the self-paid payments and their lists. Each table lists its form's cells
+// in the order of the stored text.
 
-#include <QStringView>
-#include <QVariant>
 #include <initializer_list>
 #include <vector>
 
-#include "CD113209.h"
-#include "CDPPhImbalanPelPenLN.h"
-#include "CDWklDagang.h"
-#include "CF113205.h"
-#include "CF113313.h"
-#include "CF113314.h"
-#include "CFPPh24.h"
-#include "CFWklDagang.h"
-#include "CPPhImbalanPelPenLN.h"
 #include "CellTable.h"
+#include "Slip15.h"
 #include "SlipRules.h"
-#include "cf113315.h"
 
 namespace Family15 {
 
-template <class Form>
-using FormCells = std::vector<cells::BoundCell<Form, const QVariant&>>;
+// How the classes of the family take a value of a cell (cells::Cell::rule,
+// their `set`).
+namespace Rule15 {
+enum : int {
+    // Stored as given.
+    Plain = 0,
+    // A slip's gross or rate (as a window hands it: a number, a text as
+    // shown or stored; Null and other texts refused, nothing stored), then
+    // the tax of its line by the slip's tax rule, unrounded.
+    Computes,
+    // A slip's tax as typed, nothing computed.
+    Tax,
+    // Stored as given; a failure is dropped without a message.
+    Quiet,
+    // Converted with vb::CDbl first; Null or another text shows the type
+    // mismatch and keeps the cell.
+    Number,
+};
+}  // namespace Rule15
 
-const FormCells<CF113313>& cellsF113313();
-const FormCells<CF113314>& cellsF113314();
-const FormCells<cf113315>& cellsF113315();
+const cells::Table& cellsF113313();
+const cells::Table& cellsF113314();
+const cells::Table& cellsF113315();
 
-// The return: its boxes those of the return window's control array. The
-// taxes of rows 1 and 3 to 5 (Tax) are added into JmlB5 with B2D1, what
+// The return. The taxes of rows 1 and 3 to 5 (Tax) are added into JmlB5 with B2D1, what
 // row 2 leaves to pay; the taxes of row 2 (Gross) are floored only.
-const FormCells<CF113205>& cellsF113205();
+const cells::Table& cellsF113205();
 // The return's count of withholding slips, as its table marks it: each slip
 // saved adds one to it, each deleted takes one off.
 const char* returnSlipCount();
@@ -68,83 +71,41 @@ const std::vector<ReturnRow15>& returnRowsF113205();
 // before the income row.
 const std::vector<int>& reportedItemsF113315();
 
-// The PPh 24 credit entry: its boxes those of its window's control array.
-// Its amounts are kept as typed, each empty one as 0 before the entry is
+// The PPh 24 credit entry. Its amounts are kept as typed, each empty one as 0 before the entry is
 // shown (CFPPh24::Inisialisasi).
-const FormCells<CFPPh24>& cellsPPh24();
+const cells::Table& cellsPPh24();
 
 // The slip list's header: the agent, the period and the seven totals the
-// list keeps, its boxes those of the list window; its lines are its slips'
-// and entries' cells.
-const FormCells<CD113209>& cellsD113209();
+// list keeps; its lines are its slips' and entries' cells.
+const cells::Table& cellsD113209();
 
 // The lines of the slip list's chapter `chapter` (kOtherPartyChapter,
 // kSlipChapter or kPPh24Chapter of Family15.h), in the order of their
-// stored text. A cell's box is its column in the list window, and its item
-// "A<box + 2>" on the printout; each amount names the header cell that
-// totals it (returnCell), in the chapter's order: the gross, then the tax
-// (a PPh 24 entry's foreign tax, then its credit).
-const FormCells<CD113209>& cellsD113209Lines(int chapter);
+// stored text. Each amount names the header cell that totals it
+// (returnCell), in the chapter's order: the gross, then the tax (a PPh 24
+// entry's foreign tax, then its credit).
+const cells::Table& cellsD113209Lines(int chapter);
 
 // The self-paid payments: on fees of foreign shipping and airline
-// companies and of a trade-representative office, their boxes those of the
-// shared self-paid entry window. A fees payment's gross and tax move the
+// companies and of a trade-representative office. A fees payment's gross and tax move the
 // return cells of row 4a (returnCell); it is a line of the slip exchange
 // file, the trade representative's payment is not.
-const FormCells<CPPhImbalanPelPenLN>& cellsFImblnPelPenLN();
-const FormCells<CFWklDagang>& cellsFWklDagang();
+const cells::Table& cellsFImblnPelPenLN();
+const cells::Table& cellsFWklDagang();
 
 // The two self-paid lists: each header with its totals, and its lines.
-const FormCells<CDPPhImbalanPelPenLN>& cellsDImblnPelPenLN();
-const FormCells<CDPPhImbalanPelPenLN>& cellsDImblnPelPenLNLines();
-const FormCells<CDWklDagang>& cellsDWklDagang();
-const FormCells<CDWklDagang>& cellsDWklDagangLines();
-
-// The table of a form's class.
-template <class Form>
-const FormCells<Form>& cellsOf();
-template <>
-inline const FormCells<CF113313>& cellsOf<CF113313>() {
-    return cellsF113313();
-}
-template <>
-inline const FormCells<CF113314>& cellsOf<CF113314>() {
-    return cellsF113314();
-}
-template <>
-inline const FormCells<cf113315>& cellsOf<cf113315>() {
-    return cellsF113315();
-}
-
-using cells::cellAt;
+const cells::Table& cellsDImblnPelPenLN();
+const cells::Table& cellsDImblnPelPenLNLines();
+const cells::Table& cellsDWklDagang();
+const cells::Table& cellsDWklDagangLines();
 
 // The first cell a table normalises by `rule`; null for none.
-template <class Form>
-const cells::BoundCell<Form, const QVariant&>* cellByNorm(const FormCells<Form>& table, cells::Norm rule) {
-    for (const auto& cell : table)
-        if (cell.norm == rule) return &cell;
-    return nullptr;
-}
-
-// The cell of that name, without regard to case; null for none.
-template <class Form>
-const cells::BoundCell<Form, const QVariant&>* cellNamed(const FormCells<Form>& table, QStringView name) {
-    for (const auto& cell : table)
-        if (name.compare(QLatin1StringView(cell.name), Qt::CaseInsensitive) == 0) return &cell;
-    return nullptr;
-}
+const cells::Cell* cellByNorm(const cells::Table& table, cells::Norm rule);
 
 // The normalised cells of a table by rule, in the order of `rules`, each
 // rule's cells in form order: a cell that fails stops the normalisation, so
 // the order decides which cells it already changed.
-template <class Form>
-std::vector<slips::NormCell> normCellsByRule(const FormCells<Form>& table,
-                                             std::initializer_list<cells::Norm> rules) {
-    std::vector<slips::NormCell> out;
-    for (const cells::Norm rule : rules)
-        for (const auto& cell : table)
-            if (cell.norm == rule) out.push_back({cell.name, cell.norm});
-    return out;
-}
+std::vector<slips::NormCell> normCellsByRule(const cells::Table& table,
+                                             std::initializer_list<cells::Norm> rules);
 
 }  // namespace Family15

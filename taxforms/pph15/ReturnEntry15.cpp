@@ -10,8 +10,9 @@
 
 namespace {
 
-class ReturnEntry15 final : public MarkedReturnClass<&Family15::cellsF113205> {
+class ReturnEntry15 final : public ReturnClass {
   public:
+    const cells::Table* cellTable() const override { return &Family15::cellsF113205(); }
     QString formCode() const override { return Family15::returnForm(); }
     QString taxKind() const override { return Family15::taxKind(); }
     bool createReturn(const QString& npwp, int month, int year, int correction, const QString& name,

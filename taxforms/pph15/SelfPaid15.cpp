@@ -17,20 +17,17 @@ namespace selfpaid15 {
 namespace {
 
 // The name of the `nth` cell (from 0) of a kind in a table, in form order.
-template <class Table>
-const char* nthOf(const Table& table, cells::Kind kind, int nth) {
+const char* nthOf(const cells::Table& table, cells::Kind kind, int nth) {
     for (const auto& c : table)
         if (c.kind == kind && nth-- == 0) return c.name;
     return nullptr;
 }
 
-template <class Table>
-const char* amountOf(const Table& table, int nth) {
+const char* amountOf(const cells::Table& table, int nth) {
     return nthOf(table, cells::Kind::Amount, nth);
 }
 
-template <class Table>
-const char* dateOf(const Table& table) {
+const char* dateOf(const cells::Table& table) {
     return nthOf(table, cells::Kind::Date, 0);
 }
 
@@ -107,7 +104,7 @@ const selfpaid::EntryTable& tradeOfficeEntry() {
 bool carryRow4a(const selfpaid::Change& c) {
     // The return cells the payment's gross and tax move, and the rate of
     // their row.
-    static const Family15::FormCells<CPPhImbalanPelPenLN>& entry = Family15::cellsFImblnPelPenLN();
+    static const cells::Table& entry = Family15::cellsFImblnPelPenLN();
     static const char* const grossInto = cells::cellNamed(entry, foreignFeesEntry().grossField)->returnCell;
     static const char* const taxInto = cells::cellNamed(entry, foreignFeesEntry().taxField)->returnCell;
     static const char* const rateOf = Family15::returnLine(0, grossInto).rate;
@@ -126,6 +123,14 @@ bool carryRow4a(const selfpaid::Change& c) {
     if (!rate) return false;
     cells.set(rateOf, *rate);
     return ret.pHitPjk(1) && ret.pUpdate();
+}
+
+void Entry15::set(const char* cell, const QVariant& v) {
+    if (!cells::cellNamed(cells_, cell) && absent_) {
+        mv::showError(mv::Error(mv::err::DataError, QString::fromLatin1(absent_)));
+        return;
+    }
+    setCell(cell, v);
 }
 
 QString Entry15::aALM() const {

@@ -8,6 +8,7 @@
 // one table each; what the two entries and the two lists share of their
 // faces is here.
 
+#include "CellTable.h"
 #include "SelfPaidEntry.h"
 #include "SelfPaidList.h"
 
@@ -33,22 +34,33 @@ const selfpaid::EntryTable& tradeOfficeEntry();
 // The cells both entries name alike.
 class Entry15 : public selfpaid::SelfPaidEntry {
   public:
-    using selfpaid::SelfPaidEntry::SelfPaidEntry;
+    // `absent`: the refusal of a cell the entry's table lacks; none: the
+    // store's own.
+    Entry15(const selfpaid::EntryTable& table, const cells::Table& cells, const char* absent = nullptr)
+        : SelfPaidEntry(table), cells_(cells), absent_(absent) {}
 
     mv::Recordset rs15Form() const { return record(); }
     void rs15Form(const mv::Recordset& rs) { record(rs); }
 
-    void aNTTP(const QVariant& v) { setCell("NTTP", v); }
-    void ajmlBruto(double v) { setCell(table().grossField, v); }
-    void aPPH(double v) { setCell(table().taxField, v); }
+    // A cell by its name, as given; one the entry's table lacks is refused
+    // with one message and changes nothing.
+    void set(const char* cell, const QVariant& v);
+
+    void aNTTP(const QVariant& v) { set("NTTP", v); }
+    void ajmlBruto(double v) { set(table().grossField, v); }
+    void aPPH(double v) { set(table().taxField, v); }
     QString aALM() const;
-    void aALM(const QString& v) { setCell("ALM", v); }
+    void aALM(const QString& v) { set("ALM", v); }
     QVariant aNPWP() const { return cell("NPWP"); }
-    void aNPWP(const QVariant& v) { setCell("NPWP", v); }
+    void aNPWP(const QVariant& v) { set("NPWP", v); }
     QVariant aNMWP() const { return cell("NMWP"); }
-    void aNMWP(const QVariant& v) { setCell("NMWP", v); }
-    void aKeterangan(const QVariant& v) { setCell("KETERANGAN", v); }
-    void aSEQ(double v) { setCell("SEQ", v); }
+    void aNMWP(const QVariant& v) { set("NMWP", v); }
+    void aKeterangan(const QVariant& v) { set("KETERANGAN", v); }
+    void aSEQ(double v) { set("SEQ", v); }
+
+  private:
+    const cells::Table& cells_;
+    const char* absent_;
 };
 
 // What both lists do alike: the loads take the year and the correction as

@@ -97,26 +97,43 @@ QString Slip15::oldNumber() const {
 // ---------------------------------------------------------------------------
 // Cells and computation
 
-void Slip15::setComputing(const char* cell, const QVariant& v) {
+void Slip15::set(const char* name, const QVariant& v) {
+    const cells::Cell* cell = cells::cellNamed(*face_.table, name);
+    const QString field = QString::fromLatin1(cell ? cell->name : name);
+    switch (cell ? cell->rule : Family15::Rule15::Plain) {
+        case Family15::Rule15::Computes:
+            setComputing(*cell, v);
+            return;
+        case Family15::Rule15::Tax:
+            shown([&] { record_.setValue(field, slips::entryDouble(v)); });
+            return;
+        case Family15::Rule15::Quiet:
+            try {
+                record_.setValue(field, v);
+            } catch (const mv::Error&) {
+                // Dropped without a message, as this cell's setter always did.
+            }
+            return;
+        default:
+            setCell(field, v);
+            return;
+    }
+}
+
+void Slip15::setComputing(const cells::Cell& cell, const QVariant& v) {
     shown([&] {
-        record_.setValue(QString::fromLatin1(cell), slips::entryDouble(v));
-        const double gross = number("JMLBRUTO");
-        const double rate = number("Tarif");
-        record_.setValue(QStringLiteral("PPHDIPTG"),
+        record_.setValue(cell.field(), slips::entryDouble(v));
+        // The line's gross, rate and tax, in one pass over the table.
+        const cells::Cell* of[3] = {};
+        for (const cells::Cell& c : *face_.table)
+            if (c.line && qstrcmp(c.line, cell.line) == 0)
+                of[c.norm == cells::Norm::Gross ? 0 : c.norm == cells::Norm::Rate ? 1 : 2] = &c;
+        Q_ASSERT(of[0] && of[1] && of[2]);
+        const double gross = number(of[0]->name);
+        const double rate = number(of[1]->name);
+        record_.setValue(of[2]->field(),
                          face_.tax == TaxRule::RateFirst ? gross * (rate / 100) : (gross * rate) * 0.01);
     });
-}
-
-void Slip15::aPPhDiptg(const QVariant& v) {
-    shown([&] { record_.setValue(QStringLiteral("PPHDIPTG"), slips::entryDouble(v)); });
-}
-
-void Slip15::setQuietly(const char* name, const QVariant& v) {
-    try {
-        record_.setValue(QString::fromLatin1(name), v);
-    } catch (const mv::Error&) {
-        // Dropped without a message, as this setter always did.
-    }
 }
 
 bool Slip15::pHitPjk(int nrec) {

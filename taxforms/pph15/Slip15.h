@@ -68,6 +68,8 @@ class Slip15 : public SlipDocument {
         // Whether a deletion sums chapter 0 of the list again (I4A, I5A)
         // besides chapter 1 (I4B, I5B).
         bool otherPartyTotals;
+        // The form's cells, whose rules `set` applies.
+        const cells::Table* table;
     };
 
     // The open slip (the shared form record).
@@ -93,13 +95,16 @@ class Slip15 : public SlipDocument {
     // Normalises the slip in the face's order: JMLBRUTO and PPHDIPTG floored
     // (empty as 0), Tarif kept (empty as 0). `nrec` is not used.
     bool pHitPjk(int nrec = 1);
-    // The rate or the gross (as a window hands it: a number, a text as shown
-    // or stored; Null and other texts refused, nothing stored), then
-    // PPHDIPTG by the face's tax rule, unrounded. An empty partner cell
-    // shows the invalid use of Null and keeps the tax.
-    void aTarif(const QVariant& v) { setComputing("Tarif", v); }
-    // The tax as typed, nothing computed.
-    void aPPhDiptg(const QVariant& v);
+    // A cell of the slip by its name, taken by the rule its table gives it
+    // (Family15::Rule15): the rate or the gross (as a window hands it: a
+    // number, a text as shown or stored; Null and other texts refused,
+    // nothing stored), then the tax of their line by the face's tax rule,
+    // unrounded (an empty partner cell shows the invalid use of Null and
+    // keeps the tax); the tax as typed, nothing computed; any other cell as
+    // given. A cell the table lacks is stored as given.
+    void set(const char* cell, const QVariant& v);
+    void aTarif(const QVariant& v) { set("Tarif", v); }
+    void aPPhDiptg(const QVariant& v) { set("PPHDIPTG", v); }
     // Tarif from the rate settings of article 15 and the face's form: the
     // last row of the item "Tarif" exactly; 0 when the form has no row; kept
     // when it has rows of other items only. The tax is not recomputed. A
@@ -157,20 +162,15 @@ class Slip15 : public SlipDocument {
     bool deleteSaved(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
                      int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk, int iCollNo);
 
-    // The computing setter of the gross.
-    void setGross(const QVariant& v) { setComputing("JMLBRUTO", v); }
     // Cells a face publishes under its own names.
     QVariant cell(const char* name) const { return variantCell(QString::fromLatin1(name)); }
-    void setCellOf(const char* name, const QVariant& v) { setCell(QString::fromLatin1(name), v); }
-    // A setter that drops its failure without a message (CF113314.aKdP).
-    void setQuietly(const char* name, const QVariant& v);
 
     Unreadable unreadable(int month, int year, int corr) const override;
 
   private:
     DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const override;
     bool carry() override { return pUpdF113205(); }
-    void setComputing(const char* cell, const QVariant& v);
+    void setComputing(const cells::Cell& cell, const QVariant& v);
     // The return row of the slip's current variant. Raises mv::Error.
     const ReturnRow& returnRow() const;
 

@@ -43,9 +43,7 @@ int collection14(const QStringList& row) {
 // A slip's line in the slip list: the payee, the slip's number and its two
 // amounts, as the slip reads them. Both slip chapters' lines hold the same
 // cells; the row's collection chooses the chapter.
-template <class Slip, class Value>
-Line line15(const std::vector<cells::BoundCell<Slip, Value>>& slip, const QList<Item>& items,
-            CollectionRule rule) {
+Line line15(const cells::Table& slip, const QList<Item>& items, CollectionRule rule) {
     Line l{QStringLiteral("D113209"),
            1,
            QStringLiteral("D113209-Coll1A"),
@@ -58,8 +56,7 @@ Line line15(const std::vector<cells::BoundCell<Slip, Value>>& slip, const QList<
 }
 
 // A slip form whose items and line both come from its cell table.
-template <class Slip, class Value>
-Form slip15(const char* code, const char* kind, const std::vector<cells::BoundCell<Slip, Value>>& table,
+Form slip15(const char* code, const char* kind, const cells::Table& table,
             std::initializer_list<Reading> readings, CollectionRule rule) {
     QList<Item> items = cellItems(table, readings);
     Line line = line15(table, items, rule);

@@ -46,8 +46,7 @@ const Column kColumns[] = {
 static_assert(std::size(kColumns) == 11);
 
 // A slip's cell of an export column in its table; "" for none.
-template <class Slip>
-const char* slipCell(const Family15::FormCells<Slip>& table, int column) {
+const char* slipCell(const cells::Table& table, int column) {
     for (const auto& cell : table)
         if (cell.exportColumn == column) return cell.name;
     return "";

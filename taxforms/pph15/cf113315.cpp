@@ -11,7 +11,8 @@ const Slip15::Face& cf113315::faceRow() {
     static const Face face{QLatin1StringView{"F113315"}, 15, false, TaxRule::ProductFirst,
                            normCellsByRule(Family15::cellsF113315(), {Norm::Rate, Norm::Gross, Norm::Tax}),
                            {Family15::returnLine(0, "B53")},
-                           false};
+                           false,
+                           &Family15::cellsF113315()};
     // clang-format on
     return face;
 }

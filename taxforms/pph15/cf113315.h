@@ -43,22 +43,22 @@ class cf113315 : public Slip15 {
     // The month and year of the record (MS_PAJAK, TH_PAJAK).
     using Slip15::aMsPjk;
     QVariant aNoBuk() const { return cell("NoBukti"); }
-    void aNoBuk(const QVariant& v) { setCellOf("NoBukti", v); }
-    void aKdP(const QVariant& v) { setCellOf("KD_PEMBETULAN_KE", v); }
+    void aNoBuk(const QVariant& v) { set("NoBukti", v); }
+    void aKdP(const QVariant& v) { set("KD_PEMBETULAN_KE", v); }
     QVariant aKdP() const { return cell("KD_PEMBETULAN_KE"); }
     using Slip15::aThPjk;
     QVariant aDtP() const { return cell("DtP"); }
-    void aDtP(const QVariant& v) { setCellOf("DtP", v); }
+    void aDtP(const QVariant& v) { set("DtP", v); }
     using Slip15::aNoBukti;
-    void aNPWP(const QVariant& v) { setCellOf("NPWP", v); }
+    void aNPWP(const QVariant& v) { set("NPWP", v); }
     using Slip15::aNMWP;
-    void aALMP(const QVariant& v) { setCellOf("ALMP", v); }
+    void aALMP(const QVariant& v) { set("ALMP", v); }
     using Slip15::aNMWPLT;
     using Slip15::aNPWPLT;
     // The airline's address.
-    void aALM(const QVariant& v) { setCellOf("ALM", v); }
+    void aALM(const QVariant& v) { set("ALM", v); }
     // The gross; tax = (gross x rate) x 0.01.
-    void ajmlBruto(double v) { setGross(v); }
+    void ajmlBruto(double v) { set("JMLBRUTO", v); }
     using Slip15::aPPhDiptg;
     using Slip15::aTarif;
     QVariant aNPWP() const { return cell("NPWP"); }

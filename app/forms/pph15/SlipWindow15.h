@@ -3,7 +3,8 @@
 // implementation on PayeeSlipWindowOf, driven by a layout table per window
 // (`Layout15`): form and kind, design caption, help, the boxes of the
 // control array and the variants; the row of gross, rate and tax is the
-// slip's cell table's (Cells15). A
+// slip's cell table's (Cells15), in the boxes the window's map gives them
+// (Boxes15). A
 // variant (gJenisBP for F113313, gJenisBP2 for F113314, fixed when the
 // window is made) gives the caption, the side of the counterparty and the
 // chapter of D113209 its line goes to:
@@ -28,6 +29,7 @@
 #include <memory>
 #include <vector>
 
+#include "Boxes15.h"
 #include "CD113209.h"
 #include "CF113313.h"
 #include "CF113314.h"
@@ -147,8 +149,8 @@ class SlipWindow15 : public PayeeSlipWindowOf<Slip, Family> {
     // ---- Each slip class's own members.
     virtual bool createSlip(Slip& slip, const QString& provisional, const QString& text) = 0;
     virtual bool readSlip(Slip& slip, const QString& number) = 0;
-    // The gross as the class takes it.
-    virtual void setGross(mv::AmountBox* box) = 0;
+    // The typed gross as the class takes it.
+    virtual QVariant grossOf(mv::AmountBox* box) const = 0;
     // The text a new slip starts with.
     virtual QString defaultText() const = 0;
 
@@ -194,7 +196,7 @@ class SlipWindow15 : public PayeeSlipWindowOf<Slip, Family> {
     void recompute() override { this->slip_->pHitPjk(1); }
     bool editingNumber() const override { return shell().gModeUbah == 1; }
     QVariant total() const override { return this->slip_->rs15Form().value(row(cells::Norm::Tax).field()); }
-    QWidget* firstIncomeBox() const override { return this->fld(row(cells::Norm::Gross).box); }
+    QWidget* firstIncomeBox() const override { return this->fld(boxOf(cells::Norm::Gross)); }
     bool registersPartner() const override { return variantOf(layout_, variant_).side != Counterparty::Left; }
     QWidget* cancelFocus() const override {
         return this->template findChild<QWidget*>(QStringLiteral("mskNPWPLT"));
@@ -240,7 +242,7 @@ class SlipWindow15 : public PayeeSlipWindowOf<Slip, Family> {
     // The slip number, the counterparty's name and address and a tax other
     // than "0".
     bool entryComplete() override {
-        const QString tax = this->fld(row(cells::Norm::Tax).box)->text().trimmed();
+        const QString tax = this->fld(boxOf(cells::Norm::Tax))->text().trimmed();
         if (this->numberText().isEmpty() || this->payeeName().isEmpty() || this->payeeAddress().isEmpty() ||
             tax.isEmpty() || tax == u"0") {
             PayeeSlipWindow::warn(
@@ -296,19 +298,25 @@ class SlipWindow15 : public PayeeSlipWindowOf<Slip, Family> {
         return false;
     }
 
-    // A cell of the slip's one row: its gross, rate or tax.
-    static const cells::BoundCell<Slip, const QVariant&>& row(cells::Norm rule) {
-        const auto* cell = Family15::cellByNorm(Family15::cellsOf<Slip>(), rule);
+    // A cell of the slip's one row: its gross, rate or tax; and its box.
+    static const cells::Cell& row(cells::Norm rule) {
+        const cells::Cell* cell = Family15::cellByNorm(*Slip::faceRow().table, rule);
         Q_ASSERT(cell);
         return *cell;
     }
+    int boxOf(cells::Norm rule) const {
+        return boxes15::slipRow(layout_.form).boxOf(QString::fromLatin1(row(rule).name));
+    }
 
-    // The one row: gross, rate and tax with their checks, each box bound to
-    // its cell; the rate and the tax go to the slip through their setters.
+    // The one row: gross, rate and tax with their checks, each box showing
+    // the cell the window's map gives it; each typed value goes to the slip
+    // under that cell's name.
     void buildRow() {
-        const auto& gross = row(cells::Norm::Gross);
-        const auto& rate = row(cells::Norm::Rate);
-        const auto& tax = row(cells::Norm::Tax);
+        const forms::BoxCells& boxes = boxes15::slipRow(layout_.form);
+        const int gross = boxOf(cells::Norm::Gross);
+        const int rate = boxOf(cells::Norm::Rate);
+        const int tax = boxOf(cells::Norm::Tax);
+        const auto field = [&boxes](int box) { return QString::fromLatin1(boxes.cellAt(box)); };
         QGridLayout* g = this->incomeGrid();
         QWidget* frame = this->incomeFrame();
         const char* heads[] = {"No.", "Jumlah Bruto Imbalan (Rp.)", "Tarif (%)", "PPh yang dipotong (Rp.)"};
@@ -318,43 +326,43 @@ class SlipWindow15 : public PayeeSlipWindowOf<Slip, Family> {
             g->addWidget(h, 0, c);
         }
         g->addWidget(new QLabel(QStringLiteral("1."), frame), 1, 0, Qt::AlignCenter);
-        g->addWidget(this->amountBox(gross.box, gross.field(), false, true), 1, 1);
-        g->addWidget(this->amountBox(rate.box, rate.field(), true, true), 1, 2);
-        g->addWidget(this->amountBox(tax.box, tax.field(), false, true), 1, 3);
+        g->addWidget(this->amountBox(gross, field(gross), false, true), 1, 1);
+        g->addWidget(this->amountBox(rate, field(rate), true, true), 1, 2);
+        g->addWidget(this->amountBox(tax, field(tax), false, true), 1, 3);
         g->setColumnStretch(1, 3);
         g->setColumnStretch(2, 1);
         g->setColumnStretch(3, 3);
         this->finishLayout(3);
 
-        this->check(this->fld(gross.box), [this, at = gross.box] {
-            mv::AmountBox* box = amount(at);
+        this->check(this->fld(gross), [this, &boxes, gross] {
+            mv::AmountBox* box = amount(gross);
             if (PayeeSlipWindow::refusedAsNumber(box)) return false;
             box->setMaxLength(19);
-            setGross(box);
+            this->slip_->set(boxes.cellAt(gross), grossOf(box));
             return true;
         });
-        this->check(this->fld(rate.box), [this, &rate] {
-            mv::AmountBox* box = amount(rate.box);
+        this->check(this->fld(rate), [this, &boxes, rate] {
+            mv::AmountBox* box = amount(rate);
             if (!PayeeSlipWindow::rateAccepted(box)) return false;
-            (this->slip_.get()->*rate.setter)(box->enteredValue());
+            this->slip_->set(boxes.cellAt(rate), box->enteredValue());
             return true;
         });
-        this->check(this->fld(tax.box), [this, &tax, grossBox = gross.box] {
-            mv::AmountBox* box = amount(tax.box);
+        this->check(this->fld(tax), [this, &boxes, tax, gross] {
+            mv::AmountBox* box = amount(tax);
             if (PayeeSlipWindow::refusedAsNumber(box)) return false;
             box->setMaxLength(19);
             const QString high = QStringLiteral(
                 "PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Imbalan");
             if (!PayeeSlipWindow::taxAccepted(
-                    PayeeSlipWindow::valueOf(amount(grossBox)), PayeeSlipWindow::enteredOf(box),
+                    PayeeSlipWindow::valueOf(amount(gross)), PayeeSlipWindow::enteredOf(box),
                     QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"), high))
                 return false;
-            (this->slip_.get()->*tax.setter)(box->enteredValue());
+            this->slip_->set(boxes.cellAt(tax), box->enteredValue());
             return true;
         });
-        mv::Validation::enterMovesTo(this->fld(gross.box), this->fld(rate.box));
-        mv::Validation::enterMovesTo(this->fld(rate.box), this->fld(tax.box));
-        mv::Validation::enterMovesTo(this->fld(tax.box), this->fld(layout_.boxes.remarks));
+        mv::Validation::enterMovesTo(this->fld(gross), this->fld(rate));
+        mv::Validation::enterMovesTo(this->fld(rate), this->fld(tax));
+        mv::Validation::enterMovesTo(this->fld(tax), this->fld(layout_.boxes.remarks));
     }
 
     const Layout15& layout_;

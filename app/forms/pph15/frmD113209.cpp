@@ -1,5 +1,6 @@
 #include "forms/pph15/frmD113209.h"
 
+#include "Boxes15.h"
 #include "CD113209.h"
 #include "CF113313.h"
 #include "CF113314.h"
@@ -15,13 +16,15 @@ namespace {
 using Deleted = SlipListTable::Deleted;
 using Column = SlipListTable::Column;
 
-// The field of the list header's cell a box shows (its cell table).
-QString fieldAt(int box) {
-    return QString::fromLatin1(Family15::cellAt(Family15::cellsD113209(), box));
+// The box of a list header's cell (the window's map).
+QString boxOf(const char* cell) {
+    const int box = boxes15::slipListHeader().boxOf(QString::fromLatin1(cell));
+    Q_ASSERT(box >= 0);
+    return QStringLiteral("txtfld_%1").arg(box);
 }
 
-// How a column shows its line cell; the cell and its kind are the
-// chapter's line table's, by column.
+// How a column shows its line cell; the cell is the window's map's, by
+// column, and its kind the chapter's line table's.
 struct ColumnLook {
     const char* title;
     int width;
@@ -29,10 +32,11 @@ struct ColumnLook {
 };
 
 QList<Column> columnsOf(int chapter, std::initializer_list<ColumnLook> looks) {
-    const auto& lines = Family15::cellsD113209Lines(chapter);
+    const cells::Table& lines = Family15::cellsD113209Lines(chapter);
+    const forms::BoxCells& columns = boxes15::slipListColumns(chapter);
     QList<Column> out;
     for (const ColumnLook& look : looks) {
-        const auto* cell = cells::cellOfBox(lines, int(out.size()));
+        const cells::Cell* cell = cells::cellNamed(lines, columns.cellAt(int(out.size())));
         Q_ASSERT(cell);
         const Column::Kind kind = cell->display == cells::Display::Npwp     ? Column::Npwp
                                   : cell->display == cells::Display::Amount ? Column::Amount
@@ -88,25 +92,25 @@ SlipListTable table() {
                                                         {"PPh yang dipotong (Rp.)", 135, false}};
     const QStringList slipCriteria{QStringLiteral("Semua Data"), QStringLiteral("N P W P"),
                                    QStringLiteral("N a m a")};
-    // Each chapter's totals in its boxes (the header's cells there).
+    // Each chapter's totals, the header's cells, in their boxes.
     const struct {
         const char* caption;
         const char* list;
-        int grossBox;
-        int taxBox;
+        const char* gross;
+        const char* tax;
         const char* search;
         const char* button;
-    } slips[] = {{"PPh yang dipotong pihak lain:", "lvPPh", 1, 2, "LvPPh", "T&ampilkan"},
-                 {"PPh pihak lain yang dipotong:", "lvPPhLain", 3, 4, "LvPPhLain", "Ta&mpilkan"}};
+    } slips[] = {{"PPh yang dipotong pihak lain:", "lvPPh", "I4A", "I5A", "LvPPh", "T&ampilkan"},
+                 {"PPh pihak lain yang dipotong:", "lvPPhLain", "I4B", "I5B", "LvPPhLain", "Ta&mpilkan"}};
     for (int i = 0; i < 2; ++i) {
         SlipListTable::Chapter& c = t.chapters[i];
         SlipListTable::ChapterOwn& own = t.own[i];
         c.caption = QString::fromLatin1(slips[i].caption);
         c.listName = QString::fromLatin1(slips[i].list);
-        c.grossField = fieldAt(slips[i].grossBox);
-        c.grossBox = QStringLiteral("txtfld_%1").arg(slips[i].grossBox);
-        c.taxField = fieldAt(slips[i].taxBox);
-        c.taxBox = QStringLiteral("txtfld_%1").arg(slips[i].taxBox);
+        c.grossField = QString::fromLatin1(slips[i].gross);
+        c.grossBox = boxOf(slips[i].gross);
+        c.taxField = QString::fromLatin1(slips[i].tax);
+        c.taxBox = boxOf(slips[i].tax);
         c.fields = {QString(), QString(), QString(), QStringLiteral("NoBukti")};
         own.columns = columnsOf(i, slipColumns);
         own.criteria = slipCriteria;
@@ -126,11 +130,11 @@ SlipListTable table() {
     own.criteria = {QStringLiteral("Semua Data"), QStringLiteral("Negara Sumber Penghasilan")};
     own.searched = {0};
     own.tab = 1;
-    const auto total = [](const char* caption, int box) -> SlipListTable::Total {
-        return {QString::fromLatin1(caption), fieldAt(box), QStringLiteral("txtfld_%1").arg(box)};
+    const auto total = [](const char* caption, const char* cell) -> SlipListTable::Total {
+        return {QString::fromLatin1(caption), QString::fromLatin1(cell), boxOf(cell)};
     };
-    own.ownTotals = {total("Total Jumlah Bruto", 5), total("Total Pajak Terutang", 6),
-                     total("Total PPh Pasal 24", 7)};
+    own.ownTotals = {total("Total Jumlah Bruto", "II3"), total("Total Pajak Terutang", "II4"),
+                     total("Total PPh Pasal 24", "II5")};
     own.controlSuffix = QStringLiteral("24");
     own.searchName = QStringLiteral("LvPPh24");
     own.searchCaption = QStringLiteral("Tamp&ilkan");
@@ -202,8 +206,7 @@ SlipListTable table() {
         return out;
     };
     // The agent's NPWP, month, year, correction, name and address.
-    const int agent[] = {0, 63, 64, 17, 8, 9};
-    for (int i = 0; i < 6; ++i) t.agent[i] = {QStringLiteral("txtfld_%1").arg(agent[i]), fieldAt(agent[i])};
+    t.agentFrom(Family15::cellsD113209(), boxes15::slipListHeader());
     return t;
 }
 

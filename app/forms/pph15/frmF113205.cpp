@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Boxes15.h"
 #include "Cells15.h"
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
@@ -37,24 +38,31 @@ const mv::WindowRegistration registration(QStringLiteral("frmF113205"), [](QWidg
 
 const QString kFormCode = QStringLiteral("F113205");
 
-// The seven rates typed here: the box and the box Enter goes to (-1: the
-// first attachment tick). Each box shows its cell of the return's table
-// and hands the typed rate to the cell's setter.
+// The seven rates typed here: the cell and the cell whose box Enter goes to
+// (none: the first attachment tick). Each box is the one the window's map
+// gives its cell, and hands the typed rate to the return under that cell's
+// name.
 struct Rate {
-    int box;
-    int next;
+    const char* cell;
+    const char* next;
 };
-const Rate kRates[] = {{6, 9}, {9, 12}, {12, 18}, {18, 21}, {21, 24}, {24, 27}, {27, -1}};
+const Rate kRates[] = {{"B14", "B2a4"},  {"B2a4", "B2b4"}, {"B2b4", "B34"}, {"B34", "B4a4"},
+                       {"B4a4", "B4b4"}, {"B4b4", "B54"},  {"B54", nullptr}};
 
-const auto& cellsOfReturn() {
-    return Family15::cellsF113205();
+const forms::BoxCells& boxes() {
+    return boxes15::slipReturn();
 }
 
-// The setter of the cell a box shows.
-auto setterAt(int box) {
-    const auto* cell = cells::cellOfBox(cellsOfReturn(), box);
-    Q_ASSERT(cell && cell->setter);
-    return cell->setter;
+// The cell a box shows.
+const char* cellAt(int box) {
+    const char* cell = boxes().cellAt(box);
+    Q_ASSERT(cell);
+    return cell;
+}
+int boxOf(const char* cell) {
+    const int box = boxes().boxOf(QString::fromLatin1(cell));
+    Q_ASSERT(box >= 0);
+    return box;
 }
 
 // The attachment ticks, each setting the cell CHKC<n> of its place, and the
@@ -75,40 +83,41 @@ const struct {
 
 // The box of the count the return's table marks as `what`.
 int countBox(cells::Attached what) {
-    return cells::cellNamed(cellsOfReturn(), cells::attachedCell(cellsOfReturn(), what))->box;
+    return boxOf(cells::attachedCell(Family15::cellsF113205(), what));
 }
 
 // A body row: its number and caption, its code label (-1: none) and its
-// gross, rate and tax boxes (-1: none).
+// gross, rate and tax cells (none: the row has no such box).
 struct Row {
     const char* no;
     const char* caption;
     int code;
-    int gross, rate, tax;
+    const char *gross, *rate, *tax;
 };
 const Row kRows[] = {
-    {"1.", "1. Imbalan Yang Dibayarkan/Terutang Kepada Perusahaan Pelayaran Dalam Negeri", 38, 5, 6, 7},
+    {"1.", "1. Imbalan Yang Dibayarkan/Terutang Kepada Perusahaan Pelayaran Dalam Negeri", 38, "B13", "B14",
+     "B15"},
     {"2.",
      "2. Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan /Atau Barang Termasuk "
      "Penyewaan Kapal Laut Oleh Perusahaan Pelayaran Dalam Negeri",
-     44, -1, -1, -1},
-    {"", "a. Penghasilan dari Indonesia", -1, 8, 9, 10},
-    {"", "b. Penghasilan dari luar Indonesia", -1, 11, 12, 13},
-    {"", "c. PPh Pasal 24 yang dapat diperhitungkan", -1, -1, -1, 14},
-    {"", "d. PPh yang dipotong pihak lain", -1, -1, -1, 15},
+     44, nullptr, nullptr, nullptr},
+    {"", "a. Penghasilan dari Indonesia", -1, "B2a3", "B2a4", "B2A5"},
+    {"", "b. Penghasilan dari luar Indonesia", -1, "B2b3", "B2b4", "B2B5"},
+    {"", "c. PPh Pasal 24 yang dapat diperhitungkan", -1, nullptr, nullptr, "B2C5"},
+    {"", "d. PPh yang dipotong pihak lain", -1, nullptr, nullptr, "B2D5"},
     {"3.",
      "3. Imbalan Charter Kapal Laut Dan / Atau Pesawat Udara Yang Dibayarkan Atau Terutang Kepada "
      "Perusahaan Pelayaran Dan /Atau Penerbangan Luar Negeri",
-     46, 17, 18, 19},
+     46, "B33", "B34", "B35"},
     {"4.",
      "4. Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan /Atau Barang Termasuk "
      "Charter Kapal Laut Dan/Atau Pesawat Udara Oleh Perusahaan Pelayaran Dan/Atau Penerbangan Luar Negeri",
-     -1, -1, -1, -1},
-    {"", "a. PPh yang disetor sendiri", 75, 20, 21, 22},
-    {"", "b. PPh yang dipotong pihak lain", -1, 23, 24, 25},
+     -1, nullptr, nullptr, nullptr},
+    {"", "a. PPh yang disetor sendiri", 75, "B4a3", "B4a4", "B4a5"},
+    {"", "b. PPh yang dipotong pihak lain", -1, "B4b3", "B4b4", "B4b5"},
     {"5.",
      "5. Imbalan Charter Pesawat Udara Yang Dibayarkan / Terutang Kepada Perusahaan Penerbangan Dalam Negeri",
-     77, 26, 27, 28},
+     77, "B53", "B54", "B55"},
 };
 
 // The codes of the five labelled rows: from tax year 2007 the account
@@ -151,11 +160,12 @@ frmF113205::frmF113205(QWidget* parent) : QWidget(parent) {
 
 frmF113205::~frmF113205() = default;
 
-// The box of the control array that shows the return's cell of that index
-// (its table); format: a RecordBinding::Format; rates and amounts get boxes
-// of their own.
-QLineEdit* frmF113205::box(int index, int format, QWidget* parent) {
-    const QString field = QString::fromLatin1(Family15::cellAt(cellsOfReturn(), index));
+// The box of the control array that shows the return's cell (the index
+// the window's map gives it); format: a RecordBinding::Format; rates and
+// amounts get boxes of their own.
+QLineEdit* frmF113205::box(const char* cell, int format, QWidget* parent) {
+    const int index = boxOf(cell);
+    const QString field = QString::fromLatin1(cell);
     QLineEdit* b = nullptr;
     if (format == mv::RecordBinding::Rate) {
         b = EntryBoxes::rateBox(parent);
@@ -184,20 +194,20 @@ void frmF113205::build() {
     auto* head = new QGroupBox(this);
     auto* hg = new QGridLayout(head);
     hg->addWidget(new QLabel(QStringLiteral("N.P.W.P"), head), 0, 0);
-    hg->addWidget(box(2, mv::RecordBinding::Npwp, head), 0, 1);
+    hg->addWidget(box("NPWP", mv::RecordBinding::Npwp, head), 0, 1);
     hg->addWidget(new QLabel(QStringLiteral("Nama"), head), 1, 0);
-    hg->addWidget(box(3, mv::RecordBinding::Text, head), 1, 1, 1, 3);
+    hg->addWidget(box("NmWP", mv::RecordBinding::Text, head), 1, 1, 1, 3);
     hg->addWidget(new QLabel(QStringLiteral("Alamat"), head), 2, 0);
-    hg->addWidget(box(4, mv::RecordBinding::Text, head), 2, 1, 1, 3);
+    hg->addWidget(box("ALM", mv::RecordBinding::Text, head), 2, 1, 1, 3);
     auto* period = new QHBoxLayout;
     period->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), head));
-    for (const int index : {1, 33}) {
-        QLineEdit* b = box(index, mv::RecordBinding::Whole, head);
+    for (const char* cell : {"MS_PAJAK", "TH_PAJAK"}) {
+        QLineEdit* b = box(cell, mv::RecordBinding::Whole, head);
         b->setMaximumWidth(60);
         period->addWidget(b);
     }
     period->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), head));
-    QLineEdit* corr = box(35, mv::RecordBinding::Whole, head);
+    QLineEdit* corr = box("KD_PEMBETULAN_KE", mv::RecordBinding::Whole, head);
     corr->setMaximumWidth(50);
     period->addWidget(corr);
     period->addStretch();
@@ -235,10 +245,10 @@ void frmF113205::build() {
             codes_ << code;
             g->addWidget(code, r, 2);
         }
-        const auto cellBox = [this, body](int index, int format) { return box(index, format, body); };
-        if (row.gross >= 0) g->addWidget(cellBox(row.gross, mv::RecordBinding::Amount), r, 3);
-        if (row.rate >= 0) g->addWidget(cellBox(row.rate, mv::RecordBinding::Rate), r, 4);
-        if (row.tax >= 0) g->addWidget(cellBox(row.tax, mv::RecordBinding::Amount), r, 5);
+        const auto cellBox = [this, body](const char* cell, int format) { return box(cell, format, body); };
+        if (row.gross) g->addWidget(cellBox(row.gross, mv::RecordBinding::Amount), r, 3);
+        if (row.rate) g->addWidget(cellBox(row.rate, mv::RecordBinding::Rate), r, 4);
+        if (row.tax) g->addWidget(cellBox(row.tax, mv::RecordBinding::Amount), r, 5);
         ++r;
         if (row.code == 44) continue;
         if (QLatin1StringView(row.caption).startsWith(QLatin1StringView("d. "))) {
@@ -247,12 +257,12 @@ void frmF113205::build() {
             pay->addWidget(new QLabel(QStringLiteral("PPh yang harus dibayar sendiri :"), body));
             pay->addWidget(new QLabel(QStringLiteral("( a + b ) - ( c + d )"), body));
             g->addLayout(pay, r, 1);
-            g->addWidget(box(16, mv::RecordBinding::AmountParenthesised, body), r, 5);
+            g->addWidget(box("B2D1", mv::RecordBinding::AmountParenthesised, body), r, 5);
             ++r;
         }
     }
     g->addWidget(new QLabel(QStringLiteral("Jumlah"), body), r, 1, Qt::AlignRight);
-    g->addWidget(box(29, mv::RecordBinding::Amount, body), r, 5);
+    g->addWidget(box("JmlB5", mv::RecordBinding::Amount, body), r, 5);
     ++r;
     g->addWidget(new QLabel(QStringLiteral("Terbilang"), body), r, 0);
     words_ = new QLineEdit(body);
@@ -284,7 +294,8 @@ void frmF113205::build() {
         text->setBuddy(tick);
         row->addWidget(text, counted ? 0 : 1);
         if (counted) {
-            QLineEdit* count = box(countBox(t.count), mv::RecordBinding::Amount, lower);
+            QLineEdit* count =
+                box(cells::attachedCell(Family15::cellsF113205(), t.count), mv::RecordBinding::Amount, lower);
             count->setMaximumWidth(80);
             row->addWidget(count);
             row->addWidget(new QLabel(QStringLiteral("lembar,"), lower));
@@ -310,14 +321,14 @@ void frmF113205::build() {
 void frmF113205::wire() {
     QList<QWidget*> order{dtSetor_};
     for (const Rate& rate : kRates) {
-        QLineEdit* b = fld_.value(rate.box);
-        mv::Validation::attach(b, [this, index = rate.box] { return checkRate(index); });
-        mv::Validation::enterMovesTo(b,
-                                     rate.next < 0 ? static_cast<QWidget*>(chk_[0]) : fld_.value(rate.next));
+        QLineEdit* b = fld_.value(boxOf(rate.cell));
+        mv::Validation::attach(b, [this, index = boxOf(rate.cell)] { return checkRate(index); });
+        mv::Validation::enterMovesTo(
+            b, rate.next ? fld_.value(boxOf(rate.next)) : static_cast<QWidget*>(chk_[0]));
         mv::Validation::setTabActsAsEnter(b);
         order << b;
     }
-    mv::Validation::enterMovesTo(dtSetor_, fld_.value(6));
+    mv::Validation::enterMovesTo(dtSetor_, fld_.value(boxOf(kRates[0].cell)));
     order.append(QList<QWidget*>(chk_.cbegin(), chk_.cend()));
     order << dtLapor_ << cmdCetak_ << cmdSimpan_ << cmdTutup_ << cmdHelp_;
     for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
@@ -333,16 +344,17 @@ void frmF113205::wire() {
     };
     QList<ReturnFooter::Tick> ticks;
     for (int i = 0; i < int(std::size(kTicks)); ++i) {
-        const auto* tickCell = Family15::cellNamed(cellsOfReturn(), QStringLiteral("CHKC%1").arg(i + 1));
-        Q_ASSERT(tickCell && tickCell->setter);
+        const cells::Cell* tickCell =
+            cells::cellNamed(Family15::cellsF113205(), QStringLiteral("CHKC%1").arg(i + 1));
+        Q_ASSERT(tickCell);
         ReturnFooter::Tick tick{chk_[i],
-                                [this, set = tickCell->setter](const QVariant& v) { (ret_.get()->*set)(v); },
+                                [this, cell = tickCell->name](const QVariant& v) { ret_->set(cell, v); },
                                 {},
                                 nullptr,
                                 {}};
         if (const cells::Attached count = kTicks[i].count; count != cells::Attached::None) {
             const int box = countBox(count);
-            tick.setCount = [this, set = setterAt(box)](const QVariant& v) { (ret_.get()->*set)(v); };
+            tick.setCount = [this, cell = cellAt(box)](const QVariant& v) { ret_->set(cell, v); };
             tick.countBox = fld_.value(box);
             tick.count = count == cells::Attached::Payments
                              ? std::function<std::optional<double>()>(paymentCount)
@@ -404,7 +416,7 @@ bool frmF113205::checkRate(int index) {
         mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
         return false;
     }
-    (ret_.get()->*setterAt(index))(entered);
+    ret_->set(cellAt(index), entered);
     ret_->pHitPjk(1);
     refreshWords();
     return true;

@@ -34,7 +34,7 @@ class frmF113205 : public QWidget {
 
   private:
     void build();
-    QLineEdit* box(int index, int format, QWidget* parent);
+    QLineEdit* box(const char* cell, int format, QWidget* parent);
     void wire();
     void activate();
     bool checkRate(int index);

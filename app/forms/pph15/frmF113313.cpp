@@ -55,6 +55,6 @@ bool frmF113313::readSlip(CF113313& slip, const QString& number) {
 }
 
 // The gross as a number.
-void frmF113313::setGross(mv::AmountBox* box) {
-    slip_->ajmlBruto(box->enteredValue().toDouble());
+QVariant frmF113313::grossOf(mv::AmountBox* box) const {
+    return box->enteredValue().toDouble();
 }

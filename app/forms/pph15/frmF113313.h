@@ -15,6 +15,6 @@ class frmF113313 : public SlipWindow15<CF113313, SlipFamily15Domestic> {
   protected:
     bool createSlip(CF113313& slip, const QString& provisional, const QString& text) override;
     bool readSlip(CF113313& slip, const QString& number) override;
-    void setGross(mv::AmountBox* box) override;
+    QVariant grossOf(mv::AmountBox* box) const override;
     QString defaultText() const override { return shippingText(); }
 };

@@ -52,6 +52,6 @@ bool frmF113314::readSlip(CF113314& slip, const QString& number) {
 }
 
 // The gross as the box's text, which the class reads.
-void frmF113314::setGross(mv::AmountBox* box) {
-    slip_->ajmlBruto(box->text());
+QVariant frmF113314::grossOf(mv::AmountBox* box) const {
+    return box->text();
 }

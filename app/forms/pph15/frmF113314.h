@@ -16,7 +16,7 @@ class frmF113314 : public SlipWindow15<CF113314, SlipFamily15Foreign> {
   protected:
     bool createSlip(CF113314& slip, const QString& provisional, const QString& text) override;
     bool readSlip(CF113314& slip, const QString& number) override;
-    void setGross(mv::AmountBox* box) override;
+    QVariant grossOf(mv::AmountBox* box) const override;
     void setNumber(const QString& number) override { slip_->aNoBuk(number); }
     QString defaultText() const override { return shippingText(); }
 };

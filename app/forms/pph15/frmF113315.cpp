@@ -38,8 +38,8 @@ bool frmF113315::readSlip(cf113315& slip, const QString& number) {
     return slip.pGetF113315(shell().gNPWP, number, month(), year(), correction());
 }
 
-void frmF113315::setGross(mv::AmountBox* box) {
-    slip_->ajmlBruto(box->enteredValue().toDouble());
+QVariant frmF113315::grossOf(mv::AmountBox* box) const {
+    return box->enteredValue().toDouble();
 }
 
 // The agent, no airline, the period, the set-up's date, no number, the

@@ -15,7 +15,7 @@ class frmF113315 : public SlipWindow15<cf113315, SlipFamily15Airline> {
   protected:
     bool createSlip(cf113315& slip, const QString& provisional, const QString& text) override;
     bool readSlip(cf113315& slip, const QString& number) override;
-    void setGross(mv::AmountBox* box) override;
+    QVariant grossOf(mv::AmountBox* box) const override;
     void setPayeeAddress(const QString& address) override { slip_->aALM(address); }
     QString defaultText() const override;
 };

@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "Boxes15.h"
 #include "CD113209.h"
-#include "Cells15.h"
 #include "Family15.h"
 #include "Shell.h"
 #include "forms/common/EntryBoxes.h"
@@ -42,12 +42,25 @@ const mv::WindowRegistration registration(QStringLiteral("frmPPhPs24"), [](QWidg
 const QString kForm = QString(Family15::kPPh24Entry);
 const QString kKind = QStringLiteral("05");
 
-enum Box { kCountry = 6, kGross = 7, kForeignTax = 8, kCredit = 12, kRemarks = 14 };
-
-// The field of the entry's cell a box shows (its cell table).
-QString fieldAt(int box) {
-    return QString::fromLatin1(Family15::cellAt(Family15::cellsPPh24(), box));
+// The cell a box shows and the box of a cell (the window's map).
+const char* cellAt(int box) {
+    return boxes15::pph24Entry().cellAt(box);
 }
+QString fieldAt(int box) {
+    return QString::fromLatin1(cellAt(box));
+}
+int boxOf(const char* cell) {
+    const int box = boxes15::pph24Entry().boxOf(QString::fromLatin1(cell));
+    Q_ASSERT(box >= 0);
+    return box;
+}
+
+// The boxes typed in.
+const int kCountry = boxOf("NegSP");
+const int kGross = boxOf("JmlBruto");
+const int kForeignTax = boxOf("JmlPjkLN");
+const int kCredit = boxOf("PPh24");
+const int kRemarks = boxOf("INVOICE");
 
 int number(const QString& text) {
     return text.trimmed().toInt();
@@ -82,7 +95,8 @@ mv::AmountBox* frmPPhPs24::amount(int index) const {
 void frmPPhPs24::build() {
     binding_ = new mv::RecordBinding(this);
     auto* outer = new QVBoxLayout(this);
-    const auto shown = [this](int index, mv::RecordBinding::Format format, QWidget* parent) {
+    const auto shown = [this](const char* cell, mv::RecordBinding::Format format, QWidget* parent) {
+        const int index = boxOf(cell);
         auto* b = new QLineEdit(parent);
         b->setObjectName(QStringLiteral("txtfld_%1").arg(index));
         binding_->bind(b, fieldAt(index), format);
@@ -95,20 +109,20 @@ void frmPPhPs24::build() {
     auto* agent = new QGroupBox(QStringLiteral("Pemotong Pajak :"), this);
     auto* ag = new QGridLayout(agent);
     ag->addWidget(new QLabel(QStringLiteral("N.P.W.P"), agent), 0, 0);
-    ag->addWidget(shown(0, mv::RecordBinding::Npwp, agent), 0, 1);
+    ag->addWidget(shown("NPWP", mv::RecordBinding::Npwp, agent), 0, 1);
     ag->addWidget(new QLabel(QStringLiteral("Nama"), agent), 1, 0);
-    ag->addWidget(shown(1, mv::RecordBinding::Text, agent), 1, 1, 1, 3);
+    ag->addWidget(shown("NmWP", mv::RecordBinding::Text, agent), 1, 1, 1, 3);
     ag->addWidget(new QLabel(QStringLiteral("Alamat"), agent), 2, 0);
-    ag->addWidget(shown(2, mv::RecordBinding::Text, agent), 2, 1, 1, 3);
+    ag->addWidget(shown("ALMP", mv::RecordBinding::Text, agent), 2, 1, 1, 3);
     auto* period = new QHBoxLayout;
     period->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), agent));
-    for (const int index : {3, 4}) {
-        QLineEdit* b = shown(index, mv::RecordBinding::Whole, agent);
+    for (const char* cell : {"MS_PAJAK", "TH_PAJAK"}) {
+        QLineEdit* b = shown(cell, mv::RecordBinding::Whole, agent);
         b->setMaximumWidth(60);
         period->addWidget(b);
     }
     period->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), agent));
-    QLineEdit* corr = shown(5, mv::RecordBinding::Whole, agent);
+    QLineEdit* corr = shown("KD_PEMBETULAN_KE", mv::RecordBinding::Whole, agent);
     corr->setMaximumWidth(50);
     period->addWidget(corr);
     period->addStretch();
@@ -136,7 +150,7 @@ void frmPPhPs24::build() {
     }
     g->addWidget(new QLabel(QStringLiteral("1."), body), 2, 0, Qt::AlignCenter);
     auto* country = new QLineEdit(body);
-    country->setObjectName(QStringLiteral("txtfld_6"));
+    country->setObjectName(QStringLiteral("txtfld_%1").arg(kCountry));
     binding_->bind(country, fieldAt(kCountry), mv::RecordBinding::Text);
     SlipEntry::textFilter(50).apply(country);
     fld_.insert(kCountry, country);
@@ -158,7 +172,7 @@ void frmPPhPs24::build() {
     g->addWidget(words_, 3, 1, 1, 4);
     g->addWidget(new QLabel(QStringLiteral("Keterangan"), body), 4, 0);
     auto* remarks = new QLineEdit(body);
-    remarks->setObjectName(QStringLiteral("txtfld_14"));
+    remarks->setObjectName(QStringLiteral("txtfld_%1").arg(kRemarks));
     binding_->bind(remarks, fieldAt(kRemarks), mv::RecordBinding::Text);
     SlipEntry::textFilter(100).apply(remarks);
     fld_.insert(kRemarks, remarks);
@@ -192,7 +206,7 @@ void frmPPhPs24::build() {
     checked(fld_.value(kForeignTax), &frmPPhPs24::checkForeignTax);
     checked(fld_.value(kCredit), &frmPPhPs24::checkCredit);
     mv::Validation::attach(remarks, [this, remarks] {
-        if (entry_) entry_->aINVOICE(remarks->text());
+        if (entry_) entry_->set(cellAt(kRemarks), remarks->text());
         return true;
     });
     const int chain[] = {kCountry, kGross, kForeignTax, kCredit, kRemarks};
@@ -278,7 +292,7 @@ bool frmPPhPs24::checkCountry() {
         mv::info(QStringLiteral("Data Negara Sumber Penghasilan Harus Diisi"));
         return false;
     }
-    entry_->aNegSP(box->text());
+    entry_->set(cellAt(kCountry), box->text());
     return true;
 }
 
@@ -308,7 +322,7 @@ bool frmPPhPs24::checkGross() {
         return refuse("Jumlah Bruto Tidak Boleh Lebih Kecil Dari Jumlah Pajak Terutang");
     if (EntryBoxes::shown(amount(kCredit)) > *g)
         return refuse("Jumlah Bruto Tidak Boleh Lebih Kecil Dari PPh Pasal 24");
-    entry_->ajmlBruto(mv::vb::Int(*g));
+    entry_->set(cellAt(kGross), mv::vb::Int(*g));
     return true;
 }
 
@@ -318,7 +332,7 @@ bool frmPPhPs24::checkForeignTax() {
     if (*t <= 0) return refuse("Jumlah Pajak Terutang Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
     if (*t >= EntryBoxes::shown(amount(kGross)))
         return refuse("Jumlah Pajak Terutang Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto");
-    entry_->aJmlPjkLN(mv::vb::Int(*t));
+    entry_->set(cellAt(kForeignTax), mv::vb::Int(*t));
     return true;
 }
 
@@ -328,7 +342,7 @@ bool frmPPhPs24::checkCredit() {
     if (*c <= 0) return refuse("PPh Pasal 24 Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
     if (*c >= EntryBoxes::shown(amount(kForeignTax)))
         return refuse("PPh Pasal 24 Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Pajak Terutang");
-    entry_->aPPh24(mv::vb::Int(*c));
+    entry_->set(cellAt(kCredit), mv::vb::Int(*c));
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "forms/common/BoxCells.h"
 #include "mv/AmountBox.h"
 #include "mv/Database.h"
+#include "mv/EntryState.h"
 #include "mv/RateBox.h"
 #include "mv/Vb.h"
 #include "mv/test/CellTables.h"
@@ -62,15 +63,16 @@ int expectHeaderBoxesShowTheirCells(const mv::Recordset& header,
 }
 
 // Whether a box can show a cell of that display: an amount in an amount box
-// that is no rate box, a rate in a rate box, a text, an NPWP or a date in a
-// box that takes no number.
+// that is no rate box (or in a plain box that takes no typing, which only
+// shows it), a rate in a rate box, a text, an NPWP or a date in a box that
+// takes no number.
 inline bool boxFits(const QWidget* box, cells::Display display) {
     const bool rateBox = qobject_cast<const RateBox*>(box) || qobject_cast<const RateBox3*>(box) ||
                          qobject_cast<const AmountBox2*>(box);
     const bool amountBox = qobject_cast<const AmountBox*>(box);
     switch (display) {
         case cells::Display::Amount:
-            return amountBox && !rateBox;
+            return (amountBox && !rateBox) || (!amountBox && mv::isEntryLocked(box));
         case cells::Display::Rate:
         case cells::Display::Rate3:
             return rateBox;
