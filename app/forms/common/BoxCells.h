@@ -4,6 +4,8 @@
 // through it. A test holds every map to its form's table (the cell exists,
 // and the box's kind fits the cell's display).
 
+#include <QAnyStringView>
+#include <QString>
 #include <QStringView>
 #include <initializer_list>
 #include <stdexcept>
@@ -29,9 +31,9 @@ class BoxCells {
         return nullptr;
     }
     // The box that shows a cell (its name without regard to case); -1 for none.
-    int boxOf(QStringView cell) const {
+    int boxOf(QAnyStringView cell) const {
         for (const BoxCell& b : boxes_)
-            if (cell.compare(QLatin1StringView(b.cell), Qt::CaseInsensitive) == 0) return b.box;
+            if (QAnyStringView::compare(cell, QLatin1StringView(b.cell), Qt::CaseInsensitive) == 0) return b.box;
         return -1;
     }
     const std::vector<BoxCell>& all() const { return boxes_; }

@@ -30,16 +30,14 @@ class CellTables22Test : public Family22Fixture {
         for (const mv::Field& f : FormSchema::fields(cn, form)) out << f.name.toUpper();
         return out;
     }
-    template <class Form>
-    void expectTable(const char* form, const Family22::Cells<Form>& table, int lastColumn) {
+    void expectTable(const char* form, const cells::Table& table, int lastColumn) {
         SCOPED_TRACE(form);
         mv::test::expectCellTable(schema(q(form)), table, lastColumn);
         QStringList names;
         for (const auto& cell : table) names << cell.field().toUpper();
         EXPECT_EQ(names, order(q(form))) << "the table is not in the order of the stored text";
     }
-    template <class Slip>
-    static void expectExport(const char* form, const Family22::Cells<Slip>& table) {
+    static void expectExport(const char* form, const cells::Table& table) {
         SCOPED_TRACE(form);
         const QStringList columns = slipRowCells22(q(form));
         ASSERT_EQ(columns.size(), Family22::kLastExportColumn - 4);
@@ -158,8 +156,7 @@ TEST_F(CellTables22Test, TheListsTotalsSumItsLinesBaseAndTax) {
     EXPECT_EQ(amounts(Family22::cellsD113204()), q("TotObjPPh22/TotPPh22"));
     EXPECT_EQ(amounts(Family22::cellsD113204Line()), q("JmlObjPPh22/PPh22"));
     QStringList columns;
-    for (int box = 0; const char* cell = cells::cellAt(Family22::cellsD113204Line(), box); ++box)
-        columns << q(cell);
+    for (const char* cell : Family22::slipListColumns()) columns << q(cell);
     EXPECT_EQ(columns.join(u' '), q("NPWPLT ALMdetails NmWPdetails NoBukti DtColl5 JmlObjPPh22 PPh22"));
 }
 
