@@ -246,6 +246,46 @@ TEST_F(CellTables22Test, TheLinesOfTheReturnAndTheImportSlipAndTheLinesEachSlipM
     EXPECT_EQ(moved(Family22::cellsF113305()), q("B23<B2"));
 }
 
+// The cells whose value moves their line's tax, each line found by its key
+// the same base, rate and tax as the form's line in the table's order, its
+// tax stored as a number: a line key or a rule written wrong shows here.
+TEST_F(CellTables22Test, EachComputingCellsLineIsItsFormsLine) {
+    const auto computing = [](const cells::Table& table) {
+        QStringList out;
+        const std::vector<Family22::Line> lines = Family22::linesOf(table);
+        for (const cells::Cell& cell : table) {
+            if (cell.rule == Rule22::Plain || cell.rule == Rule22::Number || cell.rule == Rule22::Payee) continue;
+            SCOPED_TRACE(cell.name);
+            const Family22::LineCells l = Family22::lineOf(table, cell);
+            const Family22::Line* line = Family22::lineWith(lines, cell.name);
+            if (!l.base || !l.rate || !l.tax || !line) {
+                ADD_FAILURE() << "no whole line";
+                continue;
+            }
+            EXPECT_EQ(q(l.base->name) + u'/' + q(l.rate->name) + u'/' + q(l.tax->name),
+                      q(line->base) + u'/' + q(line->rate) + u'/' + q(line->tax));
+            EXPECT_EQ(l.tax->rule, Rule22::Number);
+            out << q(cell.name);
+        }
+        return out.join(u' ');
+    };
+    const struct {
+        const char* form;
+        const cells::Table& table;
+        const char* cells;
+    } forms[] = {
+        {"F113303", Family22::cellsF113303(),
+         "B3a3 B3a4 B3b3 B3b4 b1 B2 B4 B5 B7 B8 B10 B11 B13 B14 B16 B17 B19 B20 B22 B23 B25 B26"},
+        {"F113304", Family22::cellsF113304(), "B13 B14 B23 B24 B33 B34 B43 B44 B53 B54 B63 B64 B73 B74"},
+        {"F113305", Family22::cellsF113305(), "b1 B2"},
+        {"F113202", Family22::cellsF113202(), "B33 B34 B53 B54"},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.form);
+        EXPECT_EQ(computing(f.table), q(f.cells));
+    }
+}
+
 // The cells that copy a cell of another form, each against its source's
 // table: the industry slip's seven lines with their sectors and the rate
 // items of their tariffs; each slip's list line, every column but the
