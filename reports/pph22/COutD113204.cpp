@@ -22,12 +22,14 @@ constexpr const char* kFields[] = {"A2", "A3", "A4", "A5", "A6", "A7"};
 
 OneLayoutListReport::Row rowOf(const mv::Recordset& line) {
     const auto& table = Family22::cellsD113204Line();
+    const std::vector<const char*>& columns = Family22::slipListColumns();
     OneLayoutListReport::Row row;
-    for (int box = 0; const auto* cell = cells::cellOfBox(table, box); ++box) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const cells::Cell* cell = cells::cellNamed(table, columns[i]);
         const char* field = kFields[row.size()];
         switch (cell->display) {
             case cells::Display::Npwp:
-                row.push_back({field, rows22::npwpAndAddress(line, cell->name, cells::cellAt(table, ++box))});
+                row.push_back({field, rows22::npwpAndAddress(line, cell->name, columns.at(++i))});
                 break;
             case cells::Display::Date:
                 row.push_back({field, rows22::date(line, cell->name)});

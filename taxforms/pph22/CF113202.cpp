@@ -492,6 +492,20 @@ void CF113202::setLine(const char* cell, double v) {
     }
 }
 
+void CF113202::set(const char* cell, const QVariant& v) {
+    switch (settable(cellsF113202(), cell).rule) {
+        case Rule22::Number:
+            core_.set(cell, v.toDouble());
+            return;
+        case Rule22::Percent:
+            setLine(cell, v.toDouble());
+            return;
+        default:
+            core_.set(cell, v);
+            return;
+    }
+}
+
 QString CF113202::aB11() {
     try {
         mv::Recordset& rs = core_.form();
@@ -504,107 +518,8 @@ QString CF113202::aB11() {
     }
 }
 
-void CF113202::aB11(const QString& v) {
-    core_.set("B11", v);
-}
-void CF113202::aB13(const QVariant& v) {
-    core_.set("B13", v.toDouble());
-}
 double CF113202::aB14() const {
     return core_.number("B14");
-}
-void CF113202::aB14(const QVariant& v) {
-    core_.set("B14", v.toDouble());
-}
-void CF113202::aB15(const QVariant& v) {
-    core_.set("B15", v.toDouble());
-}
-void CF113202::aB23(const QVariant& v) {
-    core_.set("B23", v.toDouble());
-}
-void CF113202::aB24(const QVariant& v) {
-    core_.set("B24", v.toDouble());
-}
-void CF113202::aB25(const QVariant& v) {
-    core_.set("B25", v.toDouble());
-}
-void CF113202::aB33(const QVariant& v) {
-    setLine("B33", v.toDouble());
-}
-void CF113202::aB34(const QVariant& v) {
-    setLine("B34", v.toDouble());
-}
-void CF113202::aB35(const QVariant& v) {
-    core_.set("B35", v.toDouble());
-}
-void CF113202::aB4a3(const QVariant& v) {
-    core_.set("B4a3", v.toDouble());
-}
-void CF113202::aB4a4(const QVariant& v) {
-    core_.set("B4a4", v.toDouble());
-}
-void CF113202::aB4a5(const QVariant& v) {
-    core_.set("B4a5", v.toDouble());
-}
-void CF113202::aB4b3(const QVariant& v) {
-    core_.set("B4b3", v.toDouble());
-}
-void CF113202::aB4b4(const QVariant& v) {
-    core_.set("B4b4", v.toDouble());
-}
-void CF113202::aB4b5(const QVariant& v) {
-    core_.set("B4b5", v.toDouble());
-}
-void CF113202::aB53(const QVariant& v) {
-    setLine("B53", v.toDouble());
-}
-void CF113202::aB54(const QVariant& v) {
-    setLine("B54", v.toDouble());
-}
-void CF113202::aB55(const QVariant& v) {
-    core_.set("B55", v.toDouble());
-}
-void CF113202::aB6a3(const QVariant& v) {
-    core_.set("B6a3", v.toDouble());
-}
-void CF113202::aB6a5(const QVariant& v) {
-    core_.set("B6a5", v.toDouble());
-}
-void CF113202::aB6b3(const QVariant& v) {
-    core_.set("B6b3", v.toDouble());
-}
-void CF113202::aB6b5(const QVariant& v) {
-    core_.set("B6b5", v.toDouble());
-}
-void CF113202::aC2(const QVariant& v) {
-    core_.set("C2", v);
-}
-void CF113202::aC3(const QVariant& v) {
-    core_.set("C3", v);
-}
-void CF113202::aCHKC1(const QVariant& v) {
-    core_.set("CHKC1", v);
-}
-void CF113202::aCHKC2(const QVariant& v) {
-    core_.set("CHKC2", v);
-}
-void CF113202::aCHKC3(const QVariant& v) {
-    core_.set("CHKC3", v);
-}
-void CF113202::aCHKC4(const QVariant& v) {
-    core_.set("CHKC4", v);
-}
-void CF113202::aCHKC5(const QVariant& v) {
-    core_.set("CHKC5", v);
-}
-void CF113202::aCHKC6(const QVariant& v) {
-    core_.set("CHKC6", v);
-}
-void CF113202::aCHKC7(const QVariant& v) {
-    core_.set("CHKC7", v);
-}
-void CF113202::achkC8(const QVariant& v) {
-    core_.set("chkC8", v);
 }
 QVariant CF113202::gChk1() const {
     return core_.value("CHKC1");
@@ -633,14 +548,8 @@ QVariant CF113202::gChk8() const {
 QVariant CF113202::aTGL_SETOR() const {
     return core_.value("TGL_SETOR");
 }
-void CF113202::aTGL_SETOR(const QVariant& v) {
-    core_.set("TGL_SETOR", v);
-}
 QVariant CF113202::aTGL_LAPOR() const {
     return core_.value("TGL_LAPOR");
-}
-void CF113202::aTGL_LAPOR(const QVariant& v) {
-    core_.set("TGL_LAPOR", v);
 }
 
 // ---------------------------------------------------------------------------

@@ -12,29 +12,9 @@ namespace {
 
 const QString kForm = QString(Family22::kImportSlip);
 
-// The computed rows: value, rate and tax cells.
-const std::vector<Family22::Line>& rows() {
-    static const std::vector<Family22::Line> lines = Family22::linesOf(Family22::cellsF113303());
-    return lines;
-}
-
 }  // namespace
 
 CF113303::CF113303() : Slip22(Family22::kImportSlip) {}
-
-// ---------------------------------------------------------------------------
-// Cells
-
-void CF113303::setRow(const char* cell, const QVariant& v) {
-    const Family22::Line& r = *Family22::lineWith(rows(), cell);
-    // Only the PPh 22 rows, whose taxes make the total, take the rate
-    // multiplier.
-    const bool multiplied = cells::cellNamed(Family22::cellsF113303(), r.tax)->norm == cells::Norm::Tax;
-    setComputed(cell, v, r.tax, [&] {
-        const double m = multiplied ? rateMultiplier() : 1.0;
-        return QVariant(((operand(r.rate) * operand(r.base)) / 100) * m);
-    });
-}
 
 bool CF113303::pHitPjk(int nrec) {
     Q_UNUSED(nrec);

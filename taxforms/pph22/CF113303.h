@@ -57,25 +57,25 @@ class CF113303 : public Slip22 {
     // ---- Plain cells: stored as given (the record refuses a text longer
     // than its field); the two numbers converted.
     using SlipDocument::aALMLT;
-    void aALMLT(const QString& v) { setCell(u"ALMLT", v); }
+    void aALMLT(const QString& v) { set("ALMLT", v); }
     QVariant aNPWP() const { return variantCell(u"npwp"); }
-    void aNPWP(const QVariant& v) { setCell(u"npwp", v); }
-    void aJnsBrg(const QVariant& v) { setCell(u"JnsBrg", v); }
-    void aSatBrg(const QVariant& v) { setCell(u"SatBrg", v); }
-    void aNil_Impor(const QVariant& v) { setNumber("Nil_Impor", v); }
-    void aBykBrg(const QVariant& v) { setNumber("BykBrg", v); }
-    void aMS_PAJAK(const QVariant& v) { setCell(u"MS_PAJAK", v); }
-    void aTH_PAJAK(const QVariant& v) { setCell(u"TH_PAJAK", v); }
+    void aNPWP(const QVariant& v) { set("npwp", v); }
+    void aJnsBrg(const QVariant& v) { set("JnsBrg", v); }
+    void aSatBrg(const QVariant& v) { set("SatBrg", v); }
+    void aNil_Impor(const QVariant& v) { set("Nil_Impor", v); }
+    void aBykBrg(const QVariant& v) { set("BykBrg", v); }
+    void aMS_PAJAK(const QVariant& v) { set("MS_PAJAK", v); }
+    void aTH_PAJAK(const QVariant& v) { set("TH_PAJAK", v); }
     QVariant aTGL_POTONG() const { return variantCell(u"Tgl_Potong"); }
-    void aTGL_POTONG(const QVariant& v) { setCell(u"Tgl_Potong", v); }
+    void aTGL_POTONG(const QVariant& v) { set("Tgl_Potong", v); }
 
     // ---- PPh 22 rows 3a and 3b.
-    void aB3a3(const QVariant& v) { setRow("B3a3", v); }
-    void aB3a4(const QVariant& v) { setRow("B3a4", v); }
-    void aB3a5(const QVariant& v) { setNumber("B3a5", v); }
-    void aB3b3(const QVariant& v) { setRow("B3b3", v); }
-    void aB3b4(const QVariant& v) { setRow("B3b4", v); }
-    void aB3b5(const QVariant& v) { setNumber("B3b5", v); }
+    void aB3a3(const QVariant& v) { set("B3a3", v); }
+    void aB3a4(const QVariant& v) { set("B3a4", v); }
+    void aB3a5(const QVariant& v) { set("B3a5", v); }
+    void aB3b3(const QVariant& v) { set("B3b3", v); }
+    void aB3b4(const QVariant& v) { set("B3b4", v); }
+    void aB3b5(const QVariant& v) { set("B3b5", v); }
 
     // The two PPh 22 tariffs from the rate settings of article 22, form
     // F113303 ("B3a4", "B3b4", exact; a later row wins); both 0 when the
@@ -89,38 +89,35 @@ class CF113303 : public Slip22 {
     }
 
     // ---- Rows 1 (value added tax) and 2a to 2h (luxury goods).
-    void aB1(const QVariant& v) { setRow("b1", v); }
-    void aB2(const QVariant& v) { setRow("B2", v); }
-    void aB3(const QVariant& v) { setNumber("B3", v); }
-    void aB4(const QVariant& v) { setRow("B4", v); }
-    void aB5(const QVariant& v) { setRow("B5", v); }
-    void aB6(const QVariant& v) { setNumber("B6", v); }
-    void aB7(const QVariant& v) { setRow("B7", v); }
-    void aB8(const QVariant& v) { setRow("B8", v); }
-    void aB9(const QVariant& v) { setNumber("B9", v); }
-    void aB10(const QVariant& v) { setRow("B10", v); }
-    void aB11(const QVariant& v) { setRow("B11", v); }
-    void aB12(const QVariant& v) { setNumber("B12", v); }
-    void aB13(const QVariant& v) { setRow("B13", v); }
-    void aB14(const QVariant& v) { setRow("B14", v); }
-    void aB15(const QVariant& v) { setNumber("B15", v); }
-    void aB16(const QVariant& v) { setRow("B16", v); }
-    void aB17(const QVariant& v) { setRow("B17", v); }
-    void aB18(const QVariant& v) { setNumber("B18", v); }
-    void aB19(const QVariant& v) { setRow("B19", v); }
-    void aB20(const QVariant& v) { setRow("B20", v); }
-    void aB21(const QVariant& v) { setNumber("B21", v); }
-    void aB22(const QVariant& v) { setRow("B22", v); }
-    void aB23(const QVariant& v) { setRow("B23", v); }
-    void aB24(const QVariant& v) { setNumber("B24", v); }
-    void aB25(const QVariant& v) { setRow("B25", v); }
-    void aB26(const QVariant& v) { setRow("B26", v); }
-    void aB27(const QVariant& v) { setNumber("B27", v); }
+    void aB1(const QVariant& v) { set("b1", v); }
+    void aB2(const QVariant& v) { set("B2", v); }
+    void aB3(const QVariant& v) { set("B3", v); }
+    void aB4(const QVariant& v) { set("B4", v); }
+    void aB5(const QVariant& v) { set("B5", v); }
+    void aB6(const QVariant& v) { set("B6", v); }
+    void aB7(const QVariant& v) { set("B7", v); }
+    void aB8(const QVariant& v) { set("B8", v); }
+    void aB9(const QVariant& v) { set("B9", v); }
+    void aB10(const QVariant& v) { set("B10", v); }
+    void aB11(const QVariant& v) { set("B11", v); }
+    void aB12(const QVariant& v) { set("B12", v); }
+    void aB13(const QVariant& v) { set("B13", v); }
+    void aB14(const QVariant& v) { set("B14", v); }
+    void aB15(const QVariant& v) { set("B15", v); }
+    void aB16(const QVariant& v) { set("B16", v); }
+    void aB17(const QVariant& v) { set("B17", v); }
+    void aB18(const QVariant& v) { set("B18", v); }
+    void aB19(const QVariant& v) { set("B19", v); }
+    void aB20(const QVariant& v) { set("B20", v); }
+    void aB21(const QVariant& v) { set("B21", v); }
+    void aB22(const QVariant& v) { set("B22", v); }
+    void aB23(const QVariant& v) { set("B23", v); }
+    void aB24(const QVariant& v) { set("B24", v); }
+    void aB25(const QVariant& v) { set("B25", v); }
+    void aB26(const QVariant& v) { set("B26", v); }
+    void aB27(const QVariant& v) { set("B27", v); }
 
   private:
-    // A value or rate setter of a row (its line of the slip's table): the
-    // row's tax computed again.
-    void setRow(const char* cell, const QVariant& v);
     std::vector<const char*> oldCells() const override;
     bool returnLines(CF113202& ret, store::StoredCells& cells) override;
 };

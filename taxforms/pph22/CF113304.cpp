@@ -23,17 +23,6 @@ const std::vector<Family22::IndustryLine>& lines() {
 
 CF113304::CF113304() : Slip22(Family22::kIndustrySlip) {}
 
-// ---------------------------------------------------------------------------
-// Cells
-
-void CF113304::setLine(int line, const char* cell, const QVariant& v) {
-    const Family22::Line& l = lines().at(std::size_t(line)).cells;
-    setComputed(cell, v, l.tax, [&] {
-        if (isEmptyCell(l.base) || isEmptyCell(l.rate)) return QVariant();
-        return QVariant((operand(l.rate) / 100) * operand(l.base) * rateMultiplier());
-    });
-}
-
 bool CF113304::pHitPjk3304(int nrec) {
     Q_UNUSED(nrec);
     static const std::vector<slips::NormCell> order = Family22::normCellsTaxesFirst(Family22::cellsF113304());

@@ -48,40 +48,40 @@ class CF113304 : public Slip22 {
 
     // ---- Plain cells.
     using SlipDocument::aALMLT;
-    void aALMLT(const QString& v) { setCell(u"ALMLT", v); }
+    void aALMLT(const QString& v) { set("ALMLT", v); }
     QVariant aNPWP() const { return variantCell(u"NPWP"); }
-    void aNPWP(const QVariant& v) { setCell(u"NPWP", v); }
-    void aMS_PAJAK(const QVariant& v) { setCell(u"MS_PAJAK", v); }
-    void aTH_PAJAK(const QVariant& v) { setCell(u"TH_PAJAK", v); }
+    void aNPWP(const QVariant& v) { set("NPWP", v); }
+    void aMS_PAJAK(const QVariant& v) { set("MS_PAJAK", v); }
+    void aTH_PAJAK(const QVariant& v) { set("TH_PAJAK", v); }
     QVariant aTGL_POTONG() const { return variantCell(u"Tgl_Potong"); }
-    void aTGL_POTONG(const QVariant& v) { setCell(u"Tgl_Potong", v); }
+    void aTGL_POTONG(const QVariant& v) { set("Tgl_Potong", v); }
     // The sector names of lines 5, 6 and 7.
-    void aB52(const QVariant& v) { setCell(u"B52", v); }
-    void aB62(const QVariant& v) { setCell(u"B62", v); }
-    void aB72(const QVariant& v) { setCell(u"B72", v); }
+    void aB52(const QVariant& v) { set("B52", v); }
+    void aB62(const QVariant& v) { set("B62", v); }
+    void aB72(const QVariant& v) { set("B72", v); }
 
     // ---- Lines 1 to 7: price, tariff, PPh.
-    void aB13(const QVariant& v) { setLine(0, "B13", v); }
-    void aB14(const QVariant& v) { setLine(0, "B14", v); }
-    void aB15(const QVariant& v) { setNumber("B15", v); }
-    void aB23(const QVariant& v) { setLine(1, "B23", v); }
-    void aB24(const QVariant& v) { setLine(1, "B24", v); }
-    void aB25(const QVariant& v) { setNumber("B25", v); }
-    void aB33(const QVariant& v) { setLine(2, "B33", v); }
-    void aB34(const QVariant& v) { setLine(2, "B34", v); }
-    void aB35(const QVariant& v) { setNumber("B35", v); }
-    void aB43(const QVariant& v) { setLine(3, "B43", v); }
-    void aB44(const QVariant& v) { setLine(3, "B44", v); }
-    void aB45(const QVariant& v) { setNumber("B45", v); }
-    void aB53(const QVariant& v) { setLine(4, "B53", v); }
-    void aB54(const QVariant& v) { setLine(4, "B54", v); }
-    void aB55(const QVariant& v) { setNumber("B55", v); }
-    void aB63(const QVariant& v) { setLine(5, "B63", v); }
-    void aB64(const QVariant& v) { setLine(5, "B64", v); }
-    void aB65(const QVariant& v) { setNumber("B65", v); }
-    void aB73(const QVariant& v) { setLine(6, "B73", v); }
-    void aB74(const QVariant& v) { setLine(6, "B74", v); }
-    void aB75(const QVariant& v) { setNumber("B75", v); }
+    void aB13(const QVariant& v) { set("B13", v); }
+    void aB14(const QVariant& v) { set("B14", v); }
+    void aB15(const QVariant& v) { set("B15", v); }
+    void aB23(const QVariant& v) { set("B23", v); }
+    void aB24(const QVariant& v) { set("B24", v); }
+    void aB25(const QVariant& v) { set("B25", v); }
+    void aB33(const QVariant& v) { set("B33", v); }
+    void aB34(const QVariant& v) { set("B34", v); }
+    void aB35(const QVariant& v) { set("B35", v); }
+    void aB43(const QVariant& v) { set("B43", v); }
+    void aB44(const QVariant& v) { set("B44", v); }
+    void aB45(const QVariant& v) { set("B45", v); }
+    void aB53(const QVariant& v) { set("B53", v); }
+    void aB54(const QVariant& v) { set("B54", v); }
+    void aB55(const QVariant& v) { set("B55", v); }
+    void aB63(const QVariant& v) { set("B63", v); }
+    void aB64(const QVariant& v) { set("B64", v); }
+    void aB65(const QVariant& v) { set("B65", v); }
+    void aB73(const QVariant& v) { set("B73", v); }
+    void aB74(const QVariant& v) { set("B74", v); }
+    void aB75(const QVariant& v) { set("B75", v); }
 
     // The tariffs from the rate settings of article 22, form F113304: "B14",
     // "B24", "B34", "B44" into their cells, "B64" into B64 and B74 (exact, a
@@ -99,7 +99,6 @@ class CF113304 : public Slip22 {
     const QString& sectorText() const { return sektor_; }
 
   private:
-    void setLine(int line, const char* cell, const QVariant& v);
     // The sector of the change being carried: add or edit, the name of the
     // last line whose PPh is not 0; the delete status, the last whose PPh
     // grew (none, on a deletion); no status: unchanged. A line whose name is

@@ -13,11 +13,6 @@ const QString kForm = QString(Family22::kCigaretteSlip);
 
 CF113305::CF113305() : Slip22(Family22::kCigaretteSlip) {}
 
-void CF113305::setTaxed(const char* cell, const QVariant& v) {
-    setComputed(cell, v, "B3",
-                [&] { return QVariant((operand("B2") / 100) * operand("b1") * rateMultiplier()); });
-}
-
 // The PPh is the slip's total: normalised, it is its own sum.
 bool CF113305::pHitPjk() {
     static const std::vector<slips::NormCell> order = Family22::normCells(Family22::cellsF113305());

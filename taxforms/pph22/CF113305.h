@@ -40,14 +40,14 @@ class CF113305 : public Slip22 {
                           sAlamat, dTgl_Setor);
     }
 
-    void aB1(const QVariant& v) { setTaxed("b1", v); }
-    void aB2(const QVariant& v) { setTaxed("B2", v); }
-    void aB3(const QVariant& v) { setNumber("B3", v); }
+    void aB1(const QVariant& v) { set("b1", v); }
+    void aB2(const QVariant& v) { set("B2", v); }
+    void aB3(const QVariant& v) { set("B3", v); }
     using SlipDocument::aALMLT;
-    void aALMLT(const QString& v) { setCell(u"ALMLT", v); }
-    void aNPWP(const QVariant& v) { setCell(u"npwp", v); }
+    void aALMLT(const QString& v) { set("ALMLT", v); }
+    void aNPWP(const QVariant& v) { set("npwp", v); }
     QVariant aNPWP() const { return variantCell(u"npwp"); }
-    void aTglRekam(const QVariant& v) { setCell(u"tglrekam", v); }
+    void aTglRekam(const QVariant& v) { set("tglrekam", v); }
     QVariant aTglRekam() const { return variantCell(u"tglrekam"); }
 
     // The tariff from the rate settings of article 22, form F113305: each
@@ -62,7 +62,6 @@ class CF113305 : public Slip22 {
     }
 
   private:
-    void setTaxed(const char* cell, const QVariant& v);
     std::vector<const char*> oldCells() const override { return {"b1", "B3"}; }
     bool returnLines(CF113202& ret, store::StoredCells& cells) override;
 };

@@ -15,8 +15,9 @@
 
 namespace {
 
-class ReturnEntry22 final : public MarkedReturnClass<&Family22::cellsF113202> {
+class ReturnEntry22 final : public ReturnClass {
   public:
+    const cells::Table* cellTable() const override { return &Family22::cellsF113202(); }
     QString formCode() const override { return Family22::returnForm(); }
     QString taxKind() const override { return Family22::taxKind(); }
     void setAgentKind(const QString& kind) override { agentKind_ = kind; }

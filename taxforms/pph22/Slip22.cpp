@@ -25,14 +25,14 @@ constexpr int kCollection = 0;
 // the line's cells (null where it copies none): one list for each line
 // table, so that their places in the slip's record are found once
 // (store::placesOf).
-const std::vector<const char*>& lineSources(const Family22::Cells<cd113204>& line) {
-    const auto of = [](const Family22::Cells<cd113204>& table) {
+const std::vector<const char*>& lineSources(const cells::Table& line) {
+    const auto of = [](const cells::Table& table) {
         std::vector<const char*> out;
         for (const auto& cell : table) out.push_back(cell.source);
         return out;
     };
-    static const Family22::Cells<cd113204>& collected = Family22::cellsD113204Line(Family22::kImportSlip);
-    static const Family22::Cells<cd113204>& cigarette = Family22::cellsD113204Line(Family22::kCigaretteSlip);
+    static const cells::Table& collected = Family22::cellsD113204Line(Family22::kImportSlip);
+    static const cells::Table& cigarette = Family22::cellsD113204Line(Family22::kCigaretteSlip);
     static const std::vector<const char*> collectedSources = of(collected);
     static const std::vector<const char*> cigaretteSources = of(cigarette);
     if (&line == &collected) return collectedSources;
@@ -52,6 +52,7 @@ double sumOf(const mv::Recordset& slip, const std::vector<const char*>& cells) {
 
 Slip22::Slip22(QLatin1StringView form)
     : SlipDocument(Family22::taxKind(), Family22::descriptor().slip(QString(form))),
+      table_(Family22::slipCells(form)),
       self_(std::make_shared<Slip22*>(this)) {}
 
 QString Slip22::notFoundText(const QString& sNoBukti) {
@@ -153,25 +154,46 @@ bool Slip22::pDelete(const QString& sNPWP, const QString& snmForm, const QString
 // ---------------------------------------------------------------------------
 // Cells
 
-void Slip22::aNPWPLT(const QString& v) {
-    shown([&] {
-        record_.setValue(QStringLiteral("NPWPLT"), v);
-        const QVariant year = record_.value(QStringLiteral("TH_PAJAK"));
-        if (vb::IsNull(year)) throw mv::invalidUseOfNullError();
-        multiplier_ = Family22::rateMultiplier(vb::CInt(year), v);
-    });
+void Slip22::set(const char* name, const QVariant& v) {
+    const cells::Cell& cell = Family22::settable(table_, name);
+    switch (cell.rule) {
+        case Rule22::Number:
+            shown([&] { record_.setValue(QString::fromLatin1(name), slips::entryDouble(v)); });
+            return;
+        case Rule22::Payee:
+            shown([&] {
+                const QString npwp = v.toString();
+                record_.setValue(QString::fromLatin1(name), npwp);
+                const QVariant year = record_.value(QStringLiteral("TH_PAJAK"));
+                if (vb::IsNull(year)) throw mv::invalidUseOfNullError();
+                multiplier_ = Family22::rateMultiplier(vb::CInt(year), npwp);
+            });
+            return;
+        case Rule22::Times:
+        case Rule22::Share:
+        case Rule22::ShareOrNull:
+            setLine(cell, v);
+            return;
+        default:
+            setCell(QString::fromLatin1(name), v);
+            return;
+    }
 }
 
-void Slip22::setNumber(const char* cell, const QVariant& v) {
-    shown([&] { record_.setValue(QString::fromLatin1(cell), slips::entryDouble(v)); });
-}
-
-void Slip22::setComputed(const char* own, const QVariant& v, const char* tax,
-                         const std::function<QVariant()>& compute) {
+void Slip22::setLine(const cells::Cell& cell, const QVariant& v) {
+    const Family22::LineCells line = Family22::lineOf(table_, cell);
+    const char* base = line.base->name;
+    const char* rate = line.rate->name;
+    // Only the taxes that make the total take the rate multiplier.
+    const double m = line.tax->norm == cells::Norm::Tax ? multiplier_ : 1.0;
     shown([&] {
-        record_.setValue(QString::fromLatin1(own), slips::entryDouble(v));
-        const QVariant value = compute();
-        record_.setValue(QString::fromLatin1(tax), value);
+        record_.setValue(QString::fromLatin1(cell.name), slips::entryDouble(v));
+        QVariant tax;
+        if (cell.rule == Rule22::Times)
+            tax = ((operand(rate) * operand(base)) / 100) * m;
+        else if (cell.rule == Rule22::Share || !(isEmptyCell(base) || isEmptyCell(rate)))
+            tax = (operand(rate) / 100) * operand(base) * m;
+        record_.setValue(QString::fromLatin1(line.tax->name), tax);
     });
 }
 

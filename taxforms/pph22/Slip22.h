@@ -41,11 +41,11 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "CellTable.h"
 #include "SlipDocument.h"
 
 class CF113202;
@@ -93,9 +93,15 @@ class Slip22 : public SlipDocument {
     // by the change and their rates derived again, then totalled and stored.
     bool pUpdF113202();
 
+    // A cell of the slip by its name in the class's table, taken by the
+    // table's rule for it (Rule22): stored as given or as a number, the
+    // collectee's NPWP followed by the rate multiplier, a line's base or
+    // rate followed by the line's tax. A failure shows and keeps the cell.
+    void set(const char* cell, const QVariant& v);
+
     // The payee's NPWP; the multiplier then follows the slip's TH_PAJAK and
     // that NPWP (Family22::rateMultiplier). Nothing is recomputed.
-    void aNPWPLT(const QString& v);
+    void aNPWPLT(const QString& v) { set("NPWPLT", v); }
     QVariant aNPWPLT() const { return variantCell(u"NPWPLT"); }
     // 2 for a party without an NPWP from 2009 on, else 1; 1 until a slip
     // is loaded or the NPWP set.
@@ -133,20 +139,6 @@ class Slip22 : public SlipDocument {
                     int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
                     const QString& sNmWP, const QString& sAlamat, const QDate& dTgl_Setor);
 
-    // ---- Cells.
-    // A plain number cell: the value converted (slips::entryDouble) and
-    // stored; a value that does not convert shows and stores nothing.
-    void setNumber(const char* cell, const QVariant& v);
-    // A computing setter: the value converted into `own`, then `tax` :=
-    // compute() (Null when compute gives nothing). A value that does not
-    // convert stores nothing; a computation that fails keeps the tax.
-    void setComputed(const char* own, const QVariant& v, const char* tax,
-                     const std::function<QVariant()>& compute);
-    // A cell as a number for a computation; Null raises invalid use of Null.
-    double operand(const char* cell) const;
-    // Whether the cell is Null (or Empty).
-    bool isEmptyCell(const char* cell) const;
-
     // ---- What the class carries.
     // The amounts kept as old values, and the texts (sector names).
     virtual std::vector<const char*> oldCells() const = 0;
@@ -180,6 +172,15 @@ class Slip22 : public SlipDocument {
     Unreadable unreadable(int month, int year, int corr) const override;
 
   private:
+    // A base or rate of a line: the value converted (slips::entryDouble)
+    // into it, then the line's tax by the cell's rule. A value that does
+    // not convert stores nothing; a computation that fails keeps the tax.
+    void setLine(const cells::Cell& cell, const QVariant& v);
+    // A cell as a number for a computation; Null raises invalid use of Null.
+    double operand(const char* cell) const;
+    // Whether the cell is Null (or Empty).
+    bool isEmptyCell(const char* cell) const;
+
     DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const override;
     bool carry() override;
     bool load(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti);
@@ -192,6 +193,7 @@ class Slip22 : public SlipDocument {
     // under the delete status), or nothing when the status moves none.
     std::optional<double> carriedChange(const std::vector<const char*>& slipCells) const;
 
+    const cells::Table& table_;
     QHash<QString, QString> oldTexts_;
     double multiplier_ = 1.0;
     // This object while it lives, for what its saves learn when their

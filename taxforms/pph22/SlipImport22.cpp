@@ -43,8 +43,7 @@ Form form22(const char* table, const char* code, const char* kind, QList<Item> i
 
 // The collection-slip list's line: each cell read as the slip's cell it
 // copies, its base the sum of the columns of the slip's gross cells.
-template <class Slip>
-Line line22(QLatin1StringView slip, const Family22::Cells<Slip>& table, const QList<Item>& items) {
+Line line22(QLatin1StringView slip, const cells::Table& table, const QList<Item>& items) {
     QList<int> gross;
     for (const char* cell : Family22::slipListBase(slip))
         gross << cells::cellNamed(table, cell)->exportColumn;
@@ -57,8 +56,7 @@ Line line22(QLatin1StringView slip, const Family22::Cells<Slip>& table, const QL
 }
 
 // A slip of its table, with its list's line.
-template <class Slip>
-Form slip22(QLatin1StringView slip, const char* kind, const Family22::Cells<Slip>& table) {
+Form slip22(QLatin1StringView slip, const char* kind, const cells::Table& table) {
     const QList<Item> items = cellItems(table);
     return form22("DS_FORM_INDUK", slip.data(), kind, items, line22(slip, table, items));
 }

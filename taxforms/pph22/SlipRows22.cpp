@@ -75,11 +75,10 @@ const Column kColumns[] = {
 static_assert(std::size(kColumns) == Family22::kLastExportColumn - 4);
 
 // A slip's columns: each its table's cell, or the column's blank.
-template <class Slip>
-QStringList slipCells() {
+QStringList slipCells(const cells::Table& table) {
     QStringList cells;
     for (const Column& c : kColumns) cells << QString::fromLatin1(c.blank);
-    for (const auto& cell : Family22::cellsOf<Slip>())
+    for (const auto& cell : table)
         if (cell.exportColumn >= 5) cells[cell.exportColumn - 5] = cell.field();
     return cells;
 }
@@ -96,9 +95,9 @@ QStringList sspCells(Kind kind, bool collector) {
 
 const QStringList& cellsOf(Kind kind, bool collector) {
     static const QStringList columns[2][6] = {
-        {slipCells<CF113303>(), slipCells<CF113304>(), slipCells<CF113305>(), sspCells(kOilGas, false),
+        {slipCells(Family22::cellsF113303()), slipCells(Family22::cellsF113304()), slipCells(Family22::cellsF113305()), sspCells(kOilGas, false),
          sspCells(kImportSsp, false), sspCells(kSelfPaid, false)},
-        {slipCells<CF113303>(), slipCells<CF113304>(), slipCells<CF113305>(), sspCells(kOilGas, true),
+        {slipCells(Family22::cellsF113303()), slipCells(Family22::cellsF113304()), slipCells(Family22::cellsF113305()), sspCells(kOilGas, true),
          sspCells(kImportSsp, true), sspCells(kSelfPaid, true)},
     };
     return columns[collector ? 1 : 0][kind];

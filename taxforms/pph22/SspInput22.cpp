@@ -318,56 +318,28 @@ bool SspInput22::pDeleteForm(const QString& sNPWP, const QString& snmForm, const
                                       strPenjualan);
 }
 
+void SspInput22::set(const char* cell, const QVariant& v) {
+    Family22::settable(Family22::cellsSspInput(table_.form), cell);
+    setCell(cell, v);
+}
+
 QVariant SspInput22::aTGL_PUNGUT() const {
     return cell("TGL_PUNGUT");
 }
-void SspInput22::aTGL_PUNGUT(const QVariant& v) {
-    setCell("TGL_PUNGUT", v);
-}
-void SspInput22::aNPWPLT(const QVariant& v) {
-    setCell("NPWPLT", v);
-}
-void SspInput22::aNMWPLT(const QVariant& v) {
-    setCell("NMWPLT", v);
-}
-void SspInput22::aALMLT(const QVariant& v) {
-    setCell("ALMLT", v);
-}
-void SspInput22::aNTTP(const QVariant& v) {
-    setCell("NTTP", v);
-}
 
-void SspInput22::aPPH(double v) {
-    setCell("PPH", v);
-}
 QString SspInput22::aALM() const {
     return text(cell("ALM"));
-}
-void SspInput22::aALM(const QString& v) {
-    setCell("ALM", v);
 }
 QVariant SspInput22::aNPWP() const {
     return cell("npwp");
 }
-void SspInput22::aNPWP(const QVariant& v) {
-    setCell("npwp", v);
-}
 QVariant SspInput22::aNMWP() const {
     return cell("NmWP");
-}
-void SspInput22::aNMWP(const QVariant& v) {
-    setCell("NmWP", v);
-}
-void SspInput22::aSEQ(double v) {
-    setCell("SEQ", v);
 }
 
 QString OilGasInput::aPenjualan() const {
     return text(cell("PENJUALAN"));
 }
 
-void OilGasInput::aPenjualan(const QString& v) {
-    setCell("PENJUALAN", v);
-}
 
 }  // namespace ssp22

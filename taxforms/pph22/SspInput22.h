@@ -117,21 +117,23 @@ class SspInput22 : public selfpaid::SelfPaidEntry {
                      int iThPjk, int iCorrSeq, const QString& sNTTP, const QString& sJnsPjk,
                      const QString& strPenjualan, double dSeq);
 
-    // Cells of the open record, in memory until pUpdate.
+    // Cells of the open record, in memory until pUpdate: a cell by its
+    // name in the input's table, stored as given.
+    void set(const char* cell, const QVariant& v);
     QVariant aTGL_PUNGUT() const;
-    void aTGL_PUNGUT(const QVariant& v);
-    void aNPWPLT(const QVariant& v);
-    void aNMWPLT(const QVariant& v);
-    void aALMLT(const QVariant& v);
-    void aNTTP(const QVariant& v);
-    void aPPH(double v);
+    void aTGL_PUNGUT(const QVariant& v) { set("TGL_PUNGUT", v); }
+    void aNPWPLT(const QVariant& v) { set("NPWPLT", v); }
+    void aNMWPLT(const QVariant& v) { set("NMWPLT", v); }
+    void aALMLT(const QVariant& v) { set("ALMLT", v); }
+    void aNTTP(const QVariant& v) { set("NTTP", v); }
+    void aPPH(double v) { set("PPH", v); }
     QString aALM() const;
-    void aALM(const QString& v);
+    void aALM(const QString& v) { set("ALM", v); }
     QVariant aNPWP() const;
-    void aNPWP(const QVariant& v);
+    void aNPWP(const QVariant& v) { set("npwp", v); }
     QVariant aNMWP() const;
-    void aNMWP(const QVariant& v);
-    void aSEQ(double v);
+    void aNMWP(const QVariant& v) { set("NmWP", v); }
+    void aSEQ(double v) { set("SEQ", v); }
 
   protected:
     // The list step and the return step of the open SSP, by the status (the
@@ -161,8 +163,8 @@ class OilGasInput : public SspInput22 {
     using SspInput22::SspInput22;
     QString aPenjualan() const;
     // The commodity; the tax is computed when the gross is set again.
-    void aPenjualan(const QString& v);
-    void aINVOICE(const QVariant& v) { setCell("INVOICE", v); }
+    void aPenjualan(const QString& v) { set("PENJUALAN", v); }
+    void aINVOICE(const QVariant& v) { set("INVOICE", v); }
     bool pUpdD113202() { return listStep(); }
     bool pUpdF113202() { return returnStep(); }
 };
@@ -182,7 +184,7 @@ class CInputMigasTdkFinal : public ssp22::OilGasInput {
 class CInputPPh22Impor : public ssp22::SspInput22 {
   public:
     CInputPPh22Impor() : SspInput22(ssp22::kImpor) {}
-    void aKeterangan(const QVariant& v) { setCell("keterangan", v); }
+    void aKeterangan(const QVariant& v) { set("keterangan", v); }
     bool pUpdD113203() { return listStep(); }
     bool pUpdF113202() { return returnStep(); }
 };
@@ -190,6 +192,6 @@ class CInputPPh22Impor : public ssp22::SspInput22 {
 class CInputPPh22DbyrSdr : public ssp22::SspInput22 {
   public:
     CInputPPh22DbyrSdr() : SspInput22(ssp22::kDbyrSdr) {}
-    void aNoPIB(const QVariant& v) { setCell("NoPIB", v); }
+    void aNoPIB(const QVariant& v) { set("NoPIB", v); }
     bool pUpdD113203() { return listStep(); }
 };

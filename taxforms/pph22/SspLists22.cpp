@@ -39,8 +39,7 @@ lists::ListCore::HeaderTest commodityTest(int month, int year, int corr, const Q
 
 // The `i`-th total a list's line moves (its base before its PPh) and the
 // line cell it sums, from the line's table.
-template <class List>
-lists::TotalColumn total(const Family22::Cells<List>& line, std::size_t i) {
+lists::TotalColumn total(const cells::Table& line, std::size_t i) {
     const Family22::Carry c = Family22::carries(line).at(i);
     return {c.returnCell, c.slipCells.front()};
 }
@@ -211,24 +210,17 @@ QVariant CD113202::aNPWP() const {
 QString CD113202::aPenjualan() const {
     return text(list_.headerCell(QStringLiteral("PENJUALAN")));
 }
-void CD113202::aPenjualan(const QString& v) {
-    list_.setHeaderCell(QStringLiteral("PENJUALAN"), v);
-}
-void CD113202::aTarif(const QVariant& v) {
+void CD113202::set(const char* cell, const QVariant& v) {
+    const QString name = QString::fromLatin1(cell);
+    if (Family22::settable(Family22::cellsD113202(), cell).rule != Rule22::Number) {
+        list_.setHeaderCell(name, v);
+        return;
+    }
     try {
-        list_.setHeaderCell(QStringLiteral("TARIF"), vb::CDbl(v));
+        list_.setHeaderCell(name, vb::CDbl(v));
     } catch (const mv::Error& e) {
         mv::showError(e);
     }
-}
-void CD113202::aNPWP(const QVariant& v) {
-    list_.setHeaderCell(QStringLiteral("npwp"), v);
-}
-void CD113202::aNMWP(const QVariant& v) {
-    list_.setHeaderCell(QStringLiteral("NmWP"), v);
-}
-void CD113202::aALM(const QVariant& v) {
-    list_.setHeaderCell(QStringLiteral("ALM"), v);
 }
 
 bool CD113202::pPPhFinal(int nrec) {
@@ -402,14 +394,9 @@ bool CD113203::pCreateD113203Hdr(int iMsPjk, int iThPjk, int iCorrSeq, int iColl
 QVariant CD113203::aNPWP() const {
     return core().headerCell(QStringLiteral("NPWP"));
 }
-void CD113203::aNPWP(const QVariant& v) {
-    core().setHeaderCell(QStringLiteral("NPWP"), v);
-}
-void CD113203::aNMWP(const QVariant& v) {
-    core().setHeaderCell(QStringLiteral("NmWP"), v);
-}
-void CD113203::aALM(const QVariant& v) {
-    core().setHeaderCell(QStringLiteral("ALM"), v);
+void CD113203::set(const char* cell, const QVariant& v) {
+    Family22::settable(Family22::cellsD113203(), cell);
+    core().setHeaderCell(QString::fromLatin1(cell), v);
 }
 
 bool CDPPh22DbyrSdr::pCreateD113203Hdr(int iMsPjk, int iThPjk, int iCorrSeq, int iCollNo,

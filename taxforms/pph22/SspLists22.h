@@ -75,14 +75,16 @@ class CD113202 : public ListClass {
     bool pDeleteD113202Coll(const QString& snmForm, int iMsPjk, int iThPjk, int iCorrSeq,
                             const QString& sNoBukti, int iCollNo, double dSeq);
 
+    // A cell of the header by its name in the list's table, stored as
+    // given or, the rate typed on the list screen, as a number.
+    void set(const char* cell, const QVariant& v);
     QVariant aNPWP() const;
     QString aPenjualan() const;
-    void aPenjualan(const QString& v);
-    // The rate typed on the list screen, as a number.
-    void aTarif(const QVariant& v);
-    void aNPWP(const QVariant& v);
-    void aNMWP(const QVariant& v);
-    void aALM(const QVariant& v);
+    void aPenjualan(const QString& v) { set("PENJUALAN", v); }
+    void aTarif(const QVariant& v) { set("TARIF", v); }
+    void aNPWP(const QVariant& v) { set("npwp", v); }
+    void aNMWP(const QVariant& v) { set("NmWP", v); }
+    void aALM(const QVariant& v) { set("ALM", v); }
 
     // I5/I6 (II5/II6) from the loaded lines: amounts of 0 or more, each on
     // its own; no line gives 0. `nrec` is not used.
@@ -208,10 +210,12 @@ class CD113203 : public ssplists22::ImportList {
                            const QString& sNPWPLT, const QString& sAlmLt, const QString& sNmWPLT,
                            const QString& sKet, double dJmlPjk, double dSeq);
     bool pJmlPajak(double jPPh) { return moveTotals(0, jPPh); }
+    // A cell of the header by its name in the list's table, stored as given.
+    void set(const char* cell, const QVariant& v);
     QVariant aNPWP() const;
-    void aNPWP(const QVariant& v);
-    void aNMWP(const QVariant& v);
-    void aALM(const QVariant& v);
+    void aNPWP(const QVariant& v) { set("NPWP", v); }
+    void aNMWP(const QVariant& v) { set("NmWP", v); }
+    void aALM(const QVariant& v) { set("ALM", v); }
 };
 
 class CDPPh22DbyrSdr : public ssplists22::ImportList {

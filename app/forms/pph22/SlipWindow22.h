@@ -10,9 +10,9 @@
 #include <QString>
 #include <memory>
 
-#include "Cells22.h"
 #include "Family22.h"
 #include "SlipFamily22.h"
+#include "forms/common/BoxCells.h"
 #include "forms/common/PayeeSlipWindow.h"
 #include "mv/ActionScope.h"
 
@@ -21,17 +21,17 @@ class SlipWindow22 : public PayeeSlipWindowOf<Slip, Family> {
     using Base = PayeeSlipWindowOf<Slip, Family>;
 
   protected:
+    // `cells`: the window's map of its boxes to the slip's cells.
     SlipWindow22(const QString& formCode, const QString& kind, const QString& caption, int helpContext,
-                 const PayeeSlipWindow::Boxes& boxes, QWidget* parent)
-        : Base(formCode, caption, helpContext, boxes, parent), form_(formCode), kind_(kind) {}
+                 const PayeeSlipWindow::Boxes& boxes, const forms::BoxCells& cells, QWidget* parent)
+        : Base(formCode, caption, helpContext, boxes, parent), form_(formCode), kind_(kind), cells_(cells) {}
 
     static QString taxKind() { return Family22::taxKind(); }
-    // The cell a box shows, and the hand-over of a typed value to that
-    // cell's setter, by the slip's cell table.
-    static QString field(int box) { return cells::fieldOfBox(Family22::cellsOf<Slip>(), box); }
+    // The cell a box shows, and the hand-over of a typed value to the slip
+    // by that cell's name.
+    QString field(int box) const { return QString::fromLatin1(cells_.cellAt(box)); }
     void store(int box, const QVariant& value) {
-        if (const auto set = Family22::setterAt(Family22::cellsOf<Slip>(), box))
-            (this->slip_.get()->*set)(value);
+        if (const char* cell = cells_.cellAt(box)) this->slip_->set(cell, value);
     }
     const QString& form() const { return form_; }
     const QString& kind() const { return kind_; }
@@ -141,4 +141,5 @@ class SlipWindow22 : public PayeeSlipWindowOf<Slip, Family> {
   private:
     QString form_;
     QString kind_;
+    const forms::BoxCells& cells_;
 };

@@ -30,10 +30,16 @@ const QStringList& slipForms() {
 // The cells of the list's columns, in their order.
 QStringList lineColumns() {
     QStringList out;
-    for (int box = 0; const char* cell = cells::cellAt(Family22::cellsD113204Line(), box); ++box)
-        out << QString::fromLatin1(cell);
+    for (const char* cell : Family22::slipListColumns()) out << QString::fromLatin1(cell);
     return out;
 }
+
+// The header's boxes and the cells they show: the totals, the agent and
+// the period.
+const forms::BoxCells kBoxes{
+    {0, "TotObjPPh22"}, {1, "TotPPh22"}, {6, "NPWP"}, {7, "NmWP"}, {4, "ALM"},
+    {2, "MS_PAJAK"},    {3, "TH_PAJAK"}, {28, "KD_PEMBETULAN_KE"},
+};
 
 // Each slip class takes its list line, the list totals and its return
 // amounts with it, inside the delete's action.
@@ -59,7 +65,7 @@ SlipListTable table() {
     t.chapterCount = 1;
     t.chapters[0].listName = QStringLiteral("lvFinal");
     t.chapters[0].fields = lineColumns();
-    t.totalsFrom(Family22::cellsD113204());
+    t.totalsFrom(Family22::cellsD113204(), kBoxes);
     t.titles = {QStringLiteral("No."),
                 QStringLiteral("NPWP / Alamat WP"),
                 QStringLiteral("Nama Wajib Pajak"),
@@ -102,7 +108,7 @@ SlipListTable table() {
         }
         return out;
     };
-    t.agentFrom(Family22::cellsD113204());
+    t.agentFrom(Family22::cellsD113204(), kBoxes);
     return t;
 }
 
@@ -111,5 +117,9 @@ const mv::WindowRegistration kRegistration(QStringLiteral("frmD113204"), [](QWid
 });
 
 }  // namespace
+
+const forms::BoxCells& frmD113204::boxes() {
+    return kBoxes;
+}
 
 frmD113204::frmD113204(QWidget* parent) : SlipListWindow(table(), parent) {}

@@ -50,12 +50,12 @@ inline constexpr int kStays = -1;
 inline constexpr int kFirstTick = -2;
 inline constexpr int kReturnDate = -3;
 
-// A box: its index in txtfld, how it is edited, where Enter goes after an
-// accepted value and, for a typed tax, the box of its base. The cell it
-// shows and the setter it hands its value to are the return's cell table's
-// (Cells22).
+// A box: its index in txtfld, the return's cell it shows and hands its
+// value to, how it is edited, where Enter goes after an accepted value and,
+// for a typed tax, the box of its base.
 struct Cell {
     int box;
+    const char* cell;
     Group group;
     int next;
     int base = -1;
@@ -69,41 +69,41 @@ namespace {
 
 const QString kFormCode = QStringLiteral("F113202");
 
-// Every box with its group and where Enter goes after an accepted value;
-// the shown boxes hand the walk on as the typed ones do.
+// Every box with its cell, its group and where Enter goes after an
+// accepted value; the shown boxes hand the walk on as the typed ones do.
 const Cell kCells[] = {
-    {0, Group::Header, kStays},
-    {1, Group::Header, kStays},
-    {2, Group::Header, kStays},
-    {63, Group::Header, kStays},
-    {64, Group::Header, kStays},
-    {51, Group::Header, kStays},
-    {22, Group::Sector, 4},
-    {3, Group::Shown, 4},
-    {4, Group::Tariff, 7},
-    {5, Group::Shown, 6},
-    {6, Group::Shown, 7},
-    {7, Group::Tariff, 9},
-    {8, Group::Shown, 9},
-    {9, Group::Amount, 10},
-    {10, Group::Tariff, 11},
-    {11, Group::Tax, 13, 9},
-    {12, Group::Shown, 13},
-    {13, Group::Tariff, 16},
-    {14, Group::Shown, 15},
-    {15, Group::Shown, 16},
-    {16, Group::Tariff, 18},
-    {17, Group::Shown, 18},
-    {18, Group::Amount, 19},
-    {19, Group::Tariff, 20},
-    {20, Group::Tax, kFirstTick, 18},
-    {21, Group::Shown, 23},
-    {23, Group::Shown, 24},
-    {24, Group::Shown, 26},
-    {26, Group::Shown, 28},
-    {27, Group::Total, kStays},
-    {28, Group::Shown, 29},
-    {29, Group::Shown, kReturnDate},
+    {0, "npwp", Group::Header, kStays},
+    {1, "NmWP", Group::Header, kStays},
+    {2, "ALM", Group::Header, kStays},
+    {63, "MS_PAJAK", Group::Header, kStays},
+    {64, "TH_PAJAK", Group::Header, kStays},
+    {51, "KD_PEMBETULAN_KE", Group::Header, kStays},
+    {22, "B11", Group::Sector, 4},
+    {3, "B13", Group::Shown, 4},
+    {4, "B14", Group::Tariff, 7},
+    {5, "B15", Group::Shown, 6},
+    {6, "B23", Group::Shown, 7},
+    {7, "B24", Group::Tariff, 9},
+    {8, "B25", Group::Shown, 9},
+    {9, "B33", Group::Amount, 10},
+    {10, "B34", Group::Tariff, 11},
+    {11, "B35", Group::Tax, 13, 9},
+    {12, "B4a3", Group::Shown, 13},
+    {13, "B4a4", Group::Tariff, 16},
+    {14, "B4a5", Group::Shown, 15},
+    {15, "B4b3", Group::Shown, 16},
+    {16, "B4b4", Group::Tariff, 18},
+    {17, "B4b5", Group::Shown, 18},
+    {18, "B53", Group::Amount, 19},
+    {19, "B54", Group::Tariff, 20},
+    {20, "B55", Group::Tax, kFirstTick, 18},
+    {21, "B6a3", Group::Shown, 23},
+    {23, "B6a5", Group::Shown, 24},
+    {24, "B6b3", Group::Shown, 26},
+    {26, "B6b5", Group::Shown, 28},
+    {27, "TotB", Group::Total, kStays},
+    {28, "C2", Group::Shown, 29},
+    {29, "C3", Group::Shown, kReturnDate},
 };
 
 // A row of the return: its caption and, for a line, its MAP/KJS codes and
@@ -132,49 +132,46 @@ const Line kLines[] = {
 
 // The box of a cell of the return, -1 for none.
 int boxOf(const char* cell) {
-    const auto* c = cell ? cells::cellNamed(Family22::cellsF113202(), cell) : nullptr;
-    return c ? c->box : -1;
+    return cell ? frmF113202::boxes().boxOf(cell) : -1;
 }
 
-// An attachment tick, in the order of the return's ticks; a count box (-1:
-// none) stands inside its caption, before "lembar".
+// An attachment tick, in the order of the return's ticks; the box of a
+// count cell (none: null) stands inside its caption, before "lembar".
 struct Tick {
     const char* caption;
     const char* captionAfter;
-    int countBox;
+    const char* count;
 };
 
 const Tick kTicks[] = {
     {"Daftar Surat Setoran Pajak PPh Pasal 22 (Khusus untuk Bank Devisa, Bendaharawan/Badan Tertentu Yang "
      "Ditunjuk, dan Pertamina/Badan Usaha Selain Pertamina)",
-     nullptr, -1},
+     nullptr, nullptr},
     {"Surat Setoran Pajak (SSP) yang disetor oleh Importir atau Pembeli Barang sebanyak",
      "lembar (Khusus untuk Bank Devisa, Bendaharawan/Badan Tertentu yg Ditunjuk, dan Pertamina/Badan Usaha "
      "Selain Pertamina)",
-     28},
+     "C2"},
     {"SSP yang disetor oleh Pemungut Pajak sebanyak",
-     "lembar (Khusus untuk Badan Usaha Industri/Eksportir Tertentu, Ditjen Bea dan Cukai)", 29},
-    {"Surat Kuasa Khusus", nullptr, -1},
+     "lembar (Khusus untuk Badan Usaha Industri/Eksportir Tertentu, Ditjen Bea dan Cukai)", "C3"},
+    {"Surat Kuasa Khusus", nullptr, nullptr},
     {"Daftar Bukti Pemungutan PPh Pasal 22 (Khusus untuk Badan Usaha Industri/Eksportir Tertentu dan Ditjen "
      "Bea dan Cukai)",
-     nullptr, -1},
+     nullptr, nullptr},
     {"Bukti Pemungutan PPh Pasal 22 (khusus untuk Badan Usaha Industri/Eksportir Tertentu dan Ditjen Bea dan "
      "Cukai)",
-     nullptr, -1},
+     nullptr, nullptr},
     {"Dalam hal ada penjualan retur agar dilengkapi dengan lampiran rincian penjualan dan retur penjualan",
-     nullptr, -1},
-    {"Risalah Lelang dalam hal pelaksanaan lelang", nullptr, -1},
+     nullptr, nullptr},
+    {"Risalah Lelang dalam hal pelaksanaan lelang", nullptr, nullptr},
 };
 
-using ReturnCell = Family22::Cells<CF113202>::value_type;
-
-// The return's attachment ticks: its whole-number cells that a setter
-// takes and no box shows, in the order of its table.
-const std::vector<const ReturnCell*>& tickCells() {
-    static const std::vector<const ReturnCell*> ticks = [] {
-        std::vector<const ReturnCell*> out;
-        for (const ReturnCell& c : Family22::cellsF113202())
-            if (c.kind == cells::Kind::Count && c.box < 0 && c.setter) out.push_back(&c);
+// The return's attachment ticks: its whole-number cells that no box shows,
+// in the order of its table.
+const std::vector<const char*>& tickCells() {
+    static const std::vector<const char*> ticks = [] {
+        std::vector<const char*> out;
+        for (const cells::Cell& c : Family22::cellsF113202())
+            if (c.kind == cells::Kind::Count && boxOf(c.name) < 0) out.push_back(c.name);
         return out;
     }();
     return ticks;
@@ -226,6 +223,15 @@ const mv::WindowRegistration kRegistration(QStringLiteral("frmF113202"), [](QWid
 
 }  // namespace
 
+const forms::BoxCells& frmF113202::boxes() {
+    static const forms::BoxCells map = [] {
+        forms::BoxCells out;
+        for (const Cell& c : kCells) out = out.with({{c.box, c.cell}});
+        return out;
+    }();
+    return map;
+}
+
 frmF113202::frmF113202(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmF113202"));
     setWindowTitle(QStringLiteral("SURAT PEMBERITAHUAN (SPT) ZUVU PPh PASAL 22"));
@@ -264,7 +270,7 @@ QLineEdit* frmF113202::makeBox(int index, QWidget* parent) {
     } else if (index == 63 || index == 64 || index == 51) {
         box->setAlignment(Qt::AlignCenter);
     }
-    if (const auto* shown = cells::cellOfBox(Family22::cellsF113202(), index))
+    if (const cells::Cell* shown = cells::cellNamed(Family22::cellsF113202(), boxes().cellAt(index)))
         binding_->bind(box, shown->field(), boxFormat(shown->display));
     if (group == Group::Header || group == Group::Shown || group == Group::Total)
         mv::setEntryLocked(box, true);
@@ -386,11 +392,11 @@ QWidget* frmF113202::buildLower() {
         auto* tick = new QCheckBox(wrapped(QString::fromLatin1(t.caption), 120), box);
         tick->setObjectName(QStringLiteral("KCheck_%1").arg(i));
         chk_.append(tick);
-        if (t.countBox < 0) {
+        if (!t.count) {
             g->addLayout(ReturnFooter::tickRow(tick));
             continue;
         }
-        QLineEdit* count = makeBox(t.countBox, box);
+        QLineEdit* count = makeBox(boxOf(t.count), box);
         auto* after = new QLabel(wrapped(QString::fromLatin1(t.captionAfter), 70), box);
         after->setTextFormat(Qt::PlainText);
         g->addLayout(ReturnFooter::tickRow(tick, count, 60, after));
@@ -442,9 +448,8 @@ void frmF113202::wire() {
     order << dtLapor_ << cmdCetak_ << cmdUpd_ << cmdClose_ << cmdHelp_;
     for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
-    using Setter = void (CF113202::*)(const QVariant&);
-    const auto setTick = [this](Setter set) {
-        return [this, set](const QVariant& v) { (ret_.get()->*set)(v); };
+    const auto setTick = [this](const char* cell) {
+        return [this, cell](const QVariant& v) { ret_->set(cell, v); };
     };
     const auto importPayments = [this]() -> std::optional<double> {
         return ret_->aJumlahSSPMigasImpor(shell().gNPWP, month_, year_, corr_);
@@ -460,11 +465,14 @@ void frmF113202::wire() {
     QList<ReturnFooter::Tick> ticks;
     for (int i = 0; i < chk_.size(); ++i) {
         const Tick& t = kTicks[i];
-        ReturnFooter::Tick tick{chk_[i], setTick(tickCells().at(std::size_t(i))->setter), {}, nullptr, {}};
-        if (t.countBox >= 0) {
-            tick.setCount = setTick(Family22::setterAt(Family22::cellsF113202(), t.countBox));
-            tick.countBox = fld_.value(t.countBox);
-            tick.count = t.countBox == 28 ? std::function<std::optional<double>()>(importPayments)
+        ReturnFooter::Tick tick{chk_[i], setTick(tickCells().at(std::size_t(i))), {}, nullptr, {}};
+        if (t.count) {
+            tick.setCount = setTick(t.count);
+            tick.countBox = fld_.value(boxOf(t.count));
+            // The count of the oil and gas and import SSPs, then the
+            // collector's own.
+            tick.count = qstrcmp(t.count, Family22::sspCount()) == 0
+                             ? std::function<std::optional<double>()>(importPayments)
                                           : std::function<std::optional<double>()>(ownPayments);
         }
         ticks.append(tick);
@@ -556,7 +564,7 @@ bool frmF113202::check(const Cell& c) {
         recompute();
         return false;
     }
-    if (const auto set = Family22::setterAt(Family22::cellsF113202(), c.box)) (ret_.get()->*set)(entered);
+    ret_->set(c.cell, entered);
     recompute();
     return true;
 }

@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "forms/common/BoxCells.h"
+
 class CF113202;
 class QCheckBox;
 class QDateEdit;
@@ -37,6 +39,9 @@ class frmF113202 : public QWidget {
 
     explicit frmF113202(QWidget* parent = nullptr);
     ~frmF113202() override;
+
+    // The window's boxes and the return's cells they show.
+    static const forms::BoxCells& boxes();
 
     // The return object of the current activation; null while none is loaded.
     CF113202* returnObject() const { return ret_.get(); }

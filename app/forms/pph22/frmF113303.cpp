@@ -17,31 +17,58 @@ const mv::WindowRegistration registration(QStringLiteral("frmF113303"), [](QWidg
     return std::make_unique<frmF113303>(parent);
 });
 
+// The boxes and the slip's cells they show: the goods line, the value
+// added tax line, the luxury-goods lines 2a to 2h and the PPh lines with
+// and without API, each value, rate and tax, then the total and the
+// remarks.
+// clang-format off
+const forms::BoxCells kBoxes{
+    {4, "JnsBrg"}, {5, "BykBrg"}, {6, "SatBrg"}, {7, "Nil_Impor"},
+    {8, "b1"},     {9, "B2"},     {39, "B3"},
+    {10, "B4"},    {11, "B5"},    {40, "B6"},
+    {12, "B7"},    {13, "B8"},    {41, "B9"},
+    {14, "B10"},   {15, "B11"},   {42, "B12"},
+    {16, "B13"},   {17, "B14"},   {43, "B15"},
+    {18, "B16"},   {19, "B17"},   {44, "B18"},
+    {20, "B19"},   {21, "B20"},   {45, "B21"},
+    {22, "B22"},   {23, "B23"},   {46, "B24"},
+    {24, "B25"},   {25, "B26"},   {26, "B27"},
+    {27, "B3a3"},  {28, "B3a4"},  {47, "B3a5"},
+    {29, "B3b3"},  {30, "B3b4"},  {48, "B3b5"},
+    {31, "JmlB5"}, {49, "INVOICE"},
+};
+// clang-format on
+
 // The goods line.
-constexpr int kGoods = 4;
-constexpr int kQuantity = 5;
-constexpr int kUnit = 6;
-constexpr int kGoodsValue = 7;
-constexpr int kRemarks = 49;
+const int kGoods = kBoxes.boxOf("JnsBrg");
+const int kQuantity = kBoxes.boxOf("BykBrg");
+const int kUnit = kBoxes.boxOf("SatBrg");
+const int kGoodsValue = kBoxes.boxOf("Nil_Impor");
+const int kRemarks = kBoxes.boxOf("INVOICE");
 
 }  // namespace
 
-// The boxes of each line, value, rate and tax; the cells they show and
-// their setters are the slip's cell table's.
+const forms::BoxCells& frmF113303::boxes() {
+    return kBoxes;
+}
+
+// The boxes of each line, value, rate and tax, in the window's order.
 const std::array<frmF113303::Line, 11>& frmF113303::lines() {
-    static const std::array<Line, 11> l{{
-        {8, 9, 39, false},
-        {10, 11, 40, false},
-        {12, 13, 41, false},
-        {14, 15, 42, false},
-        {16, 17, 43, false},
-        {18, 19, 44, false},
-        {20, 21, 45, false},
-        {22, 23, 46, false},
-        {24, 25, 26, true},
-        {27, 28, 47, false},
-        {29, 30, 48, false},
-    }};
+    static const std::array<Line, 11> l = [] {
+        const struct {
+            const char *value, *rate, *tax;
+        } cells[] = {
+            {"b1", "B2", "B3"},    {"B4", "B5", "B6"},    {"B7", "B8", "B9"},       {"B10", "B11", "B12"},
+            {"B13", "B14", "B15"}, {"B16", "B17", "B18"}, {"B19", "B20", "B21"},    {"B22", "B23", "B24"},
+            {"B25", "B26", "B27"}, {"B3a3", "B3a4", "B3a5"}, {"B3b3", "B3b4", "B3b5"},
+        };
+        std::array<Line, 11> out{};
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = {kBoxes.boxOf(cells[i].value), kBoxes.boxOf(cells[i].rate), kBoxes.boxOf(cells[i].tax),
+                      // Line 2h takes a rate of 0.
+                      i == 8};
+        return out;
+    }();
     return l;
 }
 
@@ -49,7 +76,8 @@ frmF113303::frmF113303(QWidget* parent)
     : SlipWindow22(
           QString(Family22::kImportSlip), QStringLiteral("02"),
           QStringLiteral("BUKTI PEMUNGUTAN PAJAK ATAS IMPOR (oleh Bendaharawan Ditjen Bea dan Cukai)"),
-          kHelpContext, Boxes{33, 32, 1, 63, 64, 34, 2, 3, 0, 31, kRemarks, QStringLiteral("JmlB5")},
+          kHelpContext,
+          Boxes{33, 32, 1, 63, 64, 34, 2, 3, 0, kBoxes.boxOf("JmlB5"), kRemarks, QStringLiteral("JmlB5")}, kBoxes,
           parent) {
     QGridLayout* g = incomeGrid();
     QWidget* frame = incomeFrame();

@@ -20,6 +20,9 @@ class frmF113303 : public SlipWindow22<CF113303, SlipFamily22Import> {
     explicit frmF113303(QWidget* parent = nullptr);
     ~frmF113303() override;
 
+    // The window's boxes and the slip's cells they show.
+    static const forms::BoxCells& boxes();
+
   protected:
     bool startNewSlip(const QString& provisional) override;
     bool openStoredSlip(const QString& number) override;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "Cells22.h"
 #include "mv/AmountBox.h"
 #include "mv/MessageService.h"
 #include "mv/Validation.h"
@@ -18,17 +19,34 @@ const mv::WindowRegistration registration(QStringLiteral("frmF113304"), [](QWidg
     return std::make_unique<frmF113304>(parent);
 });
 
-constexpr int kRemarks = 49;
+// The boxes and the slip's cells they show: line by line the sector
+// where the user names it, the price, the tariff and the PPh, then the
+// total and the remarks.
+// clang-format off
+const forms::BoxCells kBoxes{
+    {4, "B13"},  {5, "B14"},  {6, "B15"},
+    {7, "B23"},  {8, "B24"},  {9, "B25"},
+    {10, "B33"}, {11, "B34"}, {12, "B35"},
+    {13, "B43"}, {14, "B44"}, {15, "B45"},
+    {16, "B52"}, {17, "B53"}, {18, "B54"}, {19, "B55"},
+    {20, "B62"}, {21, "B63"}, {22, "B64"}, {23, "B65"},
+    {24, "B72"}, {25, "B73"}, {26, "B74"}, {27, "B75"},
+    {28, "JmlB5"}, {49, "INVOICE"},
+};
+// clang-format on
+const int kRemarks = kBoxes.boxOf("INVOICE");
 constexpr size_t kIndustryLine = 4;
 
 }  // namespace
 
+const forms::BoxCells& frmF113304::boxes() {
+    return kBoxes;
+}
+
 // The boxes of each line: those of its cells in the slip's table.
 const std::vector<frmF113304::Line>& frmF113304::lines() {
     static const std::vector<Line> l = [] {
-        const auto box = [](const char* cell) {
-            return cell ? cells::cellNamed(Family22::cellsF113304(), cell)->box : -1;
-        };
+        const auto box = [](const char* cell) { return cell ? kBoxes.boxOf(cell) : -1; };
         std::vector<Line> out;
         for (const Family22::IndustryLine& line : Family22::industryLines())
             out.push_back({box(line.cells.sector), box(line.cells.base), box(line.cells.rate),
@@ -42,7 +60,8 @@ frmF113304::frmF113304(QWidget* parent)
     : SlipWindow22(
           QString(Family22::kIndustrySlip), QStringLiteral("03"),
           QStringLiteral("BUKTI PEMUNGUTAN PPh Pasal 22 (Oleh Badan Usaha Industri /Eksportir Tertentu )"),
-          kHelpContext, Boxes{30, 29, 1, 63, 64, 38, 2, 3, 0, 28, kRemarks, QStringLiteral("JmlB5")},
+          kHelpContext,
+          Boxes{30, 29, 1, 63, 64, 38, 2, 3, 0, kBoxes.boxOf("JmlB5"), kRemarks, QStringLiteral("JmlB5")}, kBoxes,
           parent) {
     QGridLayout* g = incomeGrid();
     QWidget* frame = incomeFrame();

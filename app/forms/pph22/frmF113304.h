@@ -20,6 +20,9 @@ class frmF113304 : public SlipWindow22<CF113304> {
     explicit frmF113304(QWidget* parent = nullptr);
     ~frmF113304() override;
 
+    // The window's boxes and the slip's cells they show.
+    static const forms::BoxCells& boxes();
+
   protected:
     bool startNewSlip(const QString& provisional) override;
     bool openStoredSlip(const QString& number) override;

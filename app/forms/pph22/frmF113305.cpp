@@ -14,19 +14,25 @@ const mv::WindowRegistration registration(QStringLiteral("frmF113305"), [](QWidg
     return std::make_unique<frmF113305>(parent);
 });
 
-// The boxes of the one line.
-constexpr int kSales = 4;
-constexpr int kRate = 5;
-constexpr int kTax = 6;
-constexpr int kRemarks = 49;
+// The boxes of the one line and the remarks, and the slip's cells they
+// show.
+const forms::BoxCells kBoxes{{4, "b1"}, {5, "B2"}, {6, "B3"}, {49, "INVOICE"}};
+const int kSales = kBoxes.boxOf("b1");
+const int kRate = kBoxes.boxOf("B2");
+const int kTax = kBoxes.boxOf("B3");
+const int kRemarks = kBoxes.boxOf("INVOICE");
 
 }  // namespace
+
+const forms::BoxCells& frmF113305::boxes() {
+    return kBoxes;
+}
 
 frmF113305::frmF113305(QWidget* parent)
     : SlipWindow22(QString(Family22::kCigaretteSlip), QStringLiteral("04"),
                    QStringLiteral("BUKTI PEMUNGUTAN PPH PASAL 22 PENJUALAN ROKOK DI DALAM NEGERI (FINAL)"),
                    kHelpContext, Boxes{33, 32, 1, 10, 11, 12, 2, 3, 0, -1, kRemarks, QStringLiteral("B3")},
-                   parent) {
+                   kBoxes, parent) {
     QGridLayout* g = incomeGrid();
     QWidget* frame = incomeFrame();
     const char* heads[] = {"No.", "Jumlah Penjualan Menurut Harga Bandrol\n(Rp)", "Tarif\n(%)",

@@ -13,6 +13,9 @@ class frmF113305 : public SlipWindow22<CF113305, SlipFamily22Cigarette> {
     explicit frmF113305(QWidget* parent = nullptr);
     ~frmF113305() override;
 
+    // The window's boxes and the slip's cells they show.
+    static const forms::BoxCells& boxes();
+
   protected:
     bool startNewSlip(const QString& provisional) override;
     bool openStoredSlip(const QString& number) override;

@@ -30,16 +30,14 @@ class CellTables22Test : public Family22Fixture {
         for (const mv::Field& f : FormSchema::fields(cn, form)) out << f.name.toUpper();
         return out;
     }
-    template <class Form>
-    void expectTable(const char* form, const Family22::Cells<Form>& table, int lastColumn) {
+    void expectTable(const char* form, const cells::Table& table, int lastColumn) {
         SCOPED_TRACE(form);
         mv::test::expectCellTable(schema(q(form)), table, lastColumn);
         QStringList names;
         for (const auto& cell : table) names << cell.field().toUpper();
         EXPECT_EQ(names, order(q(form))) << "the table is not in the order of the stored text";
     }
-    template <class Slip>
-    static void expectExport(const char* form, const Family22::Cells<Slip>& table) {
+    static void expectExport(const char* form, const cells::Table& table) {
         SCOPED_TRACE(form);
         const QStringList columns = slipRowCells22(q(form));
         ASSERT_EQ(columns.size(), Family22::kLastExportColumn - 4);
@@ -158,8 +156,7 @@ TEST_F(CellTables22Test, TheListsTotalsSumItsLinesBaseAndTax) {
     EXPECT_EQ(amounts(Family22::cellsD113204()), q("TotObjPPh22/TotPPh22"));
     EXPECT_EQ(amounts(Family22::cellsD113204Line()), q("JmlObjPPh22/PPh22"));
     QStringList columns;
-    for (int box = 0; const char* cell = cells::cellAt(Family22::cellsD113204Line(), box); ++box)
-        columns << q(cell);
+    for (const char* cell : Family22::slipListColumns()) columns << q(cell);
     EXPECT_EQ(columns.join(u' '), q("NPWPLT ALMdetails NmWPdetails NoBukti DtColl5 JmlObjPPh22 PPh22"));
 }
 
@@ -247,6 +244,46 @@ TEST_F(CellTables22Test, TheLinesOfTheReturnAndTheImportSlipAndTheLinesEachSlipM
     EXPECT_EQ(moved(Family22::cellsF113303()), q("B4a3<B3a4 B4b3<B3b4"));
     EXPECT_EQ(moved(Family22::cellsF113304()), q("B13<-"));
     EXPECT_EQ(moved(Family22::cellsF113305()), q("B23<B2"));
+}
+
+// The cells whose value moves their line's tax, each line found by its key
+// the same base, rate and tax as the form's line in the table's order, its
+// tax stored as a number: a line key or a rule written wrong shows here.
+TEST_F(CellTables22Test, EachComputingCellsLineIsItsFormsLine) {
+    const auto computing = [](const cells::Table& table) {
+        QStringList out;
+        const std::vector<Family22::Line> lines = Family22::linesOf(table);
+        for (const cells::Cell& cell : table) {
+            if (cell.rule == Rule22::Plain || cell.rule == Rule22::Number || cell.rule == Rule22::Payee) continue;
+            SCOPED_TRACE(cell.name);
+            const Family22::LineCells l = Family22::lineOf(table, cell);
+            const Family22::Line* line = Family22::lineWith(lines, cell.name);
+            if (!l.base || !l.rate || !l.tax || !line) {
+                ADD_FAILURE() << "no whole line";
+                continue;
+            }
+            EXPECT_EQ(q(l.base->name) + u'/' + q(l.rate->name) + u'/' + q(l.tax->name),
+                      q(line->base) + u'/' + q(line->rate) + u'/' + q(line->tax));
+            EXPECT_EQ(l.tax->rule, Rule22::Number);
+            out << q(cell.name);
+        }
+        return out.join(u' ');
+    };
+    const struct {
+        const char* form;
+        const cells::Table& table;
+        const char* cells;
+    } forms[] = {
+        {"F113303", Family22::cellsF113303(),
+         "B3a3 B3a4 B3b3 B3b4 b1 B2 B4 B5 B7 B8 B10 B11 B13 B14 B16 B17 B19 B20 B22 B23 B25 B26"},
+        {"F113304", Family22::cellsF113304(), "B13 B14 B23 B24 B33 B34 B43 B44 B53 B54 B63 B64 B73 B74"},
+        {"F113305", Family22::cellsF113305(), "b1 B2"},
+        {"F113202", Family22::cellsF113202(), "B33 B34 B53 B54"},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.form);
+        EXPECT_EQ(computing(f.table), q(f.cells));
+    }
 }
 
 // The cells that copy a cell of another form, each against its source's

@@ -1,6 +1,8 @@
 // The PPh 22 slip and return windows against their forms' cell tables:
-// every box of a table is in its window and shows its own cell, amounts
-// whole and rates with their two decimals.
+// every box a window maps is in it, bound to a cell of its form's table
+// that its kind fits, and shows its own cell, amounts whole and rates with
+// their two decimals. (The slip list's map is held to its header's table
+// by the list's own test.)
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,7 +14,7 @@
 #include "forms/pph22/frmF113303.h"
 #include "forms/pph22/frmF113304.h"
 #include "forms/pph22/frmF113305.h"
-#include "mv/test/CellTables.h"
+#include "mv/test/CellBoxes.h"
 
 using namespace windows22;
 
@@ -23,15 +25,34 @@ class Cells22WindowTest : public SlipWindowTest {
     auto boxes() {
         return [this](int index) { return box(index); };
     }
-    template <class Window, class Slip>
-    void expectSlip(const char* window, const Family22::Cells<Slip>& table) {
+    template <class Window>
+    void expectSlip(const char* window, const cells::Table& table) {
         SCOPED_TRACE(window);
         open(window);
         auto* slipWindow = dynamic_cast<Window*>(w.get());
         ASSERT_TRUE(slipWindow && slipWindow->slip());
-        mv::test::expectBoxesShowTheirCells(slipWindow->slip()->rs22Form(), table, boxes());
+        mv::test::expectBoxesShowTheirCells(slipWindow->slip()->rs22Form(), table, Window::boxes(), boxes());
     }
 };
+
+TEST_F(Cells22WindowTest, EveryMappedBoxFitsACellOfItsFormsTable) {
+    const struct {
+        const char* window;
+        const forms::BoxCells& boxes;
+        const cells::Table& table;
+        int count;
+    } windows[] = {
+        {"frmF113202", frmF113202::boxes(), Family22::cellsF113202(), 32},
+        {"frmF113303", frmF113303::boxes(), Family22::cellsF113303(), 39},
+        {"frmF113304", frmF113304::boxes(), Family22::cellsF113304(), 26},
+        {"frmF113305", frmF113305::boxes(), Family22::cellsF113305(), 4},
+    };
+    for (const auto& c : windows) {
+        SCOPED_TRACE(c.window);
+        open(c.window);
+        EXPECT_EQ(mv::test::expectBoxCellsFitTable(c.boxes, c.table, boxes()), c.count);
+    }
+}
 
 TEST_F(Cells22WindowTest, EverySlipBoxShowsItsCell) {
     expectSlip<frmF113303>("frmF113303", Family22::cellsF113303());
@@ -44,7 +65,7 @@ TEST_F(Cells22WindowTest, EveryReturnBoxShowsItsCell) {
     auto* window = dynamic_cast<frmF113202*>(w.get());
     ASSERT_TRUE(window && window->returnObject());
     mv::test::expectBoxesShowTheirCells(window->returnObject()->rs22Form(), Family22::cellsF113202(),
-                                        boxes());
+                                        frmF113202::boxes(), boxes());
 }
 
 // Each line of the industry slip stands on the row of its price box with
@@ -52,10 +73,10 @@ TEST_F(Cells22WindowTest, EveryReturnBoxShowsItsCell) {
 // the user types.
 TEST_F(Cells22WindowTest, EachIndustryLineShowsItsSectorBesideItsPrice) {
     open("frmF113304");
-    const auto& table = Family22::cellsF113304();
+    const forms::BoxCells& map = frmF113304::boxes();
     for (const Family22::IndustryLine& l : Family22::industryLines()) {
         SCOPED_TRACE(l.cells.base);
-        QWidget* price = box(cells::cellNamed(table, l.cells.base)->box);
+        QWidget* price = box(map.boxOf(l.cells.base));
         ASSERT_TRUE(price);
         auto* grid = qobject_cast<QGridLayout*>(price->parentWidget()->layout());
         ASSERT_TRUE(grid);
@@ -66,7 +87,7 @@ TEST_F(Cells22WindowTest, EachIndustryLineShowsItsSectorBesideItsPrice) {
         QStringList shown;
         const auto take = [&](QWidget* widget) {
             if (auto* label = qobject_cast<QLabel*>(widget)) shown << label->text();
-            if (widget == box(cells::cellNamed(table, l.cells.sector ? l.cells.sector : l.cells.base)->box))
+            if (widget == box(map.boxOf(l.cells.sector ? l.cells.sector : l.cells.base)))
                 shown << QStringLiteral("<box>");
         };
         if (beside->widget()) take(beside->widget());
