@@ -92,9 +92,8 @@ class SlipPrintout : public Printout {
     // gross cell and takes, up to its tax, the cells whose rule is among
     // `printed`, a tariff or a net share as a rate. Each prints into the
     // field of its cell's name.
-    template <class Form, class Value>
-    static std::vector<Row> rowsOf(const std::vector<cells::BoundCell<Form, Value>>& table,
-                                   std::initializer_list<cells::Norm> printed) {
+    template <class Table>
+    static std::vector<Row> rowsOf(const Table& table, std::initializer_list<cells::Norm> printed) {
         std::vector<Row> rows;
         bool open = false;
         for (const auto& cell : table) {
