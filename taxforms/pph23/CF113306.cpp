@@ -19,7 +19,8 @@ CF113306::CF113306() : Slip2326(slipFormOlder()) {}
 
 const Slip2326::Layout& CF113306::layout() const {
     static const Layout layout{Family2326::normCells(Family2326::cellsF113306()),
-                               Family2326::grossCells(Family2326::cellsF113306())};
+                               Family2326::grossCells(Family2326::cellsF113306()),
+                               &Family2326::cellsF113306()};
     return layout;
 }
 
@@ -35,15 +36,6 @@ bool CF113306::pGetF113306(const QString& sNPWP, const QString& /*snmForm*/, con
                            const QString& /*sJnsPjk*/, const QString& /*sUserName*/, const QString& /*sNmWP*/,
                            const QString& /*sAlamat*/, const QVariant& /*dTgl_Setor*/) {
     return loadSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti);
-}
-
-void CF113306::setNet(const char* own, const char* line, const QVariant& v) {
-    const QByteArray l(line);
-    const QByteArray gross = l + '3', share = l + '4', tariff = l + '5', tax = l + '6';
-    setComputed(own, v, tax.constData(), [&] {
-        return slips::netIncomeTax(number(gross.constData()), number(share.constData()),
-                                   number(tariff.constData()));
-    });
 }
 
 bool CF113306::getTaxRate() {

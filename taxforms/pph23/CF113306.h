@@ -39,30 +39,18 @@ class CF113306 : public Slip2326 {
         return deleteSaved(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
     }
 
-    void aNPWPLT(const QVariant& v) { setCell(u"NPWPLT", v); }
+    void aNPWPLT(const QVariant& v) { set("NPWPLT", v); }
 
-    // ---- Lines 6, 7 and 8a to 8c: one procedure, the thirds rule over the
+    // ---- Lines 6 and 7 (and 8a to 8c, Slip2326): the thirds rule over the
     // line's gross, net share and tariff (slips::netIncomeTax).
-    void aA63(const QVariant& v) { setNet("A63", "A6", v); }
-    void aA64(const QVariant& v) { setNet("A64", "A6", v); }
-    void aA65(const QVariant& v) { setNet("A65", "A6", v); }
-    void aA66(const QVariant& v) { setTax("A66", v); }
-    void aA73(const QVariant& v) { setNet("A73", "A7", v); }
-    void aA74(const QVariant& v) { setNet("A74", "A7", v); }
-    void aA75(const QVariant& v) { setNet("A75", "A7", v); }
-    void aA76(const QVariant& v) { setTax("A76", v); }
-    void aA8a3(const QVariant& v) { setNet("A8a3", "A8a", v); }
-    void aA8a4(const QVariant& v) { setNet("A8a4", "A8a", v); }
-    void aA8a5(const QVariant& v) { setNet("A8a5", "A8a", v); }
-    void aA8a6(const QVariant& v) { setTax("A8a6", v); }
-    void aA8b3(const QVariant& v) { setNet("A8b3", "A8b", v); }
-    void aA8b4(const QVariant& v) { setNet("A8b4", "A8b", v); }
-    void aA8b5(const QVariant& v) { setNet("A8b5", "A8b", v); }
-    void aA8b6(const QVariant& v) { setTax("A8b6", v); }
-    void aA8c3(const QVariant& v) { setNet("A8c3", "A8c", v); }
-    void aA8c4(const QVariant& v) { setNet("A8c4", "A8c", v); }
-    void aA8c5(const QVariant& v) { setNet("A8c5", "A8c", v); }
-    void aA8c6(const QVariant& v) { setTax("A8c6", v); }
+    void aA63(const QVariant& v) { set("A63", v); }
+    void aA64(const QVariant& v) { set("A64", v); }
+    void aA65(const QVariant& v) { set("A65", v); }
+    void aA66(const QVariant& v) { set("A66", v); }
+    void aA73(const QVariant& v) { set("A73", v); }
+    void aA74(const QVariant& v) { set("A74", v); }
+    void aA75(const QVariant& v) { set("A75", v); }
+    void aA76(const QVariant& v) { set("A76", v); }
 
     // The default tariffs of the settings (article 23, F113306): "A15" to
     // "A75" into their cells, "A85" into 8a to 8c; no row at all: the ten
@@ -72,8 +60,4 @@ class CF113306 : public Slip2326 {
   protected:
     const Layout& layout() const override;
     bool updateReturn() override { return pUpdF113203(); }
-
-  private:
-    // `line` is the cell name before the column: "A6", "A8a".
-    void setNet(const char* own, const char* line, const QVariant& v);
 };

@@ -31,7 +31,8 @@ CF113306_2009::CF113306_2009() : Slip2326(slipForm2009()) {}
 
 const Slip2326::Layout& CF113306_2009::layout() const {
     static const Layout layout{Family2326::normCells(Family2326::cellsF113306_2009()),
-                               Family2326::grossCells(Family2326::cellsF113306_2009())};
+                               Family2326::grossCells(Family2326::cellsF113306_2009()),
+                               &Family2326::cellsF113306_2009()};
     return layout;
 }
 
@@ -66,11 +67,23 @@ bool CF113306_2009::pGetF113306_2009(const QString& sNPWP, const QString& /*snmF
 // ---------------------------------------------------------------------------
 // Cells
 
-void CF113306_2009::aNPWPLT(const QVariant& v) {
-    shown([&] {
-        record_.setValue(QStringLiteral("NPWPLT"), v);
-        msNPWPLT_ = vb::CStr(v);
-    });
+void CF113306_2009::setByRule(const cells::Cell& cell, const QVariant& v) {
+    switch (cell.rule) {
+        case Rule23::Payee:
+            shown([&] {
+                record_.setValue(cell.field(), v);
+                msNPWPLT_ = vb::CStr(v);
+            });
+            return;
+        case Rule23::Service:
+        case Rule23::ServiceFactorFirst:
+            setService(cell.name, lineCellOf(cell, cells::Norm::Gross), lineCellOf(cell, cells::Norm::Net),
+                       lineCellOf(cell, cells::Norm::Rate), lineCellOf(cell, cells::Norm::Tax), v,
+                       cell.rule == Rule23::ServiceFactorFirst);
+            return;
+        default:
+            Slip2326::setByRule(cell, v);
+    }
 }
 
 void CF113306_2009::computed(const QString& taxCell) {
@@ -78,16 +91,6 @@ void CF113306_2009::computed(const QString& taxCell) {
     // from tax year 2009; the doubled tax is what the normalisation floors.
     if (mbIs2009_ && msNPWPLT_.left(9) == QLatin1StringView("000000000"))
         record_.setValue(taxCell, vb::CDbl(record_.value(taxCell)) * 2);
-}
-
-void CF113306_2009::setRent(const char* own, char line, const QVariant& v) {
-    const QString l(QChar::fromLatin1(line));
-    const QByteArray gross = ("A63" + l).toLatin1(), share = ("A64" + l).toLatin1(),
-                     tariff = ("A65" + l).toLatin1(), tax = ("A66" + l).toLatin1();
-    setComputed(own, v, tax.constData(), [&] {
-        return slips::netIncomeTax(number(gross.constData()), number(share.constData()),
-                                   number(tariff.constData()));
-    });
 }
 
 double CF113306_2009::factor(const char* share) const {

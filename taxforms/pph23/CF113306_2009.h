@@ -58,45 +58,33 @@ class CF113306_2009 : public Slip2326 {
     // ---- The payee's NPWP: stored as given, and its text kept for the
     // no-NPWP rule of the computing setters (a Null is stored, then shown,
     // and the copy kept).
-    void aNPWPLT(const QVariant& v);
+    void aNPWPLT(const QVariant& v) { set("NPWPLT", v); }
 
     // ---- Rent lines 6a, 6b: the thirds rule (slips::netIncomeTax).
-    void aA63a(const QVariant& v) { setRent("A63a", 'a', v); }
-    void aA63b(const QVariant& v) { setRent("A63b", 'b', v); }
-    void aA64a(const QVariant& v) { setRent("A64a", 'a', v); }
-    void aA64b(const QVariant& v) { setRent("A64b", 'b', v); }
-    void aA65a(const QVariant& v) { setRent("A65a", 'a', v); }
-    void aA65b(const QVariant& v) { setRent("A65b", 'b', v); }
-    void aA66a(const QVariant& v) { setTax("A66a", v); }
-    void aA66b(const QVariant& v) { setTax("A66b", v); }
+    void aA63a(const QVariant& v) { set("A63a", v); }
+    void aA63b(const QVariant& v) { set("A63b", v); }
+    void aA64a(const QVariant& v) { set("A64a", v); }
+    void aA64b(const QVariant& v) { set("A64b", v); }
+    void aA65a(const QVariant& v) { set("A65a", v); }
+    void aA65b(const QVariant& v) { set("A65b", v); }
+    void aA66a(const QVariant& v) { set("A66a", v); }
+    void aA66b(const QVariant& v) { set("A66b", v); }
 
-    // ---- Service lines 7a to 7c and other services 8a to 8c: ((gross x f)
-    // x tariff) x 0.01, f = 1 from 2009, else the net share x 0.01.
-    void aA73a(const QVariant& v) { setService("A73a", "A73a", "A74a", "A75a", "A76a", v); }
-    void aA73b(const QVariant& v) { setService("A73b", "A73b", "A74b", "A75b", "A76b", v); }
-    void aA73c(const QVariant& v) { setService("A73c", "A73c", "A74c", "A75c", "A76c", v); }
-    void aA74a(const QVariant& v) { setService("A74a", "A73a", "A74a", "A75a", "A76a", v); }
-    void aA74b(const QVariant& v) { setService("A74b", "A73b", "A74b", "A75b", "A76b", v); }
-    void aA74c(const QVariant& v) { setService("A74c", "A73c", "A74c", "A75c", "A76c", v); }
-    void aA75a(const QVariant& v) { setService("A75a", "A73a", "A74a", "A75a", "A76a", v); }
-    void aA75b(const QVariant& v) { setService("A75b", "A73b", "A74b", "A75b", "A76b", v); }
-    void aA75c(const QVariant& v) { setService("A75c", "A73c", "A74c", "A75c", "A76c", v); }
-    void aA76a(const QVariant& v) { setTax("A76a", v); }
-    void aA76b(const QVariant& v) { setTax("A76b", v); }
-    void aA76c(const QVariant& v) { setTax("A76c", v); }
-    void aA8a3(const QVariant& v) { setService("A8a3", "A8a3", "A8a4", "A8a5", "A8a6", v); }
-    void aA8a4(const QVariant& v) { setService("A8a4", "A8a3", "A8a4", "A8a5", "A8a6", v); }
-    // aA8a5 and aA8b3 work the factor out before they store their value.
-    void aA8a5(const QVariant& v) { setService("A8a5", "A8a3", "A8a4", "A8a5", "A8a6", v, true); }
-    void aA8a6(const QVariant& v) { setTax("A8a6", v); }
-    void aA8b3(const QVariant& v) { setService("A8b3", "A8b3", "A8b4", "A8b5", "A8b6", v, true); }
-    void aA8b4(const QVariant& v) { setService("A8b4", "A8b3", "A8b4", "A8b5", "A8b6", v); }
-    void aA8b5(const QVariant& v) { setService("A8b5", "A8b3", "A8b4", "A8b5", "A8b6", v); }
-    void aA8b6(const QVariant& v) { setTax("A8b6", v); }
-    void aA8c3(const QVariant& v) { setService("A8c3", "A8c3", "A8c4", "A8c5", "A8c6", v); }
-    void aA8c4(const QVariant& v) { setService("A8c4", "A8c3", "A8c4", "A8c5", "A8c6", v); }
-    void aA8c5(const QVariant& v) { setService("A8c5", "A8c3", "A8c4", "A8c5", "A8c6", v); }
-    void aA8c6(const QVariant& v) { setTax("A8c6", v); }
+    // ---- Service lines 7a to 7c and other services 8a to 8c (Slip2326):
+    // ((gross x f) x tariff) x 0.01, f = 1 from 2009, else the net share x
+    // 0.01; aA8a5 and aA8b3 work f out before they store their value.
+    void aA73a(const QVariant& v) { set("A73a", v); }
+    void aA73b(const QVariant& v) { set("A73b", v); }
+    void aA73c(const QVariant& v) { set("A73c", v); }
+    void aA74a(const QVariant& v) { set("A74a", v); }
+    void aA74b(const QVariant& v) { set("A74b", v); }
+    void aA74c(const QVariant& v) { set("A74c", v); }
+    void aA75a(const QVariant& v) { set("A75a", v); }
+    void aA75b(const QVariant& v) { set("A75b", v); }
+    void aA75c(const QVariant& v) { set("A75c", v); }
+    void aA76a(const QVariant& v) { set("A76a", v); }
+    void aA76b(const QVariant& v) { set("A76b", v); }
+    void aA76c(const QVariant& v) { set("A76c", v); }
 
     // ---- Default tariffs. getjasateknik reads the net rates of the
     // services "01" to "03" (REF_JASA_PMK244 from 2009, else
@@ -112,10 +100,11 @@ class CF113306_2009 : public Slip2326 {
   protected:
     const Layout& layout() const override;
     void computed(const QString& taxCell) override;
+    // The payee's NPWP and the services lines (Rule23::Payee, Service).
+    void setByRule(const cells::Cell& cell, const QVariant& v) override;
     bool updateReturn() override { return mbIs2009_ ? pUpdF113203_PMK() : pUpdF113203(); }
 
   private:
-    void setRent(const char* own, char line, const QVariant& v);
     void setService(const char* own, const char* gross, const char* share, const char* tariff,
                     const char* tax, const QVariant& v, bool factorFirst = false);
     double factor(const char* share) const;

@@ -66,9 +66,25 @@ bool CF113307::pAssignOldValues() {
 // ---------------------------------------------------------------------------
 // Cells
 
-void CF113307::aNPWPLT(const QVariant& v) {
-    if (shown([&] { record_.setValue(QStringLiteral("NPWPLT"), v); }))
-        payeeNpwp_ = vb::IsNull(v) ? QString() : v.toString();
+void CF113307::set(const char* name, const QVariant& v) {
+    const cells::Cell& cell = Family2326::cellOf(Family2326::cellsF113307(), name);
+    switch (cell.rule) {
+        case Rule23::Plain:
+            setCell(cell.field(), v);
+            return;
+        case Rule23::Payee:
+            if (shown([&] { record_.setValue(cell.field(), v); }))
+                payeeNpwp_ = vb::IsNull(v) ? QString() : v.toString();
+            return;
+        case Rule23::Interest:
+            setComputing(cell.field(), v);
+            return;
+        case Rule23::Tax:
+            shown([&] { record_.setValue(cell.field(), slips::entryDouble(v)); });
+            return;
+        default:
+            qFatal("The slip has no rule %d for the cell %s", cell.rule, name);
+    }
 }
 
 void CF113307::setComputing(QStringView cell, const QVariant& v) {
@@ -85,10 +101,6 @@ void CF113307::setComputing(QStringView cell, const QVariant& v) {
         if (taxYear_ >= 2009 && payeeNpwp_.left(9) == QLatin1StringView("000000000")) tax = 2 * tax;
         record_.setValue(QStringLiteral("PPHDIPTG"), tax);
     });
-}
-
-void CF113307::aPPhDiptg(const QVariant& v) {
-    shown([&] { record_.setValue(QStringLiteral("PPHDIPTG"), slips::entryDouble(v)); });
 }
 
 bool CF113307::pHitPjk(int nrec) {

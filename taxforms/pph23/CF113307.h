@@ -62,19 +62,23 @@ class CF113307 : public SlipCarry2326 {
     // JMLPHSL and PPHDIPTG to their floor, TARIFPHSL kept (each empty as 0).
     bool pHitPjk(int nrec = 1);
 
+    // Takes a value of a cell of the slip's table by the cell's rule
+    // (Rule23, Cells2326.h). A cell the table lacks is a fault of the caller.
+    void set(const char* cell, const QVariant& v);
+
     // ---- Cells. The interest and the tariff recompute the tax: (tariff x
     // interest) x 0.01 when the interest is above the minimum, else 0,
     // doubled from tax year 2009 when the payee's NPWP begins with nine
     // zeros. A tax typed holds until either is set again.
     QVariant aTGL_POTONG() const { return variantCell(u"Tgl_Potong"); }
-    void aTGL_POTONG(const QVariant& v) { setCell(u"Tgl_Potong", v); }
-    void aNPWPLT(const QVariant& v);
-    void aNMWPLT(const QVariant& v) { setCell(u"NmWPLT", v); }
+    void aTGL_POTONG(const QVariant& v) { set("Tgl_Potong", v); }
+    void aNPWPLT(const QVariant& v) { set("NPWPLT", v); }
+    void aNMWPLT(const QVariant& v) { set("NmWPLT", v); }
     using SlipDocument::aALMLT;
-    void aALMLT(const QVariant& v) { setCell(u"ALMLT", v); }
-    void aJMLPHSL(const QVariant& v) { setComputing(u"JMLPHSL", v); }
-    void aTARIFPHSL(const QVariant& v) { setComputing(u"TARIFPHSL", v); }
-    void aPPhDiptg(const QVariant& v);
+    void aALMLT(const QVariant& v) { set("ALMLT", v); }
+    void aJMLPHSL(const QVariant& v) { set("JMLPHSL", v); }
+    void aTARIFPHSL(const QVariant& v) { set("TARIFPHSL", v); }
+    void aPPhDiptg(const QVariant& v) { set("PPHDIPTG", v); }
     QVariant aNPWP() const { return variantCell(u"NPWP"); }
 
     // TARIFPHSL from the rate settings (article 23, "TARIFPHSL" of

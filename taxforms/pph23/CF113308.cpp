@@ -108,10 +108,32 @@ bool CF113308::pAssignOldValues() {
 // ---------------------------------------------------------------------------
 // Cells
 
-void CF113308::setOperand(int line, QStringView cell, const QVariant& v) {
+void CF113308::set(const char* name, const QVariant& v) {
+    const cells::Cell& cell = Family2326::cellOf(Family2326::cellsF113308(), name);
+    switch (cell.rule) {
+        case Rule23::Plain:
+            setCell(cell.field(), v);
+            return;
+        case Rule23::Operand:
+            setOperand(cell, v);
+            return;
+        case Rule23::Tax:
+            setTax(cell.field(), v);
+            return;
+        default:
+            qFatal("The slip has no rule %d for the cell %s", cell.rule, name);
+    }
+}
+
+void CF113308::setOperand(const cells::Cell& cell, const QVariant& v) {
+    const auto of = [&cell](cells::Norm norm) {
+        const cells::Cell* c = cells::lineCell(Family2326::cellsF113308(), cell.line, norm);
+        return c ? c->name : nullptr;
+    };
+    const Family2326::Line l{of(cells::Norm::Gross), of(cells::Norm::Net), of(cells::Norm::Rate),
+                             of(cells::Norm::Tax)};
     shown([&] {
-        record_.setValue(cell.toString(), slips::entryDouble(v));
-        const Family2326::Line& l = lines().at(static_cast<size_t>(line - 1));
+        record_.setValue(cell.field(), slips::entryDouble(v));
         const auto operand = [&](const char* name) {
             const QVariant value = record_.value(QString::fromLatin1(name));
             if (vb::IsNull(value)) throw mv::invalidUseOfNullError();

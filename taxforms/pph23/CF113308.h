@@ -11,7 +11,7 @@
 //                pAssignStatus(true, false, false), pAssignOldValues, pHitPjk
 //   stored slip: pGetF113308, pAssignStatus(false, true, false),
 //                pAssignOldValues, pHitPjk
-//   each edit:   the cell's setter, then pHitPjk
+//   each edit:   set(cell, value) or the cell's member, then pHitPjk
 //   save:        pUpdate inside the window's ActionScope
 //   discard:     pDelete with the provisional number
 //
@@ -25,6 +25,7 @@
 #include <QVariant>
 #include <array>
 
+#include "CellTable.h"
 #include "SlipCarry2326.h"
 
 class CF113308 : public SlipCarry2326 {
@@ -75,42 +76,46 @@ class CF113308 : public SlipCarry2326 {
     // A gross, net income or tariff stores its cell, then the line's tax
     // unrounded: (gross x tariff) x 0.01, on lines 8 and 9 (((gross x net)
     // x tariff) x 0.01) x 0.01. A tax holds until the line's next setter.
-    void aA12(const QVariant& v) { setOperand(1, u"A12", v); }
-    void aA22(const QVariant& v) { setOperand(2, u"A22", v); }
-    void aA32(const QVariant& v) { setOperand(3, u"A32", v); }
-    void aA42(const QVariant& v) { setOperand(4, u"A42", v); }
-    void aA52(const QVariant& v) { setOperand(5, u"A52", v); }
-    void aA62(const QVariant& v) { setOperand(6, u"A62", v); }
-    void aA72(const QVariant& v) { setOperand(7, u"A72", v); }
-    void aA82(const QVariant& v) { setOperand(8, u"A82", v); }
-    void aA92(const QVariant& v) { setOperand(9, u"A92", v); }
-    void aA102(const QVariant& v) { setOperand(10, u"A102", v); }
-    void aA83(const QVariant& v) { setOperand(8, u"A83", v); }
-    void aA93(const QVariant& v) { setOperand(9, u"A93", v); }
-    void aA14(const QVariant& v) { setOperand(1, u"A14", v); }
-    void aA24(const QVariant& v) { setOperand(2, u"A24", v); }
-    void aA34(const QVariant& v) { setOperand(3, u"A34", v); }
-    void aA44(const QVariant& v) { setOperand(4, u"A44", v); }
-    void aA54(const QVariant& v) { setOperand(5, u"A54", v); }
-    void aA64(const QVariant& v) { setOperand(6, u"A64", v); }
-    void aA74(const QVariant& v) { setOperand(7, u"A74", v); }
-    void aA84(const QVariant& v) { setOperand(8, u"A84", v); }
-    void aA94(const QVariant& v) { setOperand(9, u"A94", v); }
-    void aA104(const QVariant& v) { setOperand(10, u"A104", v); }
-    void aA15(const QVariant& v) { setTax(u"A15", v); }
-    void aA25(const QVariant& v) { setTax(u"A25", v); }
-    void aA35(const QVariant& v) { setTax(u"A35", v); }
-    void aA45(const QVariant& v) { setTax(u"A45", v); }
-    void aA55(const QVariant& v) { setTax(u"A55", v); }
-    void aA65(const QVariant& v) { setTax(u"A65", v); }
-    void aA75(const QVariant& v) { setTax(u"A75", v); }
-    void aA85(const QVariant& v) { setTax(u"A85", v); }
-    void aA95(const QVariant& v) { setTax(u"A95", v); }
-    void aA105(const QVariant& v) { setTax(u"A105", v); }
+    // Takes a value of a cell of the slip's table by the cell's rule
+    // (Rule23, Cells2326.h). A cell the table lacks is a fault of the caller.
+    void set(const char* cell, const QVariant& v);
+
+    void aA12(const QVariant& v) { set("A12", v); }
+    void aA22(const QVariant& v) { set("A22", v); }
+    void aA32(const QVariant& v) { set("A32", v); }
+    void aA42(const QVariant& v) { set("A42", v); }
+    void aA52(const QVariant& v) { set("A52", v); }
+    void aA62(const QVariant& v) { set("A62", v); }
+    void aA72(const QVariant& v) { set("A72", v); }
+    void aA82(const QVariant& v) { set("A82", v); }
+    void aA92(const QVariant& v) { set("A92", v); }
+    void aA102(const QVariant& v) { set("A102", v); }
+    void aA83(const QVariant& v) { set("A83", v); }
+    void aA93(const QVariant& v) { set("A93", v); }
+    void aA14(const QVariant& v) { set("A14", v); }
+    void aA24(const QVariant& v) { set("A24", v); }
+    void aA34(const QVariant& v) { set("A34", v); }
+    void aA44(const QVariant& v) { set("A44", v); }
+    void aA54(const QVariant& v) { set("A54", v); }
+    void aA64(const QVariant& v) { set("A64", v); }
+    void aA74(const QVariant& v) { set("A74", v); }
+    void aA84(const QVariant& v) { set("A84", v); }
+    void aA94(const QVariant& v) { set("A94", v); }
+    void aA104(const QVariant& v) { set("A104", v); }
+    void aA15(const QVariant& v) { set("A15", v); }
+    void aA25(const QVariant& v) { set("A25", v); }
+    void aA35(const QVariant& v) { set("A35", v); }
+    void aA45(const QVariant& v) { set("A45", v); }
+    void aA55(const QVariant& v) { set("A55", v); }
+    void aA65(const QVariant& v) { set("A65", v); }
+    void aA75(const QVariant& v) { set("A75", v); }
+    void aA85(const QVariant& v) { set("A85", v); }
+    void aA95(const QVariant& v) { set("A95", v); }
+    void aA105(const QVariant& v) { set("A105", v); }
     QVariant aTGL_POTONG() const { return variantCell(u"TGL_POTONG"); }
-    void aTGL_POTONG(const QVariant& v) { setCell(u"TGL_POTONG", v); }
+    void aTGL_POTONG(const QVariant& v) { set("TGL_POTONG", v); }
     using SlipDocument::aALMLT;
-    void aALMLT(const QVariant& v) { setCell(u"ALMLT", v); }
+    void aALMLT(const QVariant& v) { set("ALMLT", v); }
     QVariant aNPWP() const { return variantCell(u"NPWP"); }
 
     // The ten default tariffs from the rate settings of article 26 and form
@@ -129,7 +134,7 @@ class CF113308 : public SlipCarry2326 {
     const char* countCell() const override { return "C4"; }
     bool afterSave(const Period& p) override;
     bool afterDelete(const Period& p) override;
-    void setOperand(int line, QStringView cell, const QVariant& v);
+    void setOperand(const cells::Cell& cell, const QVariant& v);
     void setTax(QStringView cell, const QVariant& v);
 
     // Each line's gross and tax as the slip was loaded (old()), kept beside

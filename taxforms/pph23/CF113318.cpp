@@ -1,5 +1,6 @@
 #include "CF113318.h"
 
+#include "Cells2326.h"
 #include "Family2326.h"
 #include "SlipDocument.h"
 #include "mv/ActionScope.h"
@@ -142,32 +143,31 @@ void CF113318::discount() {
     record_.setValue(QStringLiteral("j2"), vb::RoundAsFormat(i1 - h1, 0));
 }
 
-void CF113318::aB1(const QVariant& v) {
-    shown([&] {
-        record_.setValue(QStringLiteral("b1"), whole(v));
-        interest();
-    });
-}
-
-void CF113318::aD1(const QVariant& v) {
-    shown([&] {
-        record_.setValue(QStringLiteral("d1"), vb::CDbl(v));
-        interest();
-    });
-}
-
-void CF113318::aH1(const QVariant& v) {
-    shown([&] {
-        record_.setValue(QStringLiteral("h1"), whole(v));
-        discount();
-    });
-}
-
-void CF113318::aI1(const QVariant& v) {
-    shown([&] {
-        record_.setValue(QStringLiteral("i1"), whole(v));
-        discount();
-    });
+void CF113318::set(const char* name, const QVariant& v) {
+    const cells::Cell& cell = Family2326::cellOf(Family2326::cellsF113318(), name);
+    switch (cell.rule) {
+        case Rule23::Plain:
+            setCell(cell.field(), v);
+            return;
+        case Rule23::Whole:
+            setWhole(cell.field(), v);
+            return;
+        case Rule23::Nominal:
+        case Rule23::YearlyRate:
+            shown([&] {
+                record_.setValue(cell.field(), cell.rule == Rule23::Nominal ? whole(v) : vb::CDbl(v));
+                interest();
+            });
+            return;
+        case Rule23::Price:
+            shown([&] {
+                record_.setValue(cell.field(), whole(v));
+                discount();
+            });
+            return;
+        default:
+            qFatal("The attachment has no rule %d for the cell %s", cell.rule, name);
+    }
 }
 
 // ---------------------------------------------------------------------------

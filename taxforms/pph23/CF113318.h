@@ -65,43 +65,47 @@ class CF113318 {
     // OPTPPHPS23 empty as 0, then JML = j2 + k2. `nrec` is not used.
     bool pHitPjk(int nrec = 1);
 
+    // Takes a value of a cell of the attachment's table by the cell's rule
+    // (Rule23, Cells2326.h). A cell the table lacks is a fault of the caller.
+    void set(const char* cell, const QVariant& v);
+
     // ---- Cells. A let that fails shows its error and stops where it
     // failed. "Whole" lets round to the nearest whole number, halves away
     // from zero, on the number (vb::RoundAsFormat).
     QVariant aTGL_POTONG() const { return cell(u"Tgl_Potong"); }
-    void aTGL_POTONG(const QVariant& v) { setCell(u"Tgl_Potong", v); }
+    void aTGL_POTONG(const QVariant& v) { set("Tgl_Potong", v); }
     QVariant aE1() const { return cell(u"e1"); }
-    void aE1(const QVariant& v) { setCell(u"e1", v); }
+    void aE1(const QVariant& v) { set("e1", v); }
     QVariant aF1() const { return cell(u"f1"); }
-    void aF1(const QVariant& v) { setCell(u"f1", v); }
+    void aF1(const QVariant& v) { set("f1", v); }
     QVariant aG1() const { return cell(u"g1"); }
-    void aG1(const QVariant& v) { setCell(u"g1", v); }
-    void aNoBukti(const QVariant& v) { setCell(u"NOBUKTIPTG", v); }
+    void aG1(const QVariant& v) { set("g1", v); }
+    void aNoBukti(const QVariant& v) { set("NOBUKTIPTG", v); }
     QVariant aOPTPPH() const { return cell(u"OPTPPH"); }
-    void aOPTPPH(const QVariant& v) { setCell(u"OPTPPH", v); }
-    void aA1(const QVariant& v) { setCell(u"a1", v); }
+    void aOPTPPH(const QVariant& v) { set("OPTPPH", v); }
+    void aA1(const QVariant& v) { set("a1", v); }
     // b1 whole, then k2 = b1 x d1 x 0.01 whole.
-    void aB1(const QVariant& v);
-    void aC1(const QVariant& v) { setCell(u"c1", v); }
+    void aB1(const QVariant& v) { set("b1", v); }
+    void aC1(const QVariant& v) { set("c1", v); }
     // d1 as a number, decimals kept, then k2 as for aB1.
-    void aD1(const QVariant& v);
+    void aD1(const QVariant& v) { set("d1", v); }
     // h1 or i1 whole, then j2 = i1 - h1 whole.
     std::optional<double> aH1() const { return number(u"h1"); }
-    void aH1(const QVariant& v);
+    void aH1(const QVariant& v) { set("h1", v); }
     std::optional<double> aI1() const { return number(u"i1"); }
-    void aI1(const QVariant& v);
+    void aI1(const QVariant& v) { set("i1", v); }
     std::optional<double> aJ2() const { return number(u"j2"); }
-    void aJ2(const QVariant& v) { setWhole(u"j2", v); }
+    void aJ2(const QVariant& v) { set("j2", v); }
     std::optional<double> aK2() const { return number(u"k2"); }
-    void aK2(const QVariant& v) { setWhole(u"k2", v); }
+    void aK2(const QVariant& v) { set("k2", v); }
     std::optional<double> aJML() const { return number(u"JML"); }
-    void aJML(const QVariant& v) { setWhole(u"JML", v); }
+    void aJML(const QVariant& v) { set("JML", v); }
     QVariant aOPTPPHPS23() const { return cell(u"OPTPPHPS23"); }
-    void aOPTPPHPS23(const QVariant& v) { setCell(u"OPTPPHPS23", v); }
-    void aNPWPLT(const QVariant& v) { setCell(u"NPWPLT", v); }
-    void aNMWPLT(const QVariant& v) { setCell(u"NMWPLT", v); }
-    void aALMLT(const QVariant& v) { setCell(u"ALMLT", v); }
-    void aINVOICE(const QVariant& v) { setCell(u"INVOICE", v); }
+    void aOPTPPHPS23(const QVariant& v) { set("OPTPPHPS23", v); }
+    void aNPWPLT(const QVariant& v) { set("NPWPLT", v); }
+    void aNMWPLT(const QVariant& v) { set("NMWPLT", v); }
+    void aALMLT(const QVariant& v) { set("ALMLT", v); }
+    void aINVOICE(const QVariant& v) { set("INVOICE", v); }
     QVariant aNPWP() const { return cell(u"NPWP"); }
 
     // Deletes the rows of the form code and slip number, of any kind.

@@ -1,10 +1,13 @@
 #include "Cells2326.h"
 
 #include "DocumentStore.h"
-#include "ListHeaderBoxes.h"
+#include "ServicesList.h"
 #include "StoredValues.h"
 
 namespace Family2326 {
+
+// The tables keep a row to a line.
+// clang-format off
 
 using cells::Display;
 using cells::Kind;
@@ -14,62 +17,40 @@ namespace {
 
 using cells::agentAndPeriod;
 using cells::append;
-using cells::moves;
-
-// A cell with what its return line needs of it (beside the return cell it
-// moves, cells::moves): the default of its tariff, the cell it keeps a part
-// of.
-template <class C>
-C defaultsTo(C cell, const char* item, const char* servicesCode = nullptr) {
-    cell.rateItem = item;
-    cell.servicesCode = servicesCode;
-    return cell;
-}
-template <class C>
-C partOf(C cell, const char* whole) {
-    cell.partOf = whole;
-    return cell;
-}
-
 // The key of the slip row and its header: the agent, the period, the slip's
-// date and number and the payee. The payee's cells are bound by the slip
-// window's header boxes, not through a setter.
-template <class Slip>
-void header(SlipCells<Slip>& t) {
+// date and number and the payee.
+void header(cells::Table& t) {
     agentAndPeriod(t);
     append(t, {
-                  {"TGL_POTONG", Kind::Date, Display::Date, -1, nullptr, 9},
-                  {"NOBUKTI", Kind::Text, Display::Text, -1, nullptr, 8},
-                  {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 5},
-                  {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 6},
-                  {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 7},
+                  {.name = "TGL_POTONG", .kind = Kind::Date, .exportColumn = 9},
+                  {.name = "NOBUKTI", .kind = Kind::Text, .exportColumn = 8},
+                  {.name = "NPWPLT", .kind = Kind::Text, .display = Display::Npwp, .exportColumn = 5},
+                  {.name = "NMWPLT", .kind = Kind::Text, .exportColumn = 6},
+                  {.name = "ALMLT", .kind = Kind::Text, .exportColumn = 7},
               });
 }
 
-// Lines 1 to 5 on the gross, alike in both layouts but for the boxes of
-// their tariffs (`rateBox` on). The bond interest's gross (line 3) comes
-// from the attachment and its tax is typed as a number: neither goes
-// through a setter here. Each gross and tax moves the return's line of its
-// own, line 3 the return's line 4 (its line 3 is the final slip's).
-template <class Slip>
-void grossLines(SlipCells<Slip>& t, int rateBox) {
-    using C = typename SlipCells<Slip>::value_type;
+// Lines 1 to 5 on the gross, alike in both layouts. The bond interest's
+// gross (line 3) comes from the attachment. Each gross and tax moves the
+// return's line of its own, line 3 the return's line 4 (its line 3 is the
+// final slip's).
+void grossLines(cells::Table& t) {
     append(t, {
-                  moves(C{"A13", Kind::Amount, Display::Amount, 11, &Slip::aA13, 11, Norm::Gross}, "B113"),
-                  {"A15", Kind::Rate, Display::Rate, rateBox, &Slip::aA15, 12, Norm::Rate},
-                  moves(C{"A16", Kind::Amount, Display::Amount, 12, &Slip::aA16, 13, Norm::Tax}, "B116"),
-                  moves(C{"A23", Kind::Amount, Display::Amount, 13, &Slip::aA23, 15, Norm::Gross}, "B123"),
-                  {"A25", Kind::Rate, Display::Rate, rateBox + 1, &Slip::aA25, 16, Norm::Rate},
-                  moves(C{"A26", Kind::Amount, Display::Amount, 14, &Slip::aA26, 17, Norm::Tax}, "B126"),
-                  moves(C{"A33", Kind::Amount, Display::Amount, 15, nullptr, 18, Norm::Gross}, "B143"),
-                  {"A35", Kind::Rate, Display::Rate, rateBox + 2, &Slip::aA35, 19, Norm::Rate},
-                  moves(C{"A36", Kind::Amount, Display::Amount, 16, nullptr, 20, Norm::Tax}, "B146"),
-                  moves(C{"A43", Kind::Amount, Display::Amount, 17, &Slip::aA43, 21, Norm::Gross}, "B153"),
-                  {"A45", Kind::Rate, Display::Rate, rateBox + 3, &Slip::aA45, 22, Norm::Rate},
-                  moves(C{"A46", Kind::Amount, Display::Amount, 18, &Slip::aA46, 23, Norm::Tax}, "B156"),
-                  moves(C{"A53", Kind::Amount, Display::Amount, 19, &Slip::aA53, 24, Norm::Gross}, "B163"),
-                  {"A55", Kind::Rate, Display::Rate, rateBox + 4, &Slip::aA55, 25, Norm::Rate},
-                  moves(C{"A56", Kind::Amount, Display::Amount, 20, &Slip::aA56, 26, Norm::Tax}, "B166"),
+                  {.name = "A13", .kind = Kind::Amount, .exportColumn = 11, .norm = Norm::Gross, .returnCell = "B113", .line = "A1", .rule = Rule23::Product},
+                  {.name = "A15", .kind = Kind::Rate, .exportColumn = 12, .norm = Norm::Rate, .line = "A1", .rule = Rule23::Product},
+                  {.name = "A16", .kind = Kind::Amount, .exportColumn = 13, .norm = Norm::Tax, .returnCell = "B116", .line = "A1", .rule = Rule23::Tax},
+                  {.name = "A23", .kind = Kind::Amount, .exportColumn = 15, .norm = Norm::Gross, .returnCell = "B123", .line = "A2", .rule = Rule23::Product},
+                  {.name = "A25", .kind = Kind::Rate, .exportColumn = 16, .norm = Norm::Rate, .line = "A2", .rule = Rule23::Product},
+                  {.name = "A26", .kind = Kind::Amount, .exportColumn = 17, .norm = Norm::Tax, .returnCell = "B126", .line = "A2", .rule = Rule23::Tax},
+                  {.name = "A33", .kind = Kind::Amount, .exportColumn = 18, .norm = Norm::Gross, .returnCell = "B143", .line = "A3", .rule = Rule23::Product},
+                  {.name = "A35", .kind = Kind::Rate, .exportColumn = 19, .norm = Norm::Rate, .line = "A3", .rule = Rule23::Product},
+                  {.name = "A36", .kind = Kind::Amount, .exportColumn = 20, .norm = Norm::Tax, .returnCell = "B146", .line = "A3", .rule = Rule23::Tax},
+                  {.name = "A43", .kind = Kind::Amount, .exportColumn = 21, .norm = Norm::Gross, .returnCell = "B153", .line = "A4", .rule = Rule23::Product},
+                  {.name = "A45", .kind = Kind::Rate, .exportColumn = 22, .norm = Norm::Rate, .line = "A4", .rule = Rule23::Product},
+                  {.name = "A46", .kind = Kind::Amount, .exportColumn = 23, .norm = Norm::Tax, .returnCell = "B156", .line = "A4", .rule = Rule23::Tax},
+                  {.name = "A53", .kind = Kind::Amount, .exportColumn = 24, .norm = Norm::Gross, .returnCell = "B163", .line = "A5", .rule = Rule23::Product},
+                  {.name = "A55", .kind = Kind::Rate, .exportColumn = 25, .norm = Norm::Rate, .line = "A5", .rule = Rule23::Product},
+                  {.name = "A56", .kind = Kind::Amount, .exportColumn = 26, .norm = Norm::Tax, .returnCell = "B166", .line = "A5", .rule = Rule23::Tax},
               });
 }
 
@@ -77,140 +58,135 @@ void grossLines(SlipCells<Slip>& t, int rateBox) {
 // the window's services box, no amount box of its own) and a line on a net
 // income: gross, net share, tariff and tax, its tariff the settings' "A85"
 // while the return's line has no gross. Alike in both layouts but for
-// the boxes (per line: gross, net, tariff, tax).
-template <class Slip>
-void serviceLines(SlipCells<Slip>& t, const int (&b)[3][4]) {
-    using C = typename SlipCells<Slip>::value_type;
-    append(t,
-           {
-               {"A8a2", Kind::Text, Display::Text, -1, &Slip::aA8a2, 47, Norm::Code},
-               {"A8a3", Kind::Amount, Display::Amount, b[0][0], &Slip::aA8a3, 48, Norm::Gross},
-               {"A8a4", Kind::Rate, Display::Rate, b[0][1], &Slip::aA8a4, 49, Norm::Net},
-               defaultsTo(C{"A8a5", Kind::Rate, Display::Rate, b[0][2], &Slip::aA8a5, 50, Norm::Rate}, "A85"),
-               {"A8a6", Kind::Amount, Display::Amount, b[0][3], &Slip::aA8a6, 51, Norm::Tax},
-               {"A8b2", Kind::Text, Display::Text, -1, &Slip::aA8b2, 52, Norm::Code},
-               {"A8b3", Kind::Amount, Display::Amount, b[1][0], &Slip::aA8b3, 53, Norm::Gross},
-               {"A8b4", Kind::Rate, Display::Rate, b[1][1], &Slip::aA8b4, 54, Norm::Net},
-               defaultsTo(C{"A8b5", Kind::Rate, Display::Rate, b[1][2], &Slip::aA8b5, 55, Norm::Rate}, "A85"),
-               {"A8b6", Kind::Amount, Display::Amount, b[1][3], &Slip::aA8b6, 56, Norm::Tax},
-               {"A8c2", Kind::Text, Display::Text, -1, &Slip::aA8c2, 57, Norm::Code},
-               {"A8c3", Kind::Amount, Display::Amount, b[2][0], &Slip::aA8c3, 58, Norm::Gross},
-               {"A8c4", Kind::Rate, Display::Rate, b[2][1], &Slip::aA8c4, 59, Norm::Net},
-               defaultsTo(C{"A8c5", Kind::Rate, Display::Rate, b[2][2], &Slip::aA8c5, 60, Norm::Rate}, "A85"),
-               {"A8c6", Kind::Amount, Display::Amount, b[2][3], &Slip::aA8c6, 61, Norm::Tax},
-           });
-}
-
-// The slip's total tax and its invoice.
-template <class Slip>
-void footer(SlipCells<Slip>& t) {
+// how a line computes its tax: the thirds rule in the older layout; the
+// 2009 layout changes the rule of its cells (cellsF113306_2009).
+void serviceLines(cells::Table& t) {
     append(t, {
-                  {"JMLA6", Kind::Amount, Display::Amount, -1, nullptr, 62},
-                  {"INVOICE", Kind::Text, Display::Text, -1, nullptr, 63},
+                  {.name = "A8a2", .kind = Kind::Text, .exportColumn = 47, .norm = Norm::Code, .line = "A8a"},
+                  {.name = "A8a3", .kind = Kind::Amount, .exportColumn = 48, .norm = Norm::Gross, .line = "A8a", .rule = Rule23::NetIncome},
+                  {.name = "A8a4", .kind = Kind::Rate, .exportColumn = 49, .norm = Norm::Net, .line = "A8a", .rule = Rule23::NetIncome},
+                  {.name = "A8a5", .kind = Kind::Rate, .exportColumn = 50, .norm = Norm::Rate, .rateItem = "A85", .line = "A8a", .rule = Rule23::NetIncome},
+                  {.name = "A8a6", .kind = Kind::Amount, .exportColumn = 51, .norm = Norm::Tax, .line = "A8a", .rule = Rule23::Tax},
+                  {.name = "A8b2", .kind = Kind::Text, .exportColumn = 52, .norm = Norm::Code, .line = "A8b"},
+                  {.name = "A8b3", .kind = Kind::Amount, .exportColumn = 53, .norm = Norm::Gross, .line = "A8b", .rule = Rule23::NetIncome},
+                  {.name = "A8b4", .kind = Kind::Rate, .exportColumn = 54, .norm = Norm::Net, .line = "A8b", .rule = Rule23::NetIncome},
+                  {.name = "A8b5", .kind = Kind::Rate, .exportColumn = 55, .norm = Norm::Rate, .rateItem = "A85", .line = "A8b", .rule = Rule23::NetIncome},
+                  {.name = "A8b6", .kind = Kind::Amount, .exportColumn = 56, .norm = Norm::Tax, .line = "A8b", .rule = Rule23::Tax},
+                  {.name = "A8c2", .kind = Kind::Text, .exportColumn = 57, .norm = Norm::Code, .line = "A8c"},
+                  {.name = "A8c3", .kind = Kind::Amount, .exportColumn = 58, .norm = Norm::Gross, .line = "A8c", .rule = Rule23::NetIncome},
+                  {.name = "A8c4", .kind = Kind::Rate, .exportColumn = 59, .norm = Norm::Net, .line = "A8c", .rule = Rule23::NetIncome},
+                  {.name = "A8c5", .kind = Kind::Rate, .exportColumn = 60, .norm = Norm::Rate, .rateItem = "A85", .line = "A8c", .rule = Rule23::NetIncome},
+                  {.name = "A8c6", .kind = Kind::Amount, .exportColumn = 61, .norm = Norm::Tax, .line = "A8c", .rule = Rule23::Tax},
               });
 }
 
-// The return's cells in both layouts, with the older layout's window
-// boxes: the header, lines 1 to 6, the other services 9a to 9c by code and
+// The slip's total tax and its invoice.
+void footer(cells::Table& t) {
+    append(t, {
+                  {.name = "JMLA6", .kind = Kind::Amount, .exportColumn = 62},
+                  {.name = "INVOICE", .kind = Kind::Text, .exportColumn = 63},
+              });
+}
+
+// The return's cells in both layouts: the header, lines 1 to 6, the other services 9a to 9c by code and
 // the free line 10 (8a to 8c and 9 in the 2009 layout), part II, the dates
 // and the attachment ticks and counts; each layout puts its own lines 7 and
 // 8 after line 6.
-template <class R>
-std::vector<cells::BoundCell<R, const QVariant&>> returnCells() {
-    std::vector<cells::BoundCell<R, const QVariant&>> t{
-        {"NPWP", Kind::Text, Display::Npwp, 1, nullptr, 0},
-        {"NMWP", Kind::Text, Display::Text, 2, nullptr, 0},
-        {"ALM", Kind::Text, Display::Text, 3, nullptr, 0},
-        {"MS_PAJAK", Kind::Count, Display::Whole, 4, nullptr, 0},
-        {"TH_PAJAK", Kind::Count, Display::Whole, 5, nullptr, 0},
-        {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, 6, nullptr, 0},
-        {"TGL_SETOR", Kind::Date, Display::Date, -1, &R::aTGL_SETOR, 0},
-        {"TGL_LAPOR", Kind::Date, Display::Date, -1, &R::aTGL_LAPOR, 0},
-        {"B113", Kind::Amount, Display::Amount, 7, &R::aB113, 0, Norm::Gross},
-        {"B115", Kind::Rate, Display::Rate, 26, &R::aB115, 0, Norm::Rate},
-        {"B116", Kind::Amount, Display::Amount, 8, &R::aB116, 0, Norm::Tax},
-        {"B123", Kind::Amount, Display::Amount, 9, &R::aB123, 0, Norm::Gross},
-        {"B125", Kind::Rate, Display::Rate, 31, &R::aB125, 0, Norm::Rate},
-        {"B126", Kind::Amount, Display::Amount, 10, &R::aB126, 0, Norm::Tax},
-        {"B133", Kind::Amount, Display::Amount, 11, &R::aB133, 0, Norm::Gross},
-        {"B135", Kind::Rate, Display::Rate, 36, &R::aB135, 0, Norm::Rate},
-        {"B136", Kind::Amount, Display::Amount, 12, &R::aB136, 0, Norm::Tax},
-        {"B143", Kind::Amount, Display::Amount, 13, &R::aB143, 0, Norm::Gross},
-        {"B145", Kind::Rate, Display::Rate, 41, &R::aB145, 0, Norm::Rate},
-        {"B146", Kind::Amount, Display::Amount, 14, &R::aB146, 0, Norm::Tax},
-        {"B153", Kind::Amount, Display::Amount, 15, &R::aB153, 0, Norm::Gross},
-        {"B155", Kind::Rate, Display::Rate, 85, &R::aB155, 0, Norm::Rate},
-        {"B156", Kind::Amount, Display::Amount, 16, &R::aB156, 0, Norm::Tax},
-        {"B163", Kind::Amount, Display::Amount, 17, &R::aB163, 0, Norm::Gross},
-        {"B165", Kind::Rate, Display::Rate, 86, &R::aB165, 0, Norm::Rate},
-        {"B166", Kind::Amount, Display::Amount, 18, &R::aB166, 0, Norm::Tax},
-        {"B19A1", Kind::Text, Display::Text, -1, nullptr, 0, Norm::Code},
-        {"B19A2", Kind::Text, Display::Text, 91, &R::aB19A2, 0},
-        {"B19A3", Kind::Amount, Display::Amount, 27, &R::aB19A3, 0, Norm::Gross},
-        {"B19A4", Kind::Rate, Display::Rate, 28, &R::aB19A4, 0, Norm::Net},
-        {"B19A5", Kind::Rate, Display::Rate, 89, &R::aB19A5, 0, Norm::Rate},
-        {"B19A6", Kind::Amount, Display::Amount, 29, &R::aB19A6, 0, Norm::Tax},
-        {"B19B1", Kind::Text, Display::Text, -1, nullptr, 0, Norm::Code},
-        {"B19B2", Kind::Text, Display::Text, 92, &R::aB19b2, 0},
-        {"B19B3", Kind::Amount, Display::Amount, 30, &R::aB19b3, 0, Norm::Gross},
-        {"B19B4", Kind::Rate, Display::Rate, 32, &R::aB19b4, 0, Norm::Net},
-        {"B19B5", Kind::Rate, Display::Rate, 0, &R::aB19b5, 0, Norm::Rate},
-        {"B19B6", Kind::Amount, Display::Amount, 25, &R::aB19B6, 0, Norm::Tax},
-        {"B19C1", Kind::Text, Display::Text, -1, nullptr, 0, Norm::Code},
-        {"B19C2", Kind::Text, Display::Text, 93, &R::aB19c2, 0},
-        {"B19C3", Kind::Amount, Display::Amount, 35, &R::aB19c3, 0, Norm::Gross},
-        {"B19C4", Kind::Rate, Display::Rate, 37, &R::aB19c4, 0, Norm::Net},
-        {"B19C5", Kind::Rate, Display::Rate, 33, &R::aB19c5, 0, Norm::Rate},
-        {"B19C6", Kind::Amount, Display::Amount, 34, &R::aB19C6, 0, Norm::Tax},
-        {"B1101", Kind::Text, Display::Text, 40, &R::aB1101, 0},
-        {"B1102", Kind::Text, Display::Text, 94, &R::aB1102, 0},
-        {"B1103", Kind::Amount, Display::Amount, 42, &R::aB1103, 0, Norm::Gross},
-        {"B1104", Kind::Rate, Display::Rate, 43, &R::aB1104, 0, Norm::Net},
-        {"B1105", Kind::Rate, Display::Rate, 44, &R::aB1105, 0, Norm::Rate},
-        {"B1106", Kind::Amount, Display::Amount, 45, &R::aB1106, 0, Norm::Tax},
-        {"JMLB16", Kind::Amount, Display::Amount, 46, nullptr, 0},
-        {"B213", Kind::Amount, Display::Amount, 48, &R::aB213, 0, Norm::Gross},
-        {"B215", Kind::Rate, Display::Rate, 49, &R::aB215, 0, Norm::Rate},
-        {"B216", Kind::Amount, Display::Amount, 50, &R::aB216, 0, Norm::Tax},
-        {"B223", Kind::Amount, Display::Amount, 51, &R::aB223, 0, Norm::Gross},
-        {"B225", Kind::Rate, Display::Rate, 52, &R::aB225, 0, Norm::Rate},
-        {"B226", Kind::Amount, Display::Amount, 53, &R::aB226, 0, Norm::Tax},
-        {"B233", Kind::Amount, Display::Amount, 54, &R::aB233, 0, Norm::Gross},
-        {"B235", Kind::Rate, Display::Rate, 55, &R::aB235, 0, Norm::Rate},
-        {"B236", Kind::Amount, Display::Amount, 56, &R::aB236, 0, Norm::Tax},
-        {"B243", Kind::Amount, Display::Amount, 57, &R::aB243, 0, Norm::Gross},
-        {"B245", Kind::Rate, Display::Rate, 58, &R::aB245, 0, Norm::Rate},
-        {"B246", Kind::Amount, Display::Amount, 59, &R::aB246, 0, Norm::Tax},
-        {"B253", Kind::Amount, Display::Amount, 60, &R::aB253, 0, Norm::Gross},
-        {"B255", Kind::Rate, Display::Rate, 61, &R::aB255, 0, Norm::Rate},
-        {"B256", Kind::Amount, Display::Amount, 62, &R::aB256, 0, Norm::Tax},
-        {"B263", Kind::Amount, Display::Amount, 63, &R::aB263, 0, Norm::Gross},
-        {"B265", Kind::Rate, Display::Rate, 64, &R::aB265, 0, Norm::Rate},
-        {"B266", Kind::Amount, Display::Amount, 65, &R::aB266, 0, Norm::Tax},
-        {"B273", Kind::Amount, Display::Amount, 66, &R::aB273, 0, Norm::Gross},
-        {"B275", Kind::Rate, Display::Rate, 67, &R::aB275, 0, Norm::Rate},
-        {"B276", Kind::Amount, Display::Amount, 68, &R::aB276, 0, Norm::Tax},
-        {"B283", Kind::Amount, Display::Amount, 69, &R::aB283, 0, Norm::Gross},
-        {"B284", Kind::Rate, Display::Rate, 70, &R::aB284, 0, Norm::Net},
-        {"B285", Kind::Rate, Display::Rate, 71, &R::aB285, 0, Norm::Rate},
-        {"B286", Kind::Amount, Display::Amount, 72, &R::aB286, 0, Norm::Tax},
-        {"B293", Kind::Amount, Display::Amount, 73, &R::aB293, 0, Norm::Gross},
-        {"B294", Kind::Rate, Display::Rate, 74, &R::aB294, 0, Norm::Net},
-        {"B295", Kind::Rate, Display::Rate, 75, &R::aB295, 0, Norm::Rate},
-        {"B296", Kind::Amount, Display::Amount, 76, &R::aB296, 0, Norm::Tax},
-        {"B2103", Kind::Amount, Display::Amount, 77, &R::aB2103, 0, Norm::Gross},
-        {"B2105", Kind::Rate, Display::Rate, 78, &R::aB2105, 0, Norm::Rate},
-        {"B2106", Kind::Amount, Display::Amount, 79, &R::aB2106, 0, Norm::Tax},
-        {"JMLB26", Kind::Amount, Display::Amount, 80, nullptr, 0},
-        {"CHKC1", Kind::Amount, Display::Amount, -1, &R::aCHKC1, 0},
-        {"C1", Kind::Amount, Display::Whole, 82, &R::aC1, 0},
-        {"CHKC2", Kind::Amount, Display::Amount, -1, &R::aCHKC2, 0},
-        {"CHKC3", Kind::Amount, Display::Amount, -1, &R::aCHKC3, 0},
-        {"CHKC4", Kind::Amount, Display::Amount, -1, &R::aCHKC4, 0},
-        {"C4", Kind::Amount, Display::Whole, 83, &R::aC4, 0},
-        {"CHKC5", Kind::Amount, Display::Amount, -1, &R::aCHKC5, 0},
-        {"C5", Kind::Amount, Display::Whole, 84, &R::aC5, 0},
-        {"CHKC6", Kind::Amount, Display::Amount, -1, &R::aCHKC6, 0},
+cells::Table returnCells() {
+    cells::Table t{
+        {.name = "NPWP", .kind = Kind::Text, .display = Display::Npwp},
+        {.name = "NMWP", .kind = Kind::Text},
+        {.name = "ALM", .kind = Kind::Text},
+        {.name = "MS_PAJAK", .kind = Kind::Count},
+        {.name = "TH_PAJAK", .kind = Kind::Count},
+        {.name = "KD_PEMBETULAN_KE", .kind = Kind::Count},
+        {.name = "TGL_SETOR", .kind = Kind::Date},
+        {.name = "TGL_LAPOR", .kind = Kind::Date},
+        {.name = "B113", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+        {.name = "B115", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+        {.name = "B116", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B123", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+        {.name = "B125", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+        {.name = "B126", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B133", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+        {.name = "B135", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+        {.name = "B136", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B143", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+        {.name = "B145", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+        {.name = "B146", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B153", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+        {.name = "B155", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+        {.name = "B156", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B163", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+        {.name = "B165", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+        {.name = "B166", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B19A1", .kind = Kind::Text, .norm = Norm::Code},
+        {.name = "B19A2", .kind = Kind::Text},
+        {.name = "B19A3", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+        {.name = "B19A4", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
+        {.name = "B19A5", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+        {.name = "B19A6", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B19B1", .kind = Kind::Text, .norm = Norm::Code},
+        {.name = "B19B2", .kind = Kind::Text},
+        {.name = "B19B3", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+        {.name = "B19B4", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
+        {.name = "B19B5", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+        {.name = "B19B6", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B19C1", .kind = Kind::Text, .norm = Norm::Code},
+        {.name = "B19C2", .kind = Kind::Text},
+        {.name = "B19C3", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+        {.name = "B19C4", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
+        {.name = "B19C5", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+        {.name = "B19C6", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B1101", .kind = Kind::Text},
+        {.name = "B1102", .kind = Kind::Text},
+        {.name = "B1103", .kind = Kind::Amount, .norm = Norm::Gross, .line = "B110", .rule = Rule23::Number},
+        {.name = "B1104", .kind = Kind::Rate, .norm = Norm::Net, .line = "B110", .rule = Rule23::Number},
+        {.name = "B1105", .kind = Kind::Rate, .norm = Norm::Rate, .line = "B110", .rule = Rule23::Number},
+        {.name = "B1106", .kind = Kind::Amount, .norm = Norm::Tax, .line = "B110", .rule = Rule23::Number},
+        {.name = "JMLB16", .kind = Kind::Amount},
+        {.name = "B213", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+        {.name = "B215", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+        {.name = "B216", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B223", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+        {.name = "B225", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+        {.name = "B226", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B233", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+        {.name = "B235", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+        {.name = "B236", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B243", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+        {.name = "B245", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+        {.name = "B246", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B253", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+        {.name = "B255", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+        {.name = "B256", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B263", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+        {.name = "B265", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+        {.name = "B266", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B273", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+        {.name = "B275", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+        {.name = "B276", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B283", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+        {.name = "B284", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
+        {.name = "B285", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+        {.name = "B286", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B293", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+        {.name = "B294", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
+        {.name = "B295", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+        {.name = "B296", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B2103", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+        {.name = "B2105", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+        {.name = "B2106", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "JMLB26", .kind = Kind::Amount},
+        {.name = "CHKC1", .kind = Kind::Amount},
+        {.name = "C1", .kind = Kind::Amount, .display = Display::Whole},
+        {.name = "CHKC2", .kind = Kind::Amount},
+        {.name = "CHKC3", .kind = Kind::Amount},
+        {.name = "CHKC4", .kind = Kind::Amount},
+        {.name = "C4", .kind = Kind::Amount, .display = Display::Whole},
+        {.name = "CHKC5", .kind = Kind::Amount},
+        {.name = "C5", .kind = Kind::Amount, .display = Display::Whole},
+        {.name = "CHKC6", .kind = Kind::Amount},
     };
     // The count of payment slips beside the first tick; the second is the
     // power of attorney's.
@@ -225,25 +201,22 @@ std::vector<cells::BoundCell<R, const QVariant&>> returnCells() {
 // The older layout: undivided lines 6 (rent) and 7 (technical, construction,
 // management and consulting services); its export line is the 2009 one
 // without the columns of 6b, 7b and 7c.
-const SlipCells<CF113306>& cellsF113306() {
-    static const SlipCells<CF113306> table = [] {
-        using C = SlipCells<CF113306>::value_type;
-        SlipCells<CF113306> t;
+const cells::Table& cellsF113306() {
+    static const cells::Table table = [] {
+        cells::Table t;
         header(t);
-        grossLines(t, 42);
-        append(
-            t,
-            {
-                moves(C{"A63", Kind::Amount, Display::Amount, 21, &CF113306::aA63, 27, Norm::Gross}, "B173"),
-                {"A64", Kind::Rate, Display::Rate, 22, &CF113306::aA64, 28, Norm::Net},
-                {"A65", Kind::Rate, Display::Rate, 47, &CF113306::aA65, 29, Norm::Rate},
-                moves(C{"A66", Kind::Amount, Display::Amount, 23, &CF113306::aA66, 30, Norm::Tax}, "B176"),
-                moves(C{"A73", Kind::Amount, Display::Amount, 24, &CF113306::aA73, 35, Norm::Gross}, "B183"),
-                {"A74", Kind::Rate, Display::Rate, 25, &CF113306::aA74, 36, Norm::Net},
-                {"A75", Kind::Rate, Display::Rate, 48, &CF113306::aA75, 37, Norm::Rate},
-                moves(C{"A76", Kind::Amount, Display::Amount, 26, &CF113306::aA76, 38, Norm::Tax}, "B186"),
-            });
-        serviceLines(t, {{28, 29, 49, 30}, {32, 33, 50, 34}, {36, 37, 51, 38}});
+        grossLines(t);
+        append(t, {
+                      {.name = "A63", .kind = Kind::Amount, .exportColumn = 27, .norm = Norm::Gross, .returnCell = "B173", .line = "A6", .rule = Rule23::NetIncome},
+                      {.name = "A64", .kind = Kind::Rate, .exportColumn = 28, .norm = Norm::Net, .line = "A6", .rule = Rule23::NetIncome},
+                      {.name = "A65", .kind = Kind::Rate, .exportColumn = 29, .norm = Norm::Rate, .line = "A6", .rule = Rule23::NetIncome},
+                      {.name = "A66", .kind = Kind::Amount, .exportColumn = 30, .norm = Norm::Tax, .returnCell = "B176", .line = "A6", .rule = Rule23::Tax},
+                      {.name = "A73", .kind = Kind::Amount, .exportColumn = 35, .norm = Norm::Gross, .returnCell = "B183", .line = "A7", .rule = Rule23::NetIncome},
+                      {.name = "A74", .kind = Kind::Rate, .exportColumn = 36, .norm = Norm::Net, .line = "A7", .rule = Rule23::NetIncome},
+                      {.name = "A75", .kind = Kind::Rate, .exportColumn = 37, .norm = Norm::Rate, .line = "A7", .rule = Rule23::NetIncome},
+                      {.name = "A76", .kind = Kind::Amount, .exportColumn = 38, .norm = Norm::Tax, .returnCell = "B186", .line = "A7", .rule = Rule23::Tax},
+                  });
+        serviceLines(t);
         footer(t);
         return t;
     }();
@@ -252,42 +225,45 @@ const SlipCells<CF113306>& cellsF113306() {
 
 // The 2009 layout: line 6 divided into land vehicles (6a) and other
 // property (6b), line 7 into technical (7a), management (7b) and
-// consulting (7c) services, the tariff boxes numbered after them.
-const SlipCells<CF113306_2009>& cellsF113306_2009() {
-    using S = CF113306_2009;
-    static const SlipCells<S> table = [] {
-        using C = SlipCells<S>::value_type;
-        SlipCells<S> t;
+// consulting (7c) services; the services lines take their tax by the
+// services rule, and the payee's NPWP decides the no-NPWP rule.
+const cells::Table& cellsF113306_2009() {
+    static const cells::Table table = [] {
+        cells::Table t;
         header(t);
-        grossLines(t, 50);
+        cells::rowNamed(t, "NPWPLT").rule = Rule23::Payee;
+        grossLines(t);
         // Each rent line takes the settings' "A65" tariff while its return
         // line has no gross, each services line "A85", or under PMK-244 its
         // services code.
-        append(
-            t,
-            {
-                moves(C{"A63a", Kind::Amount, Display::Amount, 21, &S::aA63a, 27, Norm::Gross}, "B173a"),
-                {"A64a", Kind::Rate, Display::Rate, 22, &S::aA64a, 28, Norm::Net},
-                defaultsTo(C{"A65a", Kind::Rate, Display::Rate, 55, &S::aA65a, 29, Norm::Rate}, "A65"),
-                moves(C{"A66a", Kind::Amount, Display::Amount, 23, &S::aA66a, 30, Norm::Tax}, "B176a"),
-                moves(C{"A63b", Kind::Amount, Display::Amount, 24, &S::aA63b, 31, Norm::Gross}, "B173b"),
-                {"A64b", Kind::Rate, Display::Rate, 25, &S::aA64b, 32, Norm::Net},
-                defaultsTo(C{"A65b", Kind::Rate, Display::Rate, 56, &S::aA65b, 33, Norm::Rate}, "A65"),
-                moves(C{"A66b", Kind::Amount, Display::Amount, 26, &S::aA66b, 34, Norm::Tax}, "B176b"),
-                moves(C{"A73a", Kind::Amount, Display::Amount, 27, &S::aA73a, 35, Norm::Gross}, "B183a"),
-                {"A74a", Kind::Rate, Display::Rate, 28, &S::aA74a, 36, Norm::Net},
-                defaultsTo(C{"A75a", Kind::Rate, Display::Rate, 57, &S::aA75a, 37, Norm::Rate}, "A85", "01"),
-                moves(C{"A76a", Kind::Amount, Display::Amount, 29, &S::aA76a, 38, Norm::Tax}, "B186a"),
-                moves(C{"A73b", Kind::Amount, Display::Amount, 30, &S::aA73b, 39, Norm::Gross}, "B183b"),
-                {"A74b", Kind::Rate, Display::Rate, 31, &S::aA74b, 40, Norm::Net},
-                defaultsTo(C{"A75b", Kind::Rate, Display::Rate, 58, &S::aA75b, 41, Norm::Rate}, "A85", "02"),
-                moves(C{"A76b", Kind::Amount, Display::Amount, 32, &S::aA76b, 42, Norm::Tax}, "B186b"),
-                moves(C{"A73c", Kind::Amount, Display::Amount, 33, &S::aA73c, 43, Norm::Gross}, "B183c"),
-                {"A74c", Kind::Rate, Display::Rate, 34, &S::aA74c, 44, Norm::Net},
-                defaultsTo(C{"A75c", Kind::Rate, Display::Rate, 59, &S::aA75c, 45, Norm::Rate}, "A85", "03"),
-                moves(C{"A76c", Kind::Amount, Display::Amount, 35, &S::aA76c, 46, Norm::Tax}, "B186c"),
-            });
-        serviceLines(t, {{37, 38, 60, 39}, {41, 42, 61, 43}, {45, 46, 62, 47}});
+        append(t, {
+                      {.name = "A63a", .kind = Kind::Amount, .exportColumn = 27, .norm = Norm::Gross, .returnCell = "B173a", .line = "A6a", .rule = Rule23::NetIncome},
+                      {.name = "A64a", .kind = Kind::Rate, .exportColumn = 28, .norm = Norm::Net, .line = "A6a", .rule = Rule23::NetIncome},
+                      {.name = "A65a", .kind = Kind::Rate, .exportColumn = 29, .norm = Norm::Rate, .rateItem = "A65", .line = "A6a", .rule = Rule23::NetIncome},
+                      {.name = "A66a", .kind = Kind::Amount, .exportColumn = 30, .norm = Norm::Tax, .returnCell = "B176a", .line = "A6a", .rule = Rule23::Tax},
+                      {.name = "A63b", .kind = Kind::Amount, .exportColumn = 31, .norm = Norm::Gross, .returnCell = "B173b", .line = "A6b", .rule = Rule23::NetIncome},
+                      {.name = "A64b", .kind = Kind::Rate, .exportColumn = 32, .norm = Norm::Net, .line = "A6b", .rule = Rule23::NetIncome},
+                      {.name = "A65b", .kind = Kind::Rate, .exportColumn = 33, .norm = Norm::Rate, .rateItem = "A65", .line = "A6b", .rule = Rule23::NetIncome},
+                      {.name = "A66b", .kind = Kind::Amount, .exportColumn = 34, .norm = Norm::Tax, .returnCell = "B176b", .line = "A6b", .rule = Rule23::Tax},
+                      {.name = "A73a", .kind = Kind::Amount, .exportColumn = 35, .norm = Norm::Gross, .returnCell = "B183a", .line = "A7a", .rule = Rule23::Service},
+                      {.name = "A74a", .kind = Kind::Rate, .exportColumn = 36, .norm = Norm::Net, .line = "A7a", .rule = Rule23::Service},
+                      {.name = "A75a", .kind = Kind::Rate, .exportColumn = 37, .norm = Norm::Rate, .rateItem = "A85", .servicesCode = "01", .line = "A7a", .rule = Rule23::Service},
+                      {.name = "A76a", .kind = Kind::Amount, .exportColumn = 38, .norm = Norm::Tax, .returnCell = "B186a", .line = "A7a", .rule = Rule23::Tax},
+                      {.name = "A73b", .kind = Kind::Amount, .exportColumn = 39, .norm = Norm::Gross, .returnCell = "B183b", .line = "A7b", .rule = Rule23::Service},
+                      {.name = "A74b", .kind = Kind::Rate, .exportColumn = 40, .norm = Norm::Net, .line = "A7b", .rule = Rule23::Service},
+                      {.name = "A75b", .kind = Kind::Rate, .exportColumn = 41, .norm = Norm::Rate, .rateItem = "A85", .servicesCode = "02", .line = "A7b", .rule = Rule23::Service},
+                      {.name = "A76b", .kind = Kind::Amount, .exportColumn = 42, .norm = Norm::Tax, .returnCell = "B186b", .line = "A7b", .rule = Rule23::Tax},
+                      {.name = "A73c", .kind = Kind::Amount, .exportColumn = 43, .norm = Norm::Gross, .returnCell = "B183c", .line = "A7c", .rule = Rule23::Service},
+                      {.name = "A74c", .kind = Kind::Rate, .exportColumn = 44, .norm = Norm::Net, .line = "A7c", .rule = Rule23::Service},
+                      {.name = "A75c", .kind = Kind::Rate, .exportColumn = 45, .norm = Norm::Rate, .rateItem = "A85", .servicesCode = "03", .line = "A7c", .rule = Rule23::Service},
+                      {.name = "A76c", .kind = Kind::Amount, .exportColumn = 46, .norm = Norm::Tax, .returnCell = "B186c", .line = "A7c", .rule = Rule23::Tax},
+                  });
+        serviceLines(t);
+        for (const char* name : {"A8a3", "A8a4", "A8a5", "A8b3", "A8b4", "A8b5", "A8c3", "A8c4", "A8c5"})
+            cells::rowNamed(t, name).rule = Rule23::Service;
+        // These two work the line's factor out before they store their value.
+        cells::rowNamed(t, "A8a5").rule = Rule23::ServiceFactorFirst;
+        cells::rowNamed(t, "A8b3").rule = Rule23::ServiceFactorFirst;
         footer(t);
         return t;
     }();
@@ -329,45 +305,45 @@ const std::vector<ReportItem>& reportF113203_2009() {
 // The PPh 26 slip, alike in both layouts: ten lines of gross, tariff and
 // tax, lines 8 and 9 also an estimated net income. Its total is JMLA5;
 // it normalises by rule (normCellsByRule).
-const SlipCells<CF113308>& cellsF113308() {
-    static const SlipCells<CF113308> table = [] {
-        SlipCells<CF113308> t;
+const cells::Table& cellsF113308() {
+    static const cells::Table table = [] {
+        cells::Table t;
         header(t);
         append(t, {
-                      {"A12", Kind::Amount, Display::Amount, 11, &CF113308::aA12, 11, Norm::Gross},
-                      {"A14", Kind::Rate, Display::Rate, 12, &CF113308::aA14, 12, Norm::Rate},
-                      {"A15", Kind::Amount, Display::Amount, 13, &CF113308::aA15, 13, Norm::Tax},
-                      {"A22", Kind::Amount, Display::Amount, 14, &CF113308::aA22, 15, Norm::Gross},
-                      {"A24", Kind::Rate, Display::Rate, 15, &CF113308::aA24, 16, Norm::Rate},
-                      {"A25", Kind::Amount, Display::Amount, 16, &CF113308::aA25, 17, Norm::Tax},
-                      {"A32", Kind::Amount, Display::Amount, 17, &CF113308::aA32, 18, Norm::Gross},
-                      {"A34", Kind::Rate, Display::Rate, 18, &CF113308::aA34, 19, Norm::Rate},
-                      {"A35", Kind::Amount, Display::Amount, 19, &CF113308::aA35, 20, Norm::Tax},
-                      {"A42", Kind::Amount, Display::Amount, 20, &CF113308::aA42, 21, Norm::Gross},
-                      {"A44", Kind::Rate, Display::Rate, 21, &CF113308::aA44, 22, Norm::Rate},
-                      {"A45", Kind::Amount, Display::Amount, 22, &CF113308::aA45, 23, Norm::Tax},
-                      {"A52", Kind::Amount, Display::Amount, 23, &CF113308::aA52, 24, Norm::Gross},
-                      {"A54", Kind::Rate, Display::Rate, 24, &CF113308::aA54, 25, Norm::Rate},
-                      {"A55", Kind::Amount, Display::Amount, 25, &CF113308::aA55, 26, Norm::Tax},
-                      {"A62", Kind::Amount, Display::Amount, 26, &CF113308::aA62, 27, Norm::Gross},
-                      {"A64", Kind::Rate, Display::Rate, 27, &CF113308::aA64, 29, Norm::Rate},
-                      {"A65", Kind::Amount, Display::Amount, 28, &CF113308::aA65, 30, Norm::Tax},
-                      {"A72", Kind::Amount, Display::Amount, 29, &CF113308::aA72, 35, Norm::Gross},
-                      {"A74", Kind::Rate, Display::Rate, 30, &CF113308::aA74, 37, Norm::Rate},
-                      {"A75", Kind::Amount, Display::Amount, 31, &CF113308::aA75, 38, Norm::Tax},
-                      {"A82", Kind::Amount, Display::Amount, 32, &CF113308::aA82, 48, Norm::Gross},
-                      {"A83", Kind::Rate, Display::Rate, 33, &CF113308::aA83, 49, Norm::Net},
-                      {"A84", Kind::Rate, Display::Rate, 34, &CF113308::aA84, 50, Norm::Rate},
-                      {"A85", Kind::Amount, Display::Amount, 35, &CF113308::aA85, 51, Norm::Tax},
-                      {"A92", Kind::Amount, Display::Amount, 36, &CF113308::aA92, 53, Norm::Gross},
-                      {"A93", Kind::Rate, Display::Rate, 37, &CF113308::aA93, 54, Norm::Net},
-                      {"A94", Kind::Rate, Display::Rate, 38, &CF113308::aA94, 55, Norm::Rate},
-                      {"A95", Kind::Amount, Display::Amount, 39, &CF113308::aA95, 56, Norm::Tax},
-                      {"A102", Kind::Amount, Display::Amount, 40, &CF113308::aA102, 58, Norm::Gross},
-                      {"A104", Kind::Rate, Display::Rate, 41, &CF113308::aA104, 60, Norm::Rate},
-                      {"A105", Kind::Amount, Display::Amount, 42, &CF113308::aA105, 61, Norm::Tax},
-                      {"JMLA5", Kind::Amount, Display::Amount, -1, nullptr, 62},
-                      {"INVOICE", Kind::Text, Display::Text, -1, nullptr, 63},
+                      {.name = "A12", .kind = Kind::Amount, .exportColumn = 11, .norm = Norm::Gross, .line = "A1", .rule = Rule23::Operand},
+                      {.name = "A14", .kind = Kind::Rate, .exportColumn = 12, .norm = Norm::Rate, .line = "A1", .rule = Rule23::Operand},
+                      {.name = "A15", .kind = Kind::Amount, .exportColumn = 13, .norm = Norm::Tax, .line = "A1", .rule = Rule23::Tax},
+                      {.name = "A22", .kind = Kind::Amount, .exportColumn = 15, .norm = Norm::Gross, .line = "A2", .rule = Rule23::Operand},
+                      {.name = "A24", .kind = Kind::Rate, .exportColumn = 16, .norm = Norm::Rate, .line = "A2", .rule = Rule23::Operand},
+                      {.name = "A25", .kind = Kind::Amount, .exportColumn = 17, .norm = Norm::Tax, .line = "A2", .rule = Rule23::Tax},
+                      {.name = "A32", .kind = Kind::Amount, .exportColumn = 18, .norm = Norm::Gross, .line = "A3", .rule = Rule23::Operand},
+                      {.name = "A34", .kind = Kind::Rate, .exportColumn = 19, .norm = Norm::Rate, .line = "A3", .rule = Rule23::Operand},
+                      {.name = "A35", .kind = Kind::Amount, .exportColumn = 20, .norm = Norm::Tax, .line = "A3", .rule = Rule23::Tax},
+                      {.name = "A42", .kind = Kind::Amount, .exportColumn = 21, .norm = Norm::Gross, .line = "A4", .rule = Rule23::Operand},
+                      {.name = "A44", .kind = Kind::Rate, .exportColumn = 22, .norm = Norm::Rate, .line = "A4", .rule = Rule23::Operand},
+                      {.name = "A45", .kind = Kind::Amount, .exportColumn = 23, .norm = Norm::Tax, .line = "A4", .rule = Rule23::Tax},
+                      {.name = "A52", .kind = Kind::Amount, .exportColumn = 24, .norm = Norm::Gross, .line = "A5", .rule = Rule23::Operand},
+                      {.name = "A54", .kind = Kind::Rate, .exportColumn = 25, .norm = Norm::Rate, .line = "A5", .rule = Rule23::Operand},
+                      {.name = "A55", .kind = Kind::Amount, .exportColumn = 26, .norm = Norm::Tax, .line = "A5", .rule = Rule23::Tax},
+                      {.name = "A62", .kind = Kind::Amount, .exportColumn = 27, .norm = Norm::Gross, .line = "A6", .rule = Rule23::Operand},
+                      {.name = "A64", .kind = Kind::Rate, .exportColumn = 29, .norm = Norm::Rate, .line = "A6", .rule = Rule23::Operand},
+                      {.name = "A65", .kind = Kind::Amount, .exportColumn = 30, .norm = Norm::Tax, .line = "A6", .rule = Rule23::Tax},
+                      {.name = "A72", .kind = Kind::Amount, .exportColumn = 35, .norm = Norm::Gross, .line = "A7", .rule = Rule23::Operand},
+                      {.name = "A74", .kind = Kind::Rate, .exportColumn = 37, .norm = Norm::Rate, .line = "A7", .rule = Rule23::Operand},
+                      {.name = "A75", .kind = Kind::Amount, .exportColumn = 38, .norm = Norm::Tax, .line = "A7", .rule = Rule23::Tax},
+                      {.name = "A82", .kind = Kind::Amount, .exportColumn = 48, .norm = Norm::Gross, .line = "A8", .rule = Rule23::Operand},
+                      {.name = "A83", .kind = Kind::Rate, .exportColumn = 49, .norm = Norm::Net, .line = "A8", .rule = Rule23::Operand},
+                      {.name = "A84", .kind = Kind::Rate, .exportColumn = 50, .norm = Norm::Rate, .line = "A8", .rule = Rule23::Operand},
+                      {.name = "A85", .kind = Kind::Amount, .exportColumn = 51, .norm = Norm::Tax, .line = "A8", .rule = Rule23::Tax},
+                      {.name = "A92", .kind = Kind::Amount, .exportColumn = 53, .norm = Norm::Gross, .line = "A9", .rule = Rule23::Operand},
+                      {.name = "A93", .kind = Kind::Rate, .exportColumn = 54, .norm = Norm::Net, .line = "A9", .rule = Rule23::Operand},
+                      {.name = "A94", .kind = Kind::Rate, .exportColumn = 55, .norm = Norm::Rate, .line = "A9", .rule = Rule23::Operand},
+                      {.name = "A95", .kind = Kind::Amount, .exportColumn = 56, .norm = Norm::Tax, .line = "A9", .rule = Rule23::Tax},
+                      {.name = "A102", .kind = Kind::Amount, .exportColumn = 58, .norm = Norm::Gross, .line = "A10", .rule = Rule23::Operand},
+                      {.name = "A104", .kind = Kind::Rate, .exportColumn = 60, .norm = Norm::Rate, .line = "A10", .rule = Rule23::Operand},
+                      {.name = "A105", .kind = Kind::Amount, .exportColumn = 61, .norm = Norm::Tax, .line = "A10", .rule = Rule23::Tax},
+                      {.name = "JMLA5", .kind = Kind::Amount, .exportColumn = 62},
+                      {.name = "INVOICE", .kind = Kind::Text, .exportColumn = 63},
                   });
         return t;
     }();
@@ -375,17 +351,18 @@ const SlipCells<CF113308>& cellsF113308() {
 }
 
 // The final PPh 23 slip: the slip's header and one line of interest,
-// tariff and tax; the tax is the slip's total. The payee's cells and the
-// remark are bound by the slip window's header boxes.
-const SlipCells<CF113307>& cellsF113307() {
-    static const SlipCells<CF113307> table = [] {
-        SlipCells<CF113307> t;
+// tariff and tax; the tax is the slip's total, and the payee's NPWP
+// decides the no-NPWP rule.
+const cells::Table& cellsF113307() {
+    static const cells::Table table = [] {
+        cells::Table t;
         header(t);
+        cells::rowNamed(t, "NPWPLT").rule = Rule23::Payee;
         append(t, {
-                      {"JMLPHSL", Kind::Amount, Display::Amount, 11, &CF113307::aJMLPHSL, 11},
-                      {"TARIFPHSL", Kind::Rate, Display::Rate, 14, &CF113307::aTARIFPHSL, 12},
-                      {"PPHDIPTG", Kind::Amount, Display::Amount, 12, &CF113307::aPPhDiptg, 13},
-                      {"INVOICE", Kind::Text, Display::Text, -1, nullptr, 63},
+                      {.name = "JMLPHSL", .kind = Kind::Amount, .exportColumn = 11, .line = "1", .rule = Rule23::Interest},
+                      {.name = "TARIFPHSL", .kind = Kind::Rate, .exportColumn = 12, .line = "1", .rule = Rule23::Interest},
+                      {.name = "PPHDIPTG", .kind = Kind::Amount, .exportColumn = 13, .line = "1", .rule = Rule23::Tax},
+                      {.name = "INVOICE", .kind = Kind::Text, .exportColumn = 63},
                   });
         return t;
     }();
@@ -396,51 +373,49 @@ const SlipCells<CF113307>& cellsF113307() {
 // the article ticks, the bond's three dates, then the bond and its
 // interest and discount. Its export line takes the bond's items into the
 // gross columns of a slip's lines 1 to 6.
-const std::vector<cells::BoundCell<CF113318, const QVariant&>>& cellsF113318() {
-    using A = CF113318;
-    static const std::vector<cells::BoundCell<A, const QVariant&>> table{
-        {"NPWP", Kind::Text, Display::Npwp, 1, nullptr, 0},
-        {"NMWP", Kind::Text, Display::Text, 2, nullptr, 0},
-        {"ALM", Kind::Text, Display::Text, 3, nullptr, 0},
-        {"NPWPLT", Kind::Text, Display::Npwp, 4, &A::aNPWPLT, 5},
-        {"NMWPLT", Kind::Text, Display::Text, 5, &A::aNMWPLT, 6},
-        {"ALMLT", Kind::Text, Display::Text, 6, &A::aALMLT, 7},
-        {"MS_PAJAK", Kind::Count, Display::Whole, 7, nullptr, 0},
-        {"TH_PAJAK", Kind::Count, Display::Whole, 8, nullptr, 0},
-        {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, 9, nullptr, 0},
-        {"NOBUKTIPTG", Kind::Text, Display::Text, 10, &A::aNoBukti, 8},
-        {"TGL_POTONG", Kind::Date, Display::Date, -1, &A::aTGL_POTONG, 9},
-        {"OPTPPH", Kind::Count, Display::Whole, -1, &A::aOPTPPH, 64},
-        {"OPTPPHPS23", Kind::Count, Display::Whole, -1, &A::aOPTPPHPS23, 65},
-        {"E1", Kind::Date, Display::Date, -1, &A::aE1, 66},
-        {"F1", Kind::Date, Display::Date, -1, &A::aF1, 67},
-        {"G1", Kind::Date, Display::Date, -1, &A::aG1, 68},
-        {"a1", Kind::Text, Display::Text, 11, &A::aA1, 10},
-        {"b1", Kind::Amount, Display::Amount, 12, &A::aB1, 11},
-        {"c1", Kind::Text, Display::Text, 13, &A::aC1, 14},
-        {"d1", Kind::Rate, Display::Rate, 14, &A::aD1, 12},
-        {"h1", Kind::Amount, Display::Amount, 15, &A::aH1, 15},
-        {"i1", Kind::Amount, Display::Amount, 16, &A::aI1, 18},
-        {"j2", Kind::Amount, Display::Amount, 17, &A::aJ2, 21},
-        {"k2", Kind::Amount, Display::Amount, 18, &A::aK2, 24},
-        {"JML", Kind::Amount, Display::Amount, 19, &A::aJML, 27},
-        {"INVOICE", Kind::Text, Display::Text, 22, &A::aINVOICE, 63},
+const cells::Table& cellsF113318() {
+    static const cells::Table table{
+        {.name = "NPWP", .kind = Kind::Text, .display = Display::Npwp},
+        {.name = "NMWP", .kind = Kind::Text},
+        {.name = "ALM", .kind = Kind::Text},
+        {.name = "NPWPLT", .kind = Kind::Text, .display = Display::Npwp, .exportColumn = 5},
+        {.name = "NMWPLT", .kind = Kind::Text, .exportColumn = 6},
+        {.name = "ALMLT", .kind = Kind::Text, .exportColumn = 7},
+        {.name = "MS_PAJAK", .kind = Kind::Count},
+        {.name = "TH_PAJAK", .kind = Kind::Count},
+        {.name = "KD_PEMBETULAN_KE", .kind = Kind::Count},
+        {.name = "NOBUKTIPTG", .kind = Kind::Text, .exportColumn = 8},
+        {.name = "TGL_POTONG", .kind = Kind::Date, .exportColumn = 9},
+        {.name = "OPTPPH", .kind = Kind::Count, .exportColumn = 64},
+        {.name = "OPTPPHPS23", .kind = Kind::Count, .exportColumn = 65},
+        {.name = "E1", .kind = Kind::Date, .exportColumn = 66},
+        {.name = "F1", .kind = Kind::Date, .exportColumn = 67},
+        {.name = "G1", .kind = Kind::Date, .exportColumn = 68},
+        {.name = "a1", .kind = Kind::Text, .exportColumn = 10},
+        {.name = "b1", .kind = Kind::Amount, .exportColumn = 11, .line = "k2", .rule = Rule23::Nominal},
+        {.name = "c1", .kind = Kind::Text, .exportColumn = 14},
+        {.name = "d1", .kind = Kind::Rate, .exportColumn = 12, .line = "k2", .rule = Rule23::YearlyRate},
+        {.name = "h1", .kind = Kind::Amount, .exportColumn = 15, .line = "j2", .rule = Rule23::Price},
+        {.name = "i1", .kind = Kind::Amount, .exportColumn = 18, .line = "j2", .rule = Rule23::Price},
+        {.name = "j2", .kind = Kind::Amount, .exportColumn = 21, .line = "j2", .rule = Rule23::Whole},
+        {.name = "k2", .kind = Kind::Amount, .exportColumn = 24, .line = "k2", .rule = Rule23::Whole},
+        {.name = "JML", .kind = Kind::Amount, .exportColumn = 27, .rule = Rule23::Whole},
+        {.name = "INVOICE", .kind = Kind::Text, .exportColumn = 63},
     };
     return table;
 }
 
-const std::vector<cells::BoundCell<CD113205, const QVariant&>>& cellsD113205() {
-    static const std::vector<cells::BoundCell<CD113205, const QVariant&>> table = [] {
-        std::vector<cells::BoundCell<CD113205, const QVariant&>> t;
+const cells::Table& cellsD113205() {
+    static const cells::Table table = [] {
+        cells::Table t;
         agentAndPeriod(t);
-        cells::showAgentIn(t, {0, 1, 2, 3, 4, 5});
         // The Pasal 23 gross and tax, then the Pasal 26 ones: a line of
         // totals for each chapter.
         append(t, {
-                      {"TOTA6", Kind::Amount, Display::Amount, 6, nullptr, 0, Norm::Gross},
-                      {"TOTA7", Kind::Amount, Display::Amount, 7, nullptr, 0, Norm::Tax},
-                      {"TOTB6", Kind::Amount, Display::Amount, 8, nullptr, 0, Norm::Gross},
-                      {"TOTB7", Kind::Amount, Display::Amount, 9, nullptr, 0, Norm::Tax},
+                      {.name = "TOTA6", .kind = Kind::Amount, .norm = Norm::Gross},
+                      {.name = "TOTA7", .kind = Kind::Amount, .norm = Norm::Tax},
+                      {.name = "TOTB6", .kind = Kind::Amount, .norm = Norm::Gross},
+                      {.name = "TOTB7", .kind = Kind::Amount, .norm = Norm::Tax},
                   });
         return t;
     }();
@@ -449,22 +424,21 @@ const std::vector<cells::BoundCell<CD113205, const QVariant&>>& cellsD113205() {
 
 // A line of either chapter: the slip's period, its number in the list, the
 // payee, the slip's number and date, its gross and tax, and the remark.
-const std::vector<cells::BoundCell<CD113205, const QVariant&>>& cellsD113205Line() {
-    static const std::vector<cells::BoundCell<CD113205, const QVariant&>> table = [] {
-        std::vector<cells::BoundCell<CD113205, const QVariant&>> t;
+const cells::Table& cellsD113205Line() {
+    static const cells::Table table = [] {
+        cells::Table t;
         cells::slipLineHead(t);
         append(t, {
-                      {"JMLOBJPJK", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
-                      {"PPHDIPTG", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
-                      {"KETERANGAN", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {.name = "JMLOBJPJK", .kind = Kind::Amount, .norm = Norm::Gross},
+                      {.name = "PPHDIPTG", .kind = Kind::Amount, .norm = Norm::Tax},
+                      {.name = "KETERANGAN", .kind = Kind::Text},
                   });
         return t;
     }();
     return table;
 }
 
-const std::vector<cells::BoundCell<CListJasaPs23, const QVariant&>>& cellsListJasa() {
-    using L = cells::BoundCell<CListJasaPs23, const QVariant&>;
+const cells::Table& cellsListJasa() {
     // The slots' names, kept for the table's life.
     static const std::vector<QByteArray> slotNames = [] {
         std::vector<QByteArray> out;
@@ -472,22 +446,20 @@ const std::vector<cells::BoundCell<CListJasaPs23, const QVariant&>>& cellsListJa
             for (const char* cell : {"KdJasa", "Phsl", "Pjk"}) out.push_back(cell + QByteArray::number(i));
         return out;
     }();
-    static const std::vector<L> table = [] {
-        std::vector<L> t;
+    static const cells::Table table = [] {
+        cells::Table t;
         agentAndPeriod(t);
         append(t, {
-                      {"JmlPhsl", Kind::Amount, Display::Amount, 0, nullptr, 0, Norm::Gross},
-                      {"JmlPjk", Kind::Amount, Display::Amount, 1, nullptr, 0, Norm::Tax},
+                      {.name = "JmlPhsl", .kind = Kind::Amount, .norm = Norm::Gross},
+                      {.name = "JmlPjk", .kind = Kind::Amount, .norm = Norm::Tax},
                   });
         for (size_t i = 0; i < slotNames.size(); i += 3)
             cells::append(
-                t,
-                {
-                    {slotNames[i].constData(), Kind::Text, Display::Text, -1, nullptr, 0, Norm::Code},
-                    {slotNames[i + 1].constData(), Kind::Amount, Display::Amount, -1, nullptr, 0,
-                     Norm::Gross},
-                    {slotNames[i + 2].constData(), Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
-                });
+                t, {
+                       {.name = slotNames[i].constData(), .kind = Kind::Text, .norm = Norm::Code},
+                       {.name = slotNames[i + 1].constData(), .kind = Kind::Amount, .norm = Norm::Gross},
+                       {.name = slotNames[i + 2].constData(), .kind = Kind::Amount, .norm = Norm::Tax},
+                   });
         return t;
     }();
     return table;
@@ -496,26 +468,26 @@ const std::vector<cells::BoundCell<CListJasaPs23, const QVariant&>>& cellsListJa
 // The return in the older layout: part I the PPh 23 lines (the other
 // services 9a to 9c by code, the free line 10), part II the PPh 26 lines,
 // the deposit and reporting dates and the attachment ticks and counts.
-// Each box is the return window's; the setters are what its boxes and ticks
-// hand their values to. A line's cells are normalised as its return's
+// A number cell is taken as a number (Rule23::Number). A line's cells are normalised as its return's
 // computation does: gross and tax floored, net share and tariff kept, each
 // empty as 0, a services code empty as "00".
-const std::vector<cells::BoundCell<cf113203, const QVariant&>>& cellsF113203() {
-    static const std::vector<cells::BoundCell<cf113203, const QVariant&>> table = [] {
-        auto t = returnCells<cf113203>();
+const cells::Table& cellsF113203() {
+    static const cells::Table table = [] {
+        cells::Table t = returnCells();
         // Lines 7 (rent) and 8 (technical, management, construction and
         // consulting services), each a line on a net income.
-        cells::insertAfter(t, "B166",
-                           {
-                               {"B173", Kind::Amount, Display::Amount, 19, &cf113203::aB173, 0, Norm::Gross},
-                               {"B174", Kind::Rate, Display::Rate, 20, &cf113203::aB174, 0, Norm::Net},
-                               {"B175", Kind::Rate, Display::Rate, 87, &cf113203::aB175, 0, Norm::Rate},
-                               {"B176", Kind::Amount, Display::Amount, 21, &cf113203::aB176, 0, Norm::Tax},
-                               {"B183", Kind::Amount, Display::Amount, 22, &cf113203::aB183, 0, Norm::Gross},
-                               {"B184", Kind::Rate, Display::Rate, 23, &cf113203::aB184, 0, Norm::Net},
-                               {"B185", Kind::Rate, Display::Rate, 88, &cf113203::aB185, 0, Norm::Rate},
-                               {"B186", Kind::Amount, Display::Amount, 24, &cf113203::aB186, 0, Norm::Tax},
-                           });
+        cells::insertAfter(
+            t, "B166",
+            {
+                {.name = "B173", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+                {.name = "B174", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
+                {.name = "B175", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+                {.name = "B176", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+                {.name = "B183", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+                {.name = "B184", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
+                {.name = "B185", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+                {.name = "B186", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+            });
         return t;
     }();
     return table;
@@ -523,54 +495,44 @@ const std::vector<cells::BoundCell<cf113203, const QVariant&>>& cellsF113203() {
 
 // The return in the 2009 layout: the older one's cells, lines 7 and 8
 // divided into rent on land vehicles (7a) and other property (7b), and
-// technical (8a), management (8b) and consulting (8c) services, in a window
-// that numbers the tariffs of lines 1 to 6 and the other services' boxes
-// after them and part II 28 boxes on; last, the parts of the 7a and 7b
+// technical (8a), management (8b) and consulting (8c) services; last, the
+// parts of the 7a and 7b
 // taxes withheld from payees without an NPWP.
-const std::vector<cells::BoundCell<cf113203_2009, const QVariant&>>& cellsF113203_2009() {
-    using R = cf113203_2009;
-    using C = cells::BoundCell<R, const QVariant&>;
-    static const std::vector<C> table = [] {
-        auto t = returnCells<R>();
-        // clang-format off
-        cells::moveBoxes(t, {{"B115", 61}, {"B125", 62}, {"B135", 63}, {"B145", 64}, {"B155", 65}, {"B165", 66},
-                             {"B19A2", 35}, {"B19A3", 36}, {"B19A4", 37}, {"B19A5", 72}, {"B19A6", 38},
-                             {"B19B2", 40}, {"B19B3", 41}, {"B19B4", 42}, {"B19B5", 73}, {"B19B6", 43},
-                             {"B19C2", 50}, {"B19C3", 51}, {"B19C4", 52}, {"B19C5", 74}, {"B19C6", 53},
-                             {"B1101", 54}, {"B1102", 55}, {"B1103", 56}, {"B1104", 57}, {"B1105", 75},
-                             {"B1106", 58}, {"JMLB16", 59}});
-        // clang-format on
-        cells::shiftBoxes(t, "B213", "C5", 28);
-        cells::insertAfter(t, "B166",
-                           {
-                               {"B173a", Kind::Amount, Display::Amount, 19, &R::aB173a, 0, Norm::Gross},
-                               {"B174a", Kind::Rate, Display::Rate, 20, &R::aB174a, 0, Norm::Net},
-                               {"B175a", Kind::Rate, Display::Rate, 67, &R::aB175a, 0, Norm::Rate},
-                               {"B176a", Kind::Amount, Display::Amount, 21, &R::aB176a, 0, Norm::Tax},
-                               {"B173b", Kind::Amount, Display::Amount, 22, &R::aB173b, 0, Norm::Gross},
-                               {"B174b", Kind::Rate, Display::Rate, 23, &R::aB174b, 0, Norm::Net},
-                               {"B175b", Kind::Rate, Display::Rate, 68, &R::aB175b, 0, Norm::Rate},
-                               {"B176b", Kind::Amount, Display::Amount, 24, &R::aB176b, 0, Norm::Tax},
-                               {"B183a", Kind::Amount, Display::Amount, 25, &R::aB183a, 0, Norm::Gross},
-                               {"B184a", Kind::Rate, Display::Rate, 26, &R::aB184a, 0, Norm::Net},
-                               {"B185a", Kind::Rate, Display::Rate, 69, &R::aB185a, 0, Norm::Rate},
-                               {"B186a", Kind::Amount, Display::Amount, 27, &R::aB186a, 0, Norm::Tax},
-                               {"B183b", Kind::Amount, Display::Amount, 28, &R::aB183b, 0, Norm::Gross},
-                               {"B184b", Kind::Rate, Display::Rate, 29, &R::aB184b, 0, Norm::Net},
-                               {"B185b", Kind::Rate, Display::Rate, 70, &R::aB185b, 0, Norm::Rate},
-                               {"B186b", Kind::Amount, Display::Amount, 30, &R::aB186b, 0, Norm::Tax},
-                               {"B183c", Kind::Amount, Display::Amount, 31, &R::aB183c, 0, Norm::Gross},
-                               {"B184c", Kind::Rate, Display::Rate, 32, &R::aB184c, 0, Norm::Net},
-                               {"B185c", Kind::Rate, Display::Rate, 71, &R::aB185c, 0, Norm::Rate},
-                               {"B186c", Kind::Amount, Display::Amount, 33, &R::aB186c, 0, Norm::Tax},
-                           });
-        cells::append(
-            t, {partOf(C{"B176a2", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax}, "B176a"),
-                partOf(C{"B176b2", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax}, "B176b")});
+const cells::Table& cellsF113203_2009() {
+    static const cells::Table table = [] {
+        cells::Table t = returnCells();
+        cells::insertAfter(
+            t, "B166",
+            {
+                {.name = "B173a", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+                {.name = "B174a", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
+                {.name = "B175a", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+                {.name = "B176a", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+                {.name = "B173b", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+                {.name = "B174b", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
+                {.name = "B175b", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+                {.name = "B176b", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+                {.name = "B183a", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+                {.name = "B184a", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
+                {.name = "B185a", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+                {.name = "B186a", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+                {.name = "B183b", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+                {.name = "B184b", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
+                {.name = "B185b", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+                {.name = "B186b", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+                {.name = "B183c", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
+                {.name = "B184c", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
+                {.name = "B185c", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
+                {.name = "B186c", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+            });
+        cells::append(t, {{.name = "B176a2", .kind = Kind::Amount, .norm = Norm::Tax, .partOf = "B176a"},
+                          {.name = "B176b2", .kind = Kind::Amount, .norm = Norm::Tax, .partOf = "B176b"}});
         return t;
     }();
     return table;
 }
+
+// clang-format on
 
 namespace {
 
@@ -582,6 +544,86 @@ const bool kLimitsRegistered =
     storedValues::registerCells(QStringLiteral("F113308"), cellsF113308());
 
 }  // namespace
+
+const cells::Cell& cellOf(const cells::Table& table, const char* name) {
+    const cells::Cell* cell = cells::cellNamed(table, name);
+    if (!cell) qFatal("The form has no cell %s", name);
+    return *cell;
+}
+
+const cells::Cell& cellOf(const cells::Table& table, QStringView name) {
+    const cells::Cell* cell = cells::cellNamed(table, name);
+    if (!cell) qFatal("The form has no cell %s", qPrintable(name.toString()));
+    return *cell;
+}
+
+std::vector<ReportItem> reportItems(const cells::Table& older, const std::vector<Division>& divisions) {
+    std::vector<ReportItem> out;
+    out.reserve(older.size());
+    for (const cells::Cell& cell : older) out.push_back({dividedCells(divisions, cell.name)});
+    return out;
+}
+
+std::vector<slips::NormCell> normCells(const cells::Table& table) {
+    std::vector<slips::NormCell> out;
+    for (const cells::Cell& cell : table)
+        if (cell.norm != Norm::None) out.push_back({cell.name, cell.norm});
+    return out;
+}
+
+std::vector<slips::NormCell> normCellsByRule(const cells::Table& table) {
+    std::vector<slips::NormCell> out;
+    for (const Norm rule : {Norm::Gross, Norm::Net, Norm::Rate, Norm::Tax, Norm::Code})
+        for (const cells::Cell& cell : table)
+            if (cell.norm == rule) out.push_back({cell.name, cell.norm});
+    return out;
+}
+
+std::vector<const char*> grossCells(const cells::Table& table) {
+    std::vector<const char*> out;
+    for (const cells::Cell& cell : table)
+        if (cell.norm == Norm::Gross) out.push_back(cell.name);
+    return out;
+}
+
+std::vector<Line> linesOf(const cells::Table& table) {
+    std::vector<Line> out;
+    bool open = false;
+    for (const cells::Cell& cell : table) {
+        if (cell.norm == Norm::Gross) {
+            out.push_back({cell.name, nullptr, nullptr, nullptr});
+            open = true;
+        }
+        if (!open) continue;
+        if (cell.norm == Norm::Net) out.back().net = cell.name;
+        if (cell.norm == Norm::Rate) out.back().rate = cell.name;
+        if (cell.norm == Norm::Tax) {
+            out.back().tax = cell.name;
+            open = false;
+        }
+    }
+    return out;
+}
+
+std::vector<CodedLine> codedLinesOf(const cells::Table& table) {
+    std::vector<CodedLine> out;
+    const std::vector<Line> lines = linesOf(table);
+    const char* code = nullptr;
+    for (const cells::Cell& cell : table) {
+        if (cell.norm == Norm::Code) code = cell.name;
+        if (cell.norm != Norm::Gross || !code) continue;
+        for (const Line& l : lines)
+            if (qstrcmp(l.gross, cell.name) == 0) out.push_back({code, l});
+        code = nullptr;
+    }
+    return out;
+}
+
+const char* codeCell(const cells::Table& table, int k) {
+    for (const cells::Cell& cell : table)
+        if (cell.norm == Norm::Code && k-- == 0) return cell.name;
+    return nullptr;
+}
 
 std::vector<const char*> cellsOfLines(const std::vector<Line>& lines) {
     std::vector<const char*> out;

@@ -1,51 +1,83 @@
 #pragma once
 // The cell tables of the PPh 23/26 forms (see CellTable.h). The PPh 23 slip
 // of the 2009 layout is its older layout changed: lines 6 and 7 divided
-// into 6a/6b and 7a to 7c, and the tariff boxes of the window moved behind
-// them.
+// into 6a/6b and 7a to 7c. A cell's `rule` says how its class's `set`
+// takes a value of it (Rule23 below); the cells of one form line share
+// their `line`.
 
 #include <QVariant>
 #include <array>
 #include <memory>
 #include <vector>
 
-#include "CD113205.h"
-#include "CF113306.h"
-#include "CF113306_2009.h"
-#include "CF113307.h"
-#include "CF113308.h"
-#include "CF113318.h"
-#include "CListJasaPs23.h"
 #include "CellTable.h"
 #include "DocumentStore.h"
 #include "Return2326.h"
-#include "cf113203.h"
-#include "cf113203_2009.h"
+#include "SlipRules.h"
+
+// How a class of the family takes a value of a cell (cells::Cell::rule).
+namespace Rule23 {
+enum : int {
+    Plain = 0,  // stored as given
+    // A gross or tariff of a line on the gross: the line's tax := (gross x
+    // tariff) x 0.01, unrounded.
+    Product,
+    // A gross, net share or tariff of a line on an estimated net income: the
+    // line's tax by the thirds rule (slips::netIncomeTax).
+    NetIncome,
+    // A gross, net share or tariff of a services line of the 2009 slip:
+    // ((gross x f) x tariff) x 0.01, f = 1 from tax year 2009, else the net
+    // share x 0.01; the second rule works f out before the value is stored.
+    Service,
+    ServiceFactorFirst,
+    // A tax typed over the computed one, as a number.
+    Tax,
+    // The payee's NPWP, kept for the no-NPWP rule of the computing cells.
+    Payee,
+    // A gross, net share or tariff of the PPh 26 slip: the line's tax from
+    // its operands, a Null operand refused.
+    Operand,
+    // The final slip's interest or tariff: its tax recomputed.
+    Interest,
+    // A return's number cell: vb::CDbl of the value (the free line's tax
+    // follows its factors).
+    Number,
+    // The bond attachment: a whole amount; the nominal (whole) and the
+    // yearly rate (as a number), each giving the interest k2; the price
+    // paid or the price at maturity (whole), each giving the discount j2.
+    Whole,
+    Nominal,
+    YearlyRate,
+    Price,
+};
+}  // namespace Rule23
 
 namespace Family2326 {
 
-template <class Slip>
-using SlipCells = std::vector<cells::BoundCell<Slip, const QVariant&>>;
-
-const SlipCells<CF113306>& cellsF113306();
-const SlipCells<CF113306_2009>& cellsF113306_2009();
-const SlipCells<CF113308>& cellsF113308();
+const cells::Table& cellsF113306();
+const cells::Table& cellsF113306_2009();
+const cells::Table& cellsF113308();
 // The final PPh 23 slip and the bond-interest attachment, alike in both
 // layouts.
-const SlipCells<CF113307>& cellsF113307();
-const std::vector<cells::BoundCell<CF113318, const QVariant&>>& cellsF113318();
+const cells::Table& cellsF113307();
+const cells::Table& cellsF113318();
 // The slip list's header: the agent, the period and the four totals the
 // list keeps, a line of gross and tax for each chapter.
-const std::vector<cells::BoundCell<CD113205, const QVariant&>>& cellsD113205();
+const cells::Table& cellsD113205();
 // A line of the slip list, alike in its two chapters.
-const std::vector<cells::BoundCell<CD113205, const QVariant&>>& cellsD113205Line();
+const cells::Table& cellsD113205Line();
 // The services list of a period (frmListJasa): the agent and the period,
 // the two totals (a line of gross and tax), then the 37 slots, each a
 // service code and its gross and tax.
-const std::vector<cells::BoundCell<CListJasaPs23, const QVariant&>>& cellsListJasa();
+const cells::Table& cellsListJasa();
 // The return in both layouts.
-const std::vector<cells::BoundCell<cf113203, const QVariant&>>& cellsF113203();
-const std::vector<cells::BoundCell<cf113203_2009, const QVariant&>>& cellsF113203_2009();
+const cells::Table& cellsF113203();
+const cells::Table& cellsF113203_2009();
+
+// The row of a cell that a class takes a value of (its `set`), by name
+// without regard to case. A name the table lacks is a fault of the caller.
+const cells::Cell& cellOf(const cells::Table& table, const char* name);
+const cells::Cell& cellOf(const cells::Table& table, QStringView name);
 
 // How the 2009 layout divides a cell of its older one: the 2009 cells whose
 // sum the older cell is. A divided tariff or net share is its first line's.
@@ -63,48 +95,18 @@ const std::vector<Division>& divisionsF113203_2009();
 
 // The items of a reporting text: the older layout's cells in their order,
 // each the sum of the cells a later layout divides it into.
-template <class Older>
-std::vector<ReportItem> reportItems(const std::vector<cells::BoundCell<Older, const QVariant&>>& older,
-                                    const std::vector<Division>& divisions) {
-    std::vector<ReportItem> out;
-    out.reserve(older.size());
-    for (const auto& cell : older) out.push_back({dividedCells(divisions, cell.name)});
-    return out;
-}
+std::vector<ReportItem> reportItems(const cells::Table& older, const std::vector<Division>& divisions);
 // The 2009 return's reporting text: the older return's 101 items.
 const std::vector<ReportItem>& reportF113203_2009();
 
-using cells::cellAt;
-using cells::setterOf;
-
 // What a slip's normalisation reads of its table: the normalised cells in
 // form order and the gross cells its slip-list line adds up.
-template <class Slip>
-std::vector<slips::NormCell> normCells(const SlipCells<Slip>& table) {
-    std::vector<slips::NormCell> out;
-    for (const auto& cell : table)
-        if (cell.norm != cells::Norm::None) out.push_back({cell.name, cell.norm});
-    return out;
-}
+std::vector<slips::NormCell> normCells(const cells::Table& table);
 // The PPh 26 slip's order: every gross first, then the net shares, the
 // tariffs and last the taxes, each in form order. A cell that fails stops
 // the normalisation, so the order decides which cells it already changed.
-template <class Slip>
-std::vector<slips::NormCell> normCellsByRule(const SlipCells<Slip>& table) {
-    std::vector<slips::NormCell> out;
-    for (const cells::Norm rule :
-         {cells::Norm::Gross, cells::Norm::Net, cells::Norm::Rate, cells::Norm::Tax, cells::Norm::Code})
-        for (const auto& cell : table)
-            if (cell.norm == rule) out.push_back({cell.name, cell.norm});
-    return out;
-}
-template <class Slip>
-std::vector<const char*> grossCells(const SlipCells<Slip>& table) {
-    std::vector<const char*> out;
-    for (const auto& cell : table)
-        if (cell.norm == cells::Norm::Gross) out.push_back(cell.name);
-    return out;
-}
+std::vector<slips::NormCell> normCellsByRule(const cells::Table& table);
+std::vector<const char*> grossCells(const cells::Table& table);
 // A line of a form: its gross, net share (null on a line on the gross),
 // tariff and tax cells.
 struct Line {
@@ -116,25 +118,7 @@ struct Line {
 // The lines of a table in form order, each a gross cell and the net share,
 // tariff and tax after it up to its tax. A normalised cell outside a line
 // (the 2009 return's no-NPWP taxes) belongs to none.
-template <class Form, class Value>
-std::vector<Line> linesOf(const std::vector<cells::BoundCell<Form, Value>>& table) {
-    std::vector<Line> out;
-    bool open = false;
-    for (const auto& cell : table) {
-        if (cell.norm == cells::Norm::Gross) {
-            out.push_back({cell.name, nullptr, nullptr, nullptr});
-            open = true;
-        }
-        if (!open) continue;
-        if (cell.norm == cells::Norm::Net) out.back().net = cell.name;
-        if (cell.norm == cells::Norm::Rate) out.back().rate = cell.name;
-        if (cell.norm == cells::Norm::Tax) {
-            out.back().tax = cell.name;
-            open = false;
-        }
-    }
-    return out;
-}
+std::vector<Line> linesOf(const cells::Table& table);
 
 // The cells of lines one after another, four to a line: its gross, net
 // share (null on a line on the gross), tariff and tax.
@@ -153,27 +137,9 @@ struct CodedLine {
     const char* code;
     Line line;
 };
-template <class Form, class Value>
-std::vector<CodedLine> codedLinesOf(const std::vector<cells::BoundCell<Form, Value>>& table) {
-    std::vector<CodedLine> out;
-    const std::vector<Line> lines = linesOf(table);
-    const char* code = nullptr;
-    for (const auto& cell : table) {
-        if (cell.norm == cells::Norm::Code) code = cell.name;
-        if (cell.norm != cells::Norm::Gross || !code) continue;
-        for (const Line& l : lines)
-            if (qstrcmp(l.gross, cell.name) == 0) out.push_back({code, l});
-        code = nullptr;
-    }
-    return out;
-}
+std::vector<CodedLine> codedLinesOf(const cells::Table& table);
 
 // The cell of a kind: the services code cells of lines 8a to 8c in order.
-template <class Slip>
-const char* codeCell(const SlipCells<Slip>& table, int k) {
-    for (const auto& cell : table)
-        if (cell.norm == cells::Norm::Code && k-- == 0) return cell.name;
-    return nullptr;
-}
+const char* codeCell(const cells::Table& table, int k);
 
 }  // namespace Family2326

@@ -10,6 +10,8 @@
 #include "Cells2326.h"
 #include "Family2326.h"
 #include "ReturnClasses.h"
+#include "cf113203.h"
+#include "cf113203_2009.h"
 
 // The cell table of a face's layout.
 template <class Face>
@@ -21,8 +23,9 @@ const auto& layoutCells2326() {
 }
 
 template <class Face>
-class ReturnEntry2326 final : public MarkedReturnClass<&layoutCells2326<Face>> {
+class ReturnEntry2326 final : public ReturnClass {
   public:
+    const cells::Table* cellTable() const override { return &layoutCells2326<Face>(); }
     QString formCode() const override { return Family2326::returnForm(); }
     QString taxKind() const override { return Family2326::taxKind(); }
     bool createReturn(const QString& npwp, int month, int year, int correction, const QString& name,

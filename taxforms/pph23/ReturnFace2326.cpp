@@ -1,6 +1,16 @@
 #include "ReturnFace2326.h"
 
-ReturnFace2326::ReturnFace2326(const Layout2326& layout) : core_(layout) {}
+#include "Cells2326.h"
+
+ReturnFace2326::ReturnFace2326(const Layout2326& layout, const cells::Table& table)
+    : core_(layout), table_(table) {}
+
+void ReturnFace2326::set(QStringView name, const QVariant& v) {
+    if (Family2326::cellOf(table_, name).rule == Rule23::Number)
+        core_.setNumber(name, v);
+    else
+        core_.setValue(name, v);
+}
 
 ReturnFace2326::~ReturnFace2326() = default;
 

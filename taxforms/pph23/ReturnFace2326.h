@@ -34,6 +34,7 @@
 #include <QVariant>
 #include <optional>
 
+#include "CellTable.h"
 #include "ImportRow23.h"
 #include "Return2326.h"
 
@@ -112,117 +113,122 @@ class ReturnFace2326 {
     // JMLB26 and JMLB16. `nrec` is not used.
     bool pHitPjk3203(int nrec = 1);
 
+    // Takes a value of a cell of the layout's table by the cell's rule: a
+    // number cell (Rule23::Number) as a number, any other as given. A cell
+    // the table lacks is a fault of the caller.
+    void set(QStringView cell, const QVariant& v);
+
     // ---- Dates.
-    void aTGL_SETOR(const QVariant& v) { core_.setValue(u"TGL_SETOR", v); }
+    void aTGL_SETOR(const QVariant& v) { set(u"TGL_SETOR", v); }
     QVariant aTGL_SETOR() const { return core_.value(u"TGL_SETOR"); }
-    void aTGL_LAPOR(const QVariant& v) { core_.setValue(u"TGL_LAPOR", v); }
+    void aTGL_LAPOR(const QVariant& v) { set(u"TGL_LAPOR", v); }
     QVariant aTGL_LAPOR() const { return core_.value(u"TGL_LAPOR"); }
 
     // ---- The free line.
-    void aB1101(const QVariant& v) { core_.setValue(u"B1101", v); }
-    void aB1102(const QVariant& v) { core_.setValue(u"B1102", v); }
-    void aB1103(const QVariant& v) { core_.setNumber(u"B1103", v); }
-    void aB1104(const QVariant& v) { core_.setNumber(u"B1104", v); }
-    void aB1105(const QVariant& v) { core_.setNumber(u"B1105", v); }
-    void aB1106(const QVariant& v) { core_.setNumber(u"B1106", v); }
+    void aB1101(const QVariant& v) { set(u"B1101", v); }
+    void aB1102(const QVariant& v) { set(u"B1102", v); }
+    void aB1103(const QVariant& v) { set(u"B1103", v); }
+    void aB1104(const QVariant& v) { set(u"B1104", v); }
+    void aB1105(const QVariant& v) { set(u"B1105", v); }
+    void aB1106(const QVariant& v) { set(u"B1106", v); }
 
     // ---- Attachment ticks and counts (the count C1 and the agent's NPWP
     // are each face's own).
-    void aCHKC1(const QVariant& v) { core_.setValue(u"CHKC1", v); }
+    void aCHKC1(const QVariant& v) { set(u"CHKC1", v); }
     QVariant aCHKC1() const { return core_.value(u"CHKC1"); }
-    void aCHKC2(const QVariant& v) { core_.setValue(u"CHKC2", v); }
+    void aCHKC2(const QVariant& v) { set(u"CHKC2", v); }
     QVariant aCHKC2() const { return core_.value(u"CHKC2"); }
-    void aCHKC3(const QVariant& v) { core_.setValue(u"CHKC3", v); }
+    void aCHKC3(const QVariant& v) { set(u"CHKC3", v); }
     QVariant aCHKC3() const { return core_.value(u"CHKC3"); }
-    void aCHKC4(const QVariant& v) { core_.setValue(u"CHKC4", v); }
+    void aCHKC4(const QVariant& v) { set(u"CHKC4", v); }
     QVariant aCHKC4() const { return core_.value(u"CHKC4"); }
-    void aCHKC5(const QVariant& v) { core_.setValue(u"CHKC5", v); }
+    void aCHKC5(const QVariant& v) { set(u"CHKC5", v); }
     QVariant aCHKC5() const { return core_.value(u"CHKC5"); }
-    void aCHKC6(const QVariant& v) { core_.setValue(u"CHKC6", v); }
+    void aCHKC6(const QVariant& v) { set(u"CHKC6", v); }
     QVariant aCHKC6() const { return core_.value(u"CHKC6"); }
-    void aC4(const QVariant& v) { core_.setValue(u"C4", v); }
+    void aC4(const QVariant& v) { set(u"C4", v); }
     QVariant aC4() const { return core_.value(u"C4"); }
-    void aC5(const QVariant& v) { core_.setValue(u"C5", v); }
+    void aC5(const QVariant& v) { set(u"C5", v); }
     QVariant aC5() const { return core_.value(u"C5"); }
 
     // ---- Pasal 23 lines 1 to 6: gross and tax.
-    void aB113(const QVariant& v) { core_.setNumber(u"B113", v); }
-    void aB116(const QVariant& v) { core_.setNumber(u"B116", v); }
-    void aB123(const QVariant& v) { core_.setNumber(u"B123", v); }
-    void aB126(const QVariant& v) { core_.setNumber(u"B126", v); }
-    void aB133(const QVariant& v) { core_.setNumber(u"B133", v); }
-    void aB136(const QVariant& v) { core_.setNumber(u"B136", v); }
-    void aB143(const QVariant& v) { core_.setNumber(u"B143", v); }
-    void aB146(const QVariant& v) { core_.setNumber(u"B146", v); }
-    void aB153(const QVariant& v) { core_.setNumber(u"B153", v); }
-    void aB156(const QVariant& v) { core_.setNumber(u"B156", v); }
-    void aB163(const QVariant& v) { core_.setNumber(u"B163", v); }
-    void aB166(const QVariant& v) { core_.setNumber(u"B166", v); }
+    void aB113(const QVariant& v) { set(u"B113", v); }
+    void aB116(const QVariant& v) { set(u"B116", v); }
+    void aB123(const QVariant& v) { set(u"B123", v); }
+    void aB126(const QVariant& v) { set(u"B126", v); }
+    void aB133(const QVariant& v) { set(u"B133", v); }
+    void aB136(const QVariant& v) { set(u"B136", v); }
+    void aB143(const QVariant& v) { set(u"B143", v); }
+    void aB146(const QVariant& v) { set(u"B146", v); }
+    void aB153(const QVariant& v) { set(u"B153", v); }
+    void aB156(const QVariant& v) { set(u"B156", v); }
+    void aB163(const QVariant& v) { set(u"B163", v); }
+    void aB166(const QVariant& v) { set(u"B166", v); }
 
     // ---- Pasal 23, the three other-service lines.
     QVariant aB19A1() const { return core_.value(u"B19A1"); }
-    void aB19A1(const QVariant& v) { core_.setValue(u"B19A1", v); }
-    void aB19A2(const QVariant& v) { core_.setValue(u"B19A2", v); }
-    void aB19A3(const QVariant& v) { core_.setNumber(u"B19A3", v); }
-    void aB19A4(const QVariant& v) { core_.setNumber(u"B19A4", v); }
-    void aB19A6(const QVariant& v) { core_.setNumber(u"B19A6", v); }
+    void aB19A1(const QVariant& v) { set(u"B19A1", v); }
+    void aB19A2(const QVariant& v) { set(u"B19A2", v); }
+    void aB19A3(const QVariant& v) { set(u"B19A3", v); }
+    void aB19A4(const QVariant& v) { set(u"B19A4", v); }
+    void aB19A6(const QVariant& v) { set(u"B19A6", v); }
     QVariant aB19B1() const { return core_.value(u"B19B1"); }
-    void aB19B1(const QVariant& v) { core_.setValue(u"B19B1", v); }
-    void aB19b2(const QVariant& v) { core_.setValue(u"B19B2", v); }
-    void aB19b3(const QVariant& v) { core_.setNumber(u"B19B3", v); }
-    void aB19b4(const QVariant& v) { core_.setNumber(u"B19B4", v); }
-    void aB19B6(const QVariant& v) { core_.setNumber(u"B19B6", v); }
+    void aB19B1(const QVariant& v) { set(u"B19B1", v); }
+    void aB19b2(const QVariant& v) { set(u"B19B2", v); }
+    void aB19b3(const QVariant& v) { set(u"B19B3", v); }
+    void aB19b4(const QVariant& v) { set(u"B19B4", v); }
+    void aB19B6(const QVariant& v) { set(u"B19B6", v); }
     QVariant aB19C1() const { return core_.value(u"B19C1"); }
-    void aB19C1(const QVariant& v) { core_.setValue(u"B19C1", v); }
-    void aB19c2(const QVariant& v) { core_.setValue(u"B19C2", v); }
-    void aB19c3(const QVariant& v) { core_.setNumber(u"B19C3", v); }
-    void aB19c4(const QVariant& v) { core_.setNumber(u"B19C4", v); }
-    void aB19C6(const QVariant& v) { core_.setNumber(u"B19C6", v); }
+    void aB19C1(const QVariant& v) { set(u"B19C1", v); }
+    void aB19c2(const QVariant& v) { set(u"B19C2", v); }
+    void aB19c3(const QVariant& v) { set(u"B19C3", v); }
+    void aB19c4(const QVariant& v) { set(u"B19C4", v); }
+    void aB19C6(const QVariant& v) { set(u"B19C6", v); }
 
     // ---- Pasal 26 lines 1 to 10.
-    void aB213(const QVariant& v) { core_.setNumber(u"B213", v); }
-    void aB215(const QVariant& v) { core_.setNumber(u"B215", v); }
-    void aB216(const QVariant& v) { core_.setNumber(u"B216", v); }
-    void aB223(const QVariant& v) { core_.setNumber(u"B223", v); }
-    void aB225(const QVariant& v) { core_.setNumber(u"B225", v); }
-    void aB226(const QVariant& v) { core_.setNumber(u"B226", v); }
-    void aB233(const QVariant& v) { core_.setNumber(u"B233", v); }
-    void aB235(const QVariant& v) { core_.setNumber(u"B235", v); }
-    void aB236(const QVariant& v) { core_.setNumber(u"B236", v); }
-    void aB243(const QVariant& v) { core_.setNumber(u"B243", v); }
-    void aB245(const QVariant& v) { core_.setNumber(u"B245", v); }
-    void aB246(const QVariant& v) { core_.setNumber(u"B246", v); }
-    void aB253(const QVariant& v) { core_.setNumber(u"B253", v); }
-    void aB255(const QVariant& v) { core_.setNumber(u"B255", v); }
-    void aB256(const QVariant& v) { core_.setNumber(u"B256", v); }
-    void aB263(const QVariant& v) { core_.setNumber(u"B263", v); }
-    void aB265(const QVariant& v) { core_.setNumber(u"B265", v); }
-    void aB266(const QVariant& v) { core_.setNumber(u"B266", v); }
-    void aB273(const QVariant& v) { core_.setNumber(u"B273", v); }
-    void aB275(const QVariant& v) { core_.setNumber(u"B275", v); }
-    void aB276(const QVariant& v) { core_.setNumber(u"B276", v); }
-    void aB283(const QVariant& v) { core_.setNumber(u"B283", v); }
-    void aB284(const QVariant& v) { core_.setNumber(u"B284", v); }
-    void aB285(const QVariant& v) { core_.setNumber(u"B285", v); }
-    void aB286(const QVariant& v) { core_.setNumber(u"B286", v); }
-    void aB293(const QVariant& v) { core_.setNumber(u"B293", v); }
-    void aB294(const QVariant& v) { core_.setNumber(u"B294", v); }
-    void aB295(const QVariant& v) { core_.setNumber(u"B295", v); }
-    void aB296(const QVariant& v) { core_.setNumber(u"B296", v); }
-    void aB2103(const QVariant& v) { core_.setNumber(u"B2103", v); }
-    void aB2105(const QVariant& v) { core_.setNumber(u"B2105", v); }
-    void aB2106(const QVariant& v) { core_.setNumber(u"B2106", v); }
+    void aB213(const QVariant& v) { set(u"B213", v); }
+    void aB215(const QVariant& v) { set(u"B215", v); }
+    void aB216(const QVariant& v) { set(u"B216", v); }
+    void aB223(const QVariant& v) { set(u"B223", v); }
+    void aB225(const QVariant& v) { set(u"B225", v); }
+    void aB226(const QVariant& v) { set(u"B226", v); }
+    void aB233(const QVariant& v) { set(u"B233", v); }
+    void aB235(const QVariant& v) { set(u"B235", v); }
+    void aB236(const QVariant& v) { set(u"B236", v); }
+    void aB243(const QVariant& v) { set(u"B243", v); }
+    void aB245(const QVariant& v) { set(u"B245", v); }
+    void aB246(const QVariant& v) { set(u"B246", v); }
+    void aB253(const QVariant& v) { set(u"B253", v); }
+    void aB255(const QVariant& v) { set(u"B255", v); }
+    void aB256(const QVariant& v) { set(u"B256", v); }
+    void aB263(const QVariant& v) { set(u"B263", v); }
+    void aB265(const QVariant& v) { set(u"B265", v); }
+    void aB266(const QVariant& v) { set(u"B266", v); }
+    void aB273(const QVariant& v) { set(u"B273", v); }
+    void aB275(const QVariant& v) { set(u"B275", v); }
+    void aB276(const QVariant& v) { set(u"B276", v); }
+    void aB283(const QVariant& v) { set(u"B283", v); }
+    void aB284(const QVariant& v) { set(u"B284", v); }
+    void aB285(const QVariant& v) { set(u"B285", v); }
+    void aB286(const QVariant& v) { set(u"B286", v); }
+    void aB293(const QVariant& v) { set(u"B293", v); }
+    void aB294(const QVariant& v) { set(u"B294", v); }
+    void aB295(const QVariant& v) { set(u"B295", v); }
+    void aB296(const QVariant& v) { set(u"B296", v); }
+    void aB2103(const QVariant& v) { set(u"B2103", v); }
+    void aB2105(const QVariant& v) { set(u"B2105", v); }
+    void aB2106(const QVariant& v) { set(u"B2106", v); }
 
     // ---- Pasal 23 tariffs of lines 1 to 6 and the other services.
-    void aB115(const QVariant& v) { core_.setNumber(u"B115", v); }
-    void aB125(const QVariant& v) { core_.setNumber(u"B125", v); }
-    void aB135(const QVariant& v) { core_.setNumber(u"B135", v); }
-    void aB145(const QVariant& v) { core_.setNumber(u"B145", v); }
-    void aB155(const QVariant& v) { core_.setNumber(u"B155", v); }
-    void aB165(const QVariant& v) { core_.setNumber(u"B165", v); }
-    void aB19A5(const QVariant& v) { core_.setNumber(u"B19A5", v); }
-    void aB19b5(const QVariant& v) { core_.setNumber(u"B19B5", v); }
-    void aB19c5(const QVariant& v) { core_.setNumber(u"B19C5", v); }
+    void aB115(const QVariant& v) { set(u"B115", v); }
+    void aB125(const QVariant& v) { set(u"B125", v); }
+    void aB135(const QVariant& v) { set(u"B135", v); }
+    void aB145(const QVariant& v) { set(u"B145", v); }
+    void aB155(const QVariant& v) { set(u"B155", v); }
+    void aB165(const QVariant& v) { set(u"B165", v); }
+    void aB19A5(const QVariant& v) { set(u"B19A5", v); }
+    void aB19b5(const QVariant& v) { set(u"B19B5", v); }
+    void aB19c5(const QVariant& v) { set(u"B19C5", v); }
 
     // ---- Tariffs, latest correction, copy, counts.
 
@@ -299,7 +305,7 @@ class ReturnFace2326 {
                             int iMsPjk, int iThPjk, int iCorrSeq);
 
   protected:
-    explicit ReturnFace2326(const Layout2326& layout);
+    ReturnFace2326(const Layout2326& layout, const cells::Table& table);
     ~ReturnFace2326();
 
     // The period's services list under the NPWP given (ImportRow23); the
@@ -313,5 +319,6 @@ class ReturnFace2326 {
     Return2326 core_;
 
   private:
+    const cells::Table& table_;
     ImportRow23::HeldList* heldList_ = nullptr;
 };

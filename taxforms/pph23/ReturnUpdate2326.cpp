@@ -49,9 +49,7 @@ struct ServiceLines {
     std::vector<Family2326::CodedLine> ret;
     const char* item;
 };
-template <class Slip, class Return>
-ServiceLines serviceLines(const Family2326::SlipCells<Slip>& slip,
-                          const std::vector<cells::BoundCell<Return, const QVariant&>>& ret) {
+ServiceLines serviceLines(const cells::Table& slip, const cells::Table& ret) {
     ServiceLines out{Family2326::codedLinesOf(slip), Family2326::codedLinesOf(ret), nullptr};
     if (out.slip.empty() || !out.slip.front().line.rate) return out;
     if (const auto* rate = cells::cellNamed(slip, out.slip.front().line.rate)) out.item = rate->rateItem;
@@ -430,9 +428,7 @@ struct Run {
 
 namespace {
 
-template <class Slip, class Return>
-std::vector<LineMember> movedLines(const Family2326::SlipCells<Slip>& slip,
-                                   const std::vector<cells::BoundCell<Return, const QVariant&>>& ret, bool pmk) {
+std::vector<LineMember> movedLines(const cells::Table& slip, const cells::Table& ret, bool pmk) {
     const std::vector<Family2326::Line> returnLines = Family2326::linesOf(ret);
     std::vector<LineMember> out;
     // The names come from the table itself: each is found.

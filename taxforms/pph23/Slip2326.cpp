@@ -4,6 +4,7 @@
 
 #include "CD113205.h"
 #include "CF113318.h"
+#include "Cells2326.h"
 #include "Family2326.h"
 #include "RateSettings.h"
 #include "ServicesList.h"
@@ -116,6 +117,44 @@ void Slip2326::setComputed(const char* own, const QVariant& v, const char* tax,
 void Slip2326::setPlain(const char* own, const char* gross, const char* tariff, const char* tax,
                         const QVariant& v) {
     setComputed(own, v, tax, [=, this] { return number(gross) * number(tariff) * 0.01; });
+}
+
+void Slip2326::setNetIncome(const char* own, const char* gross, const char* share, const char* tariff,
+                            const char* tax, const QVariant& v) {
+    setComputed(own, v, tax,
+                [=, this] { return slips::netIncomeTax(number(gross), number(share), number(tariff)); });
+}
+
+const char* Slip2326::lineCellOf(const cells::Cell& cell, cells::Norm norm) const {
+    const cells::Cell* c = cells::lineCell(*layout().table, cell.line, norm);
+    return c ? c->name : nullptr;
+}
+
+void Slip2326::set(const char* name, const QVariant& v) {
+    const cells::Cell& cell = Family2326::cellOf(*layout().table, name);
+    using cells::Norm;
+    switch (cell.rule) {
+        case Rule23::Plain:
+            setCell(cell.field(), v);
+            return;
+        case Rule23::Product:
+            setPlain(cell.name, lineCellOf(cell, Norm::Gross), lineCellOf(cell, Norm::Rate),
+                     lineCellOf(cell, Norm::Tax), v);
+            return;
+        case Rule23::NetIncome:
+            setNetIncome(cell.name, lineCellOf(cell, Norm::Gross), lineCellOf(cell, Norm::Net),
+                         lineCellOf(cell, Norm::Rate), lineCellOf(cell, Norm::Tax), v);
+            return;
+        case Rule23::Tax:
+            setTax(cell.name, v);
+            return;
+        default:
+            setByRule(cell, v);
+    }
+}
+
+void Slip2326::setByRule(const cells::Cell& cell, const QVariant&) {
+    qFatal("The slip has no rule %d for the cell %s", cell.rule, cell.name);
 }
 
 void Slip2326::setTax(const char* tax, const QVariant& v) {

@@ -12,7 +12,7 @@
 //                pAssignStatus(true, false, false), pAssignOldValues, pHitPjk
 //   stored slip: pGet..., pAssignStatus(false, true, false),
 //                pAssignOldValues, pHitPjk
-//   each edit:   the cell's setter, then pHitPjk
+//   each edit:   set(cell, value) or the cell's member, then pHitPjk
 //   save:        pUpdate inside the window's ActionScope
 //   discard:     pDelete with the provisional number
 //
@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "CellTable.h"
 #include "ServicesList.h"
 #include "SlipDocument.h"
 #include "SlipRules.h"
@@ -73,44 +74,66 @@ class Slip2326 : public SlipDocument {
                  int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk, const QString& sUserName = {},
                  const QString& sNmWP = {}, const QString& sAlamat = {}, const QVariant& dTgl_Setor = {});
 
+    // Takes a value of a cell of the layout's table by the cell's rule
+    // (Rule23, Cells2326.h): stored as given, its line's tax recomputed, or
+    // a tax typed over the computed one. A cell the table lacks is a fault
+    // of the caller.
+    void set(const char* cell, const QVariant& v);
+
     // ---- Header cells: stored as given (the record refuses a text longer
     // than its field). A failure shows and changes nothing.
     QVariant aTGL_POTONG() const { return variantCell(u"TGL_POTONG"); }
-    void aTGL_POTONG(const QVariant& v) { setCell(u"TGL_POTONG", v); }
-    void aNoBukti(const QVariant& v) { setCell(u"NOBUKTI", v); }
-    void aNMWPLT(const QVariant& v) { setCell(u"NMWPLT", v); }
-    void aALMLT(const QVariant& v) { setCell(u"ALMLT", v); }
-    void aINVOICE(const QVariant& v) { setCell(u"INVOICE", v); }
+    void aTGL_POTONG(const QVariant& v) { set("TGL_POTONG", v); }
+    void aNoBukti(const QVariant& v) { set("NOBUKTI", v); }
+    void aNMWPLT(const QVariant& v) { set("NMWPLT", v); }
+    void aALMLT(const QVariant& v) { set("ALMLT", v); }
+    void aINVOICE(const QVariant& v) { set("INVOICE", v); }
     QVariant aNPWP() const { return variantCell(u"NPWP"); }
 
     // ---- Lines 1 to 5: a gross or a tariff sets the line's tax to
     // (gross x tariff) x 0.01, unrounded; a tax is stored as typed.
-    void aA13(const QVariant& v) { setPlain("A13", "A13", "A15", "A16", v); }
-    void aA15(const QVariant& v) { setPlain("A15", "A13", "A15", "A16", v); }
-    void aA16(const QVariant& v) { setTax("A16", v); }
-    void aA23(const QVariant& v) { setPlain("A23", "A23", "A25", "A26", v); }
-    void aA25(const QVariant& v) { setPlain("A25", "A23", "A25", "A26", v); }
-    void aA26(const QVariant& v) { setTax("A26", v); }
-    void aA33(double v) { setPlain("A33", "A33", "A35", "A36", v); }
+    void aA13(const QVariant& v) { set("A13", v); }
+    void aA15(const QVariant& v) { set("A15", v); }
+    void aA16(const QVariant& v) { set("A16", v); }
+    void aA23(const QVariant& v) { set("A23", v); }
+    void aA25(const QVariant& v) { set("A25", v); }
+    void aA26(const QVariant& v) { set("A26", v); }
+    void aA33(double v) { set("A33", v); }
     double aA33() const { return doubleCell(u"A33"); }
-    void aA35(const QVariant& v) { setPlain("A35", "A33", "A35", "A36", v); }
-    void aA36(double v) { setTax("A36", v); }
+    void aA35(const QVariant& v) { set("A35", v); }
+    void aA36(double v) { set("A36", v); }
     double aA36() const { return doubleCell(u"A36"); }
-    void aA43(const QVariant& v) { setPlain("A43", "A43", "A45", "A46", v); }
-    void aA45(const QVariant& v) { setPlain("A45", "A43", "A45", "A46", v); }
-    void aA46(const QVariant& v) { setTax("A46", v); }
-    void aA53(const QVariant& v) { setPlain("A53", "A53", "A55", "A56", v); }
-    void aA55(const QVariant& v) { setPlain("A55", "A53", "A55", "A56", v); }
-    void aA56(const QVariant& v) { setTax("A56", v); }
+    void aA43(const QVariant& v) { set("A43", v); }
+    void aA45(const QVariant& v) { set("A45", v); }
+    void aA46(const QVariant& v) { set("A46", v); }
+    void aA53(const QVariant& v) { set("A53", v); }
+    void aA55(const QVariant& v) { set("A55", v); }
+    void aA56(const QVariant& v) { set("A56", v); }
 
     // ---- The service codes of lines 8a to 8c: "" for an empty cell; set
     // as given, nothing recomputed.
     QString aA8a2() const { return codeCell("A8a2"); }
-    void aA8a2(const QVariant& v) { setCell(u"A8a2", v); }
+    void aA8a2(const QVariant& v) { set("A8a2", v); }
     QString aA8b2() const { return codeCell("A8b2"); }
-    void aA8b2(const QVariant& v) { setCell(u"A8b2", v); }
+    void aA8b2(const QVariant& v) { set("A8b2", v); }
     QString aA8c2() const { return codeCell("A8c2"); }
-    void aA8c2(const QVariant& v) { setCell(u"A8c2", v); }
+    void aA8c2(const QVariant& v) { set("A8c2", v); }
+
+    // ---- Lines 8a to 8c: gross, net share, tariff and tax, each by its
+    // layout's rule (the thirds rule in the older layout, the services rule
+    // in the 2009 layout).
+    void aA8a3(const QVariant& v) { set("A8a3", v); }
+    void aA8a4(const QVariant& v) { set("A8a4", v); }
+    void aA8a5(const QVariant& v) { set("A8a5", v); }
+    void aA8a6(const QVariant& v) { set("A8a6", v); }
+    void aA8b3(const QVariant& v) { set("A8b3", v); }
+    void aA8b4(const QVariant& v) { set("A8b4", v); }
+    void aA8b5(const QVariant& v) { set("A8b5", v); }
+    void aA8b6(const QVariant& v) { set("A8b6", v); }
+    void aA8c3(const QVariant& v) { set("A8c3", v); }
+    void aA8c4(const QVariant& v) { set("A8c4", v); }
+    void aA8c5(const QVariant& v) { set("A8c5", v); }
+    void aA8c6(const QVariant& v) { set("A8c6", v); }
 
     // ---- The services list of the slip's period (the record's NPWP, month,
     // year and correction; the arguments are not read). Each answers after
@@ -158,6 +181,8 @@ class Slip2326 : public SlipDocument {
         // of the list line, in the order they are added.
         std::vector<slips::NormCell> cells;
         std::vector<const char*> gross;
+        // The layout's cell table, whose rules `set` applies.
+        const cells::Table* table = nullptr;
     };
     explicit Slip2326(const SlipForm& form);
     virtual const Layout& layout() const = 0;
@@ -169,8 +194,18 @@ class Slip2326 : public SlipDocument {
     // Loads the slip of the key into the record; false after the message.
     bool loadSlip(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti);
 
-    // A setter of lines 1 to 5: the value into `own`, then the line's tax.
+    // A cell of a line on the gross: the value into `own`, then the line's
+    // tax.
     void setPlain(const char* own, const char* gross, const char* tariff, const char* tax, const QVariant& v);
+    // A cell of a line on an estimated net income: the value into `own`,
+    // then the line's tax by the thirds rule.
+    void setNetIncome(const char* own, const char* gross, const char* share, const char* tariff,
+                      const char* tax, const QVariant& v);
+    // The cell of a cell's line kept by a rule of normalisation, or null.
+    const char* lineCellOf(const cells::Cell& cell, cells::Norm norm) const;
+    // The layout's own rules of `set`; a rule it does not know is a fault of
+    // its table.
+    virtual void setByRule(const cells::Cell& cell, const QVariant& v);
     // A computing setter: the value (converted) into `own`, then `tax` :=
     // compute(), then computed(tax). A value that does not convert stores
     // nothing; a computation that fails keeps the tax. `before`, when given,

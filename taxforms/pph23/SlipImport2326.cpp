@@ -64,13 +64,11 @@ Form bond23(QList<Item> items) {
 
 // The file's column of a cell, and those of the gross cells a slip's list
 // line adds up.
-template <class Slip>
-int columnOf(const Family2326::SlipCells<Slip>& table, const char* name, ColumnOf column) {
+int columnOf(const cells::Table& table, const char* name, ColumnOf column) {
     const int n = cells::cellNamed(table, name)->exportColumn;
     return column ? column(n) : n;
 }
-template <class Slip>
-QList<int> grossColumns(const Family2326::SlipCells<Slip>& table, ColumnOf column) {
+QList<int> grossColumns(const cells::Table& table, ColumnOf column) {
     QList<int> out;
     for (const char* name : Family2326::grossCells(table)) out << columnOf(table, name, column);
     return out;
@@ -78,8 +76,7 @@ QList<int> grossColumns(const Family2326::SlipCells<Slip>& table, ColumnOf colum
 
 // Each slip's items are its cells, read from their columns of the 2009 file
 // or, in the older file, from the columns that hold them there.
-template <class Slip306>
-QList<Form> forms23(const Family2326::SlipCells<Slip306>& cells306, const char* schema306, ColumnOf column) {
+QList<Form> forms23(const cells::Table& cells306, const char* schema306, ColumnOf column) {
     const auto& cells307 = Family2326::cellsF113307();
     const auto& cells308 = Family2326::cellsF113308();
     return {

@@ -33,8 +33,7 @@ struct Column {
 constexpr const char* kCell = nullptr;
 
 // The PPh 23 slip's cell of an export column in its layout's table.
-template <class Slip>
-const char* slipCell(const Family2326::SlipCells<Slip>& table, int column) {
+const char* slipCell(const cells::Table& table, int column) {
     for (const auto& cell : table)
         if (cell.exportColumn == column) return cell.name;
     return "";

@@ -1,5 +1,6 @@
 #include "cf113203.h"
 
+#include "Cells2326.h"
 #include "CodeSets.h"
 #include "Family2326.h"
 #include "ReturnEntry2326.h"
@@ -84,7 +85,7 @@ const Layout2326& cf113203::layout() {
     return kLayoutOlder;
 }
 
-cf113203::cf113203() : ReturnFace2326(kLayoutOlder) {}
+cf113203::cf113203() : ReturnFace2326(kLayoutOlder, Family2326::cellsF113203()) {}
 
 cf113203::~cf113203() = default;
 

@@ -35,20 +35,20 @@ class cf113203 : public ReturnFace2326 {
     static const Layout2326& layout();
 
     // ---- The count of payment slips and the agent's NPWP cell.
-    void aC1(const QVariant& v) { core_.setValue(u"c1", v); }
+    void aC1(const QVariant& v) { set(u"c1", v); }
     QVariant aC1() const { return core_.value(u"c1"); }
     QVariant aNPWP() const { return core_.value(u"npwp"); }
 
     // ---- Pasal 23 lines 7 and 8: gross, net, tariff and tax.
-    void aB173(const QVariant& v) { core_.setNumber(u"B173", v); }
-    void aB174(const QVariant& v) { core_.setNumber(u"B174", v); }
-    void aB175(const QVariant& v) { core_.setNumber(u"B175", v); }
-    void aB176(const QVariant& v) { core_.setNumber(u"B176", v); }
+    void aB173(const QVariant& v) { set(u"B173", v); }
+    void aB174(const QVariant& v) { set(u"B174", v); }
+    void aB175(const QVariant& v) { set(u"B175", v); }
+    void aB176(const QVariant& v) { set(u"B176", v); }
     double aB176() const { return core_.number(u"B176"); }
-    void aB183(const QVariant& v) { core_.setNumber(u"B183", v); }
-    void aB184(const QVariant& v) { core_.setNumber(u"B184", v); }
-    void aB185(const QVariant& v) { core_.setNumber(u"B185", v); }
-    void aB186(const QVariant& v) { core_.setNumber(u"B186", v); }
+    void aB183(const QVariant& v) { set(u"B183", v); }
+    void aB184(const QVariant& v) { set(u"B184", v); }
+    void aB185(const QVariant& v) { set(u"B185", v); }
+    void aB186(const QVariant& v) { set(u"B186", v); }
     double aB186() const { return core_.number(u"B186"); }
 
     // ---- The slip import's accumulation of one row of the exchange file

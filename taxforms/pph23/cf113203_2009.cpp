@@ -88,7 +88,7 @@ const Layout2326& cf113203_2009::layout() {
     return kLayout2009;
 }
 
-cf113203_2009::cf113203_2009() : ReturnFace2326(kLayout2009) {}
+cf113203_2009::cf113203_2009() : ReturnFace2326(kLayout2009, Family2326::cellsF113203_2009()) {}
 
 cf113203_2009::~cf113203_2009() = default;
 

@@ -34,34 +34,34 @@ class cf113203_2009 : public ReturnFace2326 {
                                                   int iThPjk, int iCorrSeq, const QString& sJnsPjk);
 
     // ---- The count of payment slips and the agent's NPWP cell.
-    void aC1(const QVariant& v) { core_.setValue(u"C1", v); }
+    void aC1(const QVariant& v) { set(u"C1", v); }
     QVariant aC1() const { return core_.value(u"C1"); }
     QVariant aNPWP() const { return core_.value(u"NPWP"); }
 
     // ---- Pasal 23 lines 7a and 7b (rent), 8a to 8c (services).
-    void aB173a(const QVariant& v) { core_.setNumber(u"B173a", v); }
-    void aB173b(const QVariant& v) { core_.setNumber(u"B173b", v); }
-    void aB174a(const QVariant& v) { core_.setNumber(u"B174a", v); }
-    void aB174b(const QVariant& v) { core_.setNumber(u"B174b", v); }
-    void aB175a(const QVariant& v) { core_.setNumber(u"B175a", v); }
-    void aB175b(const QVariant& v) { core_.setNumber(u"B175b", v); }
-    void aB176a(const QVariant& v) { core_.setNumber(u"B176a", v); }
-    void aB176b(const QVariant& v) { core_.setNumber(u"B176b", v); }
+    void aB173a(const QVariant& v) { set(u"B173a", v); }
+    void aB173b(const QVariant& v) { set(u"B173b", v); }
+    void aB174a(const QVariant& v) { set(u"B174a", v); }
+    void aB174b(const QVariant& v) { set(u"B174b", v); }
+    void aB175a(const QVariant& v) { set(u"B175a", v); }
+    void aB175b(const QVariant& v) { set(u"B175b", v); }
+    void aB176a(const QVariant& v) { set(u"B176a", v); }
+    void aB176b(const QVariant& v) { set(u"B176b", v); }
     double aB176a() const { return core_.number(u"B176a"); }
     double aB176b() const { return core_.number(u"B176b"); }
 
-    void aB183a(const QVariant& v) { core_.setNumber(u"B183a", v); }
-    void aB183b(const QVariant& v) { core_.setNumber(u"B183b", v); }
-    void aB183c(const QVariant& v) { core_.setNumber(u"B183c", v); }
-    void aB184a(const QVariant& v) { core_.setNumber(u"B184a", v); }
-    void aB184b(const QVariant& v) { core_.setNumber(u"B184b", v); }
-    void aB184c(const QVariant& v) { core_.setNumber(u"B184c", v); }
-    void aB185a(const QVariant& v) { core_.setNumber(u"B185a", v); }
-    void aB185b(const QVariant& v) { core_.setNumber(u"B185b", v); }
-    void aB185c(const QVariant& v) { core_.setNumber(u"B185c", v); }
-    void aB186a(const QVariant& v) { core_.setNumber(u"B186a", v); }
-    void aB186b(const QVariant& v) { core_.setNumber(u"B186b", v); }
-    void aB186c(const QVariant& v) { core_.setNumber(u"B186c", v); }
+    void aB183a(const QVariant& v) { set(u"B183a", v); }
+    void aB183b(const QVariant& v) { set(u"B183b", v); }
+    void aB183c(const QVariant& v) { set(u"B183c", v); }
+    void aB184a(const QVariant& v) { set(u"B184a", v); }
+    void aB184b(const QVariant& v) { set(u"B184b", v); }
+    void aB184c(const QVariant& v) { set(u"B184c", v); }
+    void aB185a(const QVariant& v) { set(u"B185a", v); }
+    void aB185b(const QVariant& v) { set(u"B185b", v); }
+    void aB185c(const QVariant& v) { set(u"B185c", v); }
+    void aB186a(const QVariant& v) { set(u"B186a", v); }
+    void aB186b(const QVariant& v) { set(u"B186b", v); }
+    void aB186c(const QVariant& v) { set(u"B186c", v); }
     double aB186a() const { return core_.number(u"B186a"); }
     double aB186b() const { return core_.number(u"B186b"); }
     double aB186c() const { return core_.number(u"B186c"); }

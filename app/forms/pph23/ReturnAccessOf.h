@@ -1,7 +1,7 @@
 #pragma once
 // A return class of the PPh 23/26 family as the return windows use it: both
-// layouts' classes have the same members, and each window gives its
-// return's cell table, whose setters take the values of the boxes.
+// layouts' classes have the same members, and each takes a box's value by
+// its cell's name.
 
 #include <vector>
 
@@ -13,9 +13,6 @@ namespace return2326 {
 template <typename R>
 class ReturnAccessOf : public ReturnAccess {
   public:
-    using Table = std::vector<cells::BoundCell<R, const QVariant&>>;
-    explicit ReturnAccessOf(const Table& table) : table_(table) {}
-
     bool load(const QString& npwp, const QString& form, int month, int year, int corr,
               const QString& number) override {
         return ret_.pGetF113203(npwp, form, QStringLiteral("01"), month, year, corr, number,
@@ -23,9 +20,7 @@ class ReturnAccessOf : public ReturnAccess {
     }
     mv::Recordset record() const override { return ret_.rs2326Form(); }
     void recompute() override { ret_.pHitPjk3203(1); }
-    void store(const QString& cell, const QVariant& v) override {
-        if (const auto set = Family2326::setterOf(table_, cell)) (ret_.*set)(v);
-    }
+    void store(const QString& cell, const QVariant& v) override { ret_.set(cell, v); }
     bool update() override { return ret_.pUpdate(); }
     QVariant value(const QString& cell) const override {
         const mv::Recordset rs = ret_.rs2326Form();
@@ -47,7 +42,6 @@ class ReturnAccessOf : public ReturnAccess {
 
   private:
     R ret_;
-    const Table& table_;
 };
 
 }  // namespace return2326

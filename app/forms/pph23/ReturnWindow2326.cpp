@@ -157,6 +157,29 @@ std::vector<return2326::Cell> return2326::rowCells(std::span<const Row> rows, Wa
     return out;
 }
 
+const forms::BoxCells& return2326::commonBoxes() {
+    // clang-format off
+    static const forms::BoxCells boxes{
+        {1, "NPWP"}, {2, "NMWP"}, {3, "ALM"}, {4, "MS_PAJAK"}, {5, "TH_PAJAK"}, {6, "KD_PEMBETULAN_KE"},
+        {7, "B113"}, {26, "B115"}, {8, "B116"}, {9, "B123"}, {31, "B125"}, {10, "B126"},
+        {11, "B133"}, {36, "B135"}, {12, "B136"}, {13, "B143"}, {41, "B145"}, {14, "B146"},
+        {15, "B153"}, {85, "B155"}, {16, "B156"}, {17, "B163"}, {86, "B165"}, {18, "B166"},
+        {91, "B19A2"}, {27, "B19A3"}, {28, "B19A4"}, {89, "B19A5"}, {29, "B19A6"},
+        {92, "B19B2"}, {30, "B19B3"}, {32, "B19B4"}, {0, "B19B5"}, {25, "B19B6"},
+        {93, "B19C2"}, {35, "B19C3"}, {37, "B19C4"}, {33, "B19C5"}, {34, "B19C6"},
+        {40, "B1101"}, {94, "B1102"}, {42, "B1103"}, {43, "B1104"}, {44, "B1105"}, {45, "B1106"},
+        {46, "JMLB16"},
+        {48, "B213"}, {49, "B215"}, {50, "B216"}, {51, "B223"}, {52, "B225"}, {53, "B226"},
+        {54, "B233"}, {55, "B235"}, {56, "B236"}, {57, "B243"}, {58, "B245"}, {59, "B246"},
+        {60, "B253"}, {61, "B255"}, {62, "B256"}, {63, "B263"}, {64, "B265"}, {65, "B266"},
+        {66, "B273"}, {67, "B275"}, {68, "B276"}, {69, "B283"}, {70, "B284"}, {71, "B285"}, {72, "B286"},
+        {73, "B293"}, {74, "B294"}, {75, "B295"}, {76, "B296"}, {77, "B2103"}, {78, "B2105"}, {79, "B2106"},
+        {80, "JMLB26"}, {82, "C1"}, {83, "C4"}, {84, "C5"},
+    };
+    // clang-format on
+    return boxes;
+}
+
 std::vector<return2326::Cell> return2326::headerCells(std::initializer_list<int> boxes) {
     std::vector<Cell> out;
     for (const int b : boxes) out.push_back({b, Group::Header, kNoNext});
@@ -298,7 +321,7 @@ QLineEdit* ReturnWindow2326::makeBox(int index, QWidget* parent) {
     QPalette p = box->palette();
     p.setColor(QPalette::Text, Qt::blue);
     box->setPalette(p);
-    if (const char* name = cell ? tables_.cellAt(cell->box) : nullptr) {
+    if (const char* name = cell ? tables_.boxes->cellAt(cell->box) : nullptr) {
         const QString field = QString::fromLatin1(name);
         if (field == u"NPWP") {
             format = mv::RecordBinding::Npwp;
@@ -671,7 +694,7 @@ void ReturnWindow2326::refreshWords() {
 bool ReturnWindow2326::check(const Cell& c) {
     if (!ret_) return true;
     QLineEdit* box = fld_.value(c.box);
-    const QString field = QString::fromLatin1(tables_.cellAt(c.box));
+    const QString field = QString::fromLatin1(tables_.boxes->cellAt(c.box));
     auto* amount = qobject_cast<mv::AmountBox*>(box);
     QVariant stored;
     switch (c.group) {

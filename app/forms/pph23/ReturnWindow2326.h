@@ -1,8 +1,8 @@
 #pragma once
 // What the two windows of the monthly PPh 23/26 return share: the window is
 // built from its layout's tables (rows, cells, tab order), and the same code
-// binds the boxes, walks the cells, checks and stores each value through the
-// return object's setter of its cell, names the other services, and runs the
+// binds the boxes, walks the cells, checks and hands each value to the
+// return object by its cell's name, names the other services, and runs the
 // lower part (ticks, dates, save, print) through the shared return footer.
 // A window gives its tables and its return class (ReturnAccess); the older
 // layout's differences are rows of its tables and a few answers, not code.
@@ -23,6 +23,7 @@
 #include <span>
 #include <vector>
 
+#include "forms/common/BoxCells.h"
 #include "mv/Database.h"
 
 class CGeneralClass;
@@ -133,10 +134,14 @@ struct Tables {
     FreeRow free;
     // The cells in the Tab order, after DTPicker3 and before Check1.
     std::span<const int> tabOrder;
-    // The cell a box shows in the return's cell table; null for a box bound
-    // to none.
-    const char* (*cellAt)(int box);
+    // The window's boxes and the cells of the return's table they show.
+    const forms::BoxCells* boxes;
 };
+
+// The boxes of the older layout's window and the cells they show, of the
+// cells both layouts have; each window adds its own lines 7 and 8 (the 2009
+// window also numbers some boxes anew).
+const forms::BoxCells& commonBoxes();
 
 // The stored returns' class, as the window uses it; one object per
 // activation (ReturnAccessOf in the window's unit).
@@ -190,6 +195,8 @@ class ReturnWindow2326 : public QWidget {
 
   public:
     return2326::ReturnAccess* returnObject() const { return ret_.get(); }
+    // The window's boxes and the cells of the return's table they show.
+    const forms::BoxCells& boxCells() const { return *tables_.boxes; }
 
   private:
     void build();

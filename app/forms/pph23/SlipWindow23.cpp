@@ -46,12 +46,12 @@ mv::AmountBox* amount(QLineEdit* box) {
 }  // namespace
 
 template <class Slip>
-SlipWindow23<Slip>::SlipWindow23(const SlipLayout23& layout, const Family2326::SlipCells<Slip>& cells,
-                                 QWidget* parent)
+SlipWindow23<Slip>::SlipWindow23(const SlipLayout23& layout, const cells::Table& cells, QWidget* parent)
     : Base(QString::fromLatin1(layout.formCode),
            QStringLiteral("BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23"), kHelpContext, layout.boxes, parent),
       layout_(layout),
-      cells_(cells) {
+      cells_(cells),
+      boxes_(boxCellsOf(layout.rows)) {
     build();
     walkRows();
 }
@@ -75,14 +75,11 @@ void SlipWindow23<Slip>::build() {
         h->setWordWrap(true);
         g->addWidget(h, 0, c);
     }
-    const auto field = [this](int box) {
-        const char* cell = cellAt(box);
-        return cell ? QString::fromLatin1(cell) : QString();
-    };
+    const auto field = [](const forms::BoxCell& b) { return QString::fromLatin1(b.cell); };
     int r = 1;
     for (const SlipRow23& row : layout_.rows) {
         g->addWidget(new QLabel(QString::fromLatin1(row.number), frame), r, 0, Qt::AlignTop | Qt::AlignRight);
-        if (row.gross < 0) {
+        if (row.gross.box < 0) {
             // The heading of the other services, which names their regulation.
             auto* caption = new QLabel(QString::fromLatin1(row.caption), frame);
             if (row.label) caption->setObjectName(QString::fromLatin1(row.label));
@@ -91,7 +88,7 @@ void SlipWindow23<Slip>::build() {
             ++r;
             continue;
         }
-        const bool attachmentRow = row.gross == layout_.attachmentGross;
+        const bool attachmentRow = row.gross.box == layout_.attachmentGross;
         QLabel* caption = nullptr;
         if (row.kind >= 0) {
             auto* cell = new QWidget(frame);
@@ -136,12 +133,12 @@ void SlipWindow23<Slip>::build() {
             line->addWidget(cmdLampiran_, 0, Qt::AlignRight);
             g->addLayout(line, r, 1);
         }
-        g->addWidget(this->amountBox(row.gross, field(row.gross), false, !attachmentRow), r, 2,
+        g->addWidget(this->amountBox(row.gross.box, field(row.gross), false, !attachmentRow), r, 2,
                      Qt::AlignBottom);
-        if (row.net >= 0)
-            g->addWidget(this->amountBox(row.net, field(row.net), true, true), r, 3, Qt::AlignBottom);
-        g->addWidget(this->amountBox(row.rate, field(row.rate), true, true), r, 4, Qt::AlignBottom);
-        g->addWidget(this->amountBox(row.tax, field(row.tax), false, true), r, 5, Qt::AlignBottom);
+        if (row.net.box >= 0)
+            g->addWidget(this->amountBox(row.net.box, field(row.net), true, true), r, 3, Qt::AlignBottom);
+        g->addWidget(this->amountBox(row.rate.box, field(row.rate), true, true), r, 4, Qt::AlignBottom);
+        g->addWidget(this->amountBox(row.tax.box, field(row.tax), false, true), r, 5, Qt::AlignBottom);
         ++r;
     }
     g->setColumnStretch(1, 4);
@@ -149,8 +146,8 @@ void SlipWindow23<Slip>::build() {
     this->finishLayout(5);
 
     for (const SlipRow23& row : layout_.rows) {
-        if (row.gross < 0) continue;
-        for (int box : {row.gross, row.net, row.rate, row.tax}) {
+        if (row.gross.box < 0) continue;
+        for (int box : {row.gross.box, row.net.box, row.rate.box, row.tax.box}) {
             if (box < 0 || box == layout_.attachmentGross) continue;
             mv::Validation::attach(fld(box), [this, &row, box] {
                 if (!hasSlip()) return true;
@@ -181,18 +178,19 @@ void SlipWindow23<Slip>::walkRows() {
     const auto rows = layout_.rows;
     for (size_t i = 0; i < rows.size(); ++i) {
         const SlipRow23& row = rows[i];
-        if (row.gross < 0) continue;
-        if (row.gross != layout_.attachmentGross) to(row.gross, fld(row.net >= 0 ? row.net : row.rate));
-        if (row.net >= 0) to(row.net, fld(row.rate));
-        to(row.rate, fld(row.tax));
+        if (row.gross.box < 0) continue;
+        if (row.gross.box != layout_.attachmentGross)
+            to(row.gross.box, fld(row.net.box >= 0 ? row.net.box : row.rate.box));
+        if (row.net.box >= 0) to(row.net.box, fld(row.rate.box));
+        to(row.rate.box, fld(row.tax.box));
         const SlipRow23* next = nullptr;
         for (size_t j = i + 1; j < rows.size() && !next; ++j)
-            if (rows[j].gross >= 0) next = &rows[j];
-        QWidget* target = !next                                    ? fld(layout_.boxes.remarks)
-                          : next->kind >= 0                        ? kinds_[next->kind]
-                          : next->gross == layout_.attachmentGross ? static_cast<QWidget*>(cmdLampiran_)
-                                                                   : fld(next->gross);
-        to(row.tax, target);
+            if (rows[j].gross.box >= 0) next = &rows[j];
+        QWidget* target = !next                                        ? fld(layout_.boxes.remarks)
+                          : next->kind >= 0                            ? kinds_[next->kind]
+                          : next->gross.box == layout_.attachmentGross ? static_cast<QWidget*>(cmdLampiran_)
+                                                                       : fld(next->gross.box);
+        to(row.tax.box, target);
     }
 }
 
@@ -214,25 +212,22 @@ typename SlipWindow23<Slip>::Regulation SlipWindow23<Slip>::regulationOn(const Q
 }
 
 template <class Slip>
-const char* SlipWindow23<Slip>::cellAt(int box) const {
-    return Family2326::cellAt(cellTable(), box);
+forms::BoxCells SlipWindow23<Slip>::boxCellsOf(std::span<const SlipRow23> rows) {
+    forms::BoxCells out;
+    for (const SlipRow23& row : rows)
+        for (const forms::BoxCell& b : {row.gross, row.net, row.rate, row.tax})
+            if (b.box >= 0) out = out.with({b});
+    return out;
 }
 
 template <class Slip>
 void SlipWindow23<Slip>::set(const char* cell, const QVariant& value) {
-    if (!cell) return;
-    const QString name = QString::fromLatin1(cell);
-    // The bond interest's tax is taken as a number.
-    if (name == u"A36") {
-        slip_->aA36(value.toDouble());
-        return;
-    }
-    if (const Setter s = Family2326::setterOf(cellTable(), name)) (slip_.get()->*s)(value);
+    if (cell) slip_->set(cell, value);
 }
 
 template <class Slip>
 double SlipWindow23<Slip>::grossOf(const SlipRow23& row) const {
-    return Base::valueOf(amount(fld(row.gross)));
+    return Base::valueOf(amount(fld(row.gross.box)));
 }
 
 template <class Slip>
@@ -249,22 +244,22 @@ template <class Slip>
 bool SlipWindow23<Slip>::checkBox(const SlipRow23& row, int box) {
     mv::AmountBox* a = amount(fld(box));
     if (Base::refusedAsNumber(a)) return false;
-    const bool isRate = box == row.rate;
-    const bool isNet = box == row.net;
+    const bool isRate = box == row.rate.box;
+    const bool isNet = box == row.net.box;
     if (isRate && Base::valueOf(a) >= 100) {
         mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
         return false;
     }
     if (!isRate && !isNet) a->setMaxLength(19);
     bool ok = true;
-    if (box == row.gross) {
-        set(cellAt(row.gross), Base::enteredOf(a));
+    if (box == row.gross.box) {
+        set(row.gross.cell, Base::enteredOf(a));
     } else if (isRate) {
         if (Base::enteredOf(a) <= 0) {
             mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
             ok = false;
         } else {
-            set(cellAt(row.rate), Base::enteredOf(a));
+            set(row.rate.cell, Base::enteredOf(a));
         }
     } else if (isNet) {
         const double n = Base::enteredOf(a);
@@ -275,7 +270,7 @@ bool SlipWindow23<Slip>::checkBox(const SlipRow23& row, int box) {
             mv::info(kNetLow);
             ok = false;
         } else {
-            set(cellAt(row.net), n);
+            set(row.net.cell, n);
         }
     } else {
         ok = checkTax(row);
@@ -287,7 +282,7 @@ bool SlipWindow23<Slip>::checkBox(const SlipRow23& row, int box) {
 template <class Slip>
 bool SlipWindow23<Slip>::checkTax(const SlipRow23& row) {
     const double g = grossOf(row);
-    const double t = Base::enteredOf(amount(fld(row.tax)));
+    const double t = Base::enteredOf(amount(fld(row.tax.box)));
     if (g != 0 && t <= 0) {
         mv::info(kLow);
         return false;
@@ -296,10 +291,10 @@ bool SlipWindow23<Slip>::checkTax(const SlipRow23& row) {
         mv::info(kHigh);
         return false;
     }
-    const bool netRow = row.net >= 0 && (row.rent || !from2009());
-    if (netRow && g > 0 && Base::enteredOf(amount(fld(row.net))) <= 0) {
+    const bool netRow = row.net.box >= 0 && (row.rent || !from2009());
+    if (netRow && g > 0 && Base::enteredOf(amount(fld(row.net.box))) <= 0) {
         mv::info(kNetLow);
-        mv::Validation::redirect(fld(row.net));
+        mv::Validation::redirect(fld(row.net.box));
         return false;
     }
     if (row.kind >= 0) {
@@ -311,15 +306,15 @@ bool SlipWindow23<Slip>::checkTax(const SlipRow23& row) {
         }
         if (t <= 0) {
             // A row left without tax loses its kind.
-            fld(row.net)->setText(QStringLiteral("0"));
-            set(cellAt(row.net), 0.0);
+            fld(row.net.box)->setText(QStringLiteral("0"));
+            set(row.net.cell, 0.0);
             filling_ = true;
             combo->setCurrentIndex(-1);
             filling_ = false;
             set(Family2326::codeCell(cellTable(), row.kind), QStringLiteral("00"));
         }
     }
-    set(cellAt(row.tax), t);
+    set(row.tax.cell, t);
     return true;
 }
 
@@ -343,13 +338,13 @@ bool SlipWindow23<Slip>::applyKind(int k) {
         return false;
     }
     set(Family2326::codeCell(cellTable(), k), kind->code);
-    if (kind->code == u"00") set(cellAt(row.gross), 0.0);
+    if (kind->code == u"00") set(row.gross.cell, 0.0);
     if (!from2009()) {
-        set(cellAt(row.net), kind->rate);
+        set(row.net.cell, kind->rate);
     } else {
-        set(cellAt(row.net), 0.0);
-        this->lockRate(fld(row.net), true);
-        set(cellAt(row.rate), kind->rate);
+        set(row.net.cell, 0.0);
+        this->lockRate(fld(row.net.box), true);
+        set(row.rate.cell, kind->rate);
     }
     recompute();
     this->refreshWords();
@@ -364,7 +359,7 @@ bool SlipWindow23<Slip>::eventFilter(QObject* watched, QEvent* event) {
             if (watched != kinds_[k] ||
                 !(key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab))
                 continue;
-            if (hasSlip() && applyKind(k)) fld(kindRow(k).gross)->setFocus(Qt::TabFocusReason);
+            if (hasSlip() && applyKind(k)) fld(kindRow(k).gross.box)->setFocus(Qt::TabFocusReason);
             return true;
         }
     }
@@ -448,8 +443,8 @@ bool SlipWindow23<Slip>::afterLoad() {
                                  this->saveButton()->isEnabled() ? this->saveButton() : this->printButton());
     const bool y2009 = from2009();
     for (const SlipRow23& row : layout_.rows) {
-        if (row.net < 0 || row.rent) continue;
-        this->lockRate(fld(row.net), y2009);
+        if (row.net.box < 0 || row.rent) continue;
+        this->lockRate(fld(row.net.box), y2009);
     }
     return true;
 }
@@ -584,7 +579,7 @@ bool SlipWindow23<Slip>::editingNumber() const {
 
 template <class Slip>
 QWidget* SlipWindow23<Slip>::firstIncomeBox() const {
-    return fld(layout_.rows.front().gross);
+    return fld(layout_.rows.front().gross.box);
 }
 
 template <class Slip>

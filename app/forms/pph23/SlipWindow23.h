@@ -24,18 +24,19 @@
 #include "Cells2326.h"
 #include "SlipFamily2326.h"
 #include "forms/common/AttachmentHost.h"
+#include "forms/common/BoxCells.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 
-// One row of the income table: its boxes (-1: none); the cell each box
-// shows is the slip's cell table's. A row without a gross box is a heading
-// (its caption label named `label`).
+// One row of the income table: its boxes, each with the cell of the slip's
+// table it shows ({-1, nullptr}: none). A row without a gross box is a
+// heading (its caption label named `label`).
 struct SlipRow23 {
     const char* number;
     const char* caption;
-    int gross, net, rate, tax;
+    forms::BoxCell gross, net, rate, tax;
     int kind;           // the services-kind box of rows 8a to 8c, else -1
     bool rent;          // a net income that stays from tax year 2009 (the rent rows)
     const char* label;  // the caption label's name, or null
@@ -64,17 +65,18 @@ class SlipWindow23 : public PayeeSlipWindowOf<Slip, SlipFamily2326>, public Atta
     // The bond-interest gross (A33) := total, the slip recomputed.
     void takeAttachmentTotal(double total) override;
 
-  protected:
-    using Setter = void (Slip::*)(const QVariant&);
+    // The income table's boxes and the cells they show, made from the
+    // layout's rows.
+    const forms::BoxCells& boxCells() const { return boxes_; }
+    const cells::Table& cellTable() const { return cells_; }
 
-    SlipWindow23(const SlipLayout23& layout, const Family2326::SlipCells<Slip>& cells, QWidget* parent);
+  protected:
+    SlipWindow23(const SlipLayout23& layout, const cells::Table& cells, QWidget* parent);
 
     // ---- The layout's slip class: the provisional start and the load with
-    // the slip call arguments. Its cell table (boxes and setters) is given
-    // to the constructor.
+    // the slip call arguments. Its cell table is given to the constructor.
     virtual bool createSlip(const QString& provisional) = 0;
     virtual bool loadSlip(const QString& number) = 0;
-    const Family2326::SlipCells<Slip>& cellTable() const { return cells_; }
 
     bool startNewSlip(const QString& provisional) override;
     bool openStoredSlip(const QString& number) override;
@@ -118,14 +120,15 @@ class SlipWindow23 : public PayeeSlipWindowOf<Slip, SlipFamily2326>, public Atta
     const SlipRow23& kindRow(int k) const;
     bool checkBox(const SlipRow23& row, int box);
     bool checkTax(const SlipRow23& row);
-    // The cell a box of the income table shows; null for no box.
-    const char* cellAt(int box) const;
+    static forms::BoxCells boxCellsOf(std::span<const SlipRow23> rows);
+    // The value of a cell handed to the slip (none for a row without it).
     void set(const char* cell, const QVariant& value);
     double grossOf(const SlipRow23& row) const;
     void openAttachment();
 
     const SlipLayout23& layout_;
-    const Family2326::SlipCells<Slip>& cells_;
+    const cells::Table& cells_;
+    const forms::BoxCells boxes_;
     std::unique_ptr<CF113318> attachment_;
     std::array<QComboBox*, 3> kinds_{};
     QList<Kind> list_;

@@ -44,7 +44,7 @@ SlipListTable table() {
     t.chapters[0].listName = QStringLiteral("lvPasal23");
     t.chapters[1].caption = QStringLiteral("B.  PPh Pasal 26");
     t.chapters[1].listName = QStringLiteral("lvPasal26");
-    t.totalsFrom(Family2326::cellsD113205());
+    t.totalsFrom(Family2326::cellsD113205(), frmD113205::boxCells());
     for (SlipListTable::Chapter& c : t.chapters) c.fields = fields;
     t.titles = {QStringLiteral("No."),
                 QStringLiteral("NPWP / Alamat WP"),
@@ -108,11 +108,20 @@ SlipListTable table() {
         return SlipListTable::Loaded{.header = list.rs2326Form(),
                                      .lines = {list.rs2326FormColl1(), list.rs2326FormColl2()}};
     });
-    t.agentFrom(Family2326::cellsD113205());
+    t.agentFrom(Family2326::cellsD113205(), frmD113205::boxCells());
     return t;
 }
 
 }  // namespace
+
+// The header's boxes: the agent and the period, then each chapter's gross
+// and tax.
+const forms::BoxCells& frmD113205::boxCells() {
+    static const forms::BoxCells boxes{
+        {0, "NPWP"},  {1, "NMWP"},  {2, "ALM"},   {3, "MS_PAJAK"}, {4, "TH_PAJAK"}, {5, "KD_PEMBETULAN_KE"},
+        {6, "TOTA6"}, {7, "TOTA7"}, {8, "TOTB6"}, {9, "TOTB7"}};
+    return boxes;
+}
 
 frmD113205::frmD113205(QWidget* parent) : SlipListWindow(table(), parent) {}
 

@@ -82,15 +82,20 @@ const std::vector<Cell> kCells = cellsOf(
 const std::vector<int> kTabOrder = tabOrderOf(
     {26, 31, 36, 41, 85, 86, 20, 87, 23, 88, 91, 28, 89, 92, 32, 0, 93, 37, 33, 40, 94, 42, 43, 44, 45}, 0);
 
-// The cell of a box: the return's cell table's.
-const char* cellAt(int box) {
-    return Family2326::cellAt(Family2326::cellsF113203(), box);
-}
+// The boxes of the cells both layouts have, and lines 7 and 8.
+const forms::BoxCells kBoxes = commonBoxes().with({{19, "B173"},
+                                                   {20, "B174"},
+                                                   {87, "B175"},
+                                                   {21, "B176"},
+                                                   {22, "B183"},
+                                                   {23, "B184"},
+                                                   {88, "B185"},
+                                                   {24, "B186"}});
 
 const Tables kTables{
-    "frmF113203", kTab0, kTab1, kBlanks0,     kPasal26Blanks, kCells, 46,
-    47,           80,    81,    {82, 83, 84}, {38, 39, 90},   26,     {40, 94, 42, 43, 44, 45, 49},
-    kTabOrder,    cellAt};
+    "frmF113203", kTab0,  kTab1, kBlanks0,     kPasal26Blanks, kCells, 46,
+    47,           80,     81,    {82, 83, 84}, {38, 39, 90},   26,     {40, 94, 42, 43, 44, 45, 49},
+    kTabOrder,    &kBoxes};
 
 using Access = ReturnAccessOf<cf113203>;
 
@@ -99,7 +104,7 @@ using Access = ReturnAccessOf<cf113203>;
 frmF113203::frmF113203(QWidget* parent) : ReturnWindow2326(kTables, false, parent) {}
 
 std::unique_ptr<ReturnAccess> frmF113203::newReturn() const {
-    return std::make_unique<Access>(Family2326::cellsF113203());
+    return std::make_unique<Access>();
 }
 
 bool frmF113203::servicesListExists(const QString& npwp, int month, int year, int corr) const {

@@ -63,10 +63,25 @@ const std::vector<int> kTabOrder = tabOrderOf({61, 62, 63, 64, 65, 66, 20, 67, 2
                                                35, 37, 72, 40, 42, 73, 50, 52, 74, 54, 55, 56, 57, 75, 58},
                                               28);
 
-// The cell of a box: the return's cell table's.
-const char* cellAt(int box) {
-    return Family2326::cellAt(Family2326::cellsF113203_2009(), box);
-}
+// The older window's boxes of the cells both layouts have, the tariffs of
+// lines 1 to 6 and the other services' boxes numbered after lines 7 and 8,
+// part II 28 boxes on; then lines 7a to 8c.
+// clang-format off
+const forms::BoxCells kBoxes =
+    commonBoxes()
+        .moved({{61, "B115"}, {62, "B125"}, {63, "B135"}, {64, "B145"}, {65, "B155"}, {66, "B165"},
+                {35, "B19A2"}, {36, "B19A3"}, {37, "B19A4"}, {72, "B19A5"}, {38, "B19A6"},
+                {40, "B19B2"}, {41, "B19B3"}, {42, "B19B4"}, {73, "B19B5"}, {43, "B19B6"},
+                {50, "B19C2"}, {51, "B19C3"}, {52, "B19C4"}, {74, "B19C5"}, {53, "B19C6"},
+                {54, "B1101"}, {55, "B1102"}, {56, "B1103"}, {57, "B1104"}, {75, "B1105"},
+                {58, "B1106"}, {59, "JMLB16"}})
+        .shifted("B213", "C5", 28)
+        .with({{19, "B173a"}, {20, "B174a"}, {67, "B175a"}, {21, "B176a"},
+               {22, "B173b"}, {23, "B174b"}, {68, "B175b"}, {24, "B176b"},
+               {25, "B183a"}, {26, "B184a"}, {69, "B185a"}, {27, "B186a"},
+               {28, "B183b"}, {29, "B184b"}, {70, "B185b"}, {30, "B186b"},
+               {31, "B183c"}, {32, "B184c"}, {71, "B185c"}, {33, "B186c"}});
+// clang-format on
 
 const Tables kTables{"frmF113203_2009",
                      kTab0,
@@ -83,7 +98,7 @@ const Tables kTables{"frmF113203_2009",
                      61,
                      {54, 55, 56, 57, 75, 58, 77},
                      kTabOrder,
-                     cellAt};
+                     &kBoxes};
 
 using Access = ReturnAccessOf<cf113203_2009>;
 
@@ -92,7 +107,7 @@ using Access = ReturnAccessOf<cf113203_2009>;
 frmF113203_2009::frmF113203_2009(QWidget* parent) : ReturnWindow2326(kTables, true, parent) {}
 
 std::unique_ptr<ReturnAccess> frmF113203_2009::newReturn() const {
-    return std::make_unique<Access>(Family2326::cellsF113203_2009());
+    return std::make_unique<Access>();
 }
 
 bool frmF113203_2009::servicesListExists(const QString& npwp, int month, int year, int corr) const {

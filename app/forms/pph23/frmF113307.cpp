@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "Cells2326.h"
+#include "forms/common/BoxCells.h"
 #include "mv/AmountBox.h"
 #include "mv/MessageService.h"
 #include "mv/Validation.h"
@@ -29,6 +30,12 @@ constexpr int kRate = 14;
 
 }  // namespace
 
+// The income boxes and the cells of the slip they show.
+const forms::BoxCells& frmF113307::boxCells() {
+    static const forms::BoxCells boxes{{kIncome, "JMLPHSL"}, {kRate, "TARIFPHSL"}, {kTax, "PPHDIPTG"}};
+    return boxes;
+}
+
 frmF113307::frmF113307(QWidget* parent)
     : PayeeSlipWindowOf(kForm, QStringLiteral("BUKTI PEMOTONGAN PAJAK PENGHASILAN FINAL PASAL 23 (FINAL)"),
                         kHelpContext, Boxes{1, 2, 3, 4, 5, 6, 9, 10, 7, -1, 15, QStringLiteral("PPHDIPTG")},
@@ -47,9 +54,9 @@ frmF113307::frmF113307(QWidget* parent)
     auto* caption = new QLabel(QStringLiteral("Bunga Simpanan yang dibayarkan oleh Koperasi"), frame);
     caption->setWordWrap(true);
     g->addWidget(caption, 1, 1);
-    // Each box shows the cell the slip's cell table gives it.
+    // Each box shows the cell the window's map gives it.
     const auto box = [this](int index, bool rate) {
-        return amountBox(index, cells::fieldOfBox(Family2326::cellsF113307(), index), rate, true);
+        return amountBox(index, QString::fromLatin1(boxCells().cellAt(index)), rate, true);
     };
     g->addWidget(box(kIncome, false), 1, 2, Qt::AlignBottom);
     g->addWidget(box(kRate, true), 1, 3, Qt::AlignBottom);

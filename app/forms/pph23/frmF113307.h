@@ -5,10 +5,13 @@
 
 #include "CF113307.h"
 #include "SlipFamily2326.h"
+#include "forms/common/BoxCells.h"
 
 class frmF113307 : public PayeeSlipWindowOf<CF113307, SlipFamily2326> {
   public:
     static constexpr int kHelpContext = 10101;
+    // The window's boxes and the cells of its form they show.
+    static const forms::BoxCells& boxCells();
 
     explicit frmF113307(QWidget* parent = nullptr);
     ~frmF113307() override;

@@ -33,21 +33,27 @@ const QString kNetLow =
 
 using Row = frmF113308::Row;
 
-// The income rows as the form prints them; rows 8 and 9 take an estimated
-// net income.
+// No box in a row's column.
+constexpr forms::BoxCell kNo{-1, nullptr};
+
+// The income rows as the form prints them, each box with the cell it shows;
+// rows 8 and 9 take an estimated net income.
 const Row kRows[] = {
-    {"Dividen", 11, -1, 12, 13},
-    {"Bunga", 14, -1, 15, 16},
-    {"Royalti", 17, -1, 18, 19},
+    {"Dividen", {11, "A12"}, kNo, {12, "A14"}, {13, "A15"}},
+    {"Bunga", {14, "A22"}, kNo, {15, "A24"}, {16, "A25"}},
+    {"Royalti", {17, "A32"}, kNo, {18, "A34"}, {19, "A35"}},
     {"Sewa dan Penghasilan lain sehubungan dengan penggunaan harta selain\npenghasilan atas pengalihan tanah "
      "dan atau bangunan",
-     20, -1, 21, 22},
-    {"Imbalan sehubungan dengan jasa, pekerjaan dan kegiatan", 23, -1, 24, 25},
-    {"Hadiah dan Penghargaan", 26, -1, 27, 28},
-    {"Pensiun dan pembayaran berkala", 29, -1, 30, 31},
-    {"Penjualan harta di Indonesia", 32, 33, 34, 35},
-    {"Premi asuransi / reasuransi", 36, 37, 38, 39},
-    {"Penghasilan kena pajak BUT sesudah dikurangi pajak", 40, -1, 41, 42},
+     {20, "A42"},
+     kNo,
+     {21, "A44"},
+     {22, "A45"}},
+    {"Imbalan sehubungan dengan jasa, pekerjaan dan kegiatan", {23, "A52"}, kNo, {24, "A54"}, {25, "A55"}},
+    {"Hadiah dan Penghargaan", {26, "A62"}, kNo, {27, "A64"}, {28, "A65"}},
+    {"Pensiun dan pembayaran berkala", {29, "A72"}, kNo, {30, "A74"}, {31, "A75"}},
+    {"Penjualan harta di Indonesia", {32, "A82"}, {33, "A83"}, {34, "A84"}, {35, "A85"}},
+    {"Premi asuransi / reasuransi", {36, "A92"}, {37, "A93"}, {38, "A94"}, {39, "A95"}},
+    {"Penghasilan kena pajak BUT sesudah dikurangi pajak", {40, "A102"}, kNo, {41, "A104"}, {42, "A105"}},
 };
 
 }  // namespace
@@ -73,7 +79,7 @@ frmF113308::frmF113308(QWidget* parent)
     for (const Row& row : kRows) {
         g->addWidget(new QLabel(QStringLiteral("%1.").arg(r), frame), r, 0, Qt::AlignTop | Qt::AlignRight);
         auto* caption = new QLabel(QString::fromLatin1(row.caption), frame);
-        if (row.gross == 14) {
+        if (row.gross.box == 14) {
             // Row 2's caption holds the attachment button in its parentheses.
             auto* cell = new QWidget(frame);
             auto* line = new QHBoxLayout(cell);
@@ -92,13 +98,12 @@ frmF113308::frmF113308(QWidget* parent)
             caption->setWordWrap(!QString::fromLatin1(row.caption).contains(u'\n'));
             g->addWidget(caption, r, 1);
         }
-        const auto field = [](int box) {
-            return QString::fromLatin1(Family2326::cellAt(Family2326::cellsF113308(), box));
-        };
-        g->addWidget(amountBox(row.gross, field(row.gross), false, true), r, 2, Qt::AlignBottom);
-        if (row.net >= 0) g->addWidget(amountBox(row.net, field(row.net), true, true), r, 3, Qt::AlignBottom);
-        g->addWidget(amountBox(row.rate, field(row.rate), true, true), r, 4, Qt::AlignBottom);
-        g->addWidget(amountBox(row.tax, field(row.tax), false, true), r, 5, Qt::AlignBottom);
+        const auto field = [](const forms::BoxCell& b) { return QString::fromLatin1(b.cell); };
+        g->addWidget(amountBox(row.gross.box, field(row.gross), false, true), r, 2, Qt::AlignBottom);
+        if (row.net.box >= 0)
+            g->addWidget(amountBox(row.net.box, field(row.net), true, true), r, 3, Qt::AlignBottom);
+        g->addWidget(amountBox(row.rate.box, field(row.rate), true, true), r, 4, Qt::AlignBottom);
+        g->addWidget(amountBox(row.tax.box, field(row.tax), false, true), r, 5, Qt::AlignBottom);
         ++r;
     }
     g->setColumnStretch(1, 4);
@@ -111,7 +116,7 @@ frmF113308::frmF113308(QWidget* parent)
     QList<std::pair<QLineEdit*, QLineEdit*>> treaty;
     for (size_t i = 0; i < std::size(kRows); ++i) {
         const Row& row = kRows[i];
-        for (int box : {row.gross, row.net, row.rate, row.tax}) {
+        for (int box : {row.gross.box, row.net.box, row.rate.box, row.tax.box}) {
             if (box < 0) continue;
             mv::Validation::attach(fld(box), [this, &row, box] {
                 if (!hasSlip()) return true;
@@ -124,13 +129,13 @@ frmF113308::frmF113308(QWidget* parent)
         // the tax, then to the next row; row 1's tax goes to the attachment
         // button, row 10's to the remarks.
         const auto to = [this](int box, QWidget* next) { mv::Validation::enterMovesTo(fld(box), next); };
-        to(row.gross, fld(row.net >= 0 ? row.net : row.rate));
-        if (row.net >= 0) to(row.net, fld(row.rate));
-        to(row.rate, fld(row.tax));
-        to(row.tax, i == 0                      ? static_cast<QWidget*>(cmdLampiran_)
-                    : i + 1 == std::size(kRows) ? fld(46)
-                                                : fld(kRows[i + 1].gross));
-        treaty.append(std::pair{fld(row.rate), fld(row.gross)});
+        to(row.gross.box, fld(row.net.box >= 0 ? row.net.box : row.rate.box));
+        if (row.net.box >= 0) to(row.net.box, fld(row.rate.box));
+        to(row.rate.box, fld(row.tax.box));
+        to(row.tax.box, i == 0                      ? static_cast<QWidget*>(cmdLampiran_)
+                        : i + 1 == std::size(kRows) ? fld(46)
+                                                    : fld(kRows[i + 1].gross.box));
+        treaty.append(std::pair{fld(row.rate.box), fld(row.gross.box)});
     }
     noteTreatyRates(treaty);
     connect(cmdLampiran_, &QPushButton::clicked, this, [this] { openAttachment(); });
@@ -138,13 +143,20 @@ frmF113308::frmF113308(QWidget* parent)
 
 frmF113308::~frmF113308() = default;
 
-void frmF113308::set(int box, const QVariant& value) {
-    const auto* cell = box < 0 ? nullptr : cells::cellOfBox(Family2326::cellsF113308(), box);
-    if (cell && cell->setter) (slip_.get()->*cell->setter)(value);
+void frmF113308::set(const char* cell, const QVariant& value) {
+    if (cell) slip_->set(cell, value);
+}
+
+forms::BoxCells frmF113308::boxCells() {
+    forms::BoxCells out;
+    for (const Row& row : kRows)
+        for (const forms::BoxCell& b : {row.gross, row.net, row.rate, row.tax})
+            if (b.box >= 0) out = out.with({b});
+    return out;
 }
 
 double frmF113308::grossOf(const Row& row) const {
-    return valueOf(static_cast<mv::AmountBox*>(fld(row.gross)));
+    return valueOf(static_cast<mv::AmountBox*>(fld(row.gross.box)));
 }
 
 // The check of a box of the income table: the number test, then the box's
@@ -152,8 +164,8 @@ double frmF113308::grossOf(const Row& row) const {
 bool frmF113308::checkBox(const Row& row, int box) {
     auto* amount = static_cast<mv::AmountBox*>(fld(box));
     if (refusedAsNumber(amount)) return false;
-    const bool isRate = box == row.rate;
-    const bool isNet = box == row.net;
+    const bool isRate = box == row.rate.box;
+    const bool isNet = box == row.net.box;
     if (isRate && valueOf(amount) >= 100) {
         mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
         return false;
@@ -161,14 +173,14 @@ bool frmF113308::checkBox(const Row& row, int box) {
     if (!isRate && !isNet) amount->setMaxLength(19);
     bool ok = true;
     const double entered = enteredOf(amount);
-    if (box == row.gross) {
-        set(row.gross, entered);
+    if (box == row.gross.box) {
+        set(row.gross.cell, entered);
     } else if (isRate) {
         if (entered <= 0) {
             mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
             ok = false;
         } else {
-            set(row.rate, entered);
+            set(row.rate.cell, entered);
         }
     } else if (isNet) {
         if (entered > 100) {
@@ -178,7 +190,7 @@ bool frmF113308::checkBox(const Row& row, int box) {
             mv::info(kNetLow);
             ok = false;
         } else {
-            set(row.net, entered);
+            set(row.net.cell, entered);
         }
     } else {
         const double g = grossOf(row);
@@ -189,12 +201,13 @@ bool frmF113308::checkBox(const Row& row, int box) {
             mv::info(QStringLiteral(
                 "PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto"));
             ok = false;
-        } else if (row.net >= 0 && g > 0 && enteredOf(static_cast<mv::AmountBox*>(fld(row.net))) <= 0) {
+        } else if (row.net.box >= 0 && g > 0 &&
+                   enteredOf(static_cast<mv::AmountBox*>(fld(row.net.box))) <= 0) {
             mv::info(kNetLow);
-            mv::Validation::redirect(fld(row.net));
+            mv::Validation::redirect(fld(row.net.box));
             ok = false;
         } else {
-            set(row.tax, entered);
+            set(row.tax.cell, entered);
         }
     }
     recompute();

@@ -10,6 +10,7 @@
 #include "CF113318.h"
 #include "SlipFamily2326.h"
 #include "forms/common/AttachmentHost.h"
+#include "forms/common/BoxCells.h"
 
 class QPushButton;
 
@@ -22,10 +23,14 @@ class frmF113308 : public PayeeSlipWindowOf<CF113308, SlipFamily2326>, public At
 
     // One income row: its boxes (-1: none); the cell each box shows is the
     // slip's cell table's.
+    // A row of the income table: its boxes, each with the cell of the slip's
+    // table it shows ({-1, nullptr}: none).
     struct Row {
         const char* caption;
-        int gross, net, rate, tax;
+        forms::BoxCell gross, net, rate, tax;
     };
+    // The income table's boxes and the cells they show, made from its rows.
+    static forms::BoxCells boxCells();
 
     // ---- AttachmentHost
     CF113318& attachment() override { return *objF113318; }
@@ -48,7 +53,7 @@ class frmF113308 : public PayeeSlipWindowOf<CF113308, SlipFamily2326>, public At
   private:
     bool afterLoad();
     bool checkBox(const Row& row, int box);
-    void set(int box, const QVariant& value);
+    void set(const char* cell, const QVariant& value);
     double grossOf(const Row& row) const;
     void openAttachment();
 

@@ -84,6 +84,19 @@ int frmF113318::helpContext() const {
     return host_.article() == AttachmentHost::Article::Pasal26 ? 10104 : 10098;
 }
 
+// The agent, the payee, the period and the number, then the bond's items.
+const forms::BoxCells& frmF113318::boxCells() {
+    // clang-format off
+    static const forms::BoxCells boxes{
+        {1, "NPWP"}, {2, "NMWP"}, {3, "ALM"}, {4, "NPWPLT"}, {5, "NMWPLT"}, {6, "ALMLT"},
+        {7, "MS_PAJAK"}, {8, "TH_PAJAK"}, {9, "KD_PEMBETULAN_KE"}, {10, "NOBUKTIPTG"},
+        {11, "a1"}, {12, "b1"}, {13, "c1"}, {14, "d1"}, {15, "h1"}, {16, "i1"}, {17, "j2"}, {18, "k2"},
+        {19, "JML"}, {22, "INVOICE"},
+    };
+    // clang-format on
+    return boxes;
+}
+
 frmF113318::frmF113318(AttachmentHost& host, QWidget* parent)
     : QDialog(parent), host_(host), attachment_(host.attachment()) {
     setObjectName(QStringLiteral("frmF113318"));
@@ -113,8 +126,8 @@ mv::AmountBox* frmF113318::amount(int index) const {
 
 void frmF113318::build() {
     auto* outer = new QVBoxLayout(this);
-    // Each box shows the cell the attachment's cell table gives it.
-    const auto cellOf = [](int index) { return Family2326::cellAt(Family2326::cellsF113318(), index); };
+    // Each box shows the cell the window's map gives it.
+    const auto cellOf = [](int index) { return frmF113318::boxCells().cellAt(index); };
     const auto text = [this, cellOf](QWidget* in, int index, mv::RecordBinding::Format format, bool editable,
                                      bool bound = true) {
         const char* field = bound ? cellOf(index) : nullptr;

@@ -10,6 +10,8 @@
 
 #include "forms/common/AttachmentHost.h"
 
+#include "forms/common/BoxCells.h"
+
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
@@ -23,6 +25,8 @@ class RecordBinding;
 
 class frmF113318 : public QDialog {
   public:
+    // The window's boxes and the cells of its form they show.
+    static const forms::BoxCells& boxCells();
     // `parent` is the host's window, over which the dialog is placed.
     frmF113318(AttachmentHost& host, QWidget* parent);
     ~frmF113318() override;

@@ -48,6 +48,12 @@ double amountOf(const QVariant& v) {
 
 }  // namespace
 
+// The two totals below the slots.
+const forms::BoxCells& frmListJasa::boxCells() {
+    static const forms::BoxCells boxes{{0, "JmlPhsl"}, {1, "JmlPjk"}};
+    return boxes;
+}
+
 frmListJasa::frmListJasa(QWidget* parent) : QWidget(parent), list_(std::make_unique<CListJasaPs23>()) {
     setObjectName(kListCode);
     setWindowTitle(QStringLiteral("Daftar Jasa lain ex. PER Orvenda No. PER-178/PJ./2006"));
@@ -75,7 +81,7 @@ frmListJasa::frmListJasa(QWidget* parent) : QWidget(parent), list_(std::make_uni
         box->setObjectName(QStringLiteral("txtFld_%1").arg(i));
         box->setFixedWidth(170);
         mv::setEntryLocked(box, true);
-        binding_->bind(box, cells::fieldOfBox(Family2326::cellsListJasa(), i), mv::RecordBinding::Amount);
+        binding_->bind(box, QString::fromLatin1(boxCells().cellAt(i)), mv::RecordBinding::Amount);
         totals->addWidget(box);
     }
     outer->addLayout(totals);

@@ -11,6 +11,8 @@
 
 #include "mv/Database.h"
 
+#include "forms/common/BoxCells.h"
+
 class CListJasaPs23;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +25,8 @@ class RecordBinding;
 class frmListJasa : public QWidget {
   public:
     static constexpr int kHelpContext = 10110;
+    // The window's boxes and the cells of its form they show.
+    static const forms::BoxCells& boxCells();
 
     explicit frmListJasa(QWidget* parent = nullptr);
     ~frmListJasa() override;

@@ -84,16 +84,7 @@ TEST_P(OlderSlipTest, NetIncomeLinesByTheThirdsRule) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.line << " " << c.share);
         const QByteArray l(c.line);
-        const auto set = [&](char column, const QVariant& v) {
-            using Setter = void (CF113306::*)(const QVariant&);
-            static const QHash<QByteArray, Setter> setters{
-                {"A63", &CF113306::aA63},   {"A64", &CF113306::aA64},   {"A65", &CF113306::aA65},
-                {"A73", &CF113306::aA73},   {"A74", &CF113306::aA74},   {"A75", &CF113306::aA75},
-                {"A8a3", &CF113306::aA8a3}, {"A8a4", &CF113306::aA8a4}, {"A8a5", &CF113306::aA8a5},
-                {"A8c3", &CF113306::aA8c3}, {"A8c4", &CF113306::aA8c4}, {"A8c5", &CF113306::aA8c5},
-            };
-            (slip.get()->*setters.value(l + column))(v);
-        };
+        const auto set = [&](char column, const QVariant& v) { slip->set((l + column).constData(), v); };
         set('5', 15);
         set('3', c.gross);
         set('4', c.share);

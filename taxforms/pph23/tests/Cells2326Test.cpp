@@ -14,6 +14,8 @@
 #include "FormSchema.h"
 #include "ReturnUpdate2326.h"
 #include "SlipRows2326.h"
+#include "cf113203.h"
+#include "cf113203_2009.h"
 #include "mv/test/CellTables.h"
 
 using namespace fixture2326;
@@ -38,8 +40,7 @@ QList<int> olderColumns() {
     return out;
 }
 
-template <class Slip>
-void expectExport(const char* form, const Family2326::SlipCells<Slip>& table, bool layout2009) {
+void expectExport(const char* form, const cells::Table& table, bool layout2009) {
     SCOPED_TRACE(layout2009 ? "2009 layout" : "older layout");
     QList<int> numbers;
     if (layout2009)
@@ -387,47 +388,33 @@ TEST_F(Cells2326Test, EveryLayoutFieldIsACellOfItsFormOrOneThePrintoutFills) {
 
 namespace {
 
-// A layout's table built from another's: the rows keep their order, a
-// moved box lands on its own cell, a shift stops at its last cell and
-// passes over a cell without a box, and a change naming a cell the table
+// A layout's table built from another's: the rows keep their order, the
+// rows put in stand after their cell, and a change naming a cell the table
 // lacks fails the building.
-struct Form {
-    void set(const QVariant&) {}
-};
-using FormCell = cells::BoundCell<Form, const QVariant&>;
-
 TEST(CellTableChanges, ATableBuiltFromAnotherIsTheOneWrittenRowByRow) {
-    using cells::Display;
     using cells::Kind;
     using cells::Norm;
-    const std::vector<FormCell> older{
-        {"G1", Kind::Amount, Display::Amount, 7, &Form::set, 11, Norm::Gross},
-        {"R1", Kind::Rate, Display::Rate, 26, &Form::set, 12, Norm::Rate},
-        {"T1", Kind::Amount, Display::Amount, 8, &Form::set, 13, Norm::Tax},
-        {"SUM", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"G2", Kind::Amount, Display::Amount, 48, &Form::set, 0, Norm::Gross},
-        {"T2", Kind::Amount, Display::Amount, 50, &Form::set, 0, Norm::Tax},
-        {"C1", Kind::Amount, Display::Whole, 82, nullptr, 0},
+    const cells::Table older{
+        {.name = "G1", .kind = Kind::Amount, .exportColumn = 11, .norm = Norm::Gross, .line = "1"},
+        {.name = "R1", .kind = Kind::Rate, .exportColumn = 12, .norm = Norm::Rate, .line = "1"},
+        {.name = "T1", .kind = Kind::Amount, .exportColumn = 13, .norm = Norm::Tax, .line = "1"},
+        {.name = "SUM", .kind = Kind::Amount},
     };
-    std::vector<FormCell> built = older;
-    cells::moveBoxes(built, {{"R1", 61}});
-    cells::shiftBoxes(built, "SUM", "T2", 28);
-    cells::insertAfter(built, "T1", {{"N1", Kind::Rate, Display::Rate, 9, &Form::set, 0, Norm::Net}});
-    const std::vector<FormCell> written{
-        {"G1", Kind::Amount, Display::Amount, 7, &Form::set, 11, Norm::Gross},
-        {"R1", Kind::Rate, Display::Rate, 61, &Form::set, 12, Norm::Rate},
-        {"T1", Kind::Amount, Display::Amount, 8, &Form::set, 13, Norm::Tax},
-        {"N1", Kind::Rate, Display::Rate, 9, &Form::set, 0, Norm::Net},
-        {"SUM", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"G2", Kind::Amount, Display::Amount, 76, &Form::set, 0, Norm::Gross},
-        {"T2", Kind::Amount, Display::Amount, 78, &Form::set, 0, Norm::Tax},
-        {"C1", Kind::Amount, Display::Whole, 82, nullptr, 0},
+    cells::Table built = older;
+    cells::insertAfter(built, "T1", {{.name = "N1", .kind = Kind::Rate, .norm = Norm::Net, .line = "1"}});
+    cells::rowNamed(built, "R1").exportColumn = 14;
+    const cells::Table written{
+        {.name = "G1", .kind = Kind::Amount, .exportColumn = 11, .norm = Norm::Gross, .line = "1"},
+        {.name = "R1", .kind = Kind::Rate, .exportColumn = 14, .norm = Norm::Rate, .line = "1"},
+        {.name = "T1", .kind = Kind::Amount, .exportColumn = 13, .norm = Norm::Tax, .line = "1"},
+        {.name = "N1", .kind = Kind::Rate, .norm = Norm::Net, .line = "1"},
+        {.name = "SUM", .kind = Kind::Amount},
     };
     mv::test::expectSameRows(built, written);
+    EXPECT_STREQ(cells::lineCell(built, "1", Norm::Net)->name, "N1");
 
-    std::vector<FormCell> t = older;
-    EXPECT_THROW(cells::moveBoxes(t, {{"R9", 1}}), std::logic_error);
-    EXPECT_THROW(cells::shiftBoxes(t, "T2", "G1", 1), std::logic_error);
+    cells::Table t = older;
+    EXPECT_THROW(cells::rowNamed(t, "R9"), std::logic_error);
     EXPECT_THROW(cells::insertAfter(t, "R9", {}), std::logic_error);
 }
 

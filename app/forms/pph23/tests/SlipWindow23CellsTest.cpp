@@ -9,7 +9,9 @@
 #include "forms/pph23/frmF113203_2009.h"
 #include "forms/pph23/frmF113306.h"
 #include "forms/pph23/frmF113306_2009.h"
+#include "forms/pph23/frmF113307.h"
 #include "forms/pph23/frmF113308.h"
+#include "mv/test/CellBoxes.h"
 #include "mv/test/CellTables.h"
 
 using namespace windows2326;
@@ -43,7 +45,8 @@ TEST_F(Cells2326WindowTest, EverySlipBoxShowsItsCell) {
         std::unique_ptr<QWidget> w = openIn("frmF113306", 5, 2007);
         ASSERT_TRUE(w);
         mv::test::expectBoxesShowTheirCells(static_cast<frmF113306*>(w.get())->slip()->rs2326Form(),
-                                            Family2326::cellsF113306(), boxes(w.get()));
+                                            Family2326::cellsF113306(),
+                                            static_cast<frmF113306*>(w.get())->boxCells(), boxes(w.get()));
     }
     {
         // Before tax year 2009: from then on the services' net shares are
@@ -51,15 +54,17 @@ TEST_F(Cells2326WindowTest, EverySlipBoxShowsItsCell) {
         SCOPED_TRACE("frmF113306_2009");
         std::unique_ptr<QWidget> w = openIn("frmF113306_2009", 11, 2008);
         ASSERT_TRUE(w);
-        mv::test::expectBoxesShowTheirCells(static_cast<frmF113306_2009*>(w.get())->slip()->rs2326Form(),
-                                            Family2326::cellsF113306_2009(), boxes(w.get()));
+        mv::test::expectBoxesShowTheirCells(
+            static_cast<frmF113306_2009*>(w.get())->slip()->rs2326Form(), Family2326::cellsF113306_2009(),
+            static_cast<frmF113306_2009*>(w.get())->boxCells(), boxes(w.get()));
     }
     {
         SCOPED_TRACE("frmF113308");
         std::unique_ptr<QWidget> w = openIn("frmF113308", 1, 2009);
         ASSERT_TRUE(w);
         mv::test::expectBoxesShowTheirCells(static_cast<frmF113308*>(w.get())->slip()->rs2326Form(),
-                                            Family2326::cellsF113308(), boxes(w.get()));
+                                            Family2326::cellsF113308(), frmF113308::boxCells(),
+                                            boxes(w.get()));
     }
 }
 
@@ -69,15 +74,52 @@ TEST_F(Cells2326WindowTest, EveryReturnBoxShowsItsCell) {
         std::unique_ptr<QWidget> w = openIn("frmF113203", 5, 2007);
         ASSERT_TRUE(w);
         mv::test::expectBoxesShowTheirCells(static_cast<frmF113203*>(w.get())->returnObject()->record(),
-                                            Family2326::cellsF113203(), boxes(w.get()));
+                                            Family2326::cellsF113203(),
+                                            static_cast<frmF113203*>(w.get())->boxCells(), boxes(w.get()));
     }
     {
         SCOPED_TRACE("frmF113203_2009");
         std::unique_ptr<QWidget> w = openIn("frmF113203_2009", 1, 2009);
         ASSERT_TRUE(w);
-        mv::test::expectBoxesShowTheirCells(static_cast<frmF113203_2009*>(w.get())->returnObject()->record(),
-                                            Family2326::cellsF113203_2009(), boxes(w.get()));
+        mv::test::expectBoxesShowTheirCells(
+            static_cast<frmF113203_2009*>(w.get())->returnObject()->record(), Family2326::cellsF113203_2009(),
+            static_cast<frmF113203_2009*>(w.get())->boxCells(), boxes(w.get()));
     }
+}
+
+// Every window's map of its boxes against its form's table in each layout:
+// each box once, bound to a cell the table has, of a kind that fits it.
+TEST_F(Cells2326WindowTest, EveryWindowMapsItsBoxesToCellsOfItsTable) {
+    struct Case {
+        const char* window;
+        int month, year;
+        const cells::Table& table;
+        const forms::BoxCells& (*boxCells)(QWidget*);
+    };
+    const Case cases[] = {
+        {"frmF113306", 5, 2007, Family2326::cellsF113306(),
+         [](QWidget* w) -> const forms::BoxCells& { return static_cast<frmF113306*>(w)->boxCells(); }},
+        {"frmF113306_2009", 1, 2009, Family2326::cellsF113306_2009(),
+         [](QWidget* w) -> const forms::BoxCells& { return static_cast<frmF113306_2009*>(w)->boxCells(); }},
+        {"frmF113307", 1, 2009, Family2326::cellsF113307(),
+         [](QWidget*) -> const forms::BoxCells& { return frmF113307::boxCells(); }},
+        {"frmF113203", 5, 2007, Family2326::cellsF113203(),
+         [](QWidget* w) -> const forms::BoxCells& { return static_cast<frmF113203*>(w)->boxCells(); }},
+        {"frmF113203_2009", 1, 2009, Family2326::cellsF113203_2009(),
+         [](QWidget* w) -> const forms::BoxCells& { return static_cast<frmF113203_2009*>(w)->boxCells(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        std::unique_ptr<QWidget> w = openIn(c.window, c.month, c.year);
+        ASSERT_TRUE(w);
+        EXPECT_GT(mv::test::expectBoxCellsFitTable(c.boxCells(w.get()), c.table, boxes(w.get())), 0);
+    }
+    // The PPh 26 slip builds its map from its rows.
+    std::unique_ptr<QWidget> w = openIn("frmF113308", 1, 2009);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(
+        mv::test::expectBoxCellsFitTable(frmF113308::boxCells(), Family2326::cellsF113308(), boxes(w.get())),
+        32);
 }
 
 }  // namespace

@@ -788,7 +788,8 @@ TEST_F(SlipList23, EveryTotalAndAgentBoxShowsItsCell) {
     const auto box = [&w](int index) {
         return child<QLineEdit>(w.get(), QStringLiteral("txtfld_%1").arg(index));
     };
-    EXPECT_EQ(mv::test::expectHeaderBoxesShowTheirCells(list.rs2326Form(), Family2326::cellsD113205(), box),
+    EXPECT_EQ(mv::test::expectHeaderBoxesShowTheirCells(list.rs2326Form(), Family2326::cellsD113205(),
+                                                        frmD113205::boxCells(), box),
               10);
     for (const auto& [index, text] :
          {std::pair{2, "JL PEMOTONG"}, {3, "1"}, {4, "2009"}, {5, "0"}, {8, "7.654.321"}, {9, "153.086"}})
