@@ -118,11 +118,11 @@ std::optional<int> CD113206::pGetOptWP(const QString& sNPWP, const QString& strB
         using Family4_2::placeOf;
         int position = -1;
         if (skdform.compare(u"F113310", Qt::CaseInsensitive) == 0)
-            position = placeOf(Family4_2::cellsF113310(), QLatin1StringView("OPTWP"));
+            position = placeOf(Family4_2::cellsF113310(), "OPTWP");
         else if (skdform.compare(u"F113312", Qt::CaseInsensitive) == 0)
-            position = placeOf(Family4_2::cellsF113312(), QLatin1StringView("KD_PEMOTONG"));
+            position = placeOf(Family4_2::cellsF113312(), "KD_PEMOTONG");
         else if (skdform.compare(u"F113316", Qt::CaseInsensitive) == 0)
-            position = placeOf(Family4_2::cellsF113316(), QLatin1StringView("KD_PEMOTONG"));
+            position = placeOf(Family4_2::cellsF113316(), "KD_PEMOTONG");
         const mv::Recordset rows = list_.connection().query(
             QStringLiteral(
                 "SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND NOBUKTI = ? AND MS_PAJAK = ? "

@@ -15,7 +15,7 @@ namespace {
 constexpr QLatin1StringView kForm{"D113207"};
 // The place of the exchange's name in the header's text.
 int bursaItem() {
-    static const int item = Family4_2::placeOf(Family4_2::cellsD113207(), QLatin1StringView("BURSA"));
+    static const int item = Family4_2::placeOf(Family4_2::cellsD113207(), "BURSA");
     return item;
 }
 

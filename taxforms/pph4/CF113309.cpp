@@ -96,23 +96,15 @@ bool CF113309::pAssignOldValues() {
 // ---------------------------------------------------------------------------
 // Cells
 
-void CF113309::setOperand(int row, const char* cell, const QVariant& v) {
-    shown([&] {
-        record_.setValue(QString::fromLatin1(cell), slips::entryDouble(v));
-        const Row& r = kRows[row - 1];
-        const auto operand = [&](const char* name) {
-            const QVariant value = record_.value(QString::fromLatin1(name));
-            if (vb::IsNull(value)) throw mv::invalidUseOfNullError();
-            return vb::CDbl(value);
-        };
-        // The rate is divided first: the floor of the normalisation depends
-        // on the order.
-        record_.setValue(QString::fromLatin1(r.tax), operand(r.gross) * (operand(r.rate) / 100));
-    });
+const cells::Table& CF113309::table() const {
+    return Family4_2::cellsF113309();
 }
 
-void CF113309::setTax(const char* cell, const QVariant& v) {
-    shown([&] { record_.setValue(QString::fromLatin1(cell), slips::entryDouble(v)); });
+void CF113309::lineSet(const char* line) {
+    // The rate is divided first: the floor of the normalisation depends on
+    // the order.
+    setLineCell(line, cells::Norm::Tax,
+                lineNumber(line, cells::Norm::Gross) * (lineNumber(line, cells::Norm::Rate) / 100));
 }
 
 bool CF113309::pHitPjk(int nrec) {

@@ -1,5 +1,6 @@
 #include "CF113310.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Cells4_2.h"
@@ -184,28 +185,24 @@ bool CF113310::pHitJmlDNLN() {
 // ---------------------------------------------------------------------------
 // Cells
 
-void CF113310::setOperand(int row, Operand which, const QVariant& v) {
-    const Row& r = kRows[row];
-    shown([&] {
-        record_.setValue(name(which == Operand::Gross ? r.gross : r.rate), slips::entryDouble(v));
-        const auto operand = [&](const char* cell) {
-            const QVariant value = record_.value(name(cell));
-            if (vb::IsNull(value)) throw mv::invalidUseOfNullError();
-            return vb::CDbl(value);
-        };
-        // A row under an exemption certificate withholds nothing; a row whose
-        // certificate cell was never normalised has none.
-        bool exempt = false;
-        if (r.certificate) {
-            const QVariant number = record_.value(name(r.certificate));
-            exempt = !vb::IsNull(number) && !vb::CStr(number).isEmpty();
-        }
-        record_.setValue(name(r.tax), exempt ? 0.0 : operand(r.gross) * (operand(r.rate) / 100));
-    });
+const cells::Table& CF113310::table() const {
+    return Family4_2::cellsF113310();
 }
 
-void CF113310::setTax(const char* cell, const QVariant& v) {
-    shown([&] { record_.setValue(name(cell), slips::entryDouble(v)); });
+void CF113310::lineSet(const char* line) {
+    const char* gross = cells::lineCell(table(), line, cells::Norm::Gross)->name;
+    const Row& r = *std::find_if(std::begin(kRows), std::end(kRows),
+                                 [gross](const Row& row) { return qstrcmp(row.gross, gross) == 0; });
+    // A row under an exemption certificate withholds nothing; a row whose
+    // certificate cell was never normalised has none.
+    bool exempt = false;
+    if (r.certificate) {
+        const QVariant number = record_.value(name(r.certificate));
+        exempt = !vb::IsNull(number) && !vb::CStr(number).isEmpty();
+    }
+    setLineCell(
+        line, cells::Norm::Tax,
+        exempt ? 0.0 : lineNumber(line, cells::Norm::Gross) * (lineNumber(line, cells::Norm::Rate) / 100));
 }
 
 int CF113310::tick(const char* cell) const {

@@ -63,47 +63,47 @@ class CF113310 : public Slip4_2 {
     // no certificate number ("" or empty), else 0; rows 5 and 6 always
     // compute. A tax is stored as typed. The getters give the cell, Null when
     // empty.
-    void aB1A3(const QVariant& v) { setOperand(0, Operand::Gross, v); }
+    void aB1A3(const QVariant& v) { set("B1A3", v); }
     QVariant aB1A3() const { return variantCell(u"B1A3"); }
-    void aB1A4(const QVariant& v) { setOperand(0, Operand::Rate, v); }
+    void aB1A4(const QVariant& v) { set("B1A4", v); }
     QVariant aB1A4() const { return variantCell(u"B1A4"); }
-    void aB1A5(const QVariant& v) { setTax("B1A5", v); }
-    void aB1B3(const QVariant& v) { setOperand(1, Operand::Gross, v); }
+    void aB1A5(const QVariant& v) { set("B1A5", v); }
+    void aB1B3(const QVariant& v) { set("B1B3", v); }
     QVariant aB1B3() const { return variantCell(u"B1B3"); }
-    void aB1B4(const QVariant& v) { setOperand(1, Operand::Rate, v); }
+    void aB1B4(const QVariant& v) { set("B1B4", v); }
     QVariant aB1B4() const { return variantCell(u"B1B4"); }
-    void aB1B5(const QVariant& v) { setTax("B1B5", v); }
-    void aB1C3(const QVariant& v) { setOperand(2, Operand::Gross, v); }
+    void aB1B5(const QVariant& v) { set("B1B5", v); }
+    void aB1C3(const QVariant& v) { set("B1C3", v); }
     QVariant aB1C3() const { return variantCell(u"B1C3"); }
-    void aB1C4(const QVariant& v) { setOperand(2, Operand::Rate, v); }
+    void aB1C4(const QVariant& v) { set("B1C4", v); }
     QVariant aB1C4() const { return variantCell(u"B1C4"); }
-    void aB1C5(const QVariant& v) { setTax("B1C5", v); }
-    void aB23(const QVariant& v) { setOperand(3, Operand::Gross, v); }
+    void aB1C5(const QVariant& v) { set("B1C5", v); }
+    void aB23(const QVariant& v) { set("B23", v); }
     QVariant aB23() const { return variantCell(u"B23"); }
-    void aB24(const QVariant& v) { setOperand(3, Operand::Rate, v); }
+    void aB24(const QVariant& v) { set("B24", v); }
     QVariant aB24() const { return variantCell(u"B24"); }
-    void aB25(const QVariant& v) { setTax("B25", v); }
-    void aB33(const QVariant& v) { setOperand(4, Operand::Gross, v); }
+    void aB25(const QVariant& v) { set("B25", v); }
+    void aB33(const QVariant& v) { set("B33", v); }
     QVariant aB33() const { return variantCell(u"B33"); }
-    void aB34(const QVariant& v) { setOperand(4, Operand::Rate, v); }
+    void aB34(const QVariant& v) { set("B34", v); }
     QVariant aB34() const { return variantCell(u"B34"); }
-    void aB35(const QVariant& v) { setTax("B35", v); }
-    void aB43(const QVariant& v) { setOperand(5, Operand::Gross, v); }
+    void aB35(const QVariant& v) { set("B35", v); }
+    void aB43(const QVariant& v) { set("B43", v); }
     QVariant aB43() const { return variantCell(u"B43"); }
-    void aB44(const QVariant& v) { setOperand(5, Operand::Rate, v); }
+    void aB44(const QVariant& v) { set("B44", v); }
     QVariant aB44() const { return variantCell(u"B44"); }
-    void aB45(const QVariant& v) { setTax("B45", v); }
-    void aB53(const QVariant& v) { setOperand(6, Operand::Gross, v); }
-    void aB54(const QVariant& v) { setOperand(6, Operand::Rate, v); }
-    void aB55(const QVariant& v) { setTax("B55", v); }
-    void aB62(const QVariant& v) { setCell(u"B62", v); }
-    void aB63(const QVariant& v) { setOperand(7, Operand::Gross, v); }
-    void aB64(const QVariant& v) { setOperand(7, Operand::Rate, v); }
-    void aB65(const QVariant& v) { setTax("B65", v); }
-    void aJmlNOPDN(const QVariant& v) { setTax("JmlNOPDN", v); }
-    void aJmlNOPLN(const QVariant& v) { setTax("JmlNOPLN", v); }
-    void aJmlPPhDN(const QVariant& v) { setTax("JmlPPhDN", v); }
-    void aJmlPPhLN(const QVariant& v) { setTax("JmlPPhLN", v); }
+    void aB45(const QVariant& v) { set("B45", v); }
+    void aB53(const QVariant& v) { set("B53", v); }
+    void aB54(const QVariant& v) { set("B54", v); }
+    void aB55(const QVariant& v) { set("B55", v); }
+    void aB62(const QVariant& v) { set("B62", v); }
+    void aB63(const QVariant& v) { set("B63", v); }
+    void aB64(const QVariant& v) { set("B64", v); }
+    void aB65(const QVariant& v) { set("B65", v); }
+    void aJmlNOPDN(const QVariant& v) { set("JmlNOPDN", v); }
+    void aJmlNOPLN(const QVariant& v) { set("JmlNOPLN", v); }
+    void aJmlPPhDN(const QVariant& v) { set("JmlPPhDN", v); }
+    void aJmlPPhLN(const QVariant& v) { set("JmlPPhLN", v); }
 
     // The eight rates from the rate settings of article 4 and form
     // "F113310": item "WP DN" for OPTWP 1, "WP LN" for 2 (exactly; the last
@@ -113,25 +113,25 @@ class CF113310 : public Slip4_2 {
     // ---- Placement ticks of rows 1a, 1b, 1c, 2, 3 (stored as given; the
     // other tick of the row is the caller's), read as a whole number (an
     // empty tick: one message, 0).
-    void aOPTDN1(int v) { setCell(u"OPTDN1", v); }
+    void aOPTDN1(int v) { set("OPTDN1", v); }
     int aOPTDN1() const { return tick("OPTDN1"); }
-    void aOPTDN2(int v) { setCell(u"OPTDN2", v); }
+    void aOPTDN2(int v) { set("OPTDN2", v); }
     int aOPTDN2() const { return tick("OPTDN2"); }
-    void aOPTDN3(int v) { setCell(u"OPTDN3", v); }
+    void aOPTDN3(int v) { set("OPTDN3", v); }
     int aOPTDN3() const { return tick("OPTDN3"); }
-    void aOPTDN4(int v) { setCell(u"OPTDN4", v); }
+    void aOPTDN4(int v) { set("OPTDN4", v); }
     int aOPTDN4() const { return tick("OPTDN4"); }
-    void aOPTDN5(int v) { setCell(u"OPTDN5", v); }
+    void aOPTDN5(int v) { set("OPTDN5", v); }
     int aOPTDN5() const { return tick("OPTDN5"); }
-    void aOPTLN1(int v) { setCell(u"OPTLN1", v); }
+    void aOPTLN1(int v) { set("OPTLN1", v); }
     int aOPTLN1() const { return tick("OPTLN1"); }
-    void aOPTLN2(int v) { setCell(u"OPTLN2", v); }
+    void aOPTLN2(int v) { set("OPTLN2", v); }
     int aOPTLN2() const { return tick("OPTLN2"); }
-    void aOPTLN3(int v) { setCell(u"OPTLN3", v); }
+    void aOPTLN3(int v) { set("OPTLN3", v); }
     int aOPTLN3() const { return tick("OPTLN3"); }
-    void aOPTLN4(int v) { setCell(u"OPTLN4", v); }
+    void aOPTLN4(int v) { set("OPTLN4", v); }
     int aOPTLN4() const { return tick("OPTLN4"); }
-    void aOPTLN5(int v) { setCell(u"OPTLN5", v); }
+    void aOPTLN5(int v) { set("OPTLN5", v); }
     int aOPTLN5() const { return tick("OPTLN5"); }
     // Any of the ten ticks by its cell, read as those getters read it.
     int tick(const char* cell) const;
@@ -140,12 +140,12 @@ class CF113310 : public Slip4_2 {
     // 5); any other index gives "". The setters store the text as given; no
     // tax changes until the row's gross or rate is set again.
     QString aGetNoSKB(int iIndex) const;
-    void aAssignNoSKB1(const QString& v) { setCell(u"NoSKB1", v); }
-    void aAssignNoSKB2(const QString& v) { setCell(u"NoSKB2", v); }
-    void aAssignNoSKB3(const QString& v) { setCell(u"NoSKB3", v); }
-    void aAssignNoSKB4(const QString& v) { setCell(u"NoSKB4", v); }
-    void aAssignNoSKB5(const QString& v) { setCell(u"NoSKB5", v); }
-    void aAssignNoSKB6(const QString& v) { setCell(u"NoSKB6", v); }
+    void aAssignNoSKB1(const QString& v) { set("NoSKB1", v); }
+    void aAssignNoSKB2(const QString& v) { set("NoSKB2", v); }
+    void aAssignNoSKB3(const QString& v) { set("NoSKB3", v); }
+    void aAssignNoSKB4(const QString& v) { set("NoSKB4", v); }
+    void aAssignNoSKB5(const QString& v) { set("NoSKB5", v); }
+    void aAssignNoSKB6(const QString& v) { set("NoSKB6", v); }
 
     // The five interest sums (LineMap4_2::interestSums) as the slip stands
     // (pHitJmlDNLN at the save) and as loaded.
@@ -155,9 +155,8 @@ class CF113310 : public Slip4_2 {
     static QString payeeKindText();
 
   private:
-    enum class Operand { Gross, Rate };
-    void setOperand(int row, Operand which, const QVariant& v);
-    void setTax(const char* cell, const QVariant& v);
+    const cells::Table& table() const override;
+    void lineSet(const char* line) override;
     // The payee kind of the record, 1 or 2; raises mv::Error otherwise.
     int payeeKind() const;
     // The slip as the line map reads it, as it stands or as loaded.

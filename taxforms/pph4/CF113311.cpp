@@ -99,16 +99,14 @@ bool CF113311::pAssignOldValues() {
 // ---------------------------------------------------------------------------
 // Cells
 
-void CF113311::setRow(const char* cell, int row, const QVariant& v) {
-    shown([&] {
-        record_.setValue(QString::fromLatin1(cell), slips::entryDouble(v));
-        const Row& r = kRows[row];
-        record_.setValue(QString::fromLatin1(r.tax), number(r.rate) * number(r.gross) / 100);
-    });
+const cells::Table& CF113311::table() const {
+    return Family4_2::cellsF113311();
 }
 
-void CF113311::setTax(const char* cell, const QVariant& v) {
-    shown([&] { record_.setValue(QString::fromLatin1(cell), slips::entryDouble(v)); });
+void CF113311::lineSet(const char* line) {
+    const auto cell = [&](cells::Norm norm) { return cells::lineCell(table(), line, norm)->name; };
+    record_.setValue(QString::fromLatin1(cell(cells::Norm::Tax)),
+                     number(cell(cells::Norm::Rate)) * number(cell(cells::Norm::Gross)) / 100);
 }
 
 QString CF113311::aBursa() const {

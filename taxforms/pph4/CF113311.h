@@ -77,17 +77,17 @@ class CF113311 : public Slip4_2 {
     // sets its row's tax = rate x gross / 100, unrounded; a tax is stored as
     // typed and stands until its row's gross or rate is set again.
     // aTGL_POTONG, aNPWPLT, aNMWPLT, aALMLT, aNoBukti: Slip4_2.
-    void aB13(const QVariant& v) { setRow("B13", 0, v); }
-    void aB14(const QVariant& v) { setRow("B14", 0, v); }
-    void aB15(const QVariant& v) { setTax("B15", v); }
-    void aB23(const QVariant& v) { setRow("B23", 1, v); }
-    void aB24(const QVariant& v) { setRow("B24", 1, v); }
-    void aB25(const QVariant& v) { setTax("B25", v); }
+    void aB13(const QVariant& v) { set("B13", v); }
+    void aB14(const QVariant& v) { set("B14", v); }
+    void aB15(const QVariant& v) { set("B15", v); }
+    void aB23(const QVariant& v) { set("B23", v); }
+    void aB24(const QVariant& v) { set("B24", v); }
+    void aB25(const QVariant& v) { set("B25", v); }
     // aALM, aNPWP, aNMWP: Slip4_2.
     // The exchange as text ("" after the message of an empty cell); set as
     // given.
     QString aBursa() const;
-    void aBursa(const QVariant& v) { setCell(u"BURSA", v); }
+    void aBursa(const QVariant& v) { set("BURSA", v); }
     // getNoBuktiHdr, pCheckNoBukti, aINVOICE: Slip4_2.
 
     // B14 and B24 from the rate settings of article 4 and form "F113311":
@@ -120,8 +120,8 @@ class CF113311 : public Slip4_2 {
     bool listStep() override { return pUpdD113208() && pUpdD113207(); }
     bool beforeCarry() override;
     LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const override;
-    void setRow(const char* cell, int row, const QVariant& v);
-    void setTax(const char* cell, const QVariant& v);
+    const cells::Table& table() const override;
+    void lineSet(const char* line) override;
     // Whether an edit moved the slip to another exchange (never an addition:
     // a new slip's old exchange is "").
     bool exchangeChanged() const;

@@ -1,5 +1,6 @@
 #include "CF113312.h"
 
+#include "Cells4_2.h"
 #include "SlipRules.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
@@ -70,15 +71,13 @@ bool CF113312::pAssignOldValues() {
 // ---------------------------------------------------------------------------
 // Cells
 
-void CF113312::setComputing(const char* cell, const QVariant& v) {
-    shown([&] {
-        record_.setValue(QString::fromLatin1(cell), slips::entryDouble(v));
-        record_.setValue(QStringLiteral("PPHDIPTG"), (number("JMLBRUTO") * number("Tarif")) / 100);
-    });
+const cells::Table& CF113312::table() const {
+    return Family4_2::cellsF113312();
 }
 
-void CF113312::aPPhDiptg(const QVariant& v) {
-    shown([&] { record_.setValue(QStringLiteral("PPHDIPTG"), slips::entryDouble(v)); });
+// The slip's one line.
+void CF113312::lineSet(const char*) {
+    record_.setValue(QStringLiteral("PPHDIPTG"), (number("JMLBRUTO") * number("Tarif")) / 100);
 }
 
 bool CF113312::pHitPjk(int nrec) {

@@ -69,16 +69,16 @@ class CF113312 : public Slip4_2 {
     // number, a text as shown or stored; Null and other texts refused,
     // nothing stored) set PPHDIPTG = JMLBRUTO x Tarif / 100, unrounded; a
     // typed tax stands until either is set again. A failure shows.
-    void ajmlBruto(const QVariant& v) { setComputing("JMLBRUTO", v); }
-    void aPPhDiptg(const QVariant& v);
-    void aTarif(const QVariant& v) { setComputing("Tarif", v); }
+    void ajmlBruto(const QVariant& v) { set("JMLBRUTO", v); }
+    void aPPhDiptg(const QVariant& v) { set("PPHDIPTG", v); }
+    void aTarif(const QVariant& v) { set("Tarif", v); }
     // aTGL_POTONG, aALM, aALMLT, aALMT: Slip4_2.
     QVariant aLokasi() const { return variantCell(u"Lokasi"); }
-    void aLokasi(const QVariant& v) { setCell(u"Lokasi", v); }
+    void aLokasi(const QVariant& v) { set("Lokasi", v); }
     // aNPWPLT, aNMWPLT: Slip4_2.
     // The record has no NMUSER cell: both report the missing field.
     QVariant aNMUSER() const { return variantCell(u"NMUSER"); }
-    void aNMUSER(const QVariant& v) { setCell(u"NMUSER", v); }
+    void aNMUSER(const QVariant& v) { set("NMUSER", v); }
     // aNoBukti, aNPWP, aNMWP, getNoBuktiHdr, pCheckNoBukti, aINVOICE:
     // Slip4_2.
 
@@ -94,7 +94,8 @@ class CF113312 : public Slip4_2 {
     bool listStep() override { return pUpdD113206(); }
     bool beforeCarry() override;
     LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const override;
-    void setComputing(const char* cell, const QVariant& v);
+    const cells::Table& table() const override;
+    void lineSet(const char* line) override;
     // The record's mode, refused with modeText() unless 1, 2 or 3. Raises
     // mv::Error.
     int mode() const;

@@ -21,10 +21,6 @@ struct Row {
 };
 constexpr Row kRows[] = {{"B13", "B14", "B15"}, {"B23", "B24", "B25"}, {"B33", "B34", "B35"}};
 
-QString name(const char* cell) {
-    return QString::fromLatin1(cell);
-}
-
 }  // namespace
 
 CF113316::CF113316() : Slip4_2(kForm) {}
@@ -74,21 +70,13 @@ bool CF113316::pAssignOldValues() {
 // ---------------------------------------------------------------------------
 // Cells
 
-void CF113316::setRow(int row, const char* cell, const QVariant& v) {
-    shown([&] {
-        record_.setValue(name(cell), slips::entryDouble(v));
-        const Row& r = kRows[row];
-        const auto operand = [&](const char* n) {
-            const QVariant value = record_.value(name(n));
-            if (vb::IsNull(value)) throw mv::invalidUseOfNullError();
-            return vb::CDbl(value);
-        };
-        record_.setValue(name(r.tax), (operand(r.gross) * operand(r.rate)) * 0.01);
-    });
+const cells::Table& CF113316::table() const {
+    return Family4_2::cellsF113316();
 }
 
-void CF113316::setTax(const char* cell, const QVariant& v) {
-    shown([&] { record_.setValue(name(cell), slips::entryDouble(v)); });
+void CF113316::lineSet(const char* line) {
+    setLineCell(line, cells::Norm::Tax,
+                (lineNumber(line, cells::Norm::Gross) * lineNumber(line, cells::Norm::Rate)) * 0.01);
 }
 
 bool CF113316::pHitPjk(int nrec) {

@@ -79,15 +79,15 @@ class CF113316 : public Slip4_2 {
     // setter stores its tax only; it stands until the row's gross or rate is
     // set again. A failure shows.
     // aTGL_POTONG: Slip4_2.
-    void aB13(const QVariant& v) { setRow(0, "B13", v); }
-    void aB14(const QVariant& v) { setRow(0, "B14", v); }
-    void aB23(const QVariant& v) { setRow(1, "B23", v); }
-    void aB24(const QVariant& v) { setRow(1, "B24", v); }
-    void aB33(const QVariant& v) { setRow(2, "B33", v); }
-    void aB34(const QVariant& v) { setRow(2, "B34", v); }
-    void aB15(const QVariant& v) { setTax("B15", v); }
-    void aB25(const QVariant& v) { setTax("B25", v); }
-    void aB35(const QVariant& v) { setTax("B35", v); }
+    void aB13(const QVariant& v) { set("B13", v); }
+    void aB14(const QVariant& v) { set("B14", v); }
+    void aB23(const QVariant& v) { set("B23", v); }
+    void aB24(const QVariant& v) { set("B24", v); }
+    void aB33(const QVariant& v) { set("B33", v); }
+    void aB34(const QVariant& v) { set("B34", v); }
+    void aB15(const QVariant& v) { set("B15", v); }
+    void aB25(const QVariant& v) { set("B25", v); }
+    void aB35(const QVariant& v) { set("B35", v); }
     // aNPWP, aNMWP, aAlmWP, aNoBukti, aALM, aNPWPLT, aNMWPLT, aALMLT, aALMT,
     // getNoBuktiHdr, pCheckNoBukti, aINVOICE: Slip4_2.
 
@@ -104,8 +104,8 @@ class CF113316 : public Slip4_2 {
     bool listStep() override { return pUpdD113206(); }
     bool beforeCarry() override;
     LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const override;
-    void setRow(int row, const char* cell, const QVariant& v);
-    void setTax(const char* cell, const QVariant& v);
+    const cells::Table& table() const override;
+    void lineSet(const char* line) override;
     // The record's mode, refused with modeText() unless 1, 2 or 3. Raises
     // mv::Error.
     int mode() const;

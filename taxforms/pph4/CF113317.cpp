@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Cells4_2.h"
 #include "SlipRules.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
@@ -86,26 +87,16 @@ QDate CF113317::dateCell(const char* cell) const {
     }
 }
 
-void CF113317::setAmount(const char* cell, const QVariant& v, const std::function<void()>& then) {
-    shown([&] {
-        record_.setValue(QString::fromLatin1(cell), wholeRupiah(slips::entryDouble(v)));
-        if (then) then();
-    });
+const cells::Table& CF113317::table() const {
+    return Family4_2::cellsF113317();
 }
 
-void CF113317::setPeriod(const char* cell, const QVariant& v) {
-    shown([&] {
-        // A number of days, as a 16-bit integer (halves to even).
-        record_.setValue(QString::fromLatin1(cell), int(vb::CInt(slips::entryDouble(v))));
-        computeInterest();
-    });
-}
-
-void CF113317::aD1(const QVariant& v) {
-    shown([&] {
-        record_.setValue(QStringLiteral("d1"), slips::entryDouble(v));
-        computeInterest();
-    });
+// The interest from the nominal, its rate and the periods; the discount
+// from the prices; the final tax from the rate and the total.
+void CF113317::lineSet(const char* line) {
+    if (qstrcmp(line, "interest") == 0) return computeInterest();
+    if (qstrcmp(line, "discount") == 0) return computeDiscount();
+    record_.setValue(QStringLiteral("PPhFinal"), finalTax(number("Tarif"), number("JML")));
 }
 
 // k2 = (((b1 x d1) x 0.01) x holding) / time, in that order, in whole
@@ -122,17 +113,6 @@ void CF113317::computeInterest() {
 // The discount; a loss gives a negative one.
 void CF113317::computeDiscount() {
     record_.setValue(QStringLiteral("j2"), wholeRupiah(number("i1") - number("h1")));
-}
-
-void CF113317::aTarif(const QVariant& v) {
-    shown([&] {
-        record_.setValue(QStringLiteral("Tarif"), slips::entryDouble(v));
-        record_.setValue(QStringLiteral("PPhFinal"), finalTax(number("Tarif"), number("JML")));
-    });
-}
-
-void CF113317::aOPTPPhFINTdkDiptg(qint16 v) {
-    setCell(u"OptPPhFinTdkDiptg", std::abs(int(v)));
 }
 
 qint16 CF113317::aOPTPPhFINTdkDiptg() const {

@@ -75,52 +75,46 @@ class CF113317 : public Slip4_2 {
     // keeps its own cell set and the computed one as it was.
     using Slip4_2::aTGL_POTONG;
     qint16 aThPjk() const { return qint16(intCell(u"TH_PAJAK")); }
-    void aThPjk(const QVariant& v) { setCell(u"TH_PAJAK", v); }
+    void aThPjk(const QVariant& v) { set("TH_PAJAK", v); }
     qint16 aMsPjk() const { return qint16(intCell(u"MS_PAJAK")); }
-    void aMsPjk(const QVariant& v) { setCell(u"MS_PAJAK", v); }
+    void aMsPjk(const QVariant& v) { set("MS_PAJAK", v); }
     QDate aE1() const { return dateCell("E1"); }
-    void aE1(const QVariant& v) { setCell(u"E1", v); }
+    void aE1(const QVariant& v) { set("E1", v); }
     QDate aF1() const { return dateCell("F1"); }
-    void aF1(const QVariant& v) { setCell(u"F1", v); }
+    void aF1(const QVariant& v) { set("F1", v); }
     // The mark as stored, its sign kept.
     qint16 achk12() const;
     QDate aG1() const { return dateCell("G1"); }
-    void aG1(const QVariant& v) { setCell(u"G1", v); }
-    void aA1(const QVariant& v) { setCell(u"a1", v); }
+    void aG1(const QVariant& v) { set("G1", v); }
+    void aA1(const QVariant& v) { set("a1", v); }
     // The nominal (rounded), the yearly rate (as given) and the two periods
     // (16-bit integers) recompute k2.
-    void aB1(const QVariant& v) {
-        setAmount("b1", v, [this] { computeInterest(); });
-    }
-    void aC1(const QVariant& v) { setCell(u"c1", v); }
-    void aD1(const QVariant& v);
-    void aHoldingPeriode(const QVariant& v) { setPeriod("HoldingPeriode", v); }
-    void aTimePeriode(const QVariant& v) { setPeriod("TimePeriode", v); }
+    void aB1(const QVariant& v) { set("b1", v); }
+    void aC1(const QVariant& v) { set("c1", v); }
+    void aD1(const QVariant& v) { set("d1", v); }
+    void aHoldingPeriode(const QVariant& v) { set("HoldingPeriode", v); }
+    void aTimePeriode(const QVariant& v) { set("TimePeriode", v); }
     // The rate; PPhFinal = (Tarif x JML) x 0.01 rounded, whatever the mark
     // (pHitPjk applies it).
-    void aTarif(const QVariant& v);
+    void aTarif(const QVariant& v) { set("Tarif", v); }
     // The prices (rounded) recompute j2 = i1 - h1.
     double aH1() const { return doubleCell(u"h1"); }
-    void aH1(const QVariant& v) {
-        setAmount("h1", v, [this] { computeDiscount(); });
-    }
+    void aH1(const QVariant& v) { set("h1", v); }
     double aI1() const { return doubleCell(u"i1"); }
-    void aI1(const QVariant& v) {
-        setAmount("i1", v, [this] { computeDiscount(); });
-    }
+    void aI1(const QVariant& v) { set("i1", v); }
     double aJ2() const { return doubleCell(u"j2"); }
-    void aJ2(const QVariant& v) { setAmount("j2", v); }
+    void aJ2(const QVariant& v) { set("j2", v); }
     // The mark, stored and read as its absolute value (a ticked box 1 and a
     // true flag -1 both store 1).
     qint16 aOPTPPhFINTdkDiptg() const;
-    void aOPTPPhFINTdkDiptg(qint16 v);
+    void aOPTPPhFINTdkDiptg(qint16 v) { set("OptPPhFinTdkDiptg", v); }
     // aNPWP, aNoBukti: Slip4_2.
     double aK2() const { return doubleCell(u"k2"); }
-    void aK2(const QVariant& v) { setAmount("k2", v); }
+    void aK2(const QVariant& v) { set("k2", v); }
     double aJML() const { return doubleCell(u"JML"); }
-    void aJML(const QVariant& v) { setAmount("JML", v); }
+    void aJML(const QVariant& v) { set("JML", v); }
     double aPPhFinal() const { return doubleCell(u"PPhFinal"); }
-    void aPPhFinal(const QVariant& v) { setAmount("PPhFinal", v); }
+    void aPPhFinal(const QVariant& v) { set("PPhFinal", v); }
     // aALM, aNPWPLT, aNMWPLT, aALMLT, getNoBuktiHdr, pCheckNoBukti,
     // aINVOICE: Slip4_2.
 
@@ -139,8 +133,8 @@ class CF113317 : public Slip4_2 {
         return cells;
     }
     LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const override;
-    void setAmount(const char* cell, const QVariant& v, const std::function<void()>& then = {});
-    void setPeriod(const char* cell, const QVariant& v);
+    const cells::Table& table() const override;
+    void lineSet(const char* line) override;
     void computeInterest();
     void computeDiscount();
     QDate dateCell(const char* cell) const;

@@ -1,11 +1,10 @@
 #pragma once
 // The cell tables of the monthly PPh 4(2) return in both layouts (see
 // CellTable.h), in the order of the form data text: the older layout's 56
-// cells, and the 2009 layout's as a change of them (its own boxes, the
-// setters its window writes, and its 51 cells of its own lines). A cell's
-// box is the return window's box that shows it; its setter is the member
-// the window hands a typed value to. The ticks and the texts and dates the
-// window writes have their own tables, of the value their setters take.
+// cells, and the 2009 layout's as a change of them (its own 51 cells of its
+// own lines, the older lines it no longer shows kept in the record). The
+// return class takes a number cell's value as a number, a tick's as a whole
+// number (Rule4_2::Tick) and a text's or a date's as given.
 //
 // A line's base is floored on normalisation, its rate kept and its tax
 // floored and added into JmlB5 (cells::Norm); an empty tick takes its
@@ -14,14 +13,13 @@
 // steps from here (returnLayout).
 
 #include <QLatin1StringView>
-#include <QVariant>
 #include <span>
 #include <utility>
 #include <vector>
 
-#include "CF113204.h"
-#include "CF113204_2009.h"
 #include "CellTable.h"
+#include "Cells4_2.h"
+#include "Return4_2.h"
 
 namespace Family4_2 {
 
@@ -32,41 +30,23 @@ struct RateSetting {
     const char* item = nullptr;
 };
 
-template <class Form>
 struct ReturnCells {
-    std::vector<cells::BoundCell<Form, double>> cells;           // every cell of the schema
-    std::vector<cells::BoundCell<Form, qint16>> ticks;           // the attachment ticks the window writes
-    std::vector<cells::BoundCell<Form, const QVariant&>> texts;  // the texts and dates it writes
+    cells::Table cells;  // every cell of the schema
     // The rate cells the settings fill, in the order of the main table.
     std::vector<std::pair<const char*, RateSetting>> rates;
+    // The addends of JmlB5, in the order of their lines on the form.
+    std::vector<const char*> totalTerms;
 };
 
-const ReturnCells<CF113204>& cellsF113204();
-const ReturnCells<CF113204_2009>& cellsF113204_2009();
+const ReturnCells& cellsF113204();
+const ReturnCells& cellsF113204_2009();
 
 // What the return core reads of a layout's table: every cell in it, the
-// cells the normalisation changes in their order, the addends of JmlB5 in
-// the order of their lines on the form (their boxes), and the default
-// rates' settings with their cells, each of which is zeroed when the
-// settings hold no row of the article.
-template <class Form>
-Layout4_2 returnLayout(const ReturnCells<Form>& table, QLatin1StringView schema, bool layout2009,
+// cells the normalisation changes in their order, the addends of JmlB5,
+// and the default rates' settings with their cells, each of which is
+// zeroed when the settings hold no row of the article.
+Layout4_2 returnLayout(const ReturnCells& table, QLatin1StringView schema, bool layout2009,
                        std::span<const Return4_2Cells::CopyForm> copyForms,
                        std::span<const Return4_2Cells::CopyForm> selfPaidForms);
-
-// Hands a value to the setter of the cell by name (without regard to
-// case), as the setter takes it; a cell without one changes nothing.
-template <class Form>
-void setCell(Form& form, const ReturnCells<Form>& table, const QString& name, const QVariant& v) {
-    const auto named = [&name](const char* cell) {
-        return name.compare(QLatin1StringView(cell), Qt::CaseInsensitive) == 0;
-    };
-    for (const auto& c : table.cells)
-        if (c.setter && named(c.name)) return (form.*(c.setter))(v.toDouble());
-    for (const auto& c : table.ticks)
-        if (c.setter && named(c.name)) return (form.*(c.setter))(static_cast<qint16>(v.toDouble()));
-    for (const auto& c : table.texts)
-        if (c.setter && named(c.name)) return (form.*(c.setter))(v);
-}
 
 }  // namespace Family4_2

@@ -187,8 +187,7 @@ struct AmountCells {
     std::vector<std::vector<const char*>> nilTerms;
 };
 
-template <class Form>
-AmountCells amountCells(const Family4_2::ReturnCells<Form>& table) {
+AmountCells amountCells(const Family4_2::ReturnCells& table) {
     AmountCells a;
     std::vector<int> groups;  // of the nil terms, 0 for a cell alone
     for (const auto& c : table.cells) {

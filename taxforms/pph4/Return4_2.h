@@ -24,6 +24,7 @@
 #include <span>
 #include <vector>
 
+#include "CellTable.h"
 #include "LineMap4_2.h"
 #include "RateSettings.h"
 #include "ReturnCore.h"
@@ -87,6 +88,9 @@ struct Layout4_2 {
     // of this layout: the document store's, and the self-paid records'.
     std::span<const Return4_2Cells::CopyForm> copyForms;
     std::span<const Return4_2Cells::CopyForm> selfPaidForms;
+
+    // The layout's cell table, which the return class takes its cells' values by.
+    const cells::Table* table = nullptr;
 };
 
 class Return4_2 {

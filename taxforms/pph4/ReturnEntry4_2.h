@@ -7,6 +7,8 @@
 
 #include <type_traits>
 
+#include "CF113204.h"
+#include "CF113204_2009.h"
 #include "CellsF113204.h"
 #include "Family4_2.h"
 #include "ReturnClasses.h"
@@ -22,8 +24,9 @@ const auto& layoutCells4_2() {
 }
 
 template <class Face>
-class ReturnEntry4_2 final : public MarkedReturnClass<&layoutCells4_2<Face>> {
+class ReturnEntry4_2 final : public ReturnClass {
   public:
+    const cells::Table* cellTable() const override { return &layoutCells4_2<Face>(); }
     QString formCode() const override { return Family4_2::returnForm(); }
     QString taxKind() const override { return Family4_2::taxKind(); }
     bool createReturn(const QString& npwp, int month, int year, int correction, const QString& name,

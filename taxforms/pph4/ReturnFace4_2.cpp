@@ -1,6 +1,8 @@
 #include "ReturnFace4_2.h"
 
-ReturnFace4_2::ReturnFace4_2(const Layout4_2& layout) : core_(layout) {}
+#include "Cells4_2.h"
+
+ReturnFace4_2::ReturnFace4_2(const Layout4_2& layout) : core_(layout), table_(*layout.table) {}
 
 ReturnFace4_2::~ReturnFace4_2() = default;
 
@@ -101,4 +103,21 @@ bool ReturnFace4_2::carrySlip(const LineMap4_2::Placements& change, int slipCoun
 
 LineMap4_2::InterestSums ReturnFace4_2::pHitBungaDNLN(const LineMap4_2::InterestSlip& slip) const {
     return LineMap4_2::interestSums(slip);
+}
+
+void ReturnFace4_2::set(const char* cell, const QVariant& v) {
+    const QString name = QString::fromLatin1(cell);
+    const cells::Cell* c = cells::cellNamed(table_, cell);
+    if (!c) return core_.missing(name);
+    if (c->rule == Family4_2::Rule4_2::Tick) return core_.setValue(name, int(qint16(v.toDouble())));
+    switch (c->kind) {
+        case cells::Kind::Amount:
+        case cells::Kind::Rate:
+        case cells::Kind::Count:
+            return core_.setNumber(name, v.toDouble());
+        case cells::Kind::Text:
+        case cells::Kind::Date:
+            break;
+    }
+    core_.setValue(name, v);
 }

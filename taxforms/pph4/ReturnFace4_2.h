@@ -20,7 +20,9 @@
 //     empty, without a message;
 //   - tick getters store 1 into an empty tick first (the only getters that
 //     change the record);
-//   - aB1C3, aB1C4 and aB1C5 refuse on every record (no layout has them).
+//   - aB1C3, aB1C4 and aB1C5 refuse on every record (no layout has them);
+//   - each setter is `set` of its cell, which takes the value by the cell's
+//     row in the layout's table.
 // Cells without an accessor (NmWP, ALM, MS_PAJAK, TH_PAJAK,
 // KD_PEMBETULAN_KE, ...) are reached through rs4_2Form.
 
@@ -91,66 +93,70 @@ class ReturnFace4_2 {
     bool pGetBukti(const QString& sNPWP, const QString& NoBukti, const QString& Pembetulan);
 
     // ---- Cells (in memory until pUpdate).
+    // A cell's value as its row in the layout's table takes it: a number
+    // cell's as a number, a tick's as a whole number, a text's or a date's
+    // as given. A cell the layout lacks is refused with one message.
+    void set(const char* cell, const QVariant& v);
     QVariant aTGL_SETOR() const { return core_.value(u"TGL_SETOR"); }
-    void aTGL_SETOR(const QVariant& v) { core_.setValue(u"TGL_SETOR", v); }
+    void aTGL_SETOR(const QVariant& v) { set("TGL_SETOR", v); }
     QVariant aTGL_LAPOR() const { return core_.value(u"TGL_LAPOR"); }
-    void aTGL_LAPOR(const QVariant& v) { core_.setValue(u"TGL_LAPOR", v); }
+    void aTGL_LAPOR(const QVariant& v) { set("TGL_LAPOR", v); }
 
-    void aB1a31(double v) { core_.setNumber(u"B1a31", v); }
-    void aB1A41(double v) { core_.setNumber(u"B1A41", v); }
-    void aB1A32(double v) { core_.setNumber(u"B1A32", v); }
-    void aB1A42(double v) { core_.setNumber(u"B1A42", v); }
-    void aB1B3(double v) { core_.setNumber(u"B1B3", v); }
-    void aB1B4(double v) { core_.setNumber(u"B1B4", v); }
-    void aB1C3(double) { core_.missing(u"B1C3"); }
-    void aB1C4(double) { core_.missing(u"B1C4"); }
-    void aB2a3(double v) { core_.setNumber(u"B2a3", v); }
-    void aB2a4(double v) { core_.setNumber(u"B2a4", v); }
-    void aB2b3(double v) { core_.setNumber(u"B2b3", v); }
-    void aB2b4(double v) { core_.setNumber(u"B2b4", v); }
+    void aB1a31(double v) { set("B1a31", v); }
+    void aB1A41(double v) { set("B1A41", v); }
+    void aB1A32(double v) { set("B1A32", v); }
+    void aB1A42(double v) { set("B1A42", v); }
+    void aB1B3(double v) { set("B1B3", v); }
+    void aB1B4(double v) { set("B1B4", v); }
+    void aB1C3(double v) { set("B1C3", v); }
+    void aB1C4(double v) { set("B1C4", v); }
+    void aB2a3(double v) { set("B2a3", v); }
+    void aB2a4(double v) { set("B2a4", v); }
+    void aB2b3(double v) { set("B2b3", v); }
+    void aB2b4(double v) { set("B2b4", v); }
     double aB33() const { return core_.number(u"B33"); }
-    void aB33(double v) { core_.setNumber(u"B33", v); }
-    void aB34(double v) { core_.setNumber(u"B34", v); }
-    void aB43(double v) { core_.setNumber(u"B43", v); }
-    void aB44(double v) { core_.setNumber(u"B44", v); }
-    void aB53(double v) { core_.setNumber(u"B53", v); }
-    void aB54(double v) { core_.setNumber(u"B54", v); }
-    void aB6a3(double v) { core_.setNumber(u"B6a3", v); }
-    void aB6a4(double v) { core_.setNumber(u"B6a4", v); }
-    void aB6b3(double v) { core_.setNumber(u"B6b3", v); }
-    void aB6b4(double v) { core_.setNumber(u"B6b4", v); }
-    void aB73(double v) { core_.setNumber(u"B73", v); }
-    void aB74(double v) { core_.setNumber(u"B74", v); }
-    void aB8a3(double v) { core_.setNumber(u"B8a3", v); }
-    void aB8a4(double v) { core_.setNumber(u"B8a4", v); }
-    void aB8b3(double v) { core_.setNumber(u"B8b3", v); }
-    void aB8b4(double v) { core_.setNumber(u"B8b4", v); }
-    void aB1A51(double v) { core_.setNumber(u"B1A51", v); }
-    void aB1A52(double v) { core_.setNumber(u"B1A52", v); }
-    void aB1B5(double v) { core_.setNumber(u"B1B5", v); }
-    void aB1C5(double) { core_.missing(u"B1C5"); }
-    void aB2A5(double v) { core_.setNumber(u"B2A5", v); }
-    void aB2B5(double v) { core_.setNumber(u"B2B5", v); }
-    void aB35(double v) { core_.setNumber(u"B35", v); }
-    void aB45(double v) { core_.setNumber(u"B45", v); }
-    void aB55(double v) { core_.setNumber(u"B55", v); }
-    void aB6a5(double v) { core_.setNumber(u"B6a5", v); }
-    void aB6b5(double v) { core_.setNumber(u"B6b5", v); }
-    void aB75(double v) { core_.setNumber(u"B75", v); }
-    void aB8A5(double v) { core_.setNumber(u"B8A5", v); }
-    void aB8B5(double v) { core_.setNumber(u"B8B5", v); }
+    void aB33(double v) { set("B33", v); }
+    void aB34(double v) { set("B34", v); }
+    void aB43(double v) { set("B43", v); }
+    void aB44(double v) { set("B44", v); }
+    void aB53(double v) { set("B53", v); }
+    void aB54(double v) { set("B54", v); }
+    void aB6a3(double v) { set("B6a3", v); }
+    void aB6a4(double v) { set("B6a4", v); }
+    void aB6b3(double v) { set("B6b3", v); }
+    void aB6b4(double v) { set("B6b4", v); }
+    void aB73(double v) { set("B73", v); }
+    void aB74(double v) { set("B74", v); }
+    void aB8a3(double v) { set("B8a3", v); }
+    void aB8a4(double v) { set("B8a4", v); }
+    void aB8b3(double v) { set("B8b3", v); }
+    void aB8b4(double v) { set("B8b4", v); }
+    void aB1A51(double v) { set("B1A51", v); }
+    void aB1A52(double v) { set("B1A52", v); }
+    void aB1B5(double v) { set("B1B5", v); }
+    void aB1C5(double v) { set("B1C5", v); }
+    void aB2A5(double v) { set("B2A5", v); }
+    void aB2B5(double v) { set("B2B5", v); }
+    void aB35(double v) { set("B35", v); }
+    void aB45(double v) { set("B45", v); }
+    void aB55(double v) { set("B55", v); }
+    void aB6a5(double v) { set("B6a5", v); }
+    void aB6b5(double v) { set("B6b5", v); }
+    void aB75(double v) { set("B75", v); }
+    void aB8A5(double v) { set("B8A5", v); }
+    void aB8B5(double v) { set("B8B5", v); }
 
-    void aCHKC1(qint16 v) { core_.setValue(u"CHKC1", v); }
+    void aCHKC1(qint16 v) { set("CHKC1", v); }
     qint16 aCHKC1() { return core_.tick(u"CHKC1"); }
-    void aCHKC2(qint16 v) { core_.setValue(u"CHKC2", v); }
+    void aCHKC2(qint16 v) { set("CHKC2", v); }
     qint16 aCHKC2() { return core_.tick(u"CHKC2"); }
-    void aCHKC3(qint16 v) { core_.setValue(u"CHKC3", v); }
+    void aCHKC3(qint16 v) { set("CHKC3", v); }
     qint16 aCHKC3() { return core_.tick(u"CHKC3"); }
-    void aCHKC4(qint16 v) { core_.setValue(u"CHKC4", v); }
+    void aCHKC4(qint16 v) { set("CHKC4", v); }
     qint16 aCHKC4() { return core_.tick(u"CHKC4"); }
-    void aCHKC5(qint16 v) { core_.setValue(u"CHKC5", v); }
+    void aCHKC5(qint16 v) { set("CHKC5", v); }
     qint16 aCHKC5() { return core_.tick(u"CHKC5"); }
-    void aCHKC6(qint16 v) { core_.setValue(u"CHKC6", v); }
+    void aCHKC6(qint16 v) { set("CHKC6", v); }
     qint16 aCHKC6() { return core_.tick(u"CHKC6"); }
 
     QString aNPWP() const { return core_.value(u"NPWP").toString(); }
@@ -162,9 +168,9 @@ class ReturnFace4_2 {
     // The default rates of article 4 into the loaded record.
     bool getTaxRate();
 
-    void aC1(double v) { core_.setNumber(u"C1", v); }
+    void aC1(double v) { set("C1", v); }
     double aC1() const { return core_.number(u"C1"); }
-    void aC4(double v) { core_.setNumber(u"C4", v); }
+    void aC4(double v) { set("C4", v); }
     double aC4() const { return core_.number(u"C4"); }
 
     // ---- Counts of the period; nothing after a failed read or an empty
@@ -218,6 +224,7 @@ class ReturnFace4_2 {
     ~ReturnFace4_2();
 
     Return4_2 core_;
+    const cells::Table& table_;
 
   private:
     // The interest slip's split by placement (LineMap4_2::interestSums).

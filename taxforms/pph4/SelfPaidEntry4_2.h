@@ -64,20 +64,22 @@ class SelfPaidEntry : public selfpaid::SelfPaidEntry {
     bool pUpdF113204() { return carryInLayout(change(), table().location, false); }
     bool pUpdF113204_2009() { return carryInLayout(change(), table().location, true); }
 
-    // Cells of the open record, in memory until pUpdate.
+    // Cells of the open record, in memory until pUpdate. A payment's
+    // table (Cells4_2.h) gives its cells no rule: each is stored as given.
+    void set(const char* cell, const QVariant& v) { setCell(cell, v); }
     QVariant aTGL_POTONG() const { return cell("Tgl_Potong"); }
-    void aTGL_POTONG(const QVariant& v) { setCell("Tgl_Potong", v); }
-    void aNTTP(const QVariant& v) { setCell("NTTP", v); }
-    void ajmlBruto(double v) { setCell("JMLBRUTO", v); }
-    void aPPH(double v) { setCell("PPH", v); }
+    void aTGL_POTONG(const QVariant& v) { set("Tgl_Potong", v); }
+    void aNTTP(const QVariant& v) { set("NTTP", v); }
+    void ajmlBruto(double v) { set("JMLBRUTO", v); }
+    void aPPH(double v) { set("PPH", v); }
     QString aALM() const;
-    void aALM(const QString& v) { setCell("ALM", v); }
+    void aALM(const QString& v) { set("ALM", v); }
     QVariant aNPWP() const { return cell("npwp"); }
-    void aNPWP(const QVariant& v) { setCell("npwp", v); }
+    void aNPWP(const QVariant& v) { set("npwp", v); }
     QVariant aNMWP() const { return cell("NmWP"); }
-    void aNMWP(const QVariant& v) { setCell("NmWP", v); }
-    void aKeterangan(const QVariant& v) { setCell("keterangan", v); }
-    void aSEQ(double v) { setCell("SEQ", v); }
+    void aNMWP(const QVariant& v) { set("NmWP", v); }
+    void aKeterangan(const QVariant& v) { set("keterangan", v); }
+    void aSEQ(double v) { set("SEQ", v); }
 };
 
 }  // namespace selfpaid4_2
@@ -85,7 +87,7 @@ class SelfPaidEntry : public selfpaid::SelfPaidEntry {
 class CPPhSewaTanahBangunan : public selfpaid4_2::SelfPaidEntry {
   public:
     CPPhSewaTanahBangunan() : SelfPaidEntry(selfpaid4_2::kRent) {}
-    void aLokasi(const QVariant& v) { setCell("Lokasi", v); }
+    void aLokasi(const QVariant& v) { set("Lokasi", v); }
 };
 
 class CPPhJasaKonstruksi : public selfpaid4_2::SelfPaidEntry {

@@ -1,10 +1,12 @@
 #include "Slip4_2.h"
 
 #include <QScopeGuard>
+#include <cstdlib>
 #include <memory>
 
 #include "CD113206.h"
 #include "Cells4_2.h"
+#include "SlipRules.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 
@@ -91,6 +93,47 @@ bool Slip4_2::pDelete(const QString& sNPWP, const QString& snmForm, const QStrin
     Q_UNUSED(sAlamat);
     Q_UNUSED(dTgl_Setor);
     return removeSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti);
+}
+
+// ---------------------------------------------------------------------------
+// Cells
+
+void Slip4_2::set(const char* cell, const QVariant& v) {
+    using namespace Family4_2;
+    const cells::Cell* c = cells::cellNamed(table(), cell);
+    const int rule = c ? c->rule : Rule4_2::Plain;
+    const QString name = QString::fromLatin1(cell);
+    if (rule == Rule4_2::Plain) return setCell(name, v);
+    if (rule == Rule4_2::Mark) return setCell(name, std::abs(v.toInt()));
+    shown([&] {
+        const double entered = slips::entryDouble(v);
+        switch (rule) {
+            case Rule4_2::Whole:
+            case Rule4_2::WholeOperand:
+                // Whole rupiah, halves away from zero.
+                record_.setValue(name, vb::RoundAsFormat(entered, 0));
+                break;
+            case Rule4_2::Days:
+                // A 16-bit integer (halves to even).
+                record_.setValue(name, int(vb::CInt(entered)));
+                break;
+            default:
+                record_.setValue(name, entered);
+                break;
+        }
+        if (rule == Rule4_2::Operand || rule == Rule4_2::WholeOperand || rule == Rule4_2::Days)
+            lineSet(c->line);
+    });
+}
+
+double Slip4_2::lineNumber(const char* line, cells::Norm norm) const {
+    const QVariant value = record_.value(cells::lineCell(table(), line, norm)->field());
+    if (vb::IsNull(value)) throw mv::invalidUseOfNullError();
+    return vb::CDbl(value);
+}
+
+void Slip4_2::setLineCell(const char* line, cells::Norm norm, double v) {
+    record_.setValue(cells::lineCell(table(), line, norm)->field(), v);
 }
 
 // ---------------------------------------------------------------------------

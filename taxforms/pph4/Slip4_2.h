@@ -72,28 +72,36 @@ class Slip4_2 : public SlipDocument {
     bool pUpdF113204() { return returnStep(false); }
     bool pUpdF113204_2009() { return returnStep(true); }
 
+    // ---- Cells. A cell's value as the class's table takes it (its rule,
+    // Family4_2::Rule4_2): as given, as a number a window hands (Null and
+    // texts that are no number refused, nothing stored), in whole rupiah or
+    // as days; a cell whose setting moves its line then computes the line
+    // again (lineSet). A cell the table lacks is stored as given. A failure
+    // shows and leaves the record as it was from there.
+    void set(const char* cell, const QVariant& v);
+
     // ---- The cells every slip has: each setter writes its argument as
     // given (the record refuses a text longer than its field); a failure
     // shows and leaves the record as it was.
     QVariant aTGL_POTONG() const { return variantCell(u"TGL_POTONG"); }
-    void aTGL_POTONG(const QVariant& v) { setCell(u"TGL_POTONG", v); }
+    void aTGL_POTONG(const QVariant& v) { set("TGL_POTONG", v); }
     QVariant aNPWP() const { return variantCell(u"NPWP"); }
-    void aNPWP(const QVariant& v) { setCell(u"NPWP", v); }
+    void aNPWP(const QVariant& v) { set("NPWP", v); }
     QVariant aNMWP() const { return variantCell(u"NMWP"); }
-    void aNMWP(const QVariant& v) { setCell(u"NMWP", v); }
+    void aNMWP(const QVariant& v) { set("NMWP", v); }
     QString aALM() const { return textCell(u"ALM"); }
-    void aALM(const QVariant& v) { setCell(u"ALM", v); }
-    void aAlmWP(const QVariant& v) { setCell(u"ALM", v); }
+    void aALM(const QVariant& v) { set("ALM", v); }
+    void aAlmWP(const QVariant& v) { set("ALM", v); }
     QVariant aNPWPLT() const { return variantCell(u"NPWPLT"); }
-    void aNPWPLT(const QVariant& v) { setCell(u"NPWPLT", v); }
+    void aNPWPLT(const QVariant& v) { set("NPWPLT", v); }
     QVariant aNMWPLT() const { return variantCell(u"NMWPLT"); }
-    void aNMWPLT(const QVariant& v) { setCell(u"NMWPLT", v); }
+    void aNMWPLT(const QVariant& v) { set("NMWPLT", v); }
     QVariant aALMLT() const { return variantCell(u"ALMLT"); }
-    void aALMLT(const QVariant& v) { setCell(u"ALMLT", v); }
+    void aALMLT(const QVariant& v) { set("ALMLT", v); }
     QString aALMT() const { return textCell(u"ALMLT"); }
     QVariant aNoBukti() const { return variantCell(u"NOBUKTI"); }
-    void aNoBukti(const QVariant& v) { setCell(u"NOBUKTI", v); }
-    void aINVOICE(const QVariant& v) { setCell(u"INVOICE", v); }
+    void aNoBukti(const QVariant& v) { set("NOBUKTI", v); }
+    void aINVOICE(const QVariant& v) { set("INVOICE", v); }
 
     // ---- What the status and the carry period hold.
     bool addData() const { return bAddData_; }
@@ -153,12 +161,10 @@ class Slip4_2 : public SlipDocument {
     bool writeListLine(int collNo, double gross, double tax, double oldGross, double oldTax);
     // The slip's value of the cell a list line's cell copies, as the line's
     // table names it; as a text, an empty one where it is empty.
-    template <class List, class Value>
-    QVariant copied(const std::vector<cells::BoundCell<List, Value>>& line, const char* cell) const {
+    QVariant copied(const cells::Table& line, const char* cell) const {
         return record_.value(QString::fromLatin1(cells::sourceOf(line, cell)));
     }
-    template <class List, class Value>
-    QString copiedText(const std::vector<cells::BoundCell<List, Value>>& line, const char* cell) const {
+    QString copiedText(const cells::Table& line, const char* cell) const {
         return textOrEmpty(cells::sourceOf(line, cell));
     }
     // The fields of `cells` in the slip's record, in its order, found once
@@ -183,6 +189,18 @@ class Slip4_2 : public SlipDocument {
     virtual LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const = 0;
 
     Unreadable unreadable(int month, int year, int corr) const override;
+
+    // The class's cell table (Cells4_2.h), which `set` reads.
+    virtual const cells::Table& table() const = 0;
+    // The line's other cells computed again after `set` stored a cell of
+    // it whose setting moves them (inside the same step: a failure shows
+    // once). A class without such lines has nothing to do.
+    virtual void lineSet(const char* line) { Q_UNUSED(line); }
+    // The cell of a line that a rule of normalisation keeps (its gross, its
+    // rate, its tax): its number (an empty cell raises mv::Error), and its
+    // setting.
+    double lineNumber(const char* line, cells::Norm norm) const;
+    void setLineCell(const char* line, cells::Norm norm, double v);
 
   private:
     DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const override;

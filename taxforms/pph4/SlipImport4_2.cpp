@@ -37,8 +37,7 @@ constexpr int kWidth = 59;
 // A slip with its line in D113206, from its cell table (read as the
 // readings say): the line copies the cells its table names; its gross is
 // the sum of the gross columns, its tax the slip's own item.
-template <class Slip>
-Form listed4(const char* code, const char* kind, const Family4_2::Cells<Slip>& cells,
+Form listed4(const char* code, const char* kind, const cells::Table& cells,
              std::initializer_list<Reading> readings, QList<int> gross, Item tax, int taxColumn,
              CollectionRule rule = nullptr) {
     QList<Item> items = cellItems(cells, readings);

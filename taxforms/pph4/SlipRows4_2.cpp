@@ -112,8 +112,7 @@ QString title() {
 }
 
 // One form's columns: its table's cells where it has them.
-template <class Form>
-QStringList cellsOf(const Family4_2::Cells<Form>& table) {
+QStringList cellsOf(const cells::Table& table) {
     QStringList cells;
     for (const Column& c : kColumns) cells << QString::fromLatin1(c.filler);
     for (const auto& cell : table)
@@ -127,10 +126,8 @@ QStringList cellsOf(const Family4_2::Cells<Form>& table) {
 const std::array<bool, std::size(kColumns)>& placementColumns() {
     static const std::array<bool, std::size(kColumns)> columns = [] {
         std::array<bool, std::size(kColumns)> a{};
-        const auto& ticks = Family4_2::ticksF113310();
-        for (size_t i = 0; i < ticks.size(); i += 2)
-            if (const auto* cell =
-                    Family4_2::cellNamed(Family4_2::cellsF113310(), QLatin1StringView(ticks[i].name)))
+        for (const Family4_2::Placement& ticks : Family4_2::placementsF113310())
+            if (const auto* cell = cells::cellNamed(Family4_2::cellsF113310(), ticks.home))
                 a[size_t(cell->exportColumn - 5)] = true;
         return a;
     }();

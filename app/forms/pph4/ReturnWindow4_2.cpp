@@ -95,13 +95,19 @@ ReturnWindow4_2::~ReturnWindow4_2() = default;
 // tax are shown. The counts of the attachments are shown.
 Kind ReturnWindow4_2::kindOf(int box) const {
     if (box == tables_.total) return Kind::Total;
-    const BoxCell cell = tables_.cellOf(box);
-    if (cell.field.isEmpty()) return Kind::Header;
-    switch (cell.kind) {
+    const char* name = tables_.boxes.cellAt(box);
+    const cells::Cell* cell = name ? cells::cellNamed(tables_.table, name) : nullptr;
+    if (!cell) return Kind::Header;
+    const auto same = [name](const char* other) { return other && qstrcmp(other, name) == 0; };
+    switch (cell->kind) {
         case cells::Kind::Rate:
-            return cell.written ? Kind::Rate : Kind::Shown;
+            return Kind::Rate;
         case cells::Kind::Text:
-            return cell.written ? Kind::Description : Kind::Header;
+            // A line's description is typed; the agent's texts are shown.
+            for (const auto* rows : {&tables_.page1, &tables_.page2})
+                for (const Row& row : *rows)
+                    if (same(row.description)) return Kind::Description;
+            return Kind::Header;
         case cells::Kind::Count:
             return Kind::Shown;
         case cells::Kind::Date:
@@ -111,8 +117,13 @@ Kind ReturnWindow4_2::kindOf(int box) const {
     }
     for (const auto* rows : {&tables_.page1, &tables_.page2})
         for (const Row& row : *rows)
-            if (row.amount == box || row.tax == box)
-                return tables_.cellOf(row.amount).written ? Kind::Amount : Kind::Shown;
+            if (same(row.amount) || same(row.tax)) {
+                const auto& typed = tables_.typedBases;
+                const bool typedBase = std::any_of(typed.begin(), typed.end(), [&row](const char* base) {
+                    return qstrcmp(base, row.amount) == 0;
+                });
+                return typedBase ? Kind::Amount : Kind::Shown;
+            }
     return Kind::Shown;
 }
 
@@ -222,10 +233,10 @@ QWidget* ReturnWindow4_2::buildLines(std::span<const Row> rows, QWidget* parent,
     for (const Row& row : rows) {
         if (row.no) g->addWidget(new QLabel(QString::fromLatin1(row.no), w), line, 0, Qt::AlignTop);
         QLabel* text = caption(QString::fromLatin1(row.caption), w);
-        if (row.description >= 0) {
+        if (row.description) {
             auto* h = new QHBoxLayout;
             h->addWidget(text);
-            h->addWidget(makeBox(row.description, w), 1);
+            h->addWidget(makeBox(tables_.boxOf(row.description), w), 1);
             g->addLayout(h, line, 1);
         } else {
             g->addWidget(text, line, 1);
@@ -237,7 +248,7 @@ QWidget* ReturnWindow4_2::buildLines(std::span<const Row> rows, QWidget* parent,
             map_.append({map, &row});
             g->addWidget(map, line, 2);
         }
-        const int cols[3] = {row.amount, row.rate, row.tax};
+        const int cols[3] = {tables_.boxOf(row.amount), tables_.boxOf(row.rate), tables_.boxOf(row.tax)};
         for (int c = 0; c < 3; ++c)
             if (cols[c] >= 0) g->addWidget(makeBox(cols[c], w), line, 3 + c);
         ++line;
@@ -509,13 +520,15 @@ bool ReturnWindow4_2::check(const Cell& c) {
         // The row's tax from its amount and rate, as typed; the recomputation cuts it.
         for (const auto* rows : {&tables_.page1, &tables_.page2})
             for (const Row& row : *rows) {
-                if (row.tax < 0 || row.tax == c.box || (row.amount != c.box && row.rate != c.box)) continue;
+                const int amountBox = tables_.boxOf(row.amount), rateBox = tables_.boxOf(row.rate);
+                const int taxBox = tables_.boxOf(row.tax);
+                if (taxBox < 0 || taxBox == c.box || (amountBox != c.box && rateBox != c.box)) continue;
                 const auto valueOf = [this](int index) {
                     const QVariant v = static_cast<mv::AmountBox*>(fld_.value(index))->enteredValue();
                     return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
                 };
-                const double tax = valueOf(row.amount) * valueOf(row.rate) / 100;
-                if (const QString t = fieldOf(row.tax); !t.isEmpty()) ret_->store(t, tax);
+                const double tax = valueOf(amountBox) * valueOf(rateBox) / 100;
+                ret_->store(QString::fromLatin1(row.tax), tax);
             }
     }
     ret_->recompute();

@@ -21,6 +21,7 @@
 #include <span>
 
 #include "CellsF113204.h"
+#include "forms/common/BoxCells.h"
 #include "mv/Database.h"
 
 class QCheckBox;
@@ -67,29 +68,18 @@ struct Cell {
     int next;
 };
 
-// What the window reads of the cell a box shows: its field (empty: none),
-// its kind, and whether the window writes it (the cell has a setter).
-struct BoxCell {
-    QString field;
-    cells::Kind kind = cells::Kind::Text;
-    bool written = false;
-};
-
-template <class Form>
-BoxCell boxCell(const Family4_2::ReturnCells<Form>& t, int box) {
-    const auto* c = box < 0 ? nullptr : cells::cellOfBox(t.cells, box);
-    if (!c) return {};
-    return {c->field(), c->kind, c->setter != nullptr || cells::cellOfBox(t.texts, box) != nullptr};
-}
-
-// A row of a page's grid; boxes are txtfld indexes, -1 for none. A row
-// without boxes is a caption over the rows after it.
+// A row of a page's grid: the cells of its description, base, rate and
+// tax, each shown in the box the window's map gives it; null for none. A
+// row without cells is a caption over the rows after it.
 struct Row {
     const char* no;
     const char* caption;
     const char* map2007;  // the MAP/KJS caption from tax year 2007 (null: none)
     const char* mapBefore;
-    int description = -1, amount = -1, rate = -1, tax = -1;
+    const char* description = nullptr;
+    const char* amount = nullptr;
+    const char* rate = nullptr;
+    const char* tax = nullptr;
 };
 
 // An attachment tick and the count beside it, if any (cells::Attached::
@@ -110,29 +100,34 @@ struct CountCell {
     int box;
 };
 
-template <class Form>
-CountCell countCell(const Family4_2::ReturnCells<Form>& t, cells::Attached what) {
-    const auto* c = cells::cellNamed(t.cells, cells::attachedCell(t.cells, what));
-    return {c->name, c->box};
-}
-
 struct Tables {
     const char* name;
     std::span<const Row> page1, page2;                  // page2 empty: one page
     std::span<const Walk> walk;                         // every box but the header's, in the Tab order
     std::span<const Tick> ticks;                        // in their keyboard order
     int npwp, name_, address, month, year, correction;  // the header boxes
-    int total;
+    int total;                                          // the box of JmlB5
     const char* wordsName;
     int afterDeposit;  // where the payment date hands the focus
     // Whether an amount or rate entered sets the row's tax to amount x rate / 100.
     bool computesTax;
     // Whether the dates have the rules of the period (the 2009 layout).
     bool datesOfPeriod;
-    // The cell a box shows, from the form's cell table.
-    BoxCell (*cellOf)(int box);
-    // The count cell of an attachment, from the same table.
-    CountCell (*countOf)(cells::Attached what);
+    // The form's cell table, and the window's map of its boxes to the cells
+    // they show.
+    const cells::Table& table;
+    const forms::BoxCells& boxes;
+    // The bases of the lines whose base the window types (the others it
+    // shows from the documents).
+    std::span<const char* const> typedBases;
+
+    // The count cell of an attachment, as the table marks it, and its box.
+    CountCell countOf(cells::Attached what) const {
+        const char* cell = cells::attachedCell(table, what);
+        return {cell, boxes.boxOf(QString::fromLatin1(cell))};
+    }
+    // The box of a cell; -1 for none.
+    int boxOf(const char* cell) const { return cell ? boxes.boxOf(QString::fromLatin1(cell)) : -1; }
 };
 
 // The stored returns' class, as the window uses it; one object per
@@ -145,7 +140,7 @@ class ReturnAccess {
                       const QString& number) = 0;
     virtual mv::Recordset record() const = 0;
     virtual bool recompute() = 0;
-    // The setter of the cell.
+    // The return class's `set` of the cell.
     virtual void store(const QString& cell, const QVariant& v) = 0;
     virtual bool update() = 0;
     QVariant value(const QString& cell) const { return record().value(cell); }
@@ -159,8 +154,6 @@ class ReturnAccess {
 template <typename R>
 class ReturnAccessOf : public ReturnAccess {
   public:
-    explicit ReturnAccessOf(const Family4_2::ReturnCells<R>& cells) : cells_(cells) {}
-
     bool load(const QString& npwp, const QString& form, int month, int year, int corr,
               const QString& number) override {
         return ret_.pGetF113204(npwp, form, QStringLiteral("01"), month, year, corr, number,
@@ -168,7 +161,7 @@ class ReturnAccessOf : public ReturnAccess {
     }
     mv::Recordset record() const override { return ret_.rs4_2Form(); }
     bool recompute() override { return ret_.pHitPjk3204(1); }
-    void store(const QString& cell, const QVariant& v) override { Family4_2::setCell(ret_, cells_, cell, v); }
+    void store(const QString& cell, const QVariant& v) override { ret_.set(cell.toLatin1().constData(), v); }
     bool update() override { return ret_.pUpdate(); }
     std::optional<double> paymentSlips(const QString& npwp, const QString& month,
                                        const QString& year) override {
@@ -183,7 +176,6 @@ class ReturnAccessOf : public ReturnAccess {
 
   private:
     R ret_;
-    const Family4_2::ReturnCells<R>& cells_;
 };
 
 }  // namespace return4_2
@@ -209,7 +201,7 @@ class ReturnWindow4_2 : public QWidget {
     QLineEdit* makeBox(int index, QWidget* parent);
     const return4_2::Cell* cellOf(int box) const;
     return4_2::Kind kindOf(int box) const;
-    QString fieldOf(int box) const { return tables_.cellOf(box).field; }
+    QString fieldOf(int box) const { return QString::fromLatin1(tables_.boxes.cellAt(box)); }
     void wire();
     void activate();
     bool check(const return4_2::Cell& cell);

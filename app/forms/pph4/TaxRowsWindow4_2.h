@@ -3,8 +3,9 @@
 // and the construction slip (frmF113316) lay out in their income grid: the
 // heads, each row's number, what names the row (a box for its kind, or a
 // caption), its gross, rate and tax boxes, each box's check, and the order
-// Enter moves in. A box hands its value to the setter of the cell it shows
-// (in the slip's cell table), once its check takes it.
+// Enter moves in. Each row names its cells; the window's map of its boxes
+// gives their boxes, and a box hands its value to the slip's `set` of the
+// cell it shows, once its check takes it.
 
 #include <QGridLayout>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "Cells4_2.h"
+#include "forms/common/BoxCells.h"
 #include "mv/AmountBox.h"
 #include "mv/Validation.h"
 
@@ -25,17 +27,25 @@ class TaxRowsWindow4_2 : public Window {
     struct TaxRow {
         int kind, gross, rate, tax;
     };
+    // A row's cells; `kind` null where a caption names the row.
+    struct RowCells {
+        const char *kind, *gross, *rate, *tax;
+    };
 
     // Lays the rows out under `heads` (the number's column first), each
     // named by its kind's box or, without one, by its caption, the names'
     // column stretched by `nameStretch`, and hooks each box's check. Enter
     // runs along a row and on to the next one, from the last to the box
     // `after`.
-    void layTaxRows(const Family4_2::Cells<Slip>& table, const std::array<const char*, 5>& heads,
-                    std::vector<TaxRow> rows, const std::vector<const char*>& captions, int nameStretch,
-                    int after) {
-        table_ = &table;
-        rows_ = std::move(rows);
+    void layTaxRows(const forms::BoxCells& boxes, const std::array<const char*, 5>& heads,
+                    const std::vector<RowCells>& rows, const std::vector<const char*>& captions,
+                    int nameStretch, int after) {
+        boxes_ = &boxes;
+        const auto boxOf = [&boxes](const char* cell) {
+            return cell ? boxes.boxOf(QString::fromLatin1(cell)) : -1;
+        };
+        for (const RowCells& r : rows)
+            rows_.push_back({boxOf(r.kind), boxOf(r.gross), boxOf(r.rate), boxOf(r.tax)});
         QGridLayout* g = this->incomeGrid();
         QWidget* frame = this->incomeFrame();
         for (int c = 0; c < 5; ++c) {
@@ -90,15 +100,17 @@ class TaxRowsWindow4_2 : public Window {
     virtual bool taxTaken(const TaxRow&, double) { return true; }
 
   private:
-    QString cellName(int box) const { return cells::fieldOfBox(*table_, box); }
+    QString cellName(int box) const { return QString::fromLatin1(boxes_->cellAt(box)); }
 
     QLineEdit* firstOf(int r) const {
         const TaxRow& row = rows_[size_t(r)];
         return this->fld(row.kind >= 0 ? row.kind : row.gross);
     }
 
-    // Hands a box's value to the setter of the cell the box shows.
-    void set(int box, const QVariant& v) { Family4_2::setAtBox(*this->slip_, *table_, box, v); }
+    // Hands a box's value to the slip's `set` of the cell the box shows.
+    void set(int box, const QVariant& v) {
+        if (const char* cell = boxes_->cellAt(box)) this->slip_->set(cell, v);
+    }
 
     // A gross of 0 or below is taken: the row's tax then refuses every
     // amount.
@@ -134,6 +146,6 @@ class TaxRowsWindow4_2 : public Window {
         return true;
     }
 
-    const Family4_2::Cells<Slip>* table_ = nullptr;
+    const forms::BoxCells* boxes_ = nullptr;
     std::vector<TaxRow> rows_;
 };

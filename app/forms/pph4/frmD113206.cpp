@@ -27,6 +27,18 @@ const QHash<QString, QString>& documentKinds() {
     return kinds;
 }
 
+}  // namespace
+
+const forms::BoxCells& frmD113206::boxCells() {
+    static const forms::BoxCells boxes{
+        {0, "NPWP"}, {1, "NMWP"}, {2, "ALM"}, {3, "MS_PAJAK"}, {4, "TH_PAJAK"}, {5, "KD_PEMBETULAN_KE"},
+        {6, "A6"},   {7, "A7"},   {8, "B6"},  {9, "B7"},
+    };
+    return boxes;
+}
+
+namespace {
+
 SlipListTable table() {
     SlipListTable t;
     t.objectName = QStringLiteral("frmD113206");
@@ -42,7 +54,7 @@ SlipListTable table() {
     t.chapters[1].caption = QStringLiteral("B.  PPh Yang Dipotong Pihak Lain");
     t.chapters[1].listName = QStringLiteral("LvFinal2");
     for (SlipListTable::Chapter& c : t.chapters) c.fields = fields;
-    t.totalsFrom(Family4_2::cellsD113206());
+    t.totalsFrom(Family4_2::cellsD113206(), frmD113206::boxCells());
     t.titles = {QStringLiteral("No."),
                 QStringLiteral("NPWP / Alamat"),
                 QStringLiteral("N a m a "),
@@ -95,7 +107,7 @@ SlipListTable table() {
         return SlipListTable::Loaded{.header = list.rs4_2Form(),
                                      .lines = {list.rs4_2FormColl1(), list.rs4_2FormColl2()}};
     });
-    t.agentFrom(Family4_2::cellsD113206());
+    t.agentFrom(Family4_2::cellsD113206(), frmD113206::boxCells());
     return t;
 }
 

@@ -85,6 +85,16 @@ frmD113207::frmD113207(QWidget* parent) : QWidget(parent) {
     mv::Help::bindKey(this, kHelpContext);
 }
 
+const forms::BoxCells& frmD113207::boxCells() {
+    static const forms::BoxCells boxes{
+        {11, "NPWP"},     {1, "NMWP"},        {10, "ALM"},
+        {0, "MS_PAJAK"},  {6, "TH_PAJAK"},    {7, "KD_PEMBETULAN_KE"},
+        {2, "TotShmPdr"}, {3, "TotBkShmPdr"}, {4, "TotObl"},
+        {5, "Total"},
+    };
+    return boxes;
+}
+
 void frmD113207::build() {
     binding_ = new mv::RecordBinding(this);
     setFixedSize(tw(13905), tw(9165));
@@ -102,23 +112,30 @@ void frmD113207::build() {
     place(new QLabel(QStringLiteral("Kode Pembetulan"), this), 11430, 338, 1350, 195);
     place(new QLabel(QStringLiteral("Alamat"), this), 120, 608, 480, 195);
     place(new QLabel(QStringLiteral("B u r s a"), this), 120, 1170, 585, 195);
-    // The design's place of each box of the header's table (its cell and
-    // format the table's), in the design's order, which is the Tab order.
+    // The design's place of each box of the header's cells (its box the
+    // window's map, its format the table's), in the design's order, which is
+    // the Tab order.
     const struct {
-        int index;
+        const char* cell;
         int left, top, width, height;
         Qt::Alignment align;
     } boxes[] = {
-        {11, 870, 315, 1755, 240, Qt::AlignLeft},   {1, 3690, 315, 5310, 240, Qt::AlignLeft},
-        {0, 10335, 315, 345, 240, Qt::AlignCenter}, {6, 10695, 315, 540, 240, Qt::AlignCenter},
-        {7, 12885, 315, 435, 240, Qt::AlignCenter}, {10, 870, 585, 8130, 240, Qt::AlignLeft},
-        {2, 1695, 8100, 2490, 315, Qt::AlignRight}, {3, 4170, 8100, 2580, 315, Qt::AlignRight},
-        {4, 6720, 8100, 2505, 315, Qt::AlignRight}, {5, 9195, 8100, 2550, 315, Qt::AlignRight},
+        {"NPWP", 870, 315, 1755, 240, Qt::AlignLeft},
+        {"NMWP", 3690, 315, 5310, 240, Qt::AlignLeft},
+        {"MS_PAJAK", 10335, 315, 345, 240, Qt::AlignCenter},
+        {"TH_PAJAK", 10695, 315, 540, 240, Qt::AlignCenter},
+        {"KD_PEMBETULAN_KE", 12885, 315, 435, 240, Qt::AlignCenter},
+        {"ALM", 870, 585, 8130, 240, Qt::AlignLeft},
+        {"TotShmPdr", 1695, 8100, 2490, 315, Qt::AlignRight},
+        {"TotBkShmPdr", 4170, 8100, 2580, 315, Qt::AlignRight},
+        {"TotObl", 6720, 8100, 2505, 315, Qt::AlignRight},
+        {"Total", 9195, 8100, 2550, 315, Qt::AlignRight},
     };
     for (const auto& b : boxes) {
-        const auto* cell = cells::cellOfBox(Family4_2::cellsD113207(), b.index);
+        const cells::Cell* cell = cells::cellNamed(Family4_2::cellsD113207(), b.cell);
+        const int index = boxCells().boxOf(QString::fromLatin1(b.cell));
         auto* box = place(new QLineEdit(this), b.left, b.top, b.width, b.height);
-        box->setObjectName(QStringLiteral("txtfld_%1").arg(b.index));
+        box->setObjectName(QStringLiteral("txtfld_%1").arg(index));
         box->setAlignment(b.align | Qt::AlignVCenter);
         if (cell->display == cells::Display::Npwp) {
             box->setMaxLength(20);
@@ -132,7 +149,7 @@ void frmD113207::build() {
         box->setPalette(p);
         mv::setEntryLocked(box, true);
         binding_->bind(box, cell->field(), boxFormat(cell->display));
-        txtfld_.insert(b.index, box);
+        txtfld_.insert(index, box);
     }
     Combo1_ = place(new QComboBox(this), 870, 1110, 3510, 315);
     Combo1_->setObjectName(QStringLiteral("Combo1"));
@@ -250,7 +267,9 @@ void frmD113207::showDailyList() {
                                  QString::number(month),
                                  QString::number(year),
                                  QString::number(corr)};
-        for (int i = 0; i < 6; ++i) txtfld_.value(Family4_2::cellsD113207().at(i).box)->setText(agent[i]);
+        for (int i = 0; i < 6; ++i)
+            txtfld_.value(boxCells().boxOf(Family4_2::cellsD113207().at(size_t(i)).field()))
+                ->setText(agent[i]);
     } else {
         binding_->setRecord(header);
     }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QWidget>
 
+#include "forms/common/BoxCells.h"
 #include "mv/Database.h"
 
 class QComboBox;
@@ -22,6 +23,8 @@ class frmD113207 : public QWidget {
   public:
     static constexpr int kHelpContext = 10147;
     explicit frmD113207(QWidget* parent = nullptr);
+    // The window's boxes and the header cells they show.
+    static const forms::BoxCells& boxCells();
 
     // The day rows of a list's lines: for each day 1 to 31 the four sums
     // (founder shares, other shares, bonds, total) and the remark, or

@@ -19,6 +19,18 @@ bool isShareSale(const QString& code) {
     return code == u"F113311";
 }
 
+}  // namespace
+
+const forms::BoxCells& frmD113208::boxCells() {
+    static const forms::BoxCells boxes{
+        {2, "NPWP"},  {9, "NMWP"},   {8, "ALM"},    {1, "MS_PAJAK"}, {0, "TH_PAJAK"}, {7, "KD_PEMBETULAN_KE"},
+        {3, "TotSP"}, {4, "TotBSP"}, {5, "TotObl"}, {6, "TotPPh"},
+    };
+    return boxes;
+}
+
+namespace {
+
 SlipListTable table() {
     SlipListTable t;
     t.objectName = QStringLiteral("frmD113208");
@@ -33,11 +45,11 @@ SlipListTable table() {
     // The broker's NPWP, then the exchange in the address's place (the
     // line's last text); the name, number and date are not shown. The line's
     // amounts follow, and the header's totals of them.
-    const Family4_2::Cells<CD113208>& line = Family4_2::cellsD113208Coll();
+    const cells::Table& line = Family4_2::cellsD113208Coll();
     c.fields = cells::fieldsOf(line, {cells::Kind::Text, cells::Kind::Date});
     c.fields[1] = c.fields.takeLast();
     t.amounts = cells::fieldsOf(line, {cells::Kind::Amount});
-    t.totalsFrom(Family4_2::cellsD113208(),
+    t.totalsFrom(Family4_2::cellsD113208(), frmD113208::boxCells(),
                  {QStringLiteral("Jumlah Saham Pendiri"), QStringLiteral("Jumlah Bukan Saham Pendiri"),
                   QStringLiteral("Jumlah Obligasi"), QStringLiteral("Jumlah PPh")});
     // The row's key: its slip number and the exchange of its line.
@@ -75,7 +87,7 @@ SlipListTable table() {
     t.load = t.loadOf(&CD113208::pGetD113208, [](const CD113208& list) {
         return SlipListTable::Loaded{.header = list.rs4_2Form(), .lines = {list.rs4_2FormColl1()}};
     });
-    t.agentFrom(Family4_2::cellsD113208());
+    t.agentFrom(Family4_2::cellsD113208(), frmD113208::boxCells());
     return t;
 }
 

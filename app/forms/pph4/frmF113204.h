@@ -8,6 +8,8 @@
 class frmF113204 : public ReturnWindow4_2 {
   public:
     explicit frmF113204(QWidget* parent = nullptr);
+    // The window's boxes and the return cells they show.
+    static const forms::BoxCells& boxCells();
 
   protected:
     std::unique_ptr<return4_2::ReturnAccess> newReturn() const override;

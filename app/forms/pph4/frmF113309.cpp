@@ -29,16 +29,26 @@ frmF113309::frmF113309(QWidget* parent)
                        QStringLiteral("BUKTI PEMOTONGAN/PEMUNGUTAN PPh HADIAH UNDIAN"), kHelpContext,
                        Boxes{33, 32, 35, 26, 27, 28, 2, 3, 0, 22, kRemarks, QStringLiteral("JmlB5")},
                        parent) {
-    layTaxRows(Family4_2::cellsF113309(),
+    layTaxRows(boxCells(),
                {"No.", "Jenis Hadiah Undian", "Jumlah Nilai Bruto\n(Rp.)", "Tarif\n(%)",
                 "PPh yang dipotong/dipungut\n(Rp.)"},
-               {{4, 5, 40, 6},
-                {7, 8, 34, 9},
-                {10, 11, 36, 12},
-                {13, 14, 37, 15},
-                {16, 17, 38, 18},
-                {19, 20, 39, 21}},
+               {{"B12", "B13", "B14", "B15"},
+                {"B22", "B23", "B24", "B25"},
+                {"B32", "B33", "B34", "B35"},
+                {"B42", "B43", "B44", "B45"},
+                {"B52", "B53", "B54", "B55"},
+                {"B62", "B63", "B64", "B65"}},
                {}, 4, kRemarks);
+}
+
+const forms::BoxCells& frmF113309::boxCells() {
+    static const forms::BoxCells boxes{
+        {4, "B12"},  {5, "B13"},  {40, "B14"}, {6, "B15"},  {7, "B22"},  {8, "B23"},
+        {34, "B24"}, {9, "B25"},  {10, "B32"}, {11, "B33"}, {36, "B34"}, {12, "B35"},
+        {13, "B42"}, {14, "B43"}, {37, "B44"}, {15, "B45"}, {16, "B52"}, {17, "B53"},
+        {38, "B54"}, {18, "B55"}, {19, "B62"}, {20, "B63"}, {39, "B64"}, {21, "B65"},
+    };
+    return boxes;
 }
 
 frmF113309::~frmF113309() = default;

@@ -5,12 +5,15 @@
 #include "CF113309.h"
 #include "SlipWindow4_2.h"
 #include "TaxRowsWindow4_2.h"
+#include "forms/common/BoxCells.h"
 
 class frmF113309 : public TaxRowsWindow4_2<CF113309, SlipWindow4_2<CF113309>> {
   public:
     static constexpr int kHelpContext = 10114;
 
     explicit frmF113309(QWidget* parent = nullptr);
+    // The window's boxes and the slip cells they show.
+    static const forms::BoxCells& boxCells();
     ~frmF113309() override;
 
   protected:

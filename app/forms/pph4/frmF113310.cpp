@@ -50,6 +50,21 @@ const std::array<frmF113310::Row, 8>& frmF113310::rows() {
     return r;
 }
 
+// The boxes of the slip's cells: each row's, then the further income's kind.
+const forms::BoxCells& frmF113310::boxCells() {
+    const auto& r = rows();
+    static const forms::BoxCells boxes{
+        {r[0].gross, "B1A3"}, {r[0].rate, "B1A4"}, {r[0].tax, "B1A5"},   {r[1].gross, "B1B3"},
+        {r[1].rate, "B1B4"},  {r[1].tax, "B1B5"},  {r[2].gross, "B1C3"}, {r[2].rate, "B1C4"},
+        {r[2].tax, "B1C5"},   {r[3].gross, "B23"}, {r[3].rate, "B24"},   {r[3].tax, "B25"},
+        {r[4].gross, "B33"},  {r[4].rate, "B34"},  {r[4].tax, "B35"},    {r[5].gross, "B43"},
+        {r[5].rate, "B44"},   {r[5].tax, "B45"},   {r[6].gross, "B53"},  {r[6].rate, "B54"},
+        {r[6].tax, "B55"},    {r[7].gross, "B63"}, {r[7].rate, "B64"},   {r[7].tax, "B65"},
+        {kKind, "B62"},
+    };
+    return boxes;
+}
+
 frmF113310::frmF113310(QWidget* parent)
     : SlipWindow4_2(kForm, QStringLiteral("03"), kCaption, kHelpContext,
                     Boxes{1, 0, 3, 9, 10, 8, 5, 4, 11, 29, kRemarks, QStringLiteral("JmlB5")}, parent) {
@@ -111,7 +126,7 @@ frmF113310::frmF113310(QWidget* parent)
             connect(ln, &QRadioButton::clicked, this, [this, i, ln] { placed(i, !ln->isChecked()); });
             g->addWidget(pair, line, 3);
         }
-        const auto cellOf = [](int box) { return cells::fieldOfBox(Family4_2::cellsF113310(), box); };
+        const auto cellOf = [](int box) { return QString::fromLatin1(boxCells().cellAt(box)); };
         g->addWidget(amountBox(row.gross, cellOf(row.gross), false, true), line, 4);
         g->addWidget(amountBox(row.rate, cellOf(row.rate), true, true), line, 5);
         g->addWidget(amountBox(row.tax, cellOf(row.tax), false, true), line, 6);
@@ -153,10 +168,11 @@ mv::AmountBox* frmF113310::amount(int index) const {
     return static_cast<mv::AmountBox*>(fld(index));
 }
 
-// Hands a value to the setter of the cell of the row's box in that column.
+// Hands a value to the slip's `set` of the cell of the row's box in that
+// column.
 void frmF113310::setCell(const Row& row, int column, const QVariant& v) {
     const int boxes[] = {row.gross, row.rate, row.tax};
-    Family4_2::setAtBox(*slip_, Family4_2::cellsF113310(), boxes[column], v);
+    if (const char* cell = boxCells().cellAt(boxes[column])) slip_->set(cell, v);
 }
 
 // ---- Variant, certificates, placement --------------------------------------------
@@ -185,10 +201,10 @@ void frmF113310::variant() {
 bool frmF113310::afterLoad() {
     // The placement as the slip holds it (a resident payee's slip).
     if (mv::vb::CLng(slip_->rs4_2Form().value(QStringLiteral("OPTWP"))) == 1) {
-        const auto& ticks = Family4_2::ticksF113310();
+        const auto& ticks = Family4_2::placementsF113310();
         for (int i = 1; i <= 5; ++i) {
-            optDN_[size_t(i)]->setChecked(slip_->tick(ticks[size_t(2 * i - 2)].name) == 1);
-            optLN_[size_t(i)]->setChecked(slip_->tick(ticks[size_t(2 * i - 1)].name) == 1);
+            optDN_[size_t(i)]->setChecked(slip_->tick(ticks[size_t(i - 1)].home) == 1);
+            optLN_[size_t(i)]->setChecked(slip_->tick(ticks[size_t(i - 1)].abroad) == 1);
         }
     }
     for (int k = 0; k < 6; ++k) {
@@ -209,9 +225,8 @@ void frmF113310::setRowExemption(int k, bool exempt) {
         setCell(*row, Tax, 0);
     } else {
         const mv::Recordset rs = slip_->rs4_2Form();
-        const auto& table = Family4_2::cellsF113310();
-        const double gross = mv::vb::CDbl(rs.value(cells::fieldOfBox(table, row->gross)));
-        const double rate = mv::vb::CDbl(rs.value(cells::fieldOfBox(table, row->rate)));
+        const double gross = mv::vb::CDbl(rs.value(QString::fromLatin1(boxCells().cellAt(row->gross))));
+        const double rate = mv::vb::CDbl(rs.value(QString::fromLatin1(boxCells().cellAt(row->rate))));
         setCell(*row, Tax, rate / 100 * gross);
     }
     slip_->pHitPjk(1);
@@ -223,7 +238,7 @@ void frmF113310::openSkb(int k) {
     dialog.strNoSKB = slip_->aGetNoSKB(k);
     dialog.exec();
     if (!dialog.bOK) return;
-    (slip_.get()->*Family4_2::certificatesF113310()[size_t(k)].setter)(dialog.strOutput);
+    slip_->set(Family4_2::certificatesF113310()[size_t(k)], dialog.strOutput);
     bSKB_[size_t(k)] = !dialog.strOutput.trimmed().isEmpty();
     setRowExemption(k, bSKB_[size_t(k)]);
     refreshWords();
@@ -232,9 +247,9 @@ void frmF113310::openSkb(int k) {
 void frmF113310::placed(int i, bool domestic) {
     if (!hasSlip()) return;
     // The pair of row i: its domestic tick, then its abroad tick.
-    const auto& ticks = Family4_2::ticksF113310();
-    (slip_.get()->*ticks[size_t(2 * i - 2)].setter)(domestic ? 1 : 0);
-    (slip_.get()->*ticks[size_t(2 * i - 1)].setter)(domestic ? 0 : 1);
+    const Family4_2::Placement& ticks = Family4_2::placementsF113310()[size_t(i - 1)];
+    slip_->set(ticks.home, domestic ? 1 : 0);
+    slip_->set(ticks.abroad, domestic ? 0 : 1);
 }
 
 // ---- Cells --------------------------------------------------------------------------

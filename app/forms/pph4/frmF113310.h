@@ -9,6 +9,7 @@
 
 #include "CF113310.h"
 #include "SlipWindow4_2.h"
+#include "forms/common/BoxCells.h"
 
 class QPushButton;
 class QRadioButton;
@@ -22,6 +23,8 @@ class frmF113310 : public SlipWindow4_2<CF113310> {
     static constexpr int kHelpContext = 10117;
 
     explicit frmF113310(QWidget* parent = nullptr);
+    // The window's boxes and the slip cells they show.
+    static const forms::BoxCells& boxCells();
     ~frmF113310() override;
 
   protected:

@@ -36,15 +36,25 @@ constexpr Row kRows[2] = {{"Saham Pendiri", 4, 11, 6}, {"Bukan Saham Pendiri", 5
 constexpr int kRemarks = 13;
 
 QString cellName(int box) {
-    return cells::fieldOfBox(Family4_2::cellsF113311(), box);
+    return QString::fromLatin1(frmF113311::boxCells().cellAt(box));
 }
 
-// Hands a box's value to the setter of the cell the box shows.
+// Hands a box's value to the slip's `set` of the cell the box shows.
 void set(CF113311& slip, int box, const QVariant& v) {
-    Family4_2::setAtBox(slip, Family4_2::cellsF113311(), box, v);
+    if (const char* cell = frmF113311::boxCells().cellAt(box)) slip.set(cell, v);
 }
 
 }  // namespace
+
+// The boxes of the slip's cells, written once: each box of the window
+// shows the cell named beside it.
+const forms::BoxCells& frmF113311::boxCells() {
+    static const forms::BoxCells boxes{
+        {kRows[0].value, "B13"}, {kRows[0].rate, "B14"}, {kRows[0].tax, "B15"},
+        {kRows[1].value, "B23"}, {kRows[1].rate, "B24"}, {kRows[1].tax, "B25"},
+    };
+    return boxes;
+}
 
 frmF113311::frmF113311(QWidget* parent)
     : SlipWindow4_2(kForm, QStringLiteral("04"),

@@ -5,6 +5,7 @@
 
 #include "CF113311.h"
 #include "SlipWindow4_2.h"
+#include "forms/common/BoxCells.h"
 
 class QComboBox;
 
@@ -17,6 +18,8 @@ class frmF113311 : public SlipWindow4_2<CF113311, SlipFamily4_2Exchange> {
     static constexpr int kHelpContext = 10120;
 
     explicit frmF113311(QWidget* parent = nullptr);
+    // The window's boxes and the slip cells they show.
+    static const forms::BoxCells& boxCells();
     ~frmF113311() override;
 
   protected:

@@ -23,15 +23,23 @@ const QString kForm = QStringLiteral("F113312");
 enum Box { kAddressRight = 0, kNumber = 1, kRemarks = 2, kLocation = 4, kGross = 5, kRate = 6, kTax = 7 };
 
 QString cellName(int box) {
-    return cells::fieldOfBox(Family4_2::cellsF113312(), box);
+    return QString::fromLatin1(frmF113312::boxCells().cellAt(box));
 }
 
-// Hands a box's value to the setter of the cell it shows.
+// Hands a box's value to the slip's `set` of the cell it shows.
 void set(CF113312& slip, int box, const QVariant& v) {
-    Family4_2::setAtBox(slip, Family4_2::cellsF113312(), box, v);
+    if (const char* cell = frmF113312::boxCells().cellAt(box)) slip.set(cell, v);
 }
 
 }  // namespace
+
+// The boxes of the slip's cells, written once: each box of the window
+// shows the cell named beside it.
+const forms::BoxCells& frmF113312::boxCells() {
+    static const forms::BoxCells boxes{
+        {kLocation, "Lokasi"}, {kGross, "JMLBRUTO"}, {kRate, "Tarif"}, {kTax, "PPHDIPTG"}};
+    return boxes;
+}
 
 frmF113312::frmF113312(QWidget* parent)
     : PartySlipWindow4_2(

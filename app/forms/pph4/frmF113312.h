@@ -5,6 +5,7 @@
 
 #include "CF113312.h"
 #include "PartySlipWindow4_2.h"
+#include "forms/common/BoxCells.h"
 
 namespace mv {
 class AmountBox;
@@ -15,6 +16,8 @@ class frmF113312 : public PartySlipWindow4_2<CF113312> {
     static constexpr int kHelpContext = 10123;
 
     explicit frmF113312(QWidget* parent = nullptr);
+    // The window's boxes and the slip cells they show.
+    static const forms::BoxCells& boxCells();
     ~frmF113312() override;
 
   protected:

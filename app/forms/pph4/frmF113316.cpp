@@ -30,14 +30,22 @@ frmF113316::frmF113316(QWidget* parent)
                        Boxes{33, 0, 0, 26, 27, 28, 0, 0, kNumber, kTotal, kRemarks, QStringLiteral("JmlB5")},
                        QStringLiteral("cmdNext"), parent) {
     layTaxRows(
-        Family4_2::cellsF113316(),
+        boxCells(),
         {"No.", "Uraian", "Jumlah Nilai Bruto\n(Rp.)", "Tarif\n(%)", "PPh yang dipotong/dipungut\n(Rp.)"},
-        {{-1, 4, 5, 36}, {-1, 6, 7, 37}, {-1, 8, 9, 10}},
+        {{nullptr, "B13", "B14", "B15"}, {nullptr, "B23", "B24", "B25"}, {nullptr, "B33", "B34", "B35"}},
         {"Jasa Pelaksanaan Konstruksi", "Jasa Perencanaan Konstruksi", "Jasa Pengawasan Konstruksi"}, 3,
         kRemarks);
 }
 
 frmF113316::~frmF113316() = default;
+
+const forms::BoxCells& frmF113316::boxCells() {
+    static const forms::BoxCells boxes{
+        {4, "B13"},  {5, "B14"}, {36, "B15"}, {6, "B23"},  {7, "B24"},
+        {37, "B25"}, {8, "B33"}, {9, "B34"},  {10, "B35"},
+    };
+    return boxes;
+}
 
 // ---- The slip ---------------------------------------------------------------------
 

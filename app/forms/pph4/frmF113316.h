@@ -7,12 +7,15 @@
 #include "CF113316.h"
 #include "PartySlipWindow4_2.h"
 #include "TaxRowsWindow4_2.h"
+#include "forms/common/BoxCells.h"
 
 class frmF113316 : public TaxRowsWindow4_2<CF113316, PartySlipWindow4_2<CF113316>> {
   public:
     static constexpr int kHelpContext = 10132;
 
     explicit frmF113316(QWidget* parent = nullptr);
+    // The window's boxes and the slip cells they show.
+    static const forms::BoxCells& boxCells();
     ~frmF113316() override;
 
   protected:

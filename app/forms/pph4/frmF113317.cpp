@@ -48,15 +48,27 @@ enum Box {
 };
 
 QString cellName(int box) {
-    return cells::fieldOfBox(Family4_2::cellsF113317(), box);
+    return QString::fromLatin1(frmF113317::boxCells().cellAt(box));
 }
 
-// Hands a box's value to the setter of the cell it shows.
+// Hands a box's value to the slip's `set` of the cell it shows.
 void set(CF113317& slip, int box, const QVariant& v) {
-    Family4_2::setAtBox(slip, Family4_2::cellsF113317(), box, v);
+    if (const char* cell = frmF113317::boxCells().cellAt(box)) slip.set(cell, v);
 }
 
 }  // namespace
+
+// The boxes of the slip's cells, written once: each box of the window
+// shows the cell named beside it.
+const forms::BoxCells& frmF113317::boxCells() {
+    static const forms::BoxCells boxes{
+        {kName, "a1"},          {kNominal, "b1"},   {kSerial, "c1"},   {kInterestRate, "d1"},
+        {kBought, "h1"},        {kSold, "i1"},      {kDiscount, "j2"}, {kInterest, "k2"},
+        {kTotal, "JML"},        {kTax, "PPhFinal"}, {kRate, "Tarif"},  {kHolding, "HoldingPeriode"},
+        {kTime, "TimePeriode"},
+    };
+    return boxes;
+}
 
 frmF113317::frmF113317(QWidget* parent)
     : SlipWindow4_2(kForm, QStringLiteral("07"),

@@ -7,6 +7,7 @@
 
 #include "CF113317.h"
 #include "SlipWindow4_2.h"
+#include "forms/common/BoxCells.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -20,6 +21,8 @@ class frmF113317 : public SlipWindow4_2<CF113317, SlipFamily4_2Bond> {
     static constexpr int kHelpContext = 10141;
 
     explicit frmF113317(QWidget* parent = nullptr);
+    // The window's boxes and the slip cells they show.
+    static const forms::BoxCells& boxCells();
     ~frmF113317() override;
 
   protected:

@@ -21,8 +21,7 @@ QHash<QString, mv::FieldType> byName(const QList<mv::Field>& fields) {
 
 // The table is the schema with its types, and in its order: a cell's row is
 // its place in the stored text.
-template <class Form>
-void expectTable(const char* form, const Family4_2::Cells<Form>& table, int lastColumn) {
+void expectTable(const char* form, const cells::Table& table, int lastColumn) {
     SCOPED_TRACE(form);
     const QList<mv::Field> fields = shipped(form);
     mv::test::expectCellTable(byName(fields), table, lastColumn);
@@ -128,30 +127,29 @@ TEST(Cells4_2Test, EachListLineCopiesCellsOfTheSlipsThatWriteIt) {
     }
 }
 
-// The deposit-interest slip's typed setters name cells of its table, of
-// the kind they are handed: the ticks in pairs (domestic, abroad), each
+// The deposit-interest slip's placement ticks and certificates name cells
+// of its table, of their kind: the ticks in pairs (domestic, abroad), each
 // domestic tick exported as a placement code.
 TEST(Cells4_2Test, TheInterestSlipsTicksAndCertificatesAreCellsOfItsTable) {
     const auto& table = Family4_2::cellsF113310();
-    const auto& ticks = Family4_2::ticksF113310();
-    ASSERT_EQ(ticks.size(), 10u);
-    for (size_t i = 0; i < ticks.size(); ++i) {
-        SCOPED_TRACE(ticks[i].name);
-        const auto* cell = Family4_2::cellNamed(table, QLatin1StringView(ticks[i].name));
-        ASSERT_TRUE(cell);
-        EXPECT_EQ(cell->kind, cells::Kind::Count);
-        EXPECT_TRUE(ticks[i].setter);
-        EXPECT_EQ(cell->exportColumn != 0, i % 2 == 0);
-        EXPECT_EQ(QByteArray(ticks[i].name).left(5), i % 2 == 0 ? "OPTDN" : "OPTLN");
-    }
+    const auto& pairs = Family4_2::placementsF113310();
+    ASSERT_EQ(pairs.size(), 5u);
+    for (const Family4_2::Placement& p : pairs)
+        for (const char* tick : {p.home, p.abroad}) {
+            SCOPED_TRACE(tick);
+            const cells::Cell* cell = cells::cellNamed(table, tick);
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(cell->kind, cells::Kind::Count);
+            EXPECT_EQ(cell->exportColumn != 0, tick == p.home);
+            EXPECT_EQ(QByteArray(tick).left(5), tick == p.home ? "OPTDN" : "OPTLN");
+        }
     const auto& certificates = Family4_2::certificatesF113310();
     ASSERT_EQ(certificates.size(), 6u);
-    for (const auto& c : certificates) {
-        SCOPED_TRACE(c.name);
-        const auto* cell = Family4_2::cellNamed(table, QLatin1StringView(c.name));
+    for (const char* c : certificates) {
+        SCOPED_TRACE(c);
+        const cells::Cell* cell = cells::cellNamed(table, c);
         ASSERT_TRUE(cell);
         EXPECT_EQ(cell->kind, cells::Kind::Text);
-        EXPECT_TRUE(c.setter);
     }
 }
 

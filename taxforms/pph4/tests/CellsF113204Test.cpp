@@ -1,7 +1,6 @@
 // The cell tables of the PPh 4(2) return in both layouts against the
 // shipped schemas and the printout layouts: a cell renamed, retyped,
-// dropped or moved in the stored text shows here, and so does a setter the
-// return window no longer reaches.
+// dropped or moved in the stored text shows here.
 
 #include <QSet>
 
@@ -45,46 +44,26 @@ TEST(CellsF113204Test, The2009TableOpensWithTheOlderCells) {
     }
 }
 
-// The cells each window writes, by the value its setter takes: the older
-// window types the thirteen rates and the counts; the 2009 window every
-// amount and rate of its own lines, the taxes of lines 2 to 7 and the
-// descriptions of line 9. Each is a cell of the main table, of its kind.
-template <class Form>
-void expectWritten(const Family4_2::ReturnCells<Form>& t, int numbers, int ticks, int texts) {
-    int n = 0;
-    for (const auto& c : t.cells)
-        if (c.setter) ++n;
-    EXPECT_EQ(n, numbers);
-    EXPECT_EQ(int(t.ticks.size()), ticks);
-    EXPECT_EQ(int(t.texts.size()), texts);
-    const auto expectCell = [&t](const auto& side) {
-        SCOPED_TRACE(side.name);
-        EXPECT_TRUE(side.setter);
-        const auto* cell = Family4_2::cellNamed(t.cells, QLatin1StringView(side.name));
-        ASSERT_TRUE(cell);
-        EXPECT_EQ(cell->kind, side.kind);
-        EXPECT_EQ(cell->box, side.box);
-    };
-    for (const auto& c : t.ticks) expectCell(c);
-    for (const auto& c : t.texts) expectCell(c);
-}
-
-TEST(CellsF113204Test, TheWrittenCellsAreCellsOfTheirTable) {
-    {
-        SCOPED_TRACE("F113204");
-        expectWritten(cellsF113204(), 15, 6, 2);
-    }
-    {
-        SCOPED_TRACE("F113204_2009");
-        expectWritten(cellsF113204_2009(), 61, 3, 5);
+// The return class takes the six attachment ticks as whole numbers, in
+// either layout; every other cell by its kind.
+TEST(CellsF113204Test, TheTicksAreTheCellsTakenAsWholeNumbers) {
+    for (const auto* t : {&cellsF113204(), &cellsF113204_2009()}) {
+        QStringList ticks;
+        for (const cells::Cell& c : t->cells)
+            if (c.rule == Family4_2::Rule4_2::Tick) {
+                ticks << QString::fromLatin1(c.name);
+                EXPECT_EQ(c.kind, cells::Kind::Count) << c.name;
+            } else {
+                EXPECT_EQ(c.rule, Family4_2::Rule4_2::Plain) << c.name;
+            }
+        EXPECT_EQ(ticks, QStringList({"CHKC1", "CHKC2", "CHKC3", "CHKC4", "CHKC5", "CHKC6"}));
     }
 }
 
 // The reporting screen and the payments weigh and ask for taxes only: in
 // the 2009 layout none of the older lines its form no longer shows, whose
 // taxes are no addends of its total.
-template <class Form>
-void expectWeighedAndPaidAreTaxes(const Family4_2::ReturnCells<Form>& t, int weighed, int paid) {
+void expectWeighedAndPaidAreTaxes(const Family4_2::ReturnCells& t, int weighed, int paid) {
     int w = 0, p = 0;
     for (const auto& c : t.cells) {
         if (c.weigh != cells::Weigh::None) ++w;
