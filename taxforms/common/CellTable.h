@@ -1,12 +1,13 @@
 #pragma once
 // One table per form of its cells: the cell's name as the form's schema
-// spells it, its kind, the display format a window shows it in, the window
-// box that shows it, the class setter the box hands its value to, and its
-// column in the slip export file, how a slip's save normalises it, and what
-// it may hold. The record binding of a window, its setter dispatch, the
-// normalisation, the export rows and the save's refusals read the table, so
-// the cell list is written once; a test holds every table to its form's
-// schema.
+// spells it, its kind, the display format a window shows it in, its column
+// in the slip export file, how a slip's save normalises it, the line it
+// belongs to, and what it may hold. A class takes a cell's value by name
+// (its `set`) under the rules its row gives; the normalisation, the export
+// rows, the return lines, the printouts, the reporting items and the save's
+// refusals read the table, so the cell list is written once; a test holds
+// every table to its form's schema. Windows map their own boxes to cells
+// (app/forms/common/BoxCells.h).
 
 #include <QString>
 #include <QStringList>
@@ -304,250 +305,17 @@ inline const Cell* lineCell(const Table& table, const char* line, Norm norm) {
     return nullptr;
 }
 
-// The older rows below, which carry a window's box and a class's setter,
-// serve only the tables not yet written as plain rows.
-template <class Form, class Value = double>
-struct BoundCell {
-    const char* name;
-    Kind kind;
-    Display display;
-    // The window's box (its control array index), -1 when no box shows it.
-    int box;
-    // The setter the box hands a typed value to, or none.
-    void (Form::*setter)(Value);
-    // The column of the slip export file (5 on), 0 when not exported.
-    int exportColumn;
-    Norm norm = Norm::None;
-    Limits limits = limitsOf(kind);
-    // What the cell takes when it is empty on normalisation, where that is
-    // not its rule's own (0 for an amount or a rate): a tariff the form
-    // prints beside its line, an attachment the return always has.
-    std::optional<double> whenEmpty = std::nullopt;
-    // The return cell a slip cell moves when the slip is saved or deleted,
-    // or none; several cells of a slip may move one return cell together.
-    const char* returnCell = nullptr;
-    // The item of the rate settings whose rate a tariff cell's return line
-    // takes while it has no gross, where that is not the cell's own name;
-    // and the code of the services reference that gives it instead under
-    // the services rules from 2009 (PMK-244), or none.
-    const char* rateItem = nullptr;
-    const char* servicesCode = nullptr;
-    // The cell whose amount this one keeps a part of, not added into it:
-    // the tax withheld from payees without an NPWP.
-    const char* partOf = nullptr;
-    // The item of its return's line in the reporting file (its place in
-    // the line) the cell gives, 0 for none; cells that share an item give
-    // their sum.
-    int reportItem = 0;
-    // How the reporting screen weighs the cell, and the group of cells it is
-    // weighed with as their sum (0: the cell alone).
-    Weigh weigh = Weigh::None;
-    int weighGroup = 0;
-    // The payment type (KJS) of the due line a return's tax cell is paid in,
-    // or its whole old pair where a family pays one KJS under two MAP codes.
-    const char* paymentType = nullptr;
-    // The cell of another form this one copies, where it takes that cell's
-    // value under a name of its own: a list line's amount from its slip, a
-    // return's count from its list. None where the cell is its own.
-    const char* source = nullptr;
-    // What the cell stands for among the return's attachments, if anything.
-    Attached attached = Attached::None;
-
-    QString field() const { return QString::fromLatin1(name); }
-};
-
-// The cells of a slip export line from column 5 on: each column's cell, or
-// "0" for a column the form lacks.
-template <class Form, class Value>
-QStringList exportColumns(const std::vector<BoundCell<Form, Value>>& table, int last) {
-    QStringList columns;
-    for (int c = 5; c <= last; ++c) columns << QStringLiteral("0");
-    for (const BoundCell<Form, Value>& cell : table)
-        if (cell.exportColumn >= 5 && cell.exportColumn <= last)
-            columns[cell.exportColumn - 5] = cell.field();
-    return columns;
-}
-
-// The fields of a table's cells of the given kinds, in the order of the
-// table: the columns or totals a list window shows of it.
-template <class Form, class Value>
-QStringList fieldsOf(const std::vector<BoundCell<Form, Value>>& table, std::initializer_list<Kind> kinds) {
-    QStringList out;
-    for (const BoundCell<Form, Value>& cell : table)
-        if (std::find(kinds.begin(), kinds.end(), cell.kind) != kinds.end()) out << cell.field();
-    return out;
-}
-
-// The cell a window box shows, or none.
-template <class Form, class Value>
-const BoundCell<Form, Value>* cellOfBox(const std::vector<BoundCell<Form, Value>>& table, int box) {
-    for (const BoundCell<Form, Value>& cell : table)
-        if (cell.box == box) return &cell;
-    return nullptr;
-}
-
-// The cell of a name, without regard to case, or none.
-template <class Form, class Value>
-const BoundCell<Form, Value>* cellNamed(const std::vector<BoundCell<Form, Value>>& table, const char* name) {
-    for (const BoundCell<Form, Value>& cell : table)
-        if (qstricmp(cell.name, name) == 0) return &cell;
-    return nullptr;
-}
-
-// The field a window box shows; empty for a box that shows no cell.
-template <class Form, class Value>
-QString fieldOfBox(const std::vector<BoundCell<Form, Value>>& table, int box) {
-    const BoundCell<Form, Value>* cell = cellOfBox(table, box);
-    return cell ? cell->field() : QString();
-}
-
-// Cells added one by one: GCC 12 at -O3 takes a vector's insertion of a
-// list for an overflow and stops a build that treats warnings as errors.
-template <class Form, class Value>
-void append(std::vector<BoundCell<Form, Value>>& t,
-            std::initializer_list<typename std::vector<BoundCell<Form, Value>>::value_type> cells) {
-    t.reserve(t.size() + cells.size());
-    for (const auto& c : cells) t.push_back(c);
-}
-
 // A cell that moves the return cell `into` when its slip is saved or
 // deleted.
-template <class C>
-C moves(C cell, const char* into) {
+inline Cell moves(Cell cell, const char* into) {
     cell.returnCell = into;
     return cell;
 }
 
-// The agent and the period that open a slip's or a list header's text, the
-// agent's NPWP, name and address spelled as the form's schema spells them.
-template <class Form, class Value>
-void agentAndPeriod(std::vector<BoundCell<Form, Value>>& t, const char* npwp = "NPWP",
-                    const char* name = "NMWP", const char* address = "ALM") {
-    append(t, {
-                  {npwp, Kind::Text, Display::Npwp, -1, nullptr, 0},
-                  {name, Kind::Text, Display::Text, -1, nullptr, 0},
-                  {address, Kind::Text, Display::Text, -1, nullptr, 0},
-                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
-              });
-}
-
 // A cell that copies the cell `from` of another form (see Cell::source).
-template <class C>
-C copying(C cell, const char* from) {
+inline Cell copying(Cell cell, const char* from) {
     cell.source = from;
     return cell;
-}
-
-// The period and the order of a slip's line in its list, then the slip's
-// payee, number and date, which the line copies from the slip's cells of
-// the same names.
-template <class Form, class Value>
-void slipLineHead(std::vector<BoundCell<Form, Value>>& t) {
-    using C = BoundCell<Form, Value>;
-    append(t, {
-                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  copying(C{"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 0}, "NPWPLT"),
-                  copying(C{"ALMLT", Kind::Text, Display::Text, -1, nullptr, 0}, "ALMLT"),
-                  copying(C{"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 0}, "NMWPLT"),
-                  copying(C{"NOBUKTI", Kind::Text, Display::Text, -1, nullptr, 0}, "NOBUKTI"),
-                  copying(C{"TGL_POTONG", Kind::Date, Display::Date, -1, nullptr, 0}, "TGL_POTONG"),
-              });
-}
-
-// The cell of the other form that a cell of the table copies, as the table
-// states it. A cell that copies none, or one the table lacks, is a fault of
-// the caller.
-template <class Form, class Value>
-const char* sourceOf(const std::vector<BoundCell<Form, Value>>& table, const char* name) {
-    const BoundCell<Form, Value>* cell = cellNamed(table, name);
-    if (!cell || !cell->source) qFatal("A cell named as a copy copies no cell: %s", name);
-    return cell->source;
-}
-
-// A layout's table made from another layout's of the same cells, where
-// its window numbers the boxes otherwise and its lines divide: the rows
-// stay in their order, since the stored text, the normalisation and the
-// export read a table in its order. A change that names a cell the table
-// lacks is a fault of the table, thrown at its building.
-struct MovedBox {
-    const char* name;
-    int box;
-};
-
-template <class Form, class Value>
-BoundCell<Form, Value>& rowNamed(std::vector<BoundCell<Form, Value>>& t, const char* name) {
-    for (BoundCell<Form, Value>& cell : t)
-        if (qstrcmp(cell.name, name) == 0) return cell;
-    throw std::logic_error(std::string("no cell ") + name + " in the table");
-}
-
-// Each named cell shown in another box.
-template <class Form, class Value>
-void moveBoxes(std::vector<BoundCell<Form, Value>>& t, std::initializer_list<MovedBox> moves) {
-    for (const MovedBox& m : moves) rowNamed(t, m.name).box = m.box;
-}
-
-// The boxes of the cells from `first` to `last` (in the table's order)
-// numbered `by` further on; a cell without a box keeps none.
-template <class Form, class Value>
-void shiftBoxes(std::vector<BoundCell<Form, Value>>& t, const char* first, const char* last, int by) {
-    auto from = t.begin() + (&rowNamed(t, first) - t.data());
-    auto to = t.begin() + (&rowNamed(t, last) - t.data());
-    if (to < from) throw std::logic_error(std::string(last) + " stands before " + first);
-    for (auto it = from; it <= to; ++it)
-        if (it->box >= 0) it->box += by;
-}
-
-// The rows put in after the cell `after`, in their order.
-template <class Form, class Value>
-void insertAfter(std::vector<BoundCell<Form, Value>>& t, const char* after,
-                 std::initializer_list<typename std::vector<BoundCell<Form, Value>>::value_type> rows) {
-    const std::ptrdiff_t at = &rowNamed(t, after) - t.data() + 1;
-    std::vector<BoundCell<Form, Value>> tail(t.begin() + at, t.end());
-    t.resize(static_cast<size_t>(at));
-    append(t, rows);
-    t.reserve(t.size() + tail.size());
-    for (const auto& c : tail) t.push_back(c);
-}
-
-// The cells of a return's table that stand for its attachments, each named
-// with what it stands for. A name the table lacks is a fault of the table,
-// thrown at its building.
-template <class Form, class Value>
-void attach(std::vector<BoundCell<Form, Value>>& t,
-            std::initializer_list<std::pair<const char*, Attached>> cells) {
-    for (const auto& [name, what] : cells) rowNamed(t, name).attached = what;
-}
-
-// The cell of a return's table that stands for an attachment. A table
-// without one is a fault of the caller.
-template <class Form, class Value>
-const char* attachedCell(const std::vector<BoundCell<Form, Value>>& table, Attached what) {
-    for (const BoundCell<Form, Value>& cell : table)
-        if (cell.attached == what) return cell.name;
-    qFatal("The table has no cell for the attachment %d", int(what));
-}
-
-// The name of the cell a box shows in a table; null for none.
-template <class Form, class Value>
-const char* cellAt(const std::vector<BoundCell<Form, Value>>& table, int box) {
-    if (box < 0) return nullptr;
-    const auto* cell = cellOfBox(table, box);
-    return cell ? cell->name : nullptr;
-}
-
-// The setter of a cell by name, without regard to case; null for none.
-template <class Form, class Value>
-auto setterOf(const std::vector<BoundCell<Form, Value>>& table, QStringView name)
-    -> decltype(table.front().setter) {
-    for (const auto& cell : table)
-        if (cell.setter && name.compare(QLatin1StringView(cell.name), Qt::CaseInsensitive) == 0)
-            return cell.setter;
-    return nullptr;
 }
 
 }  // namespace cells

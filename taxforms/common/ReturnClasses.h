@@ -81,20 +81,4 @@ class ReturnClass {
     }
 };
 
-// A return class whose payment count, that count's tick and the power of
-// attorney's tick are the cells its return table marks (cells::attach);
-// `table` gives that table.
-template <auto table>
-class MarkedReturnClass : public ReturnClass {
-  public:
-    QString paymentCountCell() const final { return attached(cells::Attached::Payments); }
-    QString paymentCountTickCell() const final { return attached(cells::Attached::PaymentsTick); }
-    QString proxyTickCell() const final { return attached(cells::Attached::Proxy); }
-
-  private:
-    static QString attached(cells::Attached what) {
-        return QLatin1String(cells::attachedCell(table(), what));
-    }
-};
-
 using ReturnClasses = mv::Registry<ReturnClass>;

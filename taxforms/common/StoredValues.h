@@ -52,11 +52,10 @@ const FieldLimits& limitsOfFields(const QString& schema, const QList<mv::Field>&
 // A form's cell table, registered once under the schema its records are
 // built with.
 void registerLimits(const QString& schema, std::vector<std::pair<QString, cells::Limits>> cells);
-template <class C>
-bool registerCells(const QString& schema, const std::vector<C>& table) {
+inline bool registerCells(const QString& schema, const cells::Table& table) {
     std::vector<std::pair<QString, cells::Limits>> limits;
     limits.reserve(table.size());
-    for (const C& cell : table) limits.emplace_back(cell.field(), cell.limits);
+    for (const cells::Cell& cell : table) limits.emplace_back(cell.field(), cell.limits);
     registerLimits(schema, std::move(limits));
     return true;
 }

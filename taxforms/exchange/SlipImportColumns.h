@@ -76,9 +76,8 @@ using ColumnOf = int (*)(int exportColumn);
 // date, an amount as a whole amount, and a rate, a count or an amount kept
 // with its fractions as a number. A cell the file lacks is the line's
 // sequence number (SEQ) or takes what it takes when empty.
-template <class C>
-QList<Item> cellItems(const std::vector<C>& table, std::initializer_list<Reading> readings = {},
-                      ColumnOf column = nullptr) {
+inline QList<Item> cellItems(const cells::Table& table, std::initializer_list<Reading> readings = {},
+                             ColumnOf column = nullptr) {
     static const char* const kProfile[] = {"NPWP", "NMWP", "ALM"};
     static const char* const kPeriod[] = {"MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE"};
     const auto indexIn = [](const char* name, const char* const(&names)[3]) {
@@ -135,10 +134,9 @@ struct SameAs {
 // `sameAs` names, or else the cell of its name) reads, `formItems` being
 // the form's items in the order of its table. A gross that copies no cell
 // of the form is the sum of the line's gross columns.
-template <class LineCell, class FormCell>
-QList<Item> lineItems(const std::vector<LineCell>& line, const std::vector<FormCell>& form,
-                      const QList<Item>& formItems, std::initializer_list<SameAs> sameAs = {},
-                      std::initializer_list<Reading> own = {}) {
+inline QList<Item> lineItems(const cells::Table& line, const cells::Table& form, const QList<Item>& formItems,
+                             std::initializer_list<SameAs> sameAs = {},
+                             std::initializer_list<Reading> own = {}) {
     Q_ASSERT(formItems.size() == qsizetype(form.size()));
     QList<Item> items;
     items.reserve(qsizetype(line.size()));

@@ -11,14 +11,10 @@ namespace {
 
 using cells::Kind;
 
-struct Probe {
-    void set(const QVariant&) {}
-};
-
 TEST(StoredValues, AFieldHasTheLimitsOfItsCellWhereItsFormsTableIsRegistered) {
-    const std::vector<cells::BoundCell<Probe, const QVariant&>> table{
-        {"GAIN", Kind::Amount, cells::Display::Amount, -1, nullptr, 0, cells::Norm::None, {1000, true, 0}},
-        {"Months", Kind::Count, cells::Display::Whole, -1, nullptr, 0},
+    const cells::Table table{
+        {.name = "GAIN", .kind = Kind::Amount, .limits = {1000, true, 0}},
+        {.name = "Months", .kind = Kind::Count},
     };
     storedValues::registerCells(QStringLiteral("Probe_Form"), table);
     struct Case {

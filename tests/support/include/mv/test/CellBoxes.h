@@ -40,26 +40,10 @@ inline QString shownText(cells::Display display, const QVariant& stored) {
 }
 
 // The box is there and shows the record's cell in the cell's display.
-template <class Cell>
-void expectBoxShowsCell(const QLineEdit* box, const mv::Recordset& record, const Cell& cell) {
+inline void expectBoxShowsCell(const QLineEdit* box, const mv::Recordset& record, const cells::Cell& cell) {
     SCOPED_TRACE(cell.name);
     ASSERT_TRUE(box) << "no box shows the cell";
     EXPECT_EQ(box->text(), shownText(cell.display, record.value(cell.field())));
-}
-
-// A list window's header boxes against the header's cell table: each cell
-// with a box is in the window (`boxOf(index)`, a line edit or null) and
-// shows what `header` stores in the cell. Gives how many boxes it saw.
-template <class Form, class Value, class BoxOf>
-int expectHeaderBoxesShowTheirCells(const mv::Recordset& header,
-                                    const std::vector<cells::BoundCell<Form, Value>>& table, BoxOf boxOf) {
-    int shown = 0;
-    for (const cells::BoundCell<Form, Value>& cell : table) {
-        if (cell.box < 0) continue;
-        expectBoxShowsCell(boxOf(cell.box), header, cell);
-        ++shown;
-    }
-    return shown;
 }
 
 // Whether a box can show a cell of that display: an amount in an amount box

@@ -39,25 +39,18 @@ inline bool typeFits(cells::Kind kind, mv::FieldType type) {
 // The table is the whole schema (`fields`, by upper-case name): each field
 // once, with a kind its stored type fits; no box and no export column
 // twice; export columns from 5 to `lastColumn`.
-template <class C>
-void expectCellTable(const QHash<QString, mv::FieldType>& fields, const std::vector<C>& table,
-                     int lastColumn) {
+inline void expectCellTable(const QHash<QString, mv::FieldType>& fields, const cells::Table& table,
+                            int lastColumn) {
     ASSERT_FALSE(fields.isEmpty());
     QSet<QString> named;
     QSet<int> boxes, columns;
-    for (const C& cell : table) {
+    for (const cells::Cell& cell : table) {
         SCOPED_TRACE(cell.name);
         const QString name = cell.field().toUpper();
         EXPECT_FALSE(named.contains(name)) << "listed twice";
         named.insert(name);
         ASSERT_TRUE(fields.contains(name)) << "no such cell in the schema";
         EXPECT_TRUE(typeFits(cell.kind, fields.value(name)));
-        if constexpr (requires { cell.box; }) {
-            if (cell.box >= 0) {
-                EXPECT_FALSE(boxes.contains(cell.box)) << "box " << cell.box << " twice";
-            }
-            boxes.insert(cell.box);
-        }
         if (cell.exportColumn != 0) {
             EXPECT_TRUE(cell.exportColumn >= 5 && cell.exportColumn <= lastColumn);
             EXPECT_FALSE(columns.contains(cell.exportColumn)) << "column " << cell.exportColumn << " twice";
@@ -70,8 +63,8 @@ void expectCellTable(const QHash<QString, mv::FieldType>& fields, const std::vec
 
 // The table is the whole schema `fields` with its types, and in its order:
 // a cell's row is also its place in the stored text.
-template <class C>
-void expectCellTableInOrder(const QList<mv::Field>& fields, const std::vector<C>& table, int lastColumn) {
+inline void expectCellTableInOrder(const QList<mv::Field>& fields, const cells::Table& table,
+                                   int lastColumn) {
     QHash<QString, mv::FieldType> byName;
     for (const mv::Field& f : fields) byName.insert(f.name.toUpper(), f.type);
     expectCellTable(byName, table, lastColumn);
@@ -84,9 +77,8 @@ void expectCellTableInOrder(const QList<mv::Field>& fields, const std::vector<C>
 // number no larger than its stored type holds (32 bits for a whole field,
 // fifteen digits else), a text or date no number limit, and a cell its
 // slip's save floors to the rupiah without decimals.
-template <class C>
-void expectLimitsFit(const QHash<QString, mv::FieldType>& fields, const std::vector<C>& table) {
-    for (const C& cell : table) {
+inline void expectLimitsFit(const QHash<QString, mv::FieldType>& fields, const cells::Table& table) {
+    for (const cells::Cell& cell : table) {
         SCOPED_TRACE(cell.name);
         const mv::FieldType type = fields.value(cell.field().toUpper(), mv::FieldType::Binary);
         const bool number = type == mv::FieldType::Integer || type == mv::FieldType::Double;
@@ -104,38 +96,10 @@ void expectLimitsFit(const QHash<QString, mv::FieldType>& fields, const std::vec
     }
 }
 
-// A window against its form's cell table: each amount, rate or count cell
-// with a box gets a number of its own in the window's `record`, and its box
-// (`boxOf(index)`, a line edit or null) shows that number, a rate with its
-// two decimals (three for Rate3). A box bound to another cell, or to none,
-// shows here.
-template <class Form, class Value, class BoxOf>
-void expectBoxesShowTheirCells(mv::Recordset record, const std::vector<cells::BoundCell<Form, Value>>& table,
-                               BoxOf boxOf) {
-    int n = 0;
-    for (const auto& cell : table) {
-        if (cell.box < 0 || cell.kind == cells::Kind::Text || cell.kind == cells::Kind::Date) continue;
-        SCOPED_TRACE(cell.name);
-        const double value = ++n * 100;
-        record.setValue(cell.field(), value);
-        const auto* box = boxOf(cell.box);
-        ASSERT_TRUE(box) << "no box " << cell.box;
-        QString digits = box->text();
-        digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-        const QString whole = QString::number(n * 100);
-        const QString decimals = cell.display == cells::Display::Rate    ? QStringLiteral("00")
-                                 : cell.display == cells::Display::Rate3 ? QStringLiteral("000")
-                                                                         : QString();
-        EXPECT_EQ(digits, whole + decimals) << box->text().toStdString();
-    }
-    EXPECT_GT(n, 0);
-}
-
 // The cells of a table that copy a cell of another form (`copy`) against
 // that form's table: each source is a cell of it, of the same kind and
 // display. Gives the copies as "cell=source", in the table's order.
-template <class CopyCell, class FormCell>
-QStringList expectSourcesIn(const std::vector<CopyCell>& copy, const std::vector<FormCell>& form) {
+inline QStringList expectSourcesIn(const cells::Table& copy, const cells::Table& form) {
     QStringList copies;
     for (const auto& cell : copy) {
         if (!cell.source) continue;
@@ -167,11 +131,11 @@ inline QStringList layoutFields(const QString& path) {
 // A printout layout against its form's cell table: each field of the
 // layout file at `path` is a cell of the table (without regard to case) or
 // one of `filled`, the fields the printout fills from elsewhere.
-template <class C>
-void expectLayoutShowsCells(const QString& path, const std::vector<C>& table, const QStringList& filled) {
+inline void expectLayoutShowsCells(const QString& path, const cells::Table& table,
+                                   const QStringList& filled) {
     SCOPED_TRACE(path.toStdString());
     QSet<QString> names;
-    for (const C& cell : table) names << cell.field().toUpper();
+    for (const cells::Cell& cell : table) names << cell.field().toUpper();
     const QStringList fields = layoutFields(path);
     EXPECT_FALSE(fields.isEmpty());
     for (const QString& f : fields)
@@ -180,24 +144,18 @@ void expectLayoutShowsCells(const QString& path, const std::vector<C>& table, co
 
 // A table built from another against the table as it was written: row by
 // row in the same order, each field the same (the setter the same member).
-template <class C>
-void expectSameRows(const std::vector<C>& built, const std::vector<C>& was) {
+inline void expectSameRows(const cells::Table& built, const cells::Table& was) {
     const auto text = [](const char* s) { return std::string(s ? s : "(none)"); };
     ASSERT_EQ(built.size(), was.size());
     for (size_t i = 0; i < was.size(); ++i) {
-        const C& b = built[i];
-        const C& w = was[i];
+        const cells::Cell& b = built[i];
+        const cells::Cell& w = was[i];
         SCOPED_TRACE(testing::Message() << "row " << i << " " << w.name);
         EXPECT_EQ(text(b.name), text(w.name));
         EXPECT_EQ(b.kind, w.kind);
         EXPECT_EQ(b.display, w.display);
-        if constexpr (requires { b.box; }) {
-            EXPECT_EQ(b.box, w.box);
-            EXPECT_TRUE(b.setter == w.setter);
-        } else {
-            EXPECT_EQ(text(b.line), text(w.line));
-            EXPECT_EQ(b.rule, w.rule);
-        }
+        EXPECT_EQ(text(b.line), text(w.line));
+        EXPECT_EQ(b.rule, w.rule);
         EXPECT_EQ(b.exportColumn, w.exportColumn);
         EXPECT_EQ(b.norm, w.norm);
         EXPECT_EQ(b.limits.most, w.limits.most);

@@ -52,9 +52,8 @@ inline bool sourceFits(SlipImportItems::Source source, cells::Kind kind) {
 // with an export column is read from that column of the file, as
 // `columnOf` places it in the file's layout (the export column itself when
 // null); a cell the file lacks takes what it takes when empty.
-template <class C>
-void expectItemsReadCells(const QList<SlipImportItems::Item>& items, const QString& schema,
-                          const std::vector<C>& table, int (*columnOf)(int) = nullptr) {
+inline void expectItemsReadCells(const QList<SlipImportItems::Item>& items, const QString& schema,
+                                 const cells::Table& table, int (*columnOf)(int) = nullptr) {
     using S = SlipImportItems::Source;
     SCOPED_TRACE(schema.toStdString());
     const QList<mv::Field> fields = FormSchema::shippedFields(schema);
@@ -82,9 +81,8 @@ void expectItemsReadCells(const QList<SlipImportItems::Item>& items, const QStri
 // collector or not) reads the cells of `table`, as expectItemsReadCells,
 // and each column its list lines add up or take their tax from is the
 // column of an amount cell.
-template <class C>
-void expectFormReadsCells(const char* article, int width, const char* code, const std::vector<C>& table,
-                          int (*columnOf)(int) = nullptr, bool collector = false) {
+inline void expectFormReadsCells(const char* article, int width, const char* code, const cells::Table& table,
+                                 int (*columnOf)(int) = nullptr, bool collector = false) {
     const SlipImportItems::Form* f =
         SlipImportItems::findForm(QString::fromLatin1(article), width, QString::fromLatin1(code), collector);
     ASSERT_TRUE(f) << code;
@@ -105,9 +103,8 @@ void expectFormReadsCells(const char* article, int width, const char* code, cons
 
 // The list line of the slip form `code` (its second line when `second`)
 // reads the cells of its line table, as expectItemsReadCells.
-template <class C>
-void expectLineReadsCells(const char* article, int width, const char* code, const std::vector<C>& table,
-                          bool collector = false, bool second = false) {
+inline void expectLineReadsCells(const char* article, int width, const char* code, const cells::Table& table,
+                                 bool collector = false, bool second = false) {
     const SlipImportItems::Form* f =
         SlipImportItems::findForm(QString::fromLatin1(article), width, QString::fromLatin1(code), collector);
     ASSERT_TRUE(f) << code;
@@ -120,10 +117,9 @@ void expectLineReadsCells(const char* article, int width, const char* code, cons
 // the slip (Cell::source) reads what the slip's cell reads, its tax the
 // column the line takes its tax from; a gross that copies none sums the
 // line's gross columns, those of the slip's cells `gross` names.
-template <class LineCell, class SlipCell>
-void expectLineCopiesItsSlip(const char* article, int width, const char* code,
-                             const std::vector<LineCell>& line, const std::vector<SlipCell>& slip,
-                             const std::vector<const char*>& gross, bool collector = false) {
+inline void expectLineCopiesItsSlip(const char* article, int width, const char* code,
+                                    const cells::Table& line, const cells::Table& slip,
+                                    const std::vector<const char*>& gross, bool collector = false) {
     const SlipImportItems::Form* f =
         SlipImportItems::findForm(QString::fromLatin1(article), width, QString::fromLatin1(code), collector);
     ASSERT_TRUE(f && f->line) << code;

@@ -23,7 +23,7 @@ QString scratchFolder();
 bool useProcessLocale(const char* name);
 
 class TempDatabase {
-public:
+  public:
     TempDatabase();
     ~TempDatabase();
     TempDatabase(const TempDatabase&) = delete;
@@ -34,7 +34,7 @@ public:
     // A connection through the data source, as business classes open theirs.
     Connection connection() const { return Connection::open(); }
 
-private:
+  private:
     QTemporaryDir dir_;
     QString file_;
 };
