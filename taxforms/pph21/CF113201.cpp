@@ -102,7 +102,8 @@ double CF113201::doubleCell(QStringView cell) const {
 }
 
 void CF113201::set(const char* cell, const QVariant& v) {
-    const cells::Cell* c = cells::cellNamed(cellsF113201(), cell);
+    static const CellIndex index(cellsF113201());
+    const cells::Cell* c = index(cell);
     if (!c || c->rule != Rule2126::Credited) return setCell(QString::fromLatin1(cell), v);
     try {
         rs2126Form_.setValue(c->field(), v.toDouble());

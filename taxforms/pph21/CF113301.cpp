@@ -166,7 +166,8 @@ CF113301::CF113301() : SlipDocument(Family2126::taxKind(), slip21()) {}
 // Cells
 
 void CF113301::set(const char* name, const QVariant& v) {
-    const cells::Cell* cell = cells::cellNamed(table(), name);
+    static const CellIndex index(table());
+    const cells::Cell* cell = index(name);
     switch (cell ? cell->rule : Rule2126::Plain) {
         case Rule2126::BracketTax:
             return setGrossWithTax(*cell, v.toDouble());

@@ -42,7 +42,8 @@ bool CF113302::surchargeFrom2009() const {
 }
 
 void CF113302::set(const char* name, const QVariant& v) {
-    const cells::Cell* cell = cells::cellNamed(cellsF113302(), name);
+    static const CellIndex index(cellsF113302());
+    const cells::Cell* cell = index(name);
     switch (cell ? cell->rule : Rule2126::Plain) {
         case Rule2126::SeveranceTax:
             shown([&] {

@@ -54,7 +54,8 @@ SlipDocument::Unreadable CF113308_A::unreadable(int, int, int) const {
 
 void CF113308_A::set(const char* name, const QVariant& v) {
     const cells::Table& t = cellsF113308_A();
-    const cells::Cell* cell = cells::cellNamed(t, name);
+    static const CellIndex index(t);
+    const cells::Cell* cell = index(name);
     switch (cell ? cell->rule : Rule2126::Plain) {
         case Rule2126::EnteredShareTax:
             if (!shown([&] { record_.setValue(cell->field(), slips::entryDouble(v)); })) return;

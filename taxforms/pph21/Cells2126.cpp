@@ -679,10 +679,34 @@ std::vector<const char*> cellsOfRule(const cells::Table& table, cells::Norm rule
     return out;
 }
 
+namespace {
+
+// A name in capitals, as the index keeps it.
+std::string upper(const char* name) {
+    std::string out(name);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return out;
+}
+
+}  // namespace
+
+CellIndex::CellIndex(const cells::Table& table) {
+    for (const cells::Cell& cell : table) byName_.emplace(upper(cell.name), &cell);
+}
+
+const cells::Cell* CellIndex::operator()(const char* name) const {
+    if (!name) return nullptr;
+    const auto it = byName_.find(upper(name));
+    return it == byName_.end() ? nullptr : it->second;
+}
+
 QString lineField(const cells::Table& table, const cells::Cell& cell, cells::Norm norm) {
-    const cells::Cell* kept = cells::lineCell(table, cell.line, norm);
-    if (!kept) qFatal("The line of %s has no cell of that kind", cell.name);
-    return kept->field();
+    // Sought in place, without the list of the line's cells: a slip's
+    // entry asks on every computed cell.
+    for (const cells::Cell& c : table)
+        if (c.norm == norm && c.line && cell.line && qstrcmp(c.line, cell.line) == 0) return c.field();
+    qFatal("The line of %s has no cell of that kind", cell.name);
 }
 
 namespace {

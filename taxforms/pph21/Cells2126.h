@@ -4,6 +4,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "CellTable.h"
@@ -182,6 +184,19 @@ const SlipMoves& slipMoves(int nrec);
 // The names of a table's cells that a normalisation rule treats, in the
 // order of the table.
 std::vector<const char*> cellsOfRule(const cells::Table& table, cells::Norm rule);
+
+// The cells of a table by name, without regard to case, found through an
+// index made once: a slip's entry asks for a cell on every box it leaves,
+// and a search of the table cost more than the setting.
+class CellIndex {
+  public:
+    explicit CellIndex(const cells::Table& table);
+    // The cell of a name, or none.
+    const cells::Cell* operator()(const char* name) const;
+
+  private:
+    std::unordered_map<std::string, const cells::Cell*> byName_;
+};
 
 // The name of the cell of `cell`'s line kept by a rule of normalisation;
 // a line without one is a fault of its table.

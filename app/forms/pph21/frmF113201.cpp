@@ -382,8 +382,9 @@ void frmF113201::build() {
     for (const int index : typed) mv::Validation::setTabActsAsEnter(fld_[index]);
 
     // The attachments: the payment count also takes the transfers of payment.
-    const auto tickSetter = [this](void (CF113201::*set)(const QVariant&)) {
-        return [this, set](const QVariant& v) { (ret_.get()->*set)(v); };
+    // A tick or a count hands its value to the return by its cell's name.
+    const auto cellSetter = [this](const char* cell) {
+        return [this, cell](const QVariant& v) { ret_->set(cell, v); };
     };
     const auto paymentCount = [this]() -> std::optional<double> {
         const Shell& s = shell();
@@ -401,15 +402,14 @@ void frmF113201::build() {
                                number(s.period(CodeSets::Article::PPh21).month),
                                number(s.period(CodeSets::Article::PPh21).year));
     };
-    footer_ = new ReturnFooter(
-        this,
-        {{chk_[0], tickSetter(&CF113201::aCHKC1), tickSetter(&CF113201::aC1), nullptr, paymentCount},
-         {chk_[1], tickSetter(&CF113201::aCHKC2), {}, nullptr, {}},
-         {chk_[2], tickSetter(&CF113201::aCHKC3), {}, nullptr, {}},
-         {chk_[3], tickSetter(&CF113201::aCHKC4), tickSetter(&CF113201::aC4), nullptr, slipCount}},
-        {dtSetor_, dtLapor_, [this](const QDate& d) { ret_->aDtB(d); },
-         [this](const QDate& d) { ret_->aTGL_LAPOR(d); }},
-        [this] { return ret_ != nullptr; });
+    footer_ = new ReturnFooter(this,
+                               {{chk_[0], cellSetter("CHKC1"), cellSetter("C1"), nullptr, paymentCount},
+                                {chk_[1], cellSetter("CHKC2"), {}, nullptr, {}},
+                                {chk_[2], cellSetter("CHKC3"), {}, nullptr, {}},
+                                {chk_[3], cellSetter("CHKC4"), cellSetter("C4"), nullptr, slipCount}},
+                               {dtSetor_, dtLapor_, [this](const QDate& d) { ret_->aDtB(d); },
+                                [this](const QDate& d) { ret_->aTGL_LAPOR(d); }},
+                               [this] { return ret_ != nullptr; });
     connect(cmdSave_, &QPushButton::clicked, this, &frmF113201::save);
     connect(cmdCetak_, &QPushButton::clicked, this, &frmF113201::print);
     connect(cmdTutup_, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
