@@ -30,6 +30,12 @@ using F = SelfPaidListField;
 
 constexpr SelfPaidPeriod kPeriod22{CodeSets::Article::PPh22};
 
+// The collector's name and address boxes of an import list and the cells
+// of the list's header they show.
+const forms::BoxCells kCollectorBoxes{{7, "NmWP"}, {4, "ALM"}};
+const int kCollectorName = kCollectorBoxes.boxOf("NmWP");
+const int kCollectorAddress = kCollectorBoxes.boxOf("ALM");
+
 bool collector() {
     return Family22::descriptor().isCollector(shell().gJenisWP);
 }
@@ -136,6 +142,10 @@ const mv::WindowRegistration kSelfPaid(kSelfPaidList.objectName, [](QWidget* par
 
 }  // namespace
 
+const forms::BoxCells& CollectorHeader22::boxes() {
+    return kCollectorBoxes;
+}
+
 CollectorHeader22::CollectorHeader22(SelfPaidListWindow& list) : list_(list) {
     mv::CloseQuery::attachClosing(&list_, [this] { closing(); });
 }
@@ -212,8 +222,8 @@ bool CollectorHeader22::checkCollectorNpwp() {
             const QVariant v = partner.value(QString::fromLatin1(field));
             return mv::vb::IsNull(v) ? QString() : v.toString();
         };
-        list_.box(7)->setText(text("NAMA_WP_PARTNER"));
-        list_.box(4)->setText(text("ALAMAT_PARTNER"));
+        list_.box(kCollectorName)->setText(text("NAMA_WP_PARTNER"));
+        list_.box(kCollectorAddress)->setText(text("ALAMAT_PARTNER"));
         list_.view()->setFocus(Qt::OtherFocusReason);
         return true;
     }
@@ -240,7 +250,7 @@ void CollectorHeader22::receivePartner(const PartnerPick& partner, Source source
         putMaskedFormatted(mskNPWP_, partner.npwp);
     else
         putMasked(mskNPWP_, partner.npwp);
-    putNameAddress(list_.box(7), list_.box(4), partner, false);
+    putNameAddress(list_.box(kCollectorName), list_.box(kCollectorAddress), partner, false);
 }
 
 bool CollectorHeader22::collectorInfoComplete(bool tell) {
@@ -252,8 +262,8 @@ bool CollectorHeader22::collectorInfoComplete(bool tell) {
         return false;
     };
     if (SlipEntry::isWithoutNpwp(digits)) return refuse("Data NPWP Pemungut Tidak Boleh Nihil");
-    if (digits.size() != 15 || list_.box(7)->text().trimmed().isEmpty() ||
-        list_.box(4)->text().trimmed().isEmpty())
+    if (digits.size() != 15 || list_.box(kCollectorName)->text().trimmed().isEmpty() ||
+        list_.box(kCollectorAddress)->text().trimmed().isEmpty())
         return refuse("Informasi Pemungut Pajak Belum Lengkap");
     return true;
 }
@@ -275,13 +285,13 @@ bool CollectorHeader22::storeHeader() {
     } else {
         list.aNPWP(mskNPWP_->digits());
     }
-    list.aNMWP(list_.box(7)->text());
-    list.aALM(list_.box(4)->text());
+    for (const forms::BoxCell& b : kCollectorBoxes.all()) list.set(b.cell, list_.box(b.box)->text());
     return list.pUpdate() && scope.commit();
 }
 
 QStringList CollectorHeader22::headerBoxes() const {
-    return {mskNPWP_->digits(), list_.box(7)->text().trimmed(), list_.box(4)->text().trimmed()};
+    return {mskNPWP_->digits(), list_.box(kCollectorName)->text().trimmed(),
+            list_.box(kCollectorAddress)->text().trimmed()};
 }
 
 // The collector's identity is what storing the header needs; it never keeps

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "PartnerReceiver.h"
+#include "forms/common/BoxCells.h"
 #include "forms/common/SelfPaidListWindow.h"
 
 class QPushButton;
@@ -24,6 +25,9 @@ class NpwpBox;
 class CollectorHeader22 : public SelfPaidListPart, public PartnerReceiver {
   public:
     explicit CollectorHeader22(SelfPaidListWindow& list);
+
+    // The collector's name and address boxes and the header cells they show.
+    static const forms::BoxCells& boxes();
 
     QString partnerCode() const override;
     void receivePartner(const PartnerPick& partner, Source source) override;

@@ -548,7 +548,7 @@ bool frmF113202::check(const Cell& c) {
         return true;
     }
     if (c.group == Group::Sector) {
-        ret_->aB11(box->text());
+        ret_->set(c.cell, box->text());
         recompute();
         return true;
     }

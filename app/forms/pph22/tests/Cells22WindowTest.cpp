@@ -10,6 +10,7 @@
 
 #include "Cells22.h"
 #include "SlipWindowFixture22.h"
+#include "forms/pph22/ImportSspListWindow.h"
 #include "forms/pph22/frmF113202.h"
 #include "forms/pph22/frmF113303.h"
 #include "forms/pph22/frmF113304.h"
@@ -46,6 +47,7 @@ TEST_F(Cells22WindowTest, EveryMappedBoxFitsACellOfItsFormsTable) {
         {"frmF113303", frmF113303::boxes(), Family22::cellsF113303(), 39},
         {"frmF113304", frmF113304::boxes(), Family22::cellsF113304(), 26},
         {"frmF113305", frmF113305::boxes(), Family22::cellsF113305(), 4},
+        {"frmD113203", CollectorHeader22::boxes(), Family22::cellsD113203(), 2},
     };
     for (const auto& c : windows) {
         SCOPED_TRACE(c.window);
