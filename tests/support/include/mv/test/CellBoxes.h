@@ -62,15 +62,18 @@ int expectHeaderBoxesShowTheirCells(const mv::Recordset& header,
 }
 
 // Whether a box can show a cell of that display: an amount in an amount box
-// that is no rate box, a rate in a rate box, a text, an NPWP or a date in a
+// that is no rate box, or in a plain box that only shows (a total bound in
+// the amount format); a rate in a rate box; a text, an NPWP or a date in a
 // box that takes no number.
 inline bool boxFits(const QWidget* box, cells::Display display) {
     const bool rateBox = qobject_cast<const RateBox*>(box) || qobject_cast<const RateBox3*>(box) ||
                          qobject_cast<const AmountBox2*>(box);
     const bool amountBox = qobject_cast<const AmountBox*>(box);
+    const auto* line = qobject_cast<const QLineEdit*>(box);
+    const bool shownOnly = line && !amountBox && line->isReadOnly();
     switch (display) {
         case cells::Display::Amount:
-            return amountBox && !rateBox;
+            return (amountBox && !rateBox) || shownOnly;
         case cells::Display::Rate:
         case cells::Display::Rate3:
             return rateBox;
