@@ -136,8 +136,8 @@ const Family2326::Line& lineOf(const cells::Cell& cell) {
         out.reserve(t.size());
         for (const cells::Cell& c : t) {
             const auto of = [&](cells::Norm norm) { return Family2326::lineCellOf(t, c, norm); };
-            out.push_back({of(cells::Norm::Gross), of(cells::Norm::Net), of(cells::Norm::Rate),
-                           of(cells::Norm::Tax)});
+            out.push_back(
+                {of(cells::Norm::Gross), of(cells::Norm::Net), of(cells::Norm::Rate), of(cells::Norm::Tax)});
         }
         return out;
     }();
