@@ -125,13 +125,29 @@ void CF113308::set(const char* name, const QVariant& v) {
     }
 }
 
+namespace {
+
+// The line of each cell of the slip's table, by its row, found once: a
+// keystroke's computation reads it.
+const Family2326::Line& lineOf(const cells::Cell& cell) {
+    static const std::vector<Family2326::Line> byRow = [] {
+        const cells::Table& t = Family2326::cellsF113308();
+        std::vector<Family2326::Line> out;
+        out.reserve(t.size());
+        for (const cells::Cell& c : t) {
+            const auto of = [&](cells::Norm norm) { return Family2326::lineCellOf(t, c, norm); };
+            out.push_back(
+                {of(cells::Norm::Gross), of(cells::Norm::Net), of(cells::Norm::Rate), of(cells::Norm::Tax)});
+        }
+        return out;
+    }();
+    return byRow.at(size_t(&cell - Family2326::cellsF113308().data()));
+}
+
+}  // namespace
+
 void CF113308::setOperand(const cells::Cell& cell, const QVariant& v) {
-    const auto of = [&cell](cells::Norm norm) {
-        const cells::Cell* c = cells::lineCell(Family2326::cellsF113308(), cell.line, norm);
-        return c ? c->name : nullptr;
-    };
-    const Family2326::Line l{of(cells::Norm::Gross), of(cells::Norm::Net), of(cells::Norm::Rate),
-                             of(cells::Norm::Tax)};
+    const Family2326::Line& l = lineOf(cell);
     shown([&] {
         record_.setValue(cell.field(), slips::entryDouble(v));
         const auto operand = [&](const char* name) {

@@ -54,8 +54,8 @@ void grossLines(cells::Table& t) {
               });
 }
 
-// Lines 8a to 8c: three other services, each its kind's code (picked in
-// the window's services box, no amount box of its own) and a line on a net
+// Lines 8a to 8c: three other services, each its kind's code (picked from
+// the services list, no amount of its own) and a line on a net
 // income: gross, net share, tariff and tax, its tariff the settings' "A85"
 // while the return's line has no gross. Alike in both layouts but for
 // how a line computes its tax: the thirds rule in the older layout; the
@@ -546,15 +546,30 @@ const bool kLimitsRegistered =
 }  // namespace
 
 const cells::Cell& cellOf(const cells::Table& table, const char* name) {
-    const cells::Cell* cell = cells::cellNamed(table, name);
-    if (!cell) qFatal("The form has no cell %s", name);
-    return *cell;
+    // A keystroke's lookup: the names' first two letters sort most rows out
+    // before they are compared whole.
+    const auto lower = [](char c) { return char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c); };
+    const char first = lower(name[0]), second = name[0] ? lower(name[1]) : '\0';
+    for (const cells::Cell& cell : table)
+        if (lower(cell.name[0]) == first && lower(cell.name[1]) == second && qstricmp(cell.name, name) == 0)
+            return cell;
+    qFatal("The form has no cell %s", name);
 }
 
 const cells::Cell& cellOf(const cells::Table& table, QStringView name) {
     const cells::Cell* cell = cells::cellNamed(table, name);
     if (!cell) qFatal("The form has no cell %s", qPrintable(name.toString()));
     return *cell;
+}
+
+const char* lineCellOf(const cells::Table& table, const cells::Cell& cell, cells::Norm norm) {
+    const auto sameLine = [&cell](const cells::Cell& c) { return c.line && qstrcmp(c.line, cell.line) == 0; };
+    if (!cell.line) return nullptr;
+    const cells::Cell* first = &cell;
+    while (first != table.data() && sameLine(first[-1])) --first;
+    for (const cells::Cell* c = first; c != table.data() + table.size() && sameLine(*c); ++c)
+        if (c->norm == norm) return c->name;
+    return nullptr;
 }
 
 std::vector<ReportItem> reportItems(const cells::Table& older, const std::vector<Division>& divisions) {

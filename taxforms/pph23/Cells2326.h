@@ -79,6 +79,10 @@ const cells::Table& cellsF113203_2009();
 const cells::Cell& cellOf(const cells::Table& table, const char* name);
 const cells::Cell& cellOf(const cells::Table& table, QStringView name);
 
+// The cell of `cell`'s line kept by a rule of normalisation, or null. The
+// cells of a line stand together in their table, so only they are read.
+const char* lineCellOf(const cells::Table& table, const cells::Cell& cell, cells::Norm norm);
+
 // How the 2009 layout divides a cell of its older one: the 2009 cells whose
 // sum the older cell is. A divided tariff or net share is its first line's.
 struct Division {

@@ -126,8 +126,7 @@ void Slip2326::setNetIncome(const char* own, const char* gross, const char* shar
 }
 
 const char* Slip2326::lineCellOf(const cells::Cell& cell, cells::Norm norm) const {
-    const cells::Cell* c = cells::lineCell(*layout().table, cell.line, norm);
-    return c ? c->name : nullptr;
+    return Family2326::lineCellOf(*layout().table, cell, norm);
 }
 
 void Slip2326::set(const char* name, const QVariant& v) {

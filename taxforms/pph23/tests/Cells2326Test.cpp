@@ -174,6 +174,44 @@ void expectWholeLines(const Table& table) {
     }
 }
 
+// A class's `set` finds the other cells of a computing cell's line beside
+// it in its table: a computing cell's line stands together and has the
+// gross, tariff and tax, and a net share
+// exactly where its rule reads one.
+TEST(Cells2326Rules, EveryComputingCellFindsItsLineBesideIt) {
+    using cells::Norm;
+    const std::pair<const char*, const cells::Table&> tables[] = {
+        {"F113306", Family2326::cellsF113306()},           {"F113306_2009", Family2326::cellsF113306_2009()},
+        {"F113307", Family2326::cellsF113307()},           {"F113308", Family2326::cellsF113308()},
+        {"F113318", Family2326::cellsF113318()},           {"F113203", Family2326::cellsF113203()},
+        {"F113203_2009", Family2326::cellsF113203_2009()},
+    };
+    for (const auto& [form, table] : tables) {
+        SCOPED_TRACE(form);
+        for (const cells::Cell& cell : table) {
+            if (!cell.line) continue;
+            SCOPED_TRACE(cell.name);
+            const bool net = cell.rule == Rule23::NetIncome || cell.rule == Rule23::Service ||
+                             cell.rule == Rule23::ServiceFactorFirst;
+            if (!net && cell.rule != Rule23::Product && cell.rule != Rule23::Operand) continue;
+            size_t run = 0;
+            for (size_t i = size_t(&cell - table.data());
+                 i < table.size() && table[i].line && qstrcmp(table[i].line, cell.line) == 0; ++i)
+                ++run;
+            for (size_t i = size_t(&cell - table.data());
+                 i > 0 && table[i - 1].line && qstrcmp(table[i - 1].line, cell.line) == 0; --i)
+                ++run;
+            EXPECT_EQ(run, cells::lineCells(table, cell.line).size());
+            for (const Norm n : {Norm::Gross, Norm::Rate, Norm::Tax})
+                EXPECT_TRUE(Family2326::lineCellOf(table, cell, n)) << int(n);
+            // A line on the gross has no net share; the PPh 26 slip's lines may.
+            if (cell.rule != Rule23::Operand) {
+                EXPECT_EQ(net, Family2326::lineCellOf(table, cell, Norm::Net) != nullptr);
+            }
+        }
+    }
+}
+
 TEST_F(Cells2326Test, EachReturnTableNormalisesAsItsComputationAndEveryLineIsWhole) {
     {
         SCOPED_TRACE("F113203");

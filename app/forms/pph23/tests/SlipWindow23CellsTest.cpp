@@ -5,12 +5,16 @@
 
 #include "Cells2326.h"
 #include "WindowFixture2326.h"
+#include "forms/pph23/frmD113205.h"
 #include "forms/pph23/frmF113203.h"
 #include "forms/pph23/frmF113203_2009.h"
 #include "forms/pph23/frmF113306.h"
 #include "forms/pph23/frmF113306_2009.h"
 #include "forms/pph23/frmF113307.h"
 #include "forms/pph23/frmF113308.h"
+#include "forms/pph23/frmF113318.h"
+#include "forms/pph23/frmListJasa.h"
+#include "mv/WindowRegistry.h"
 #include "mv/test/CellBoxes.h"
 #include "mv/test/CellTables.h"
 
@@ -120,6 +124,48 @@ TEST_F(Cells2326WindowTest, EveryWindowMapsItsBoxesToCellsOfItsTable) {
     EXPECT_EQ(
         mv::test::expectBoxCellsFitTable(frmF113308::boxCells(), Family2326::cellsF113308(), boxes(w.get())),
         32);
+    {
+        SCOPED_TRACE("frmF113318");
+        const std::unique_ptr<QWidget> host = openIn("frmF113306_2009", 1, 2009);
+        const std::unique_ptr<QWidget> dialog =
+            mv::WindowRegistry::create(QStringLiteral("frmF113318"), host.get());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(mv::test::expectBoxCellsFitTable(frmF113318::boxCells(), Family2326::cellsF113318(),
+                                                   boxes(dialog.get())),
+                  20);
+    }
+    {
+        SCOPED_TRACE("frmListJasa");
+        frmListJasa list;
+        EXPECT_EQ(mv::test::expectBoxCellsFitTable(frmListJasa::boxCells(), Family2326::cellsListJasa(),
+                                                   boxes(&list)),
+                  2);
+    }
+    {
+        SCOPED_TRACE("frmD113205");
+        frmD113205 list;
+        const auto box = [&list](int index) {
+            return mv::test::child<QLineEdit>(&list, QStringLiteral("txtfld_%1").arg(index));
+        };
+        EXPECT_EQ(mv::test::expectBoxCellsFitTable(frmD113205::boxCells(), Family2326::cellsD113205(), box),
+                  10);
+    }
+}
+
+// The 2009 return window's map is the older one's changed: the cells it
+// moves land in their new boxes, a shift moves a run of cells in the map's
+// order, and a change naming a cell the map lacks fails its building.
+TEST(ReturnWindowBoxes, TheLayoutsMapsDifferOnlyByTheirChanges) {
+    const forms::BoxCells& common = return2326::commonBoxes();
+    const forms::BoxCells moved =
+        common.with({{19, "B173"}}).moved({{61, "B115"}}).shifted("B213", "C5", 28).without({"B173"});
+    EXPECT_EQ(moved.boxOf(u"B115"), 61);
+    EXPECT_EQ(moved.boxOf(u"B113"), common.boxOf(u"B113"));
+    EXPECT_EQ(moved.boxOf(u"B213"), common.boxOf(u"B213") + 28);
+    EXPECT_EQ(moved.boxOf(u"C5"), common.boxOf(u"C5") + 28);
+    EXPECT_EQ(moved.boxOf(u"B173"), -1);
+    EXPECT_THROW(common.moved({{1, "B999"}}), std::logic_error);
+    EXPECT_THROW(common.shifted("C5", "B213", 1), std::logic_error);
 }
 
 }  // namespace

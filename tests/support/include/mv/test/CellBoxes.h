@@ -54,9 +54,11 @@ inline bool boxFits(const QWidget* box, cells::Display display) {
     const bool rateBox = qobject_cast<const RateBox*>(box) || qobject_cast<const RateBox3*>(box) ||
                          qobject_cast<const AmountBox2*>(box);
     const bool amountBox = qobject_cast<const AmountBox*>(box);
+    const auto* line = qobject_cast<const QLineEdit*>(box);
+    const bool shownOnly = line && !amountBox && line->isReadOnly();
     switch (display) {
         case cells::Display::Amount:
-            return (amountBox && !rateBox) || (!amountBox && mv::isEntryLocked(box));
+            return (amountBox && !rateBox) || (!amountBox && (mv::isEntryLocked(box) || shownOnly));
         case cells::Display::Rate:
         case cells::Display::Rate3:
             return rateBox;
