@@ -4,7 +4,6 @@
 // through it. A test holds every map to its form's table (the cell exists,
 // and the box's kind fits the cell's display).
 
-#include <QString>
 #include <QStringView>
 #include <initializer_list>
 #include <stdexcept>

@@ -224,7 +224,7 @@ struct SlipListTable {
         static constexpr int kCellOf[6] = {0, 3, 4, 5, 1, 2};
         for (int i = 0; i < 6; ++i) {
             const cells::Cell& cell = header.at(kCellOf[i]);
-            agent[i] = {QStringLiteral("txtfld_%1").arg(boxes.boxOf(QString::fromLatin1(cell.name))),
+            agent[i] = {QStringLiteral("txtfld_%1").arg(boxes.boxOf(QLatin1StringView(cell.name))),
                         cell.field()};
         }
     }
@@ -246,7 +246,7 @@ struct SlipListTable {
         for (const cells::Cell& cell : header)
             if (cell.kind == cells::Kind::Amount)
                 take(n++, cell.field(),
-                     QStringLiteral("txtfld_%1").arg(boxes.boxOf(QString::fromLatin1(cell.name))));
+                     QStringLiteral("txtfld_%1").arg(boxes.boxOf(QLatin1StringView(cell.name))));
     }
     // The agent and the period a list is read for: the agent's NPWP and the
     // period of the list's article.
