@@ -4,6 +4,7 @@
 // through it. A test holds every map to its form's table (the cell exists,
 // and the box's kind fits the cell's display).
 
+#include <QByteArrayAlgorithms>
 #include <QStringView>
 #include <initializer_list>
 #include <stdexcept>
@@ -29,6 +30,11 @@ class BoxCells {
         return nullptr;
     }
     // The box that shows a cell (its name without regard to case); -1 for none.
+    int boxOf(const char* cell) const {
+        for (const BoxCell& b : boxes_)
+            if (qstricmp(b.cell, cell) == 0) return b.box;
+        return -1;
+    }
     int boxOf(QStringView cell) const {
         for (const BoxCell& b : boxes_)
             if (cell.compare(QLatin1StringView(b.cell), Qt::CaseInsensitive) == 0) return b.box;

@@ -224,8 +224,7 @@ struct SlipListTable {
         static constexpr int kCellOf[6] = {0, 3, 4, 5, 1, 2};
         for (int i = 0; i < 6; ++i) {
             const cells::Cell& cell = header.at(kCellOf[i]);
-            agent[i] = {QStringLiteral("txtfld_%1").arg(boxes.boxOf(QLatin1StringView(cell.name))),
-                        cell.field()};
+            agent[i] = {QStringLiteral("txtfld_%1").arg(boxes.boxOf(cell.name)), cell.field()};
         }
     }
     void totalsFrom(const cells::Table& header, const forms::BoxCells& boxes) {
@@ -245,8 +244,7 @@ struct SlipListTable {
         int n = 0;
         for (const cells::Cell& cell : header)
             if (cell.kind == cells::Kind::Amount)
-                take(n++, cell.field(),
-                     QStringLiteral("txtfld_%1").arg(boxes.boxOf(QLatin1StringView(cell.name))));
+                take(n++, cell.field(), QStringLiteral("txtfld_%1").arg(boxes.boxOf(cell.name)));
     }
     // The agent and the period a list is read for: the agent's NPWP and the
     // period of the list's article.
