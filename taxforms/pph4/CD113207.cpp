@@ -187,10 +187,6 @@ QString CD113207::aBursa() const {
     return v.toString();
 }
 
-void CD113207::aBursa(const QString& value) {
-    list_.setHeaderCell(QStringLiteral("BURSA"), value);
-}
-
 namespace {
 const mv::Registration<ListClasses> kByForm(CodeSets::formKey(QString(kForm)),
                                             [] { return std::make_unique<CD113207>(); });

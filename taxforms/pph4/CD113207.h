@@ -93,7 +93,10 @@ class CD113207 : public ListClass {
     QVariant aNPWP() const;
     // The header's exchange; an empty text when it cannot be read.
     QString aBursa() const;
-    void aBursa(const QString& value);
+    void aBursa(const QString& value) { set("BURSA", value); }
+    // A header cell, stored as given (its table, Cells4_2.h, gives none a
+    // rule).
+    void set(const char* cell, const QVariant& v) { list_.setHeaderCell(QString::fromLatin1(cell), v); }
 
   private:
     lists::ListCore list_;

@@ -92,10 +92,6 @@ QString CD113208::aBursa() const {
     return list_.headerCell(QStringLiteral("BURSA")).toString();
 }
 
-void CD113208::aBursa(const QString& value) {
-    list_.setHeaderCell(QStringLiteral("BURSA"), value);
-}
-
 namespace {
 const mv::Registration<ListClasses> kByForm(CodeSets::formKey(QString(kForm)),
                                             [] { return std::make_unique<CD113208>(); });

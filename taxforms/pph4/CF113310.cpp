@@ -190,7 +190,7 @@ const cells::Table& CF113310::table() const {
 }
 
 void CF113310::lineSet(const char* line) {
-    const char* gross = cells::lineCell(table(), line, cells::Norm::Gross)->name;
+    const char* gross = lineCellName(line, cells::Norm::Gross);
     const Row& r = *std::find_if(std::begin(kRows), std::end(kRows),
                                  [gross](const Row& row) { return qstrcmp(row.gross, gross) == 0; });
     // A row under an exemption certificate withholds nothing; a row whose

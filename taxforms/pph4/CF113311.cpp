@@ -104,7 +104,7 @@ const cells::Table& CF113311::table() const {
 }
 
 void CF113311::lineSet(const char* line) {
-    const auto cell = [&](cells::Norm norm) { return cells::lineCell(table(), line, norm)->name; };
+    const auto cell = [&](cells::Norm norm) { return lineCellName(line, norm); };
     record_.setValue(QString::fromLatin1(cell(cells::Norm::Tax)),
                      number(cell(cells::Norm::Rate)) * number(cell(cells::Norm::Gross)) / 100);
 }

@@ -2,6 +2,7 @@
 
 #include <QScopeGuard>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "CD113206.h"
@@ -98,9 +99,29 @@ bool Slip4_2::pDelete(const QString& sNPWP, const QString& snmForm, const QStrin
 // ---------------------------------------------------------------------------
 // Cells
 
+namespace {
+
+// The cell of a name: as the table spells it, which is how the members and
+// the windows name it, else without regard to case; none for a name the
+// table lacks. Asked on every keystroke and every setter of a save.
+const cells::Cell* cellOf(const cells::Table& table, const char* name) {
+    for (const cells::Cell& c : table)
+        if (c.name[0] == name[0] && std::strcmp(c.name, name) == 0) return &c;
+    return cells::cellNamed(table, name);
+}
+
+// The cell of a line kept by a rule of normalisation.
+const cells::Cell& lineCellOf(const cells::Table& table, const char* line, cells::Norm norm) {
+    for (const cells::Cell& c : table)
+        if (c.norm == norm && c.line && qstrcmp(c.line, line) == 0) return c;
+    qFatal("The line %s has no cell of that rule", line);
+}
+
+}  // namespace
+
 void Slip4_2::set(const char* cell, const QVariant& v) {
     using namespace Family4_2;
-    const cells::Cell* c = cells::cellNamed(table(), cell);
+    const cells::Cell* c = cellOf(table(), cell);
     const int rule = c ? c->rule : Rule4_2::Plain;
     const QString name = QString::fromLatin1(cell);
     if (rule == Rule4_2::Plain) return setCell(name, v);
@@ -127,13 +148,17 @@ void Slip4_2::set(const char* cell, const QVariant& v) {
 }
 
 double Slip4_2::lineNumber(const char* line, cells::Norm norm) const {
-    const QVariant value = record_.value(cells::lineCell(table(), line, norm)->field());
+    const QVariant value = record_.value(lineCellOf(table(), line, norm).field());
     if (vb::IsNull(value)) throw mv::invalidUseOfNullError();
     return vb::CDbl(value);
 }
 
+const char* Slip4_2::lineCellName(const char* line, cells::Norm norm) const {
+    return lineCellOf(table(), line, norm).name;
+}
+
 void Slip4_2::setLineCell(const char* line, cells::Norm norm, double v) {
-    record_.setValue(cells::lineCell(table(), line, norm)->field(), v);
+    record_.setValue(lineCellOf(table(), line, norm).field(), v);
 }
 
 // ---------------------------------------------------------------------------

@@ -198,8 +198,9 @@ class Slip4_2 : public SlipDocument {
     virtual void lineSet(const char* line) { Q_UNUSED(line); }
     // The cell of a line that a rule of normalisation keeps (its gross, its
     // rate, its tax): its number (an empty cell raises mv::Error), and its
-    // setting.
+    // setting, and its name.
     double lineNumber(const char* line, cells::Norm norm) const;
+    const char* lineCellName(const char* line, cells::Norm norm) const;
     void setLineCell(const char* line, cells::Norm norm, double v);
 
   private:

@@ -71,6 +71,13 @@ QLabel* caption(const QString& text, QWidget* parent) {
     return l;
 }
 
+// Whether the cell is a count of attached documents (the payment slips'
+// or the withholding slips'), which its box shows right-aligned and whole.
+bool isAttachmentCount(const cells::Table& table, const QString& field) {
+    const cells::Cell* cell = cells::cellNamed(table, QStringView(field));
+    return cell && (cell->attached == cells::Attached::Payments || cell->attached == cells::Attached::Slips);
+}
+
 QString boxName(int index) {
     return QStringLiteral("txtfld_%1").arg(index);
 }
@@ -164,7 +171,7 @@ QLineEdit* ReturnWindow4_2::makeBox(int index, QWidget* parent) {
         if (index == tables_.npwp) {
             format = mv::RecordBinding::Npwp;
             box->setMaxLength(20);
-        } else if (field == u"C1" || field == u"C4") {
+        } else if (isAttachmentCount(tables_.table, field)) {
             format = mv::RecordBinding::Whole;
             box->setAlignment(Qt::AlignRight);
         } else if (index == tables_.month || index == tables_.year || index == tables_.correction) {

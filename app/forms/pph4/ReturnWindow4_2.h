@@ -1,9 +1,9 @@
 #pragma once
 // What the two windows of the monthly PPh 4(2) return share. A window is
-// built from its layout's tables (pages of rows, every box with its cell,
-// editing kind and Enter successor, the attachment ticks), and this code,
-// written once, binds the boxes, checks each value as the box is left,
-// stores it through the return object's setter of its cell, computes the
+// built from its layout's tables (pages of rows by cell, the window's map of
+// its boxes to cells, each box's Enter successor, the attachment ticks), and
+// this code, written once, binds the boxes, checks each value as the box is
+// left, stores it through the return object's `set` of its cell, computes the
 // row's tax where the layout does, and runs the lower part (ticks, dates,
 // save, print) through the shared return footer.
 //

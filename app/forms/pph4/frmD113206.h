@@ -3,7 +3,6 @@
 // list B (slips on which another party withheld the agent's tax), on the
 // shared slip list with this family's table.
 
-#include "forms/common/BoxCells.h"
 #include "forms/common/SlipListWindow.h"
 
 class frmD113206 : public SlipListWindow {

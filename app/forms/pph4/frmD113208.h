@@ -2,7 +2,6 @@
 // The securities-broker list of the PPh 4(2) return: one list of the
 // share-sale slips' broker lines, on the shared slip list with one chapter.
 
-#include "forms/common/BoxCells.h"
 #include "forms/common/SlipListWindow.h"
 
 class frmD113208 : public SlipListWindow {

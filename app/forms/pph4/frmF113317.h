@@ -36,7 +36,8 @@ class frmF113317 : public SlipWindow4_2<CF113317, SlipFamily4_2Bond> {
 
   private:
     mv::AmountBox* amount(int index) const;
-    // Each hands the box's value to the setter of the cell the box shows.
+    // Each hands the box's value to the slip's `set` of the cell the box
+    // shows.
     bool checkText(int index, const QString& refusal);
     bool checkAmount(int index);
     bool checkRate(int index);
