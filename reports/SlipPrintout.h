@@ -92,11 +92,10 @@ class SlipPrintout : public Printout {
     // gross cell and takes, up to its tax, the cells whose rule is among
     // `printed`, a tariff or a net share as a rate. Each prints into the
     // field of its cell's name.
-    template <class Table>
-    static std::vector<Row> rowsOf(const Table& table, std::initializer_list<cells::Norm> printed) {
+    static std::vector<Row> rowsOf(const cells::Table& table, std::initializer_list<cells::Norm> printed) {
         std::vector<Row> rows;
         bool open = false;
-        for (const auto& cell : table) {
+        for (const cells::Cell& cell : table) {
             if (cell.norm == cells::Norm::Gross) {
                 rows.push_back({cell.name, {}});
                 open = true;
