@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <optional>
 
+#include "CodeSets.h"
 #include "mv/Database.h"
 
 class frmSettingSPT;
@@ -51,6 +52,9 @@ void SetSchemaFromSPT(const mv::Recordset& row);
 // 2009 layout; false after a message when it cannot be told.
 bool IsNewSchemaSPT(const QString& month, const QString& year, const QString& correction, const QString& npwp,
                     const QString& formCode);
+// The layout itself, by the same test.
+CodeSets::Layout LayoutOfSPT(const QString& month, const QString& year, const QString& correction,
+                             const QString& npwp, const QString& formCode);
 // Opens the help page `context`; command 1 (by context) is the only one.
 void ShowHelp(int command, int context);
 // Whether an NPWP is valid; shows nothing, the caller says what is wrong.
@@ -66,6 +70,6 @@ QString formCodeOf(int article);
 // The key under which the article's return class is registered: its form
 // code, or for articles 4 and 23 in the 2009 layout "F113204_2009" and
 // "F113203_2009".
-QString returnClassKey(int article, bool layout2009);
+QString returnClassKey(int article, CodeSets::Layout layout);
 
 }  // namespace SetingSPT

@@ -57,11 +57,12 @@ ServiceLines serviceLines(const Family2326::SlipCells<Slip>& slip,
     if (const auto* rate = cells::cellNamed(slip, out.slip.front().line.rate)) out.item = rate->rateItem;
     return out;
 }
-const ServiceLines& serviceLinesOf(bool layout2009) {
+// The lines of the layout a configuration works on.
+const ServiceLines& serviceLinesOf(const Config& config) {
     static const ServiceLines older = serviceLines(Family2326::cellsF113306(), Family2326::cellsF113203());
     static const ServiceLines divided =
         serviceLines(Family2326::cellsF113306_2009(), Family2326::cellsF113203_2009());
-    return layout2009 ? divided : older;
+    return config.layout.isEmpty() ? older : divided;
 }
 
 // The slot a numbered code stands for.
@@ -163,7 +164,7 @@ struct Run {
 
     // The other-services lines of the slip (8a to 8c) and of the return
     // (9a to 9c) by their index.
-    const ServiceLines& lines() const { return serviceLinesOf(config.layout2009); }
+    const ServiceLines& lines() const { return serviceLinesOf(config); }
     const Family2326::CodedLine& slipLine(int k) const { return lines().slip.at(static_cast<size_t>(k)); }
     const char* codeCell(int l) const { return lines().ret.at(static_cast<size_t>(l)).code; }
     const char* grossCell(int l) const { return lines().ret.at(static_cast<size_t>(l)).line.gross; }
@@ -467,8 +468,12 @@ std::vector<LineMember> movedLines(const Family2326::SlipCells<Slip>& slip,
 
 }  // namespace
 
+CodeSets::Layout layoutOf(const Config& config) {
+    return CodeSets::layoutNamed(Family2326::returnForm(), config.layout);
+}
+
 std::span<const LineMember> linesOf(const Config& config) {
-    if (!config.layout2009) {
+    if (config.layout.isEmpty()) {
         static const std::vector<LineMember> older =
             movedLines(Family2326::cellsF113306(), Family2326::cellsF113203(), false);
         return older;
@@ -772,7 +777,7 @@ bool run(Slip2326& slip, const Config& config) {
         // in; the update works on one layout only.
         SlipReturn2326 ret;
         check(ret.open(npwp, month, year, corr));
-        if (ret.layout2009() != config.layout2009)
+        if (ret.layout().isFirst() != config.layout.isEmpty())
             return scope.fail(Family2326::layoutMismatchText(month, year, corr));
 
         SlipSource source(slip);

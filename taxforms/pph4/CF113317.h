@@ -138,7 +138,7 @@ class CF113317 : public Slip4_2 {
                                                 QStringLiteral("PPhFinal")};
         return cells;
     }
-    LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const override;
+    LineMap4_2::Placements placements(CodeSets::Layout layout, bool asLoaded) const override;
     void setAmount(const char* cell, const QVariant& v, const std::function<void()>& then = {});
     void setPeriod(const char* cell, const QVariant& v);
     void computeInterest();

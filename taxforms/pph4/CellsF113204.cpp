@@ -238,14 +238,14 @@ const ReturnCells<CF113204_2009>& cellsF113204_2009() {
 }
 
 template <class Form>
-Layout4_2 returnLayout(const ReturnCells<Form>& table, QLatin1StringView schema, bool layout2009,
+Layout4_2 returnLayout(const ReturnCells<Form>& table, QLatin1StringView schema, CodeSets::Layout layout,
                        std::span<const Return4_2Cells::CopyForm> copyForms,
                        std::span<const Return4_2Cells::CopyForm> selfPaidForms) {
     Layout4_2 l;
     l.schema = schema;
     l.schemaName = QString(schema);
     l.items = int(table.cells.size());
-    l.layout2009 = layout2009;
+    l.layout = layout;
     l.slipCount = cells::attachedCell(table.cells, cells::Attached::Slips);
     l.copyForms = copyForms;
     l.selfPaidForms = selfPaidForms;
@@ -281,10 +281,10 @@ Layout4_2 returnLayout(const ReturnCells<Form>& table, QLatin1StringView schema,
     return l;
 }
 
-template Layout4_2 returnLayout(const ReturnCells<CF113204>&, QLatin1StringView, bool,
+template Layout4_2 returnLayout(const ReturnCells<CF113204>&, QLatin1StringView, CodeSets::Layout,
                                 std::span<const Return4_2Cells::CopyForm>,
                                 std::span<const Return4_2Cells::CopyForm>);
-template Layout4_2 returnLayout(const ReturnCells<CF113204_2009>&, QLatin1StringView, bool,
+template Layout4_2 returnLayout(const ReturnCells<CF113204_2009>&, QLatin1StringView, CodeSets::Layout,
                                 std::span<const Return4_2Cells::CopyForm>,
                                 std::span<const Return4_2Cells::CopyForm>);
 

@@ -22,6 +22,7 @@
 #include "CF113204.h"
 #include "CF113204_2009.h"
 #include "CellTable.h"
+#include "CodeSets.h"
 
 namespace Family4_2 {
 
@@ -50,7 +51,7 @@ const ReturnCells<CF113204_2009>& cellsF113204_2009();
 // rates' settings with their cells, each of which is zeroed when the
 // settings hold no row of the article.
 template <class Form>
-Layout4_2 returnLayout(const ReturnCells<Form>& table, QLatin1StringView schema, bool layout2009,
+Layout4_2 returnLayout(const ReturnCells<Form>& table, QLatin1StringView schema, CodeSets::Layout layout,
                        std::span<const Return4_2Cells::CopyForm> copyForms,
                        std::span<const Return4_2Cells::CopyForm> selfPaidForms);
 

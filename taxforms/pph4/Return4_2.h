@@ -24,6 +24,7 @@
 #include <span>
 #include <vector>
 
+#include "CodeSets.h"
 #include "LineMap4_2.h"
 #include "RateSettings.h"
 #include "ReturnCore.h"
@@ -67,7 +68,7 @@ struct Layout4_2 {
     QLatin1StringView schema;
     QString schemaName;
     int items = 0;
-    bool layout2009 = false;
+    CodeSets::Layout layout;
     // The count of withholding slips its table marks: the slips' saves and
     // the recomputation write it.
     const char* slipCount = nullptr;

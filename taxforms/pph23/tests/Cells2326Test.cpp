@@ -15,6 +15,7 @@
 #include "ReturnUpdate2326.h"
 #include "SlipRows2326.h"
 #include "mv/test/CellTables.h"
+#include "mv/test/Layouts.h"
 
 using namespace fixture2326;
 
@@ -46,7 +47,7 @@ void expectExport(const char* form, const Family2326::SlipCells<Slip>& table, bo
         for (int c = 5; c <= 68; ++c) numbers << c;
     else
         numbers = olderColumns();
-    const QStringList columns = slipRowCells(q(form), layout2009);
+    const QStringList columns = slipRowCells(q(form), mv::test::layoutOf(q("F113306"), layout2009));
     ASSERT_EQ(columns.size(), numbers.size());
     QHash<int, QString> byColumn;
     for (const auto& cell : table)
