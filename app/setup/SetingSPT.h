@@ -43,9 +43,9 @@ Outcome SetupSPT(frmSettingSPT& wizard);
 // stands, then the month "MM", then the year "YYYY". Other articles: nothing.
 void SetPeriodContext(int article, const Choice& choice);
 
-// Refines the layout flag from a stored return (a row of DS_FORM_INDUK) when
-// the period's flag is set: a PPh 23/26 or PPh 4(2) return keeps the older
-// layout it was created in.
+// Refines the shell's layout of the set-up from a stored return (a row of
+// DS_FORM_INDUK) when the period's is a later one: a PPh 23/26 or PPh 4(2)
+// return keeps the earlier layout it was created in.
 void SetSchemaFromSPT(const mv::Recordset& row);
 
 // Whether a stored return (or, without a form code, the period) is in the
