@@ -12,9 +12,11 @@
 
 namespace {
 
-// The layout of a stored return of the period and item count.
+// The layout of a stored return of the period and item count, by the
+// family's record (found once: every save asks).
 CodeSets::Layout storedLayout(int month, int year, qsizetype items) {
-    return CodeSets::layoutOf(Family2326::returnForm(), month, year, items);
+    static const CodeSets::Family* family = CodeSets::familyOfReturnForm(Family2326::returnForm());
+    return CodeSets::storedLayout(CodeSets::periodLayout(family, month, year), items);
 }
 
 }  // namespace

@@ -35,10 +35,11 @@ QString SlipReturn4_2::layoutMismatchText(int month, int year, int corr) {
 
 namespace {
 
-// Whether a stored return of that many items is in the 2009 layout, by the
-// family's rule.
+// The layout of a stored return of the period and item count, by the
+// family's record (found once: every save asks).
 CodeSets::Layout storedLayout(int month, int year, qsizetype items) {
-    return CodeSets::layoutOf(Family4_2::returnForm(), month, year, items);
+    static const CodeSets::Family* family = CodeSets::familyOfReturnForm(Family4_2::returnForm());
+    return CodeSets::storedLayout(CodeSets::periodLayout(family, month, year), items);
 }
 
 }  // namespace
