@@ -113,7 +113,7 @@ void importSlipFiles(int slips) {
         const QByteArray bytes = mv::test::exportedSlipFile(file, slips);
         require(!bytes.isEmpty(), QStringLiteral("the sample file of article %1").arg(article));
         const SlipImport::Result r =
-            SlipImport::run(file.article, {kNpwp, kMonth, kYear, 0}, rowsOf(bytes), file.layout2009(),
+            SlipImport::run(file.article, {kNpwp, kMonth, kYear, 0}, rowsOf(bytes), file.layout(),
                             SlipImport::Lists{{}, {}, file.collector});
         require(r.kind == SlipImport::Result::Kind::Landed && r.stored == slips,
                 QStringLiteral("the import of article %1 (%2 stored)").arg(article).arg(r.stored));
@@ -266,10 +266,12 @@ void writeExchangeFiles(const QString& folder, const QString& scratch) {
         const QString reporting = scratch + u'/' + name;
         {
             CLaporData writer;
-            require(writer.pEksporDataSPT(
-                        article, layout2009, QStringLiteral("%1").arg(kMonth, 2, 10, QLatin1Char('0')),
-                        QString::number(kYear), 0, reporting, QStringLiteral("Pemungut"), 1, kNpwp, 0),
-                    QStringLiteral("the reporting file of article %1").arg(article));
+            require(
+                writer.pEksporDataSPT(
+                    article, CodeSets::layoutNamed(form, layout2009 ? CodeSets::k2009 : QLatin1StringView{}),
+                    QStringLiteral("%1").arg(kMonth, 2, 10, QLatin1Char('0')), QString::number(kYear), 0,
+                    reporting, QStringLiteral("Pemungut"), 1, kNpwp, 0),
+                QStringLiteral("the reporting file of article %1").arg(article));
         }
         const ReportingFile::Contents plain = ReportingFile::read(reporting);
         require(plain.ok(), QStringLiteral("the reading of %1: %2").arg(name, plain.error));

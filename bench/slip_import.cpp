@@ -289,8 +289,11 @@ bool measure(const Article& a, int n, bool full, Figures& out, QString& failure)
     mv::setProgress(clock);
     const bench::PeakMemory memory;
     clock->timer.start();
-    const SlipImport::Result r = SlipImport::run(QString::fromLatin1(a.code), {kNpwp, a.month, 2009, 0}, rows,
-                                                 a.layout2009, listsOf(a));
+    const SlipImport::Result r =
+        SlipImport::run(QString::fromLatin1(a.code), {kNpwp, a.month, 2009, 0}, rows,
+                        CodeSets::layoutNamed(QStringLiteral("F113203"),
+                                              a.layout2009 ? CodeSets::k2009 : QLatin1StringView{}),
+                        listsOf(a));
     const qint64 whole = clock->timer.nsecsElapsed();
     out.peakKb = memory.peakKb();
     mv::setProgress(nullptr);

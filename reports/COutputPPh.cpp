@@ -43,7 +43,7 @@ bool COutputPPh::canPrint(const QString& formCode) const {
     const auto& printouts = PrintoutClasses::instance();
     return printouts.contains(CodeSets::formKey(formCode)) ||
            (!CodeSets::layoutReturnOf(formCode).isEmpty() &&
-            printouts.contains(CodeSets::formKey(formCode, true)));
+            printouts.contains(CodeSets::formKey(formCode, CodeSets::k2009)));
 }
 
 void COutputPPh::pCetakSPT(const mv::PrintRequest& r) {
@@ -84,19 +84,18 @@ void COutputPPh::dispatch(Entry entry, const QString& sNPWP, const QString& sKDF
         // 2.-4. The layout test, only where a printout of the code is there
         // to be chosen. A return printout loads the return itself: a return
         // that is not stored is told of once, by that load, not here as well.
-        if (known && !form.isEmpty() &&
-            (printouts.contains(CodeSets::formKey(sKDForm)) ||
-             printouts.contains(CodeSets::formKey(sKDForm, true)))) {
+        if (known && !form.isEmpty() && CodeSets::holdsAnyLayout(printouts, sKDForm)) {
             CGeneralClass general;
             const QString m = QString::number(iMsPjk), y = QString::number(iThPjk),
                           c = QString::number(iCorrSeq);
-            layout2009_ = sKDForm == form ? general.IsNewSchemaOfLoaded(m, y, c, sNPWP, form)
-                                          : general.IsNewSchema(m, y, c, sNPWP, form);
+            layout_ = sKDForm == form ? general.LayoutOfLoaded(m, y, c, sNPWP, form)
+                                      : general.LayoutOf(m, y, c, sNPWP, form);
         }
         // 5. Unknown codes end here.
         if (!known) return;
         // 6. The printout of the code (of the layout, where there are two).
-        const QString code = CodeSets::formKey(sKDForm, !form.isEmpty() && layout2009_);
+        const QString code =
+            CodeSets::registeredKey(printouts, sKDForm, form.isEmpty() ? CodeSets::Layout{} : layout_);
         std::unique_ptr<Printout> printout = printouts.create(code);
         if (!printout) return;
         // 7. A list printed once per commodity finds its commodity in the

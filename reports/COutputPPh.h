@@ -17,6 +17,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "CodeSets.h"
 #include "mv/ReportDispatcher.h"
 
 // Registered under "COutputPPh" in mv::ReportDispatchers.
@@ -46,5 +47,5 @@ class COutputPPh : public mv::ReportDispatcher {
     void dispatch(Entry entry, const QString& sNPWP, const QString& sKDForm, qint16 iMsPjk, qint16 iThPjk,
                   const QString& sNb, qint16 iCorrSeq, const QString& strTemp, bool bolPjbt, qint16 intTgl);
 
-    bool layout2009_ = false;  // kept between calls, set afresh before each use
+    CodeSets::Layout layout_;  // kept between calls, set afresh before each use
 };

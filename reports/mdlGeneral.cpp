@@ -46,16 +46,15 @@ std::unique_ptr<ReturnClass> returnClass(const FamilyDescriptor& a, qint16 month
                                          qint16 correction) {
     const QString form = a.returnForm->form;
     auto& reg = ReturnClasses::instance();
-    if (!CodeSets::has2009Layout(form)) return reg.create(CodeSets::formKey(form));
-    if (!reg.contains(CodeSets::formKey(form)) && !reg.contains(CodeSets::formKey(form, true)))
-        return nullptr;
-    bool isNew = false;
+    if (!CodeSets::hasLayouts(form)) return reg.create(CodeSets::formKey(form));
+    if (!CodeSets::holdsAnyLayout(reg, form)) return nullptr;
+    CodeSets::Layout layout;
     {
         CGeneralClass general;
-        isNew = general.IsNewSchema(QString::number(month), QString::number(year),
-                                    QString::number(correction), context().gCetakNPWP, form);
+        layout = general.LayoutOf(QString::number(month), QString::number(year), QString::number(correction),
+                                  context().gCetakNPWP, form);
     }
-    return reg.create(CodeSets::formKey(form, isNew));
+    return reg.create(CodeSets::registeredKey(reg, form, layout));
 }
 
 QString textOf(const QVariant& v) {
@@ -98,7 +97,7 @@ QString signer2009(qint16 code, qint16 month, qint16 year, qint16 correction, bo
         if (code != CodeSets::Article::PPh23) return {};
         const FamilyDescriptor& family = *FamilyDescriptor::ofArticle(CodeSets::Article::PPh23);
         std::unique_ptr<ReturnClass> ret =
-            ReturnClasses::instance().create(CodeSets::formKey(family.returnForm->form, true));
+            ReturnClasses::instance().create(CodeSets::formKey(family.returnForm->form, CodeSets::k2009));
         if (!ret) return {};
         return signerOf(family, *ret, profile, month, year, correction, position);
     } catch (const mv::Error& e) {

@@ -77,8 +77,8 @@ class RowModel : public QAbstractTableModel {
 inline QStringList leadingTitles(const QString& article, bool collector) {
     return SlipImportTitles::leading(article, collector);
 }
-inline const QStringList& furtherTitles(const QString& article, bool layout2009) {
-    return SlipImportTitles::further(article, layout2009);
+inline const QStringList& furtherTitles(const QString& article, CodeSets::Layout layout) {
+    return SlipImportTitles::further(article, layout);
 }
 
 struct ReadResult {

@@ -75,9 +75,9 @@ QTableView* rowList(QWidget* parent, const char* name, SlipImportLoad::RowModel*
 }
 
 // The file's width for the article and layout.
-int widthOf(const QString& article, bool layout2009) {
+int widthOf(const QString& article, CodeSets::Layout layout) {
     const auto a = SlipImportArticles::instance().create(article);
-    return a ? a->width(layout2009) : 0;
+    return a ? a->width(layout) : 0;
 }
 
 QSet<QString> folded(mv::Recordset rs, const QString& field) {
@@ -261,9 +261,9 @@ bool frmImportREdEvuvPer42::collector() const {
     return shell().gJenisWP == u"Pemungut";
 }
 
-bool frmImportREdEvuvPer42::layout2009() const {
-    if (mode_ == Mode::Older) return false;
-    return year() > 2008 || (year() == 2008 && month() >= 11);
+CodeSets::Layout frmImportREdEvuvPer42::periodLayout() const {
+    if (mode_ == Mode::Older) return {};
+    return CodeSets::periodLayout(CodeSets::familyOfArticle(GetPasal().toInt()), month(), year());
 }
 
 bool frmImportREdEvuvPer42::olderPeriodRefused() const {
@@ -302,7 +302,7 @@ void fitColumns(QTableView* view, const QStringList& titles, bool message) {
 
 void frmImportREdEvuvPer42::showTitles() {
     const QString article = GetPasal();
-    const QStringList further = SlipImportLoad::furtherTitles(article, loaded2009_);
+    const QStringList further = SlipImportLoad::furtherTitles(article, loaded_);
     const QStringList lead = SlipImportLoad::leadingTitles(article, collector());
     const QStringList valid = lead + further.mid(0, further.size() - 1);
     const QStringList errors = lead + further;
@@ -314,7 +314,7 @@ void frmImportREdEvuvPer42::showTitles() {
 
 void frmImportREdEvuvPer42::SetListColumns() {
     const QString article = GetPasal();
-    loaded2009_ = SlipImport::fileLayouts(article) && layout2009();
+    loaded_ = SlipImport::fileLayouts(article) ? periodLayout() : CodeSets::Layout{};
     showTitles();
     clearLists();
     txtFileName->clear();
@@ -363,8 +363,8 @@ void frmImportREdEvuvPer42::cmdLoad_Click() {
     if (mode_ == Mode::Per42) {
         SetListColumns();
         // The layout of a PPh 23/26 file follows the stored return.
-        if (SlipImport::fileLayouts(article) && admitted->layout2009 != loaded2009_) {
-            loaded2009_ = admitted->layout2009;
+        if (SlipImport::fileLayouts(article) && !(admitted->layout == loaded_)) {
+            loaded_ = admitted->layout;
             showTitles();
         }
         path_ = path;  // Load reads the same file again
@@ -374,7 +374,7 @@ void frmImportREdEvuvPer42::cmdLoad_Click() {
     const auto part = SlipImportArticles::instance().create(article);
     const CodeSets::Family* family = CodeSets::familyOfArticle(article.toInt());
     if (!part || !family) return;
-    const int width = part->width(SlipImport::fileLayouts(article) && loaded2009_);
+    const int width = part->width(SlipImport::fileLayouts(article) ? loaded_ : CodeSets::Layout{});
 
     mv::BusyCursor busy;
     SlipRowChecks::Reference ref;
@@ -481,7 +481,7 @@ void frmImportREdEvuvPer42::cmdLoad_Click() {
 QStringList frmImportREdEvuvPer42::GetRowData(int position) const {
     const QString article = GetPasal();
     const QStringList fields = store_.validRow(position - 1).fields();
-    const int width = widthOf(article, SlipImport::fileLayouts(article) && loaded2009_);
+    const int width = widthOf(article, SlipImport::fileLayouts(article) ? loaded_ : CodeSets::Layout{});
     return SlipRowChecks::importFields(
         article, width, SlipImportItems::findForm(article, width, fields.value(0).trimmed(), collector()),
         fields);
@@ -505,7 +505,8 @@ void frmImportREdEvuvPer42::cmdInsert_Click() {
     SlipImport::Result r;
     {
         mv::BusyCursor busy;
-        r = SlipImport::run(article, period, rows, SlipImport::fileLayouts(article) && loaded2009_,
+        r = SlipImport::run(article, period, rows,
+                            SlipImport::fileLayouts(article) ? loaded_ : CodeSets::Layout{},
                             SlipImport::Lists{exchanges_, commodities_, collector()});
     }
     if (r.kind == SlipImport::Result::Kind::Cancelled) {

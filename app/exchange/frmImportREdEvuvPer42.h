@@ -42,7 +42,8 @@ class frmImportREdEvuvPer42 : public QWidget {
     void showTitles();
     void clearLists();
     void errorReset();
-    bool layout2009() const;
+    // The layout of the period on the screen (the first in the older mode).
+    CodeSets::Layout periodLayout() const;
     int month() const;
     int year() const;
     int correction() const;
@@ -72,7 +73,7 @@ class frmImportREdEvuvPer42 : public QWidget {
     SlipImportLoad::RowModel* validModel_ = nullptr;
     SlipImportLoad::RowModel* errorModel_ = nullptr;
     QString path_;
-    bool loaded2009_ = false;  // the layout of the rows in the lists
+    CodeSets::Layout loaded_;  // the layout of the rows in the lists
     QStringList exchanges_, commodities_;
     QList<QStringList> partners_;
 };

@@ -412,10 +412,11 @@ void frmLaporData::cmdEkspor_Click() {
     const qint16 corr = static_cast<qint16>(number(correction));
     const Shell& s = shell();
     // The return's own layout picks the member of a family with two.
-    const bool layout2009 = k.items2009 != 0 && SetingSPT::IsNewSchemaSPT(row->text(1), row->text(2),
-                                                                          correction, s.gNPWP, k.returnForm);
-    writer.pEksporDataSPT(k.article, layout2009, month, year, corr, path, s.gJenisWP, status, s.gNPWP,
-                          dJmlNKLB_);
+    const CodeSets::Layout layout =
+        CodeSets::hasLayouts(k.returnForm)
+            ? SetingSPT::LayoutOfSPT(row->text(1), row->text(2), correction, s.gNPWP, k.returnForm)
+            : CodeSets::Layout{};
+    writer.pEksporDataSPT(k.article, layout, month, year, corr, path, s.gJenisWP, status, s.gNPWP, dJmlNKLB_);
 }
 
 void frmLaporData::cmdTutup_Click() {

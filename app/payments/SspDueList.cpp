@@ -27,9 +27,9 @@ double number(const mv::Recordset& record, const char* cell) {
 
 }  // namespace
 
-Result fill(const QString& formCode, bool layout2009, const mv::Recordset& record) {
+Result fill(const QString& formCode, CodeSets::Layout layout, const mv::Recordset& record) {
     QList<Held> held;
-    const DueLines::OfReturn due = DueLines::of(formCode, layout2009);
+    const DueLines::OfReturn due = DueLines::of(formCode, layout);
     for (const DueLines::Line& line : due.lines) {
         double amount = 0;
         for (const char* cell : line.cells) {
@@ -60,23 +60,20 @@ Result fill(const QString& formCode, bool layout2009, const mv::Recordset& recor
 
 Result ofReturn(const QString& formCode, const QString& npwp, int month, int year, int correction) {
     const ReturnClasses& registry = ReturnClasses::instance();
-    const bool twoLayouts = CodeSets::has2009Layout(formCode);
-    if (DueLines::of(formCode, false).lines.empty()) return {};
-    if (!registry.contains(CodeSets::formKey(formCode)) &&
-        !(twoLayouts && registry.contains(CodeSets::formKey(formCode, true))))
-        return {};
+    if (DueLines::of(formCode, {}).lines.empty()) return {};
+    if (!CodeSets::holdsAnyLayout(registry, formCode)) return {};
     try {
-        bool layout2009 = false;
-        if (twoLayouts) {
+        CodeSets::Layout layout;
+        if (CodeSets::hasLayouts(formCode)) {
             CGeneralClass general;
-            layout2009 = general.IsNewSchema(QString::number(month), QString::number(year),
-                                             QString::number(correction), npwp, formCode);
+            layout = general.LayoutOf(QString::number(month), QString::number(year),
+                                      QString::number(correction), npwp, formCode);
         }
-        const auto ret = registry.create(CodeSets::formKey(formCode, layout2009));
+        const auto ret = registry.create(CodeSets::registeredKey(registry, formCode, layout));
         if (!ret) return {};
         if (!ret->load(npwp, month, year, correction)) return {};
         ret->total();
-        return fill(formCode, layout2009, ret->record());
+        return fill(formCode, layout, ret->record());
     } catch (const mv::Error& e) {
         mv::showError(e);
         return {};

@@ -18,6 +18,7 @@
 #include <QString>
 #include <optional>
 
+#include "CodeSets.h"
 #include "mv/Database.h"
 
 namespace SspDueList {
@@ -38,7 +39,7 @@ struct Result {
 // ("F113201" ... "F113205", compared exactly) in the given layout (read for
 // F113203 and F113204 only). Empty for any other code. Raises mv::Error when
 // a cell is missing from the record or not a number.
-Result fill(const QString& formCode, bool layout2009, const mv::Recordset& record);
+Result fill(const QString& formCode, CodeSets::Layout layout, const mv::Recordset& record);
 
 // The due list of the stored return of a period and correction: the return
 // class of the form code (and, for F113203 and F113204, of the layout that

@@ -72,23 +72,22 @@ struct Run {
         return rs;
     }
 
-    std::unique_ptr<ReturnClass> returnClass(bool layout2009) const {
+    std::unique_ptr<ReturnClass> returnClass(CodeSets::Layout layout) const {
         std::unique_ptr<ReturnClass> ret =
-            ReturnClasses::instance().create(returnClassKey(choice.article, layout2009));
+            ReturnClasses::instance().create(returnClassKey(choice.article, layout));
         if (!ret) mv::showError(mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required")));
         return ret;
     }
 
-    // The layout of the source of a copy (articles 4 and 23 have two), by
-    // the stored return already read: a layout test that read it again
-    // could fail and send the copy to the other layout's class.
-    bool sourceLayout(mv::Recordset source) const {
-        if (choice.article != 4 && choice.article != 23) return false;
-        if (source.isEmpty()) return false;
+    // The layout of the source of a copy, by the stored return already
+    // read: a layout test that read it again could fail and send the copy
+    // to another layout's class.
+    CodeSets::Layout sourceLayout(mv::Recordset source) const {
+        if (!CodeSets::hasLayouts(form) || source.isEmpty()) return {};
         source.moveFirst();
         const QVariant datForm = source.value(QStringLiteral("DAT_FORM"));
         if (vb::IsNull(datForm)) throw mv::invalidUseOfNullError();
-        return CodeSets::isLayout2009(form, choice.month, choice.year, datForm.toString().count(u';') + 1);
+        return CodeSets::layoutOf(form, choice.month, choice.year, datForm.toString().count(u';') + 1);
     }
 
     // The article's context, flag and menu once its return is there.
@@ -238,8 +237,8 @@ QString formCodeOf(int article) {
     return CodeSets::returnFormOfTaxKind(CodeSets::taxKindOfArticle(article));
 }
 
-QString returnClassKey(int article, bool layout2009) {
-    return CodeSets::formKey(formCodeOf(article), layout2009);
+QString returnClassKey(int article, CodeSets::Layout layout) {
+    return CodeSets::registeredKey(ReturnClasses::instance(), formCodeOf(article), layout);
 }
 
 Outcome SetupSPT(const Choice& choice) {
@@ -251,7 +250,7 @@ Outcome SetupSPT(const Choice& choice) {
         const int y = choice.year;
         s.gTglBulanBerikut = QDate(y, m, 1).addMonths(1);
         s.gTglSetor = mv::clock().today();
-        s.gSkema2009 = CodeSets::isPeriod2009(m, y);
+        s.gSkema2009 = CodeSets::periodLayout(CodeSets::familyOfArticle(choice.article), m, y);
 
         if (choice.mode != u"New" && choice.mode != u"Open") return Outcome::Error;
         Run run{choice, 0, {}, {}, {}, {}};
@@ -293,12 +292,11 @@ void SetPeriodContext(int article, const Choice& choice) {
 
 void SetSchemaFromSPT(const mv::Recordset& row) {
     Shell& s = shell();
-    if (!s.gSkema2009) return;
+    if (s.gSkema2009.isFirst()) return;
     try {
         const QVariant datForm = row.value(QStringLiteral("DAT_FORM"));
         if (vb::IsNull(datForm)) throw mv::invalidUseOfNullError();
-        s.gSkema2009 = CGeneralClass::storedIn2009Layout(row.value(QStringLiteral("KD_FORM")).toString(),
-                                                         datForm.toString());
+        s.gSkema2009 = CGeneralClass::storedLayout(s.gSkema2009, datForm.toString());
     } catch (const mv::Error& e) {
         mv::showError(e.description());
     }
@@ -308,6 +306,12 @@ bool IsNewSchemaSPT(const QString& month, const QString& year, const QString& co
                     const QString& formCode) {
     CGeneralClass general;
     return general.IsNewSchema(month, year, correction, npwp, formCode);
+}
+
+CodeSets::Layout LayoutOfSPT(const QString& month, const QString& year, const QString& correction,
+                             const QString& npwp, const QString& formCode) {
+    CGeneralClass general;
+    return general.LayoutOf(month, year, correction, npwp, formCode);
 }
 
 void ShowHelp(int /*command*/, int context) {

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <optional>
 
+#include "CodeSets.h"
 #include "mv/Database.h"
 
 class frmSettingSPT;
@@ -42,15 +43,18 @@ Outcome SetupSPT(frmSettingSPT& wizard);
 // stands, then the month "MM", then the year "YYYY". Other articles: nothing.
 void SetPeriodContext(int article, const Choice& choice);
 
-// Refines the layout flag from a stored return (a row of DS_FORM_INDUK) when
-// the period's flag is set: a PPh 23/26 or PPh 4(2) return keeps the older
-// layout it was created in.
+// Refines the shell's layout of the set-up from a stored return (a row of
+// DS_FORM_INDUK) when the period's is a later one: a PPh 23/26 or PPh 4(2)
+// return keeps the earlier layout it was created in.
 void SetSchemaFromSPT(const mv::Recordset& row);
 
 // Whether a stored return (or, without a form code, the period) is in the
 // 2009 layout; false after a message when it cannot be told.
 bool IsNewSchemaSPT(const QString& month, const QString& year, const QString& correction, const QString& npwp,
                     const QString& formCode);
+// The layout itself, by the same test.
+CodeSets::Layout LayoutOfSPT(const QString& month, const QString& year, const QString& correction,
+                             const QString& npwp, const QString& formCode);
 // Opens the help page `context`; command 1 (by context) is the only one.
 void ShowHelp(int command, int context);
 // Whether an NPWP is valid; shows nothing, the caller says what is wrong.
@@ -66,6 +70,6 @@ QString formCodeOf(int article);
 // The key under which the article's return class is registered: its form
 // code, or for articles 4 and 23 in the 2009 layout "F113204_2009" and
 // "F113203_2009".
-QString returnClassKey(int article, bool layout2009);
+QString returnClassKey(int article, CodeSets::Layout layout);
 
 }  // namespace SetingSPT

@@ -218,8 +218,7 @@ void frmSettingSPT::activated() {
         auto* o = findChild<QRadioButton*>(QLatin1StringView(name));
         if (!o) continue;
         const int article = o->property("article").toInt();
-        const bool registered = classes.contains(SetingSPT::returnClassKey(article, false)) ||
-                                classes.contains(SetingSPT::returnClassKey(article, true));
+        const bool registered = CodeSets::holdsAnyLayout(classes, SetingSPT::formCodeOf(article));
         if (!registered || !CodeSets::isOffered(article)) o->setEnabled(false);
     }
     updateFinish();

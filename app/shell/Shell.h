@@ -58,7 +58,7 @@ struct Shell {
     std::map<QString, Period> periods;
 
     // Layout and dates of the last return set-up.
-    bool gSkema2009 = false;
+    CodeSets::Layout gSkema2009;
     QDate gTglSetor;
     QDate gTglBulanBerikut;
     QString gSetupMode;  // "New" or "Open"

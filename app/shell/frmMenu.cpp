@@ -199,8 +199,16 @@ QString frmMenu::windowFor(const QString& itemName) {
     const QString layoutForm = CodeSets::layoutReturnOf(e->formCode);
     Shell::Period& p = s.period(CodeSets::familyOfReturnForm(layoutForm)->article);
     CGeneralClass general;
-    const bool layout2009 = general.IsNewSchema(p.month, p.year, p.correction, s.gNPWP, layoutForm);
-    return layout2009 ? e->window : e->olderWindow;
+    const CodeSets::Layout layout = general.LayoutOf(p.month, p.year, p.correction, s.gNPWP, layoutForm);
+    if (layout.isFirst()) return e->olderWindow;
+    // A later layout opens the window of its own form key, or of the layout
+    // it changes.
+    for (const QString& key : CodeSets::formKeys(e->formCode, layout)) {
+        if (key == e->formCode) break;
+        const QString window = QStringLiteral("frm") + key;
+        if (mv::WindowRegistry::contains(window)) return window;
+    }
+    return e->window;
 }
 
 void frmMenu::dispatch(const QString& itemName) {

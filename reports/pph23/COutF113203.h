@@ -14,7 +14,10 @@
 #include "cf113203.h"
 #include "rptF113203.h"
 
-class COutF113203 final : public returnfill2326::ReturnPrintout2326<cf113203, rptF113203, false> {
+class COutF113203 final : public returnfill2326::ReturnPrintout2326<cf113203, rptF113203> {
+  public:
+    COutF113203() : ReturnPrintout2326(QLatin1StringView{}) {}
+
   private:
     void pGetKPP(const QString& code) override;
 };

@@ -14,8 +14,10 @@
 #include "cf113203_2009.h"
 #include "rptF113203_2009.h"
 
-class COutF113203_2009 final
-    : public returnfill2326::ReturnPrintout2326<cf113203_2009, rptF113203_2009, true> {
+class COutF113203_2009 final : public returnfill2326::ReturnPrintout2326<cf113203_2009, rptF113203_2009> {
+  public:
+    COutF113203_2009() : ReturnPrintout2326(CodeSets::k2009) {}
+
   private:
     void pGetKPP(const QString& code) override;
 };

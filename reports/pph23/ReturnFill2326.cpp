@@ -172,10 +172,10 @@ QStringList paymentCodes(qint16 taxYear) {
     return codes;
 }
 
-QString otherServicesText(const QDate& ninthDay, bool layout2009) {
+QString otherServicesText(const QDate& ninthDay, CodeSets::Layout layout) {
     if (ninthDay < QDate(2007, 1, 1)) return QStringLiteral("Jasa Lain ex. SK Orvenda No. KEP-170/PJ./2002");
     if (ninthDay < QDate(2007, 4, 9)) return QStringLiteral("Jasa Lain ex. PER Orvenda No. PER-178/PJ./2006");
-    if (!layout2009 || ninthDay < QDate(2009, 1, 1))
+    if (layout.isFirst() || ninthDay < QDate(2009, 1, 1))
         return QStringLiteral("Jasa Lain ex. PER Orvenda No. PER-70/PJ./2007");
     return QStringLiteral("Jasa Lain");
 }
@@ -195,7 +195,7 @@ void fillOlder(mv::report::Report& r, Sources& s, FillRunner& step) {
                                                        ? QStringLiteral("No. PER-178/PJ./2006 : ***)")
                                                        : QStringLiteral("No. PER-70/PJ./2007 : ***)");
     });
-    const QString summary = otherServicesText(ninth, false);
+    const QString summary = otherServicesText(ninth, {});
     f.header(mdlGeneral::GetNmPenandatangan, mdlGeneral::GetJbtnPenandatangan);
     for (const char* stem : {"B11", "B12", "B13", "B14", "B15", "B16"})
         f.line(QLatin1String(stem) + u'3', {}, QLatin1String(stem) + u'6');
@@ -211,7 +211,8 @@ void fillOlder(mv::report::Report& r, Sources& s, FillRunner& step) {
 void fill2009(mv::report::Report& r, Sources& s, FillRunner& step) {
     Fill f(r, s, step);
     f.codes();
-    const QString summary = otherServicesText(dayOf(9, s.month, s.year), true);
+    const QString summary = otherServicesText(
+        dayOf(9, s.month, s.year), CodeSets::layoutNamed(QStringLiteral("F113203"), CodeSets::k2009));
     f.header(mdlGeneral::GetNmPenandatangan2009, mdlGeneral::GetJbtnPenandatangan2009);
     for (const char* stem : {"B11", "B12", "B13", "B14", "B15", "B16"})
         f.line(QLatin1String(stem) + u'3', {}, QLatin1String(stem) + u'6');

@@ -12,6 +12,7 @@
 // and the fill goes on with that entry's code and amounts.
 
 #include <QStringList>
+#include "CodeSets.h"
 #include "ReturnEntry.h"
 #include "ServiceNames.h"
 #include "mv/Database.h"
@@ -35,7 +36,7 @@ QStringList paymentCodes(qint16 taxYear);
 
 // The summary text of the other services of a period, by the ninth day of
 // its month; the 2009 layout has "Jasa Lain" from January 2009.
-QString otherServicesText(const QDate& ninthDay, bool layout2009);
+QString otherServicesText(const QDate& ninthDay, CodeSets::Layout layout);
 
 // The older form (rptF113203): captions of line 9 by the period, the rates
 // of lines 1 to 9c as designed.

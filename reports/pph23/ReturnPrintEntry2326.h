@@ -11,14 +11,16 @@
 #include <memory>
 
 #include "CGeneralClass.h"
+#include "CodeSets.h"
 #include "ReturnEntry.h"
 #include "ReturnFill2326.h"
 #include "mdlGeneral.h"
 
 namespace returnfill2326 {
 
-template <class Return, bool Layout2009>
-void runEntry(const ReturnCall& call, const std::shared_ptr<mv::report::Report>& designer,
+template <class Return>
+void runEntry(const ReturnCall& call, CodeSets::Layout layout,
+              const std::shared_ptr<mv::report::Report>& designer,
               const std::function<void(const QString&)>& taxOffice) {
     const mdlGeneral::PrintContext& ctx = mdlGeneral::context();
     std::unique_ptr<CGeneralClass> general;
@@ -26,7 +28,7 @@ void runEntry(const ReturnCall& call, const std::shared_ptr<mv::report::Report>&
     s.taxOffice = taxOffice;
     // The 2009 preview goes on after a failure; the other entries end there.
     runReturnEntry<Return>(
-        call, designer, Layout2009 && call.preview ? FillRunner::ResumeNext : FillRunner::SkipEmpty, s,
+        call, designer, !layout.isFirst() && call.preview ? FillRunner::ResumeNext : FillRunner::SkipEmpty, s,
         [&](Return& ret) {
             ret.pGetF113203(ctx.gCetakNPWP, QStringLiteral("F113203"), QStringLiteral("01"), call.month,
                             call.year, call.correction, call.slipNumber, QStringLiteral("114"));
@@ -39,25 +41,31 @@ void runEntry(const ReturnCall& call, const std::shared_ptr<mv::report::Report>&
                 s.names.byDigit[0] = general->rsListJasa(1, 1, 2006);
                 s.names.byDigit[1] = general->rsListJasa(1, 4, 2007);
                 s.names.byDigit[2] =
-                    Layout2009 ? general->rsJasaLain(call.year) : general->rsListJasa(9, 4, 2007);
+                    layout.isFirst() ? general->rsListJasa(9, 4, 2007) : general->rsJasaLain(call.year);
                 s.names.inForce = general->rsListJasa(1, call.month, call.year);
             });
         },
         [&](FillRunner& run) {
-            if (Layout2009)
-                fill2009(*designer, s, run);
-            else
+            if (layout.isFirst())
                 fillOlder(*designer, s, run);
+            else
+                fill2009(*designer, s, run);
         });
 }
 
 // The frame of both printouts; each keeps its own private pGetKPP.
-template <class Return, class Designer, bool Layout2009>
+template <class Return, class Designer>
 class ReturnPrintout2326 : public ReturnPrintout<Designer> {
+  protected:
+    // The layout the printout is of (its name in the family's record).
+    explicit ReturnPrintout2326(QLatin1StringView layoutName)
+        : layout_(CodeSets::layoutNamed(QStringLiteral("F113203"), layoutName)) {}
+
   private:
     void entry(const ReturnCall& call) override {
-        runEntry<Return, Layout2009>(call, this->designer_, this->taxOffice());
+        runEntry<Return>(call, layout_, this->designer_, this->taxOffice());
     }
+    CodeSets::Layout layout_;
 };
 
 }  // namespace returnfill2326

@@ -10,7 +10,10 @@
 #include "ReturnPrintEntry4_2.h"
 #include "rptF113204.h"
 
-class COutF113204 final : public returnfill4_2::ReturnPrintout4_2<CF113204, rptF113204, false> {
+class COutF113204 final : public returnfill4_2::ReturnPrintout4_2<CF113204, rptF113204> {
+  public:
+    COutF113204() : ReturnPrintout4_2(QLatin1StringView{}) {}
+
   private:
     void pGetKPP(const QString& code) override;
 };

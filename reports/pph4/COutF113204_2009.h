@@ -11,7 +11,10 @@
 #include "ReturnPrintEntry4_2.h"
 #include "rptF113204_2009.h"
 
-class COutF113204_2009 final : public returnfill4_2::ReturnPrintout4_2<CF113204_2009, rptF113204_2009, true> {
+class COutF113204_2009 final : public returnfill4_2::ReturnPrintout4_2<CF113204_2009, rptF113204_2009> {
+  public:
+    COutF113204_2009() : ReturnPrintout4_2(CodeSets::k2009) {}
+
   private:
     void pGetKPP(const QString& code) override;
 };

@@ -178,7 +178,7 @@ void fill2009(mv::report::Report& r, Sources& s, FillRunner& step) {
     for (const Tick& t : k2009Ticks) f.tick(t);
 }
 
-QStringList writtenNames(bool layout2009) {
+QStringList writtenNames(CodeSets::Layout layout) {
     QStringList names = returnHeadingFields();
     names << QStringLiteral("DTB") << QStringLiteral("JMLB5") << QStringLiteral("Terbilang");
     const auto addLines = [&](const auto& lines) {
@@ -188,7 +188,7 @@ QStringList writtenNames(bool layout2009) {
     const auto addTicks = [&](const auto& ticks) {
         for (const Tick& t : ticks) names << QLatin1String(t.box);
     };
-    if (layout2009) {
+    if (!layout.isFirst()) {
         addLines(k2009Lines);
         for (const char* stem : kLine9)
             for (char c : {'2', '3', '4', '5'}) names << QLatin1String(stem) + QLatin1Char(c);

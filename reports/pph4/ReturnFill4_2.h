@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include "CodeSets.h"
 #include "ReturnEntry.h"
 
 namespace mv::report {
@@ -31,6 +32,6 @@ void fillOlder(mv::report::Report& r, Sources& s, FillRunner& step);
 void fill2009(mv::report::Report& r, Sources& s, FillRunner& step);
 
 // Every control name a fill writes, for the layout checks.
-QStringList writtenNames(bool layout2009);
+QStringList writtenNames(CodeSets::Layout layout);
 
 }  // namespace returnfill4_2

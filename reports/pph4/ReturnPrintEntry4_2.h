@@ -9,15 +9,22 @@
 // the fill's first read of it. The direct print opens no preview, so that a
 // batch print opens no window per return.
 
+#include "CodeSets.h"
 #include "ReturnEntry.h"
 #include "ReturnFill4_2.h"
 #include "mdlGeneral.h"
 
 namespace returnfill4_2 {
 
-template <class Return, class Designer, bool Layout2009>
+template <class Return, class Designer>
 class ReturnPrintout4_2 : public ReturnPrintout<Designer> {
+  protected:
+    // The layout the printout is of (its name in the family's record).
+    explicit ReturnPrintout4_2(QLatin1StringView layoutName)
+        : layout_(CodeSets::layoutNamed(QStringLiteral("F113204"), layoutName)) {}
+
   private:
+    CodeSets::Layout layout_;
     void entry(const ReturnCall& call) override {
         const mdlGeneral::PrintContext& ctx = mdlGeneral::context();
         Sources s;
@@ -32,10 +39,10 @@ class ReturnPrintout4_2 : public ReturnPrintout<Designer> {
             },
             [](FillRunner&) {},
             [&](FillRunner& run) {
-                if (Layout2009)
-                    fill2009(r, s, run);
-                else
+                if (layout_.isFirst())
                     fillOlder(r, s, run);
+                else
+                    fill2009(r, s, run);
             });
     }
 };

@@ -26,6 +26,7 @@
 #include "mv/report/Fonts.h"
 #include "mv/report/Layout.h"
 #include "mv/report/Report.h"
+#include "mv/test/Layouts.h"
 #include "rptD113205.h"
 #include "rptF113203.h"
 #include "rptF113203_2009.h"
@@ -916,7 +917,8 @@ TEST(LayoutLint, EveryControlAPph4_2ReturnFillWritesIsInItsLayout) {
         for (const Control& c : l.sections.front().controls)
             if (c.kind == ControlKind::Field) fields << c.name.toUpper();
         QStringList writtenFields;
-        for (const QString& name : returnfill4_2::writtenNames(layout2009)) {
+        for (const QString& name :
+             returnfill4_2::writtenNames(mv::test::layoutOf(QStringLiteral("F113204"), layout2009))) {
             const Control* c = l.find(name);
             ASSERT_NE(c, nullptr) << name.toStdString();
             if (c->kind != ControlKind::Field) continue;

@@ -9,6 +9,7 @@
 #include "InkCheck.h"
 #include "LineMap4_2.h"
 #include "Print4_2Fixture.h"
+#include "mv/test/Layouts.h"
 
 using namespace print4_2;
 
@@ -420,7 +421,9 @@ TEST_F(Return4_2Print, ASelfPaidConstructionEntryPrintsOnLine8b1) {
         ASSERT_TRUE(ret.pGetF113204(kNpwp, kForm, QStringLiteral("01"), 3, 2009, 0, QStringLiteral("-"),
                                     QStringLiteral("113")));
         ASSERT_TRUE(ret.pHitPjk3204(1));  // a return as the set-up leaves it: every amount 0
-        ASSERT_TRUE(ret.carrySlip(LineMap4_2::selfPaidConstruction(1000000, 40000, true), 0))
+        ASSERT_TRUE(ret.carrySlip(LineMap4_2::selfPaidConstruction(
+                                      1000000, 40000, mv::test::layoutOf(QStringLiteral("F113204"), true)),
+                                  0))
             << messages->texts().join(u'|').toStdString();
         ASSERT_TRUE(ret.pHitPjk3204(1));
         ASSERT_TRUE(ret.pUpdate());

@@ -725,23 +725,37 @@ void CGeneralClass::CreateKPPHistory() {
 bool CGeneralClass::IsNewSchema(const QString& stringZuvuPajak, const QString& stringTahunPajak,
                                 const QString& stringPembetulan, const QString& sNPWP,
                                 const QString& sNamaForm) {
-    return layoutTest(stringZuvuPajak, stringTahunPajak, stringPembetulan, sNPWP, sNamaForm, true);
+    return !LayoutOf(stringZuvuPajak, stringTahunPajak, stringPembetulan, sNPWP, sNamaForm).isFirst();
 }
 
 bool CGeneralClass::IsNewSchemaOfLoaded(const QString& stringZuvuPajak, const QString& stringTahunPajak,
                                         const QString& stringPembetulan, const QString& sNPWP,
                                         const QString& sNamaForm) {
+    return !LayoutOfLoaded(stringZuvuPajak, stringTahunPajak, stringPembetulan, sNPWP, sNamaForm).isFirst();
+}
+
+CodeSets::Layout CGeneralClass::LayoutOf(const QString& stringZuvuPajak, const QString& stringTahunPajak,
+                                         const QString& stringPembetulan, const QString& sNPWP,
+                                         const QString& sNamaForm) {
+    return layoutTest(stringZuvuPajak, stringTahunPajak, stringPembetulan, sNPWP, sNamaForm, true);
+}
+
+CodeSets::Layout CGeneralClass::LayoutOfLoaded(const QString& stringZuvuPajak,
+                                               const QString& stringTahunPajak,
+                                               const QString& stringPembetulan, const QString& sNPWP,
+                                               const QString& sNamaForm) {
     return layoutTest(stringZuvuPajak, stringTahunPajak, stringPembetulan, sNPWP, sNamaForm, false);
 }
 
-bool CGeneralClass::layoutTest(const QString& stringZuvuPajak, const QString& stringTahunPajak,
-                               const QString& stringPembetulan, const QString& sNPWP,
-                               const QString& sNamaForm, bool reportMissing) {
+CodeSets::Layout CGeneralClass::layoutTest(const QString& stringZuvuPajak, const QString& stringTahunPajak,
+                                           const QString& stringPembetulan, const QString& sNPWP,
+                                           const QString& sNamaForm, bool reportMissing) {
     try {
         const int year = wholeNumber(stringTahunPajak);
         const int month = wholeNumber(stringZuvuPajak);
-        if (sNamaForm.trimmed().isEmpty() || !CodeSets::isPeriod2009(month, year))
-            return CodeSets::isLayout2009(sNamaForm, month, year, std::nullopt);
+        const CodeSets::Layout period =
+            CodeSets::periodLayout(CodeSets::familyOfReturnForm(sNamaForm.trimmed()), month, year);
+        if (sNamaForm.trimmed().isEmpty() || period.isFirst()) return period;
 
         QString sql = QStringLiteral(
             "SELECT KD_FORM, DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
@@ -753,19 +767,19 @@ bool CGeneralClass::layoutTest(const QString& stringZuvuPajak, const QString& st
             p << wholeNumber(stringPembetulan) << taxKind;
         }
         const mv::Recordset rs = cn_.query(sql, p);
-        if (rs.isEmpty() && !reportMissing) return false;
+        if (rs.isEmpty() && !reportMissing) return {};
         // Without a stored return the record set has no current record, and
         // reading it reports so.
         const QVariant datForm = rs.value(QStringLiteral("DAT_FORM"));
         if (vb::IsNull(datForm)) throw mv::invalidUseOfNullError();
-        return CodeSets::isLayout2009(rs.value(QStringLiteral("KD_FORM")).toString(), month, year,
-                                      datForm.toString().count(u';') + 1);
+        return CodeSets::layoutOf(rs.value(QStringLiteral("KD_FORM")).toString(), month, year,
+                                  datForm.toString().count(u';') + 1);
     } catch (const mv::Error& e) {
         mv::showError(e);
-        return false;
+        return {};
     }
 }
 
-bool CGeneralClass::storedIn2009Layout(const QString& formCode, const QString& datForm) {
-    return CodeSets::storedIn2009Layout(formCode, datForm.count(u';') + 1);
+CodeSets::Layout CGeneralClass::storedLayout(CodeSets::Layout periodLayout, const QString& datForm) {
+    return CodeSets::storedLayout(periodLayout, datForm.count(u';') + 1);
 }

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "CodeSets.h"
 #include "mv/Database.h"
 
 class CGeneralClass {
@@ -158,7 +159,7 @@ class CGeneralClass {
     static QString schemaF113203();
 
     // ---- Layout test ---------------------------------------------------
-    // Whether the 2009 layout applies to a return period: by the period and,
+    // Whether a layout after the first applies to a return period: by the period and,
     // for a stored return, by the item count of its form data text. False
     // after a message when the texts or the stored return cannot be read.
     bool IsNewSchema(const QString& stringZuvuPajak, const QString& stringTahunPajak,
@@ -170,15 +171,24 @@ class CGeneralClass {
     bool IsNewSchemaOfLoaded(const QString& stringZuvuPajak, const QString& stringTahunPajak,
                              const QString& stringPembetulan, const QString& sNPWP, const QString& sNamaForm);
 
-    // The layout of a stored return by its form code and form data text: a
-    // PPh 23/26 or PPh 4(2) return is in the 2009 layout only when its text
-    // holds that layout's item count; any other return is.
-    static bool storedIn2009Layout(const QString& formCode, const QString& datForm);
+    // The layout itself, as the two tests above find it (the family's first
+    // layout where they answer false for a failure).
+    CodeSets::Layout LayoutOf(const QString& stringZuvuPajak, const QString& stringTahunPajak,
+                              const QString& stringPembetulan, const QString& sNPWP,
+                              const QString& sNamaForm);
+    CodeSets::Layout LayoutOfLoaded(const QString& stringZuvuPajak, const QString& stringTahunPajak,
+                                    const QString& stringPembetulan, const QString& sNPWP,
+                                    const QString& sNamaForm);
+
+    // The layout of a stored return by its form code and form data text, its
+    // period's layout given: a return keeps the layout whose item count its
+    // text holds (CodeSets::storedLayout).
+    static CodeSets::Layout storedLayout(CodeSets::Layout periodLayout, const QString& datForm);
 
   private:
-    bool layoutTest(const QString& stringZuvuPajak, const QString& stringTahunPajak,
-                    const QString& stringPembetulan, const QString& sNPWP, const QString& sNamaForm,
-                    bool reportMissing);
+    CodeSets::Layout layoutTest(const QString& stringZuvuPajak, const QString& stringTahunPajak,
+                                const QString& stringPembetulan, const QString& sNPWP,
+                                const QString& sNamaForm, bool reportMissing);
     // These raise their errors: the deletion reports them once and keeps
     // nothing of a half-done deletion.
     bool pCheckDokumen(const QString& sNPWP, const QString& sJnsSpt, int iMsPjk, int iThPjk, int iKdPembtln);

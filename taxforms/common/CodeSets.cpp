@@ -1,5 +1,7 @@
 #include "CodeSets.h"
 
+#include <deque>
+
 namespace CodeSets {
 
 namespace {
@@ -102,27 +104,103 @@ QStringList codesOf(const std::array<QLatin1StringView, 6>& codes) {
     return nonEmpty(codes);
 }
 
-bool isPeriod2009(int month, int year) {
-    return year > 2008 || (year == 2008 && month > 10);
+namespace {
+
+// Layouts added after a family's record, by the family's place in the
+// records. Deques keep a layout where it is while later ones are added.
+std::deque<LayoutSpec>& addedLayouts(const Family& family) {
+    static std::array<std::deque<LayoutSpec>, kFamilyRecords.size()> added;
+    return added[size_t(&family - kFamilyRecords.data())];
 }
 
-bool storedIn2009Layout(const QString& returnForm, qsizetype storedItems) {
-    const Family* f = familyOfReturnForm(returnForm.trimmed());
-    // A return set up in the older layout keeps it, whatever its period.
-    return !f || f->items2009 == 0 || storedItems == f->items2009;
+int recordedLayouts(const std::array<LayoutSpec, kMaxLayouts>& layouts) {
+    int n = 1;
+    while (n < int(kMaxLayouts) && !layouts[size_t(n)].name.isEmpty()) ++n;
+    return n;
 }
 
-bool isLayout2009(const QString& returnForm, int month, int year, std::optional<qsizetype> storedItems) {
-    if (!isPeriod2009(month, year)) return false;
-    return !storedItems || storedIn2009Layout(returnForm, *storedItems);
+bool periodFrom(const LayoutSpec& spec, int month, int year) {
+    return year > spec.fromYear || (year == spec.fromYear && month >= spec.fromMonth);
+}
+
+// The latest layout at or before `layout` that lists the form.
+const LayoutForm* ownLayout(const QString& formCode, Layout& layout);
+
+}  // namespace
+
+const LayoutSpec& Layout::spec() const {
+    if (!family_) return kCommonLayouts[size_t(index_)];
+    const int recorded = recordedLayouts(family_->layouts);
+    if (index_ < recorded) return family_->layouts[size_t(index_)];
+    return addedLayouts(*family_)[size_t(index_ - recorded)];
+}
+
+QLatin1StringView Layout::name() const {
+    return spec().name;
+}
+
+int layoutCount(const Family& family) {
+    return recordedLayouts(family.layouts) + int(addedLayouts(family).size());
+}
+
+Layout layoutAt(const Family& family, int index) {
+    Q_ASSERT(index >= 0 && index < layoutCount(family));
+    return Layout(&family, index);
+}
+
+Layout layoutNamed(const Family* family, QLatin1StringView name) {
+    if (!family || name.isEmpty()) return Layout(family, 0);
+    for (int i = 1; i < layoutCount(*family); ++i)
+        if (layoutAt(*family, i).name() == name) return Layout(family, i);
+    return Layout(family, 0);
+}
+
+Layout layoutNamed(const QString& formCode, QLatin1StringView name) {
+    return layoutNamed(familyOfForm(formCode), name);
+}
+
+Layout addLayout(const Family& family, const LayoutSpec& spec) {
+    addedLayouts(family).push_back(spec);
+    return Layout(&family, layoutCount(family) - 1);
+}
+
+Layout periodLayout(const Family* family, int month, int year) {
+    int i = family ? layoutCount(*family) - 1 : recordedLayouts(kCommonLayouts) - 1;
+    while (i > 0 && !periodFrom(Layout(family, i).spec(), month, year)) --i;
+    return Layout(family, i);
+}
+
+Layout storedLayout(Layout periodLayout, qsizetype storedItems) {
+    // A return set up in an earlier layout keeps it, whatever its period.
+    Layout l = periodLayout;
+    while (!l.isFirst() && l.spec().items != 0 && l.spec().items != storedItems)
+        l = Layout(l.family(), l.index() - 1);
+    return l;
+}
+
+Layout layoutOf(const QString& returnForm, int month, int year, std::optional<qsizetype> storedItems) {
+    const Layout period = periodLayout(familyOfReturnForm(returnForm.trimmed()), month, year);
+    return storedItems ? storedLayout(period, *storedItems) : period;
 }
 
 QString layoutReturnOf(const QString& formCode) {
     for (const auto& f : kFamilyRecords)
-        for (const QLatin1StringView form : f.forms2009)
-            if (!form.isEmpty() && isCode(formCode, form)) return f.returnForm;
+        for (int i = 1; i < layoutCount(f); ++i)
+            for (const LayoutForm& form : layoutAt(f, i).spec().forms)
+                if (!form.form.isEmpty() && isCode(formCode, form.form)) return f.returnForm;
     return {};
 }
+
+namespace {
+
+const LayoutForm* ownLayout(const QString& formCode, Layout& layout) {
+    for (; !layout.isFirst(); layout = Layout(layout.family(), layout.index() - 1))
+        for (const LayoutForm& form : layout.spec().forms)
+            if (!form.form.isEmpty() && isCode(formCode, form.form)) return &form;
+    return nullptr;
+}
+
+}  // namespace
 
 QLatin1StringView tableName(DocTable table) {
     return table == DocTable::DsFormInduk ? QLatin1StringView{"DS_FORM_INDUK"}
@@ -203,17 +281,31 @@ QList<SlipChapter> chaptersOf(const QString& slipForm) {
     return chapters;
 }
 
-bool has2009Layout(const QString& formCode) {
+bool hasLayouts(const QString& formCode) {
     return !layoutReturnOf(formCode).isEmpty();
 }
 
-QString schemaName(const QString& formCode, bool layout2009) {
-    if (layout2009 && has2009Layout(formCode)) return formCode + kSchema2009Suffix;
-    return formCode;
+QString schemaName(const QString& formCode, Layout layout) {
+    const LayoutForm* own = ownLayout(formCode, layout);
+    return own ? QString(own->schema) : formCode;
 }
 
-QString formKey(const QString& formCode, bool layout2009) {
-    return schemaName(formCode, layout2009);
+QString formKey(const QString& formCode, Layout layout) {
+    return ownLayout(formCode, layout) ? formCode + u'_' + layout.name() : formCode;
+}
+
+QString formKey(const QString& formCode, QLatin1StringView layoutName) {
+    return formKey(formCode, layoutNamed(formCode, layoutName));
+}
+
+QStringList formKeys(const QString& formCode, Layout layout) {
+    QStringList keys;
+    while (ownLayout(formCode, layout)) {
+        keys << formCode + u'_' + layout.name();
+        layout = Layout(layout.family(), layout.index() - 1);
+    }
+    if (keys.isEmpty()) keys << formCode;
+    return keys;
 }
 
 QString articleKey(int article) {

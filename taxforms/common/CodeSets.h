@@ -14,6 +14,34 @@
 
 namespace CodeSets {
 
+struct Family;
+struct LayoutSpec;
+
+// A layout of a family: its place in the family's list (0, the first, when
+// no family is named). Everything that differs between layouts is found by
+// form and layout: registry entries (`formKey`, `formKeys`), schemas
+// (`schemaName`) and the tables each family registers by layout.
+class Layout {
+  public:
+    constexpr Layout() = default;
+    constexpr Layout(const Family* family, int index) : family_(family), index_(index) {}
+    const Family* family() const { return family_; }
+    int index() const { return index_; }
+    // The family's first layout: the one before any later layout applies.
+    bool isFirst() const { return index_ == 0; }
+    // This layout is `other` or one that follows it (a delta of it).
+    bool from(Layout other) const { return index_ >= other.index_; }
+    const LayoutSpec& spec() const;
+    QLatin1StringView name() const;
+    friend bool operator==(Layout a, Layout b) {
+        return a.index_ == b.index_ && (a.index_ == 0 || a.family_ == b.family_);
+    }
+
+  private:
+    const Family* family_ = nullptr;
+    int index_ = 0;
+};
+
 // Tax-kind codes (KD_JENIS_PAJAK).
 namespace TaxKind {
 inline constexpr QLatin1StringView PPh2126{"111"};
@@ -197,17 +225,26 @@ const ListCollections* findList(const QString& listCode);
 // empty when the list has no such collection.
 QString collectionSchema(const QString& listCode, int collNo);
 
-// Schema names of whole documents: the form code, except the 2009 layouts,
-// whose rows keep the code without the suffix.
-inline constexpr QLatin1StringView kSchema2009Suffix{"_2009"};
-bool has2009Layout(const QString& formCode);  // F113203, F113204, F113306
-QString schemaName(const QString& formCode, bool layout2009);
+// Schema names of whole documents: the form code, except in a layout that
+// lists the form with a schema of its own (the stored row keeps the code).
+// Whether a form has a layout of its own in a later layout of its family
+// (F113203, F113204, F113306).
+bool hasLayouts(const QString& formCode);
+QString schemaName(const QString& formCode, Layout layout);
 
 // Registry keys. A registry of forms (return classes, reporting contents
-// and amounts, printouts, windows of a form) is keyed by the form
-// code, with "_2009" where the 2009 layout has an entry of its own; a
-// registry of articles (slip-export rows) by the article code ("21").
-QString formKey(const QString& formCode, bool layout2009 = false);
+// and amounts, printouts, windows of a form) is keyed by the form code,
+// followed by "_" and the layout's name in a layout that lists the form
+// ("F113203_2009"); a registry of articles (slip-export rows) by the article
+// code ("21"). `formKeys` gives a form's keys in a layout, its own first,
+// then those of the earlier layouts that list the form (the plain code
+// alone for a form no layout up to it lists): a layout without an entry of
+// its own takes the one of the layout it changes. `registeredKey` is the
+// first of them a registry holds (`formKey` when it holds none).
+QString formKey(const QString& formCode, Layout layout = {});
+QStringList formKeys(const QString& formCode, Layout layout);
+// A form's key in its family's layout of that name (its registrations).
+QString formKey(const QString& formCode, QLatin1StringView layoutName);
 QString articleKey(int article);
 
 // NOBUKTI of a document without a number.
@@ -328,16 +365,44 @@ struct SlipExport {
 
 inline constexpr int kMaxSlipForms = 6;
 
+// A layout of a family's forms, as the family's record lists it: the first
+// period it applies to, the item count of a return stored in it, and the
+// forms that take a layout of their own in it, each with the schema its rows
+// are read with. Each layout is a delta of the one before: a form it does
+// not list keeps its layout from there, and a registry without an entry of
+// a form in it gives the entry of the layout before (`formKeys`).
+struct LayoutForm {
+    QLatin1StringView form;
+    QLatin1StringView schema;
+};
+
+struct LayoutSpec {
+    // Ends the registry keys of its own forms ("F113203_2009"); empty for a
+    // family's first layout.
+    QLatin1StringView name;
+    int fromMonth = 0;
+    int fromYear = 0;
+    // Item count of a return stored in it; 0 for a return of any count.
+    int items = 0;
+    std::array<LayoutForm, 2> forms{};
+};
+
+inline constexpr size_t kMaxLayouts = 2;
+
+// The name of the layouts that apply from the period November 2008.
+inline constexpr QLatin1StringView k2009{"2009"};
+
+// The layouts of a family whose forms all keep one layout, and of a form of
+// no family: the periods alone.
+inline constexpr std::array<LayoutSpec, kMaxLayouts> kCommonLayouts{LayoutSpec{},
+                                                                    LayoutSpec{k2009, 11, 2008}};
+
 struct Family {
     QLatin1StringView taxKind;
     int article;
     QLatin1StringView returnForm;
-    // Item count of a return stored in the 2009 layout; 0 for a family whose
-    // return has one layout.
-    int items2009;
-    // The forms printed and kept in a layout of their own from the 2009
-    // period on (the return's layout decides theirs).
-    std::array<QLatin1StringView, 2> forms2009;
+    // The layouts, oldest first; the first applies from any period.
+    std::array<LayoutSpec, kMaxLayouts> layouts;
     // The slip forms the family's numbers are looked up among.
     std::array<QLatin1StringView, kMaxSlipForms> slips;
     // The slip counter (SETTING_NOBUKTI_PPH.PASAL) and its default suffix.
@@ -369,7 +434,7 @@ using Lv = QLatin1StringView;
 #define MV_LN "KD_FORM IN ('D113202', 'D113203', 'D113204', 'DImporDbyrSdr')"
 // clang-format off
 inline constexpr std::array kFamilyRecords{
-    Family{TaxKind::PPh2126, Article::PPh21, Lv{"F113201"}, 0, {},
+    Family{TaxKind::PPh2126, Article::PPh21, Lv{"F113201"}, kCommonLayouts,
            {Lv{"F113301"}, Lv{"F113302"}, Lv{"F113308_A"}},
            Article::PPh21, Lv{"/PPH21"}, kProvisionalNoBukti2126, Lv{"2126"},
            {Lv{"SPT PPh Pasal 21/26"}, Lv{"SPT REd Evuv Pasal 21/26"}, Lv{"Pasal 2&1 Dan Atau Pasal 26"},
@@ -383,7 +448,7 @@ inline constexpr std::array kFamilyRecords{
            {{}, {}, {}, true},
            {},
            true},
-    Family{TaxKind::PPh22, Article::PPh22, Lv{"F113202"}, 0, {},
+    Family{TaxKind::PPh22, Article::PPh22, Lv{"F113202"}, kCommonLayouts,
            {Lv{"F113303"}, Lv{"F113304"}, Lv{"F113305"}},
            Article::PPh22, Lv{"/PPH22"}, kProvisionalNoBuktiOther, Lv{"22"},
            {Lv{"SPT PPh Pasal 22"}, Lv{"SPT REd Evuv Pasal 22"}, Lv{"Pasal 2&2"}, Lv{"Pasal 2&2"},
@@ -400,7 +465,9 @@ inline constexpr std::array kFamilyRecords{
             {Lv{"PPh22MigasFinal"}, Lv{"PPh22MigasTdkFinal"}, Lv{"PPh22Impor"}, Lv{"PPh22ImporDbyrSdr"}}, false},
            {},
            true},
-    Family{TaxKind::PPh2326, Article::PPh23, Lv{"F113203"}, 115, {Lv{"F113203"}, Lv{"F113306"}},
+    Family{TaxKind::PPh2326, Article::PPh23, Lv{"F113203"},
+           {LayoutSpec{}, LayoutSpec{k2009, 11, 2008, 115,
+                                     {LayoutForm{Lv{"F113203"}, Lv{"F113203_2009"}}, LayoutForm{Lv{"F113306"}, Lv{"F113306_2009"}}}}},
            {Lv{"F113306"}, Lv{"F113307"}, Lv{"F113308"}},
            Article::PPh23, Lv{"/PPH23"}, kProvisionalNoBuktiOther, Lv{"2326"},
            {Lv{"SPT PPh Pasal 23/26"}, Lv{"SPT REd Evuv Pasal 23/26"}, Lv{"Pasal 2&3 Dan Atau Pasal 26"},
@@ -414,7 +481,8 @@ inline constexpr std::array kFamilyRecords{
            {Lv{"F113318"}, {}, {}, true},
            {},
            true},
-    Family{TaxKind::PPh4_2, Article::PPh4_2, Lv{"F113204"}, 107, {Lv{"F113204"}},
+    Family{TaxKind::PPh4_2, Article::PPh4_2, Lv{"F113204"},
+           {LayoutSpec{}, LayoutSpec{k2009, 11, 2008, 107, {LayoutForm{Lv{"F113204"}, Lv{"F113204_2009"}}}}},
            {Lv{"F113309"}, Lv{"F113310"}, Lv{"F113311"}, Lv{"F113312"}, Lv{"F113316"}, Lv{"F113317"}},
            Article::PPh4_2, Lv{"/PPH4"}, kProvisionalNoBuktiOther, Lv{"4"},
            {Lv{"SPT PPh Pasal 4 ayat (2)"}, Lv{"SPT REd Evuv Pasal 4 Ayat (2)"}, Lv{"Pasal &4 Ayat 2"},
@@ -428,7 +496,7 @@ inline constexpr std::array kFamilyRecords{
            {{}, {Lv{"FSewaTnhBgn"}, Lv{"FJasaKonstruksi"}}, {}, false},
            {},
            true},
-    Family{TaxKind::PPh15, Article::PPh15, Lv{"F113205"}, 0, {},
+    Family{TaxKind::PPh15, Article::PPh15, Lv{"F113205"}, kCommonLayouts,
            {Lv{"F113313"}, Lv{"F113314"}, Lv{"F113315"}, Lv{"PPh24"}},
            Article::PPh15, Lv{"/PPH15"}, kProvisionalNoBukti15, Lv{"15"},
            {Lv{"SPT PPh Pasal 15"}, Lv{"SPT REd Evuv Pasal 15"}, Lv{"Pasal 1&5"}, Lv{"Pasal 1&5"},
@@ -464,22 +532,52 @@ QStringList codesOf(const std::array<QLatin1StringView, 2>& codes);
 QStringList codesOf(const std::array<QLatin1StringView, 4>& codes);
 QStringList codesOf(const std::array<QLatin1StringView, 6>& codes);
 
-// The layout a return is kept in: the 2009 layout from the period November
-// 2008 on, except that a return of a family with two layouts keeps the one
-// it was set up in, told by the item count of its stored text. Without a
-// stored text (`storedItems` empty) the period alone decides.
-bool isPeriod2009(int month, int year);
-bool isLayout2009(const QString& returnForm, int month, int year, std::optional<qsizetype> storedItems);
-// The item-count half of it, for a return whose period is known to be of
-// 2009 or later.
-bool storedIn2009Layout(const QString& returnForm, qsizetype storedItems);
-// The return form whose layout decides a form's: "F113203" for "F113306";
-// empty for a form kept in one layout.
+// The layouts of a family: its record's, then any added after them.
+int layoutCount(const Family& family);
+Layout layoutAt(const Family& family, int index);
+// The family's layout of that name (the first for an empty or unknown one):
+// for the members that name the layout they work in.
+Layout layoutNamed(const Family* family, QLatin1StringView name);
+// The same for the family of a form (return, list or slip).
+Layout layoutNamed(const QString& formCode, QLatin1StringView name);
+// Adds a layout after a family's last one (its period after that one's);
+// the layout is there for the rest of the process.
+Layout addLayout(const Family& family, const LayoutSpec& spec);
+
+// The layout a period's return is kept in: the last one whose first period
+// is not after the period, except that a return keeps the layout it was set
+// up in, told by the item count of its stored text (the latest layout at or
+// before the period's whose count it has, else the first). Without a stored
+// text (`storedItems` empty) the period alone decides. A return form of no
+// family has one layout.
+Layout periodLayout(const Family* family, int month, int year);
+Layout layoutOf(const QString& returnForm, int month, int year, std::optional<qsizetype> storedItems);
+// The item-count half of it, for a return whose period's layout is given.
+Layout storedLayout(Layout periodLayout, qsizetype storedItems);
 QString layoutReturnOf(const QString& formCode);
 
 // The slip forms an article's slip numbers are looked up among. The bond
 // interest attachment F113318 carries a number but is not a slip of its own.
 // Empty for any other article (every form).
 QStringList slipFormsOfArticle(int article);
+
+// The first of `formKeys` a registry holds (`formKey` when it holds none).
+template <class Registry>
+QString registeredKey(const Registry& registry, const QString& formCode, Layout layout) {
+    const QStringList keys = formKeys(formCode, layout);
+    for (const QString& key : keys)
+        if (registry.contains(key)) return key;
+    return keys.first();
+}
+// Whether a registry holds an entry of a form in any of its family's
+// layouts.
+template <class Registry>
+bool holdsAnyLayout(const Registry& registry, const QString& formCode) {
+    const Family* family = familyOfForm(formCode);
+    if (!family) return registry.contains(formCode);
+    for (int i = 0; i < layoutCount(*family); ++i)
+        if (registry.contains(formKey(formCode, layoutAt(*family, i)))) return true;
+    return false;
+}
 
 }  // namespace CodeSets

@@ -7,12 +7,12 @@
 
 namespace DueLines {
 
-OfReturn of(const QString& returnForm, bool layout2009) {
+OfReturn of(const QString& returnForm, CodeSets::Layout layout) {
     const CodeSets::Family* family = CodeSets::familyOfReturnForm(returnForm);
     if (!family || returnForm != QLatin1StringView(family->returnForm)) return {};
     const auto facts = PaymentFamilies::instance().create(CodeSets::articleKey(family->article));
     if (!facts) return {};
-    return layout2009 ? facts->due2009 : facts->due;
+    return layout.isFirst() ? facts->due : facts->due2009;
 }
 
 }  // namespace DueLines

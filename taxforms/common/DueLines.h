@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "CodeSets.h"
+
 namespace DueLines {
 
 struct Line {
@@ -57,6 +59,6 @@ struct OfReturn {
 // The lines of a family's return form ("F113201" ... "F113205", compared
 // exactly) in the given layout (read where the form has two); empty for any
 // other code and for a family that registered no payment facts.
-OfReturn of(const QString& returnForm, bool layout2009);
+OfReturn of(const QString& returnForm, CodeSets::Layout layout);
 
 }  // namespace DueLines

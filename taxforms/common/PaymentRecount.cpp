@@ -38,20 +38,17 @@ bool run(const mv::Connection& cn, const QString& npwp, const QString& formCode,
     const CodeSets::Family* family = CodeSets::familyOfReturnForm(formCode);
     if (!family || formCode != family->returnForm) return true;
     const ReturnClasses& registry = ReturnClasses::instance();
-    const bool twoLayouts = CodeSets::has2009Layout(formCode);
-    const QString key2009 = CodeSets::formKey(formCode, true);
     // An absent family is left alone before any lookup can speak.
-    if (!registry.contains(CodeSets::formKey(formCode)) && !(twoLayouts && registry.contains(key2009)))
-        return true;
+    if (!CodeSets::holdsAnyLayout(registry, formCode)) return true;
 
     mv::ActionScope scope;
-    bool layout2009 = false;
-    if (twoLayouts) {
+    CodeSets::Layout layout;
+    if (CodeSets::hasLayouts(formCode)) {
         CGeneralClass general;
-        layout2009 = general.IsNewSchema(QString::number(month), QString::number(year),
-                                         QString::number(correction), npwp, formCode);
+        layout = general.LayoutOf(QString::number(month), QString::number(year), QString::number(correction),
+                                  npwp, formCode);
     }
-    const auto ret = registry.create(CodeSets::formKey(formCode, layout2009));
+    const auto ret = registry.create(CodeSets::registeredKey(registry, formCode, layout));
     // A layout whose class has not landed: nothing to write through.
     if (!ret) return scope.commit();
     const int article = PaymentCodes::articleOfReturnForm(formCode);

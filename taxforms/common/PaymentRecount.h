@@ -5,9 +5,9 @@
 // slip store and the transfer store both recount through here, so the two
 // always give one number.
 //
-// The return class comes from `ReturnClasses` under the return form code,
-// or for PPh 23/26 and PPh 4(2) in the 2009 layout (as `IsNewSchema`
-// decides for the stored return) under "F113203_2009" and "F113204_2009".
+// The return class comes from `ReturnClasses` under the return form's key
+// in the layout of the stored return (`CGeneralClass::LayoutOf`,
+// `CodeSets::registeredKey`: "F113203_2009" for a 2009 PPh 23/26 return).
 // A form code is compared exactly: any other text, or a family whose class
 // is not registered, leaves every return as it is and shows nothing.
 

@@ -11,7 +11,7 @@ void copyHalf(const mv::Connection& cn, CSPTBuilder& builder, const TwoStoreCopy
         t.sourceNpwp, t.targetNpwp, t.taxKind, t.month, t.year, t.correction, t.sourceNpwp != t.targetNpwp,
         provisional,  t.caption,    {}};
     for (const QString& f : ssp ? t.sspForms : t.storeForms)
-        c.forms.append({f, CodeSets::schemaName(f, false), QStringLiteral("NPWP"),
+        c.forms.append({f, CodeSets::schemaName(f, {}), QStringLiteral("NPWP"),
                         t.leavesProvisional(f, provisional), t.npwpWhenHeld});
     const QString sspDocuments = QStringLiteral("DAT_SSP_PPh22");
     const QString sspLines = QStringLiteral("LAMPIRAN_SSP_PPh22");

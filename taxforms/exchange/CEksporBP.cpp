@@ -89,12 +89,12 @@ CEksporBP::Result CEksporBP::pEksporPPh(const QString& sNPWP, int iKodePasal, co
         return result;
     }
     try {
-        bool layout2009 = false;
+        CodeSets::Layout layout;
         const CodeSets::Family* family = CodeSets::familyOfArticle(iKodePasal);
-        if (family->items2009 != 0 && CodeSets::has2009Layout(family->slips[0])) {
+        if (CodeSets::hasLayouts(family->slips[0])) {
             CGeneralClass general;
-            layout2009 = general.IsNewSchema(sMsPjk, sThPjk, QString::number(iKdPembetulan), sNPWP,
-                                             family->returnForm);
+            layout =
+                general.LayoutOf(sMsPjk, sThPjk, QString::number(iKdPembetulan), sNPWP, family->returnForm);
         }
         const QString name = mv::clock().today().toString(QStringLiteral("ddMMyyyy")) + u'_' + sMsPjk +
                              sThPjk + QString::number(iKdPembetulan) + QStringLiteral("_REdEvuv") + code +
@@ -115,8 +115,8 @@ CEksporBP::Result CEksporBP::pEksporPPh(const QString& sNPWP, int iKodePasal, co
                                                QStringLiteral(" ORDER BY SRC, KD_FORM, NOBUKTI, RID"),
                                            p);
 
-        const QHash<QString, SlipExportArticle::RowWriter>& writers =
-            layout2009 ? entry->writers2009 : entry->writers;
+        const SlipExportArticle::Rows layoutRows = entry->rowsOf(layout);
+        const QHash<QString, SlipExportArticle::RowWriter>& writers = layoutRows.writers;
         const QString heading = QStringLiteral("Data Bukti Potong REd Evuv ") + set->text +
                                 QStringLiteral(" Untuk :\r\n\r\n* Zuvu Pajak   : ") + sMsPjk +
                                 QStringLiteral("\r\n* Tahun Pajak : ") + sThPjk +
@@ -136,7 +136,7 @@ CEksporBP::Result CEksporBP::pEksporPPh(const QString& sNPWP, int iKodePasal, co
         QString line;
         QHash<QString, qsizetype> schemaItems;
         const auto lines = [&](const ExchangeFile::TextSink& add) {
-            add((layout2009 ? entry->title2009 : entry->title) + QStringLiteral("\r\n"));
+            add(layoutRows.title + QStringLiteral("\r\n"));
             for (; more; more = rows.next()) {
                 const QString form = rows.value(1).toString();
                 const QString number = rows.value(2).toString();
@@ -155,12 +155,12 @@ CEksporBP::Result CEksporBP::pEksporPPh(const QString& sNPWP, int iKodePasal, co
                     };
                     if (writer == writers.constEnd())
                         throw fail(QStringLiteral("Tidak ada penulis baris untuk formulir %1.").arg(form));
-                    const QString schema = CodeSets::schemaName(form, layout2009);
+                    const QString schema = CodeSets::schemaName(form, layout);
                     // A slip of a form with two layouts must have been stored in
                     // the layout the return has: the builder would fill a short
                     // text with Null and drop the surplus of a long one, and the
                     // line would be written shifted.
-                    if (entry->wholeTexts || CodeSets::has2009Layout(form)) {
+                    if (entry->wholeTexts || CodeSets::hasLayouts(form)) {
                         auto items = schemaItems.constFind(schema);
                         if (items == schemaItems.constEnd())
                             items = schemaItems.insert(schema, FormSchema::fields(cn_.get(), schema).size());

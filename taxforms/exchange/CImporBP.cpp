@@ -339,9 +339,9 @@ bool CImporBP::pUpdateSPTPPh21(const QString& sNPWP, int iMsPjk, int iThPjk, int
 // ---------------------------------------------------------------------------
 // PPh 23/26
 
-bool CImporBP::pBuildSPTPPh23(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, bool layout2009,
-                              RowContext* run) {
-    return SlipImport2326::buildHeaders(sNPWP, iMsPjk, iThPjk, iKdPemb, layout2009, run);
+bool CImporBP::pBuildSPTPPh23(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                              CodeSets::Layout layout, RowContext* run) {
+    return SlipImport2326::buildHeaders(sNPWP, iMsPjk, iThPjk, iKdPemb, layout, run);
 }
 
 CImporBP::RowOutcome CImporBP::importRow23(int width, const QStringList& row, const QString& npwp, int month,
@@ -507,12 +507,13 @@ CImporBP::RowOutcome CImporBP::pImporPPh4(const QStringList& strData, const QStr
 
 bool CImporBP::pUpdateSPTPPh4(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
                               const QStringList& rsTemp) {
-    return SlipImport4_2::recompute(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp, false);
+    return SlipImport4_2::recompute(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp, CodeSets::Layout{});
 }
 
 bool CImporBP::pUpdateSPTPPh4_per42(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
                                     const QStringList& rsTemp) {
-    return SlipImport4_2::recompute(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp, true);
+    return SlipImport4_2::recompute(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp,
+                                    CodeSets::layoutNamed(QStringLiteral("F113204"), CodeSets::k2009));
 }
 
 // ---------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "CodeSets.h"
 #include "ImportAccumulation23.h"
 #include "SlipImportItems.h"
 #include "mv/Database.h"
@@ -104,7 +105,7 @@ class CImporBP {
                               const QStringList& rsTemp);
 
     // PPh 23/26: the older layout (56 columns) and the 2009 one (68).
-    bool pBuildSPTPPh23(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, bool layout2009,
+    bool pBuildSPTPPh23(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, CodeSets::Layout layout,
                         RowContext* run = nullptr);
     RowOutcome pImporPPh23(const QStringList& strData, const QString& sNPWP, int iMsPjk, int iThPjk,
                            int iKdPemb, RowContext* run = nullptr);

@@ -205,19 +205,20 @@ int CImporSSPPBK::aMaxKdPembetulan(const QString& sNPWP, const QString& skdform,
     }
 }
 
-bool CImporSSPPBK::updateReturn(const QString& formCode, std::optional<bool> layout2009, const QString& npwp,
-                                int month, int year) {
+bool CImporSSPPBK::updateReturn(const QString& formCode, std::optional<CodeSets::Layout> layout,
+                                const QString& npwp, int month, int year) {
     mv::ActionScope scope;
     const int correction = aMaxKdPembetulan(npwp, formCode, month, year);
     if (correction == CGeneralClass::kQueryFailed) return scope.commit();
     if (correction < 0) return scope.commit();
-    if (!layout2009) {
+    if (!layout) {
         CGeneralClass general;
-        layout2009 = CodeSets::has2009Layout(formCode) &&
-                     general.IsNewSchema(QString::number(month), QString::number(year),
-                                         QString::number(correction), npwp, formCode);
+        layout = CodeSets::hasLayouts(formCode)
+                     ? general.LayoutOf(QString::number(month), QString::number(year),
+                                        QString::number(correction), npwp, formCode)
+                     : CodeSets::Layout{};
     }
-    const QString key = CodeSets::formKey(formCode, *layout2009);
+    const QString key = CodeSets::registeredKey(ReturnClasses::instance(), formCode, *layout);
     const auto ret = ReturnClasses::instance().create(key);
     if (!ret) {
         scope.fail(mv::Error(mv::err::ObjectRequired,
@@ -244,6 +245,10 @@ namespace {
 QString returnFormOf(int article) {
     return CodeSets::familyOfArticle(article)->returnForm;
 }
+// The layout the members named after it work in.
+CodeSets::Layout divided(int article) {
+    return CodeSets::layoutNamed(CodeSets::familyOfArticle(article), QLatin1StringView{"2009"});
+}
 }  // namespace
 
 bool CImporSSPPBK::pUpdateSPT(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk) {
@@ -256,23 +261,25 @@ bool CImporSSPPBK::pUpdateSPT(const QString& sNPWP, int iPasal, int iMsPjk, int 
 }
 
 bool CImporSSPPBK::pUpdateSPTPPh21(const QString& sNPWP, int iMsPjk, int iThPjk) {
-    return updateReturn(returnFormOf(CodeSets::Article::PPh21), false, sNPWP, iMsPjk, iThPjk);
+    return updateReturn(returnFormOf(CodeSets::Article::PPh21), CodeSets::Layout{}, sNPWP, iMsPjk, iThPjk);
 }
 bool CImporSSPPBK::pUpdateSPTPPh22(const QString& sNPWP, int iMsPjk, int iThPjk) {
-    return updateReturn(returnFormOf(CodeSets::Article::PPh22), false, sNPWP, iMsPjk, iThPjk);
+    return updateReturn(returnFormOf(CodeSets::Article::PPh22), CodeSets::Layout{}, sNPWP, iMsPjk, iThPjk);
 }
 bool CImporSSPPBK::pUpdateSPTPPh23(const QString& sNPWP, int iMsPjk, int iThPjk) {
-    return updateReturn(returnFormOf(CodeSets::Article::PPh23), false, sNPWP, iMsPjk, iThPjk);
+    return updateReturn(returnFormOf(CodeSets::Article::PPh23), CodeSets::Layout{}, sNPWP, iMsPjk, iThPjk);
 }
 bool CImporSSPPBK::pUpdateSPTPPh23_2009(const QString& sNPWP, int iMsPjk, int iThPjk) {
-    return updateReturn(returnFormOf(CodeSets::Article::PPh23), true, sNPWP, iMsPjk, iThPjk);
+    return updateReturn(returnFormOf(CodeSets::Article::PPh23), divided(CodeSets::Article::PPh23), sNPWP,
+                        iMsPjk, iThPjk);
 }
 bool CImporSSPPBK::pUpdateSPTPPh4(const QString& sNPWP, int iMsPjk, int iThPjk) {
-    return updateReturn(returnFormOf(CodeSets::Article::PPh4_2), false, sNPWP, iMsPjk, iThPjk);
+    return updateReturn(returnFormOf(CodeSets::Article::PPh4_2), CodeSets::Layout{}, sNPWP, iMsPjk, iThPjk);
 }
 bool CImporSSPPBK::pUpdateSPTPPh4_2009(const QString& sNPWP, int iMsPjk, int iThPjk) {
-    return updateReturn(returnFormOf(CodeSets::Article::PPh4_2), true, sNPWP, iMsPjk, iThPjk);
+    return updateReturn(returnFormOf(CodeSets::Article::PPh4_2), divided(CodeSets::Article::PPh4_2), sNPWP,
+                        iMsPjk, iThPjk);
 }
 bool CImporSSPPBK::pUpdateSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk) {
-    return updateReturn(returnFormOf(CodeSets::Article::PPh15), false, sNPWP, iMsPjk, iThPjk);
+    return updateReturn(returnFormOf(CodeSets::Article::PPh15), CodeSets::Layout{}, sNPWP, iMsPjk, iThPjk);
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "CodeSets.h"
 #include "ExchangeFile.h"
 
 class CImporSSPPBK {
@@ -63,8 +64,8 @@ class CImporSSPPBK {
     Outcome storeSlip(const QStringList& f, int article, const QString& period, const Profile& who);
     Outcome storeTransfer(const QStringList& f, int article, const Profile& who);
     // Without a layout given, the stored correction's decides.
-    bool updateReturn(const QString& formCode, std::optional<bool> layout2009, const QString& npwp, int month,
-                      int year);
+    bool updateReturn(const QString& formCode, std::optional<CodeSets::Layout> layout, const QString& npwp,
+                      int month, int year);
 
     ExchangeFile::OwnConnection cn_;
     std::optional<Profile> profile_;

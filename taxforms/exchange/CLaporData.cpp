@@ -117,14 +117,33 @@ CLaporData::CLaporData() {
 
 CLaporData::~CLaporData() = default;
 
-bool CLaporData::run(int article, bool layout2009, const QString& sMsPjk, const QString& sThPjk,
+namespace {
+
+// The layout the members named after it write.
+CodeSets::Layout divided(int article) {
+    return CodeSets::layoutNamed(CodeSets::familyOfArticle(article), CodeSets::k2009);
+}
+
+}  // namespace
+
+bool CLaporData::run(int article, CodeSets::Layout layout, const QString& sMsPjk, const QString& sThPjk,
                      qint16 iKdPembetulan, const QString& strFileName, const QString& strJenisWP,
                      quint8 btStatusSPT, const QString& sNPWP, double dJmlNKLB) {
     const CodeSets::Family& family = *CodeSets::familyOfArticle(article);
-    const QString contentKey = CodeSets::formKey(family.returnForm, layout2009);
-    ReportingRequest r{
-        sMsPjk,         sThPjk,           0, 0, iKdPembetulan, sNPWP, strJenisWP, btStatusSPT, dJmlNKLB,
-        family.taxKind, family.returnForm};
+    const QString contentKey =
+        CodeSets::registeredKey(ReportingContents::instance(), family.returnForm, layout);
+    ReportingRequest r{sMsPjk,
+                       sThPjk,
+                       0,
+                       0,
+                       iKdPembetulan,
+                       sNPWP,
+                       strJenisWP,
+                       btStatusSPT,
+                       dJmlNKLB,
+                       family.taxKind,
+                       family.returnForm,
+                       layout};
     const QString articleText = family.captions.text;
     QString success;
     try {
@@ -245,64 +264,65 @@ bool CLaporData::run(int article, bool layout2009, const QString& sMsPjk, const 
     return true;
 }
 
-bool CLaporData::pEksporDataSPT(int article, bool layout2009, const QString& sMsPjk, const QString& sThPjk,
-                                qint16 iKdPembetulan, const QString& strFileName, const QString& strJenisWP,
-                                quint8 btStatusSPT, const QString& sNPWP, double dJmlNKLB) {
+bool CLaporData::pEksporDataSPT(int article, CodeSets::Layout layout, const QString& sMsPjk,
+                                const QString& sThPjk, qint16 iKdPembetulan, const QString& strFileName,
+                                const QString& strJenisWP, quint8 btStatusSPT, const QString& sNPWP,
+                                double dJmlNKLB) {
     const CodeSets::Family* family = CodeSets::familyOfArticle(article);
     if (!family) {
         mv::showError(mv::Error(mv::err::DataError, QStringLiteral("Pasal %1 tidak dikenal.").arg(article)));
         return false;
     }
     const bool collectorStatus = family->collectorStatus;
-    return run(article, layout2009 && family->items2009 != 0, sMsPjk, sThPjk, iKdPembetulan, strFileName,
+    return run(article, layout, sMsPjk, sThPjk, iKdPembetulan, strFileName,
                collectorStatus ? strJenisWP : QString(), btStatusSPT, sNPWP, dJmlNKLB);
 }
 
 bool CLaporData::pEksporDataSPT21(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                                   const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
                                   double dJmlNKLB) {
-    return run(CodeSets::Article::PPh21, false, sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT,
-               sNPWP, dJmlNKLB);
+    return run(CodeSets::Article::PPh21, CodeSets::Layout{}, sMsPjk, sThPjk, iKdPembetulan, strFileName, {},
+               btStatusSPT, sNPWP, dJmlNKLB);
 }
 
 bool CLaporData::pEksporDataSPT23(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                                   const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
                                   double dJmlNKLB) {
-    return run(CodeSets::Article::PPh23, false, sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT,
-               sNPWP, dJmlNKLB);
+    return run(CodeSets::Article::PPh23, CodeSets::Layout{}, sMsPjk, sThPjk, iKdPembetulan, strFileName, {},
+               btStatusSPT, sNPWP, dJmlNKLB);
 }
 
 bool CLaporData::pEksporDataSPT23_2009(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                                        const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
                                        double dJmlNKLB) {
-    return run(CodeSets::Article::PPh23, true, sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT,
-               sNPWP, dJmlNKLB);
+    return run(CodeSets::Article::PPh23, divided(CodeSets::Article::PPh23), sMsPjk, sThPjk, iKdPembetulan,
+               strFileName, {}, btStatusSPT, sNPWP, dJmlNKLB);
 }
 
 bool CLaporData::pEksporDataSPT15(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                                   const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
                                   double dJmlNKLB) {
-    return run(CodeSets::Article::PPh15, false, sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT,
-               sNPWP, dJmlNKLB);
+    return run(CodeSets::Article::PPh15, CodeSets::Layout{}, sMsPjk, sThPjk, iKdPembetulan, strFileName, {},
+               btStatusSPT, sNPWP, dJmlNKLB);
 }
 
 bool CLaporData::pEksporDataSPT22(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                                   const QString& strFileName, const QString& strJenisWP, quint8 btStatusSPT,
                                   const QString& sNPWP, double dJmlNKLB) {
-    return run(CodeSets::Article::PPh22, false, sMsPjk, sThPjk, iKdPembetulan, strFileName, strJenisWP,
-               btStatusSPT, sNPWP, dJmlNKLB);
+    return run(CodeSets::Article::PPh22, CodeSets::Layout{}, sMsPjk, sThPjk, iKdPembetulan, strFileName,
+               strJenisWP, btStatusSPT, sNPWP, dJmlNKLB);
 }
 
 bool CLaporData::pEksporDataSPT4(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                                  const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
                                  double dJmlNKLB) {
-    return run(CodeSets::Article::PPh4_2, false, sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT,
-               sNPWP, dJmlNKLB);
+    return run(CodeSets::Article::PPh4_2, CodeSets::Layout{}, sMsPjk, sThPjk, iKdPembetulan, strFileName, {},
+               btStatusSPT, sNPWP, dJmlNKLB);
 }
 
 bool CLaporData::pEksporDataSPT4_2009(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                                       const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
                                       double dJmlNKLB) {
-    return run(CodeSets::Article::PPh4_2, true, sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT,
-               sNPWP, dJmlNKLB);
+    return run(CodeSets::Article::PPh4_2, divided(CodeSets::Article::PPh4_2), sMsPjk, sThPjk, iKdPembetulan,
+               strFileName, {}, btStatusSPT, sNPWP, dJmlNKLB);
 }

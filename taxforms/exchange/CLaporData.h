@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include "CodeSets.h"
 #include "mv/Database.h"
 
 namespace mv {
@@ -30,7 +31,7 @@ class CLaporData {
 
     // The member of an article's return in its layout (the 2009 layout only
     // for PPh 23/26 and PPh 4(2)); the agent kind is PPh 22's.
-    bool pEksporDataSPT(int article, bool layout2009, const QString& sMsPjk, const QString& sThPjk,
+    bool pEksporDataSPT(int article, CodeSets::Layout layout, const QString& sMsPjk, const QString& sThPjk,
                         qint16 iKdPembetulan, const QString& strFileName, const QString& strJenisWP,
                         quint8 btStatusSPT, const QString& sNPWP, double dJmlNKLB);
     bool pEksporDataSPT21(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
@@ -58,9 +59,9 @@ class CLaporData {
 
   private:
     // The member of an article's return, in the layout given.
-    bool run(int article, bool layout2009, const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
-             const QString& strFileName, const QString& strJenisWP, quint8 btStatusSPT, const QString& sNPWP,
-             double dJmlNKLB);
+    bool run(int article, CodeSets::Layout layout, const QString& sMsPjk, const QString& sThPjk,
+             qint16 iKdPembetulan, const QString& strFileName, const QString& strJenisWP, quint8 btStatusSPT,
+             const QString& sNPWP, double dJmlNKLB);
 
     mv::Connection cn_;
     mv::Progress* progress_ = nullptr;

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <vector>
+#include "CodeSets.h"
 
 #include "mv/Database.h"
 #include "mv/Registry.h"
@@ -28,6 +29,8 @@ struct ReportingRequest {
     double dJmlNKLB = 0;
     QString taxKind;     // "111"
     QString returnForm;  // "F113201"
+    // The layout the file is written in (the screen's choice).
+    CodeSets::Layout layout{};
 };
 
 class ReportingContent {

@@ -10,9 +10,11 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
+#include "CodeSets.h"
 #include "mv/Database.h"
 #include "mv/Registry.h"
 
@@ -24,10 +26,21 @@ struct SlipExportArticle {
         std::function<QString(const QString& formCode, const mv::Recordset& record, const QString& month,
                               const QString& year, int correction, const QString& agentKind)>;
 
-    QString title;                          // the title line (older layout of PPh 23/26)
-    QString title2009;                      // the 2009 layout of PPh 23/26; empty elsewhere
-    QHash<QString, RowWriter> writers;      // by exact form code
-    QHash<QString, RowWriter> writers2009;  // PPh 23/26 in the 2009 layout
+    struct Rows {
+        QString title;                      // the title line
+        QHash<QString, RowWriter> writers;  // by exact form code
+    };
+    // The family's first layout.
+    QString title;
+    QHash<QString, RowWriter> writers;
+    // The layouts after the first, in order, as far as their lines differ:
+    // a layout past the last one given writes as that one does (as the
+    // first does when none is given).
+    QList<Rows> later;
+    Rows rowsOf(CodeSets::Layout layout) const {
+        if (layout.isFirst() || later.isEmpty()) return {title, writers};
+        return later.at(std::min(qsizetype(layout.index()), later.size()) - 1);
+    }
     QStringList provisionalNumbers;
     // Whether every document's text must hold its schema's item count (a
     // short one would be written as empty columns); forms with two layouts

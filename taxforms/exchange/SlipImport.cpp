@@ -60,17 +60,34 @@ bool registered(const QString& article) {
            SlipImportTitleSets::instance().contains(article);
 }
 
+namespace {
+
+// The latest layout of the article's family whose rows are not as wide as
+// the first layout's and, when a width is given, are that wide.
+CodeSets::Layout ownWidth(const QString& article, std::optional<int> width) {
+    const auto entry = SlipImportArticles::instance().create(article);
+    const CodeSets::Family* family = CodeSets::familyOfArticle(article.toInt());
+    if (!entry || !family) return {};
+    const int first = entry->width(CodeSets::Layout(family, 0));
+    for (int i = CodeSets::layoutCount(*family) - 1; i > 0; --i) {
+        const int w = entry->width(CodeSets::layoutAt(*family, i));
+        if (w != first && (!width || w == *width)) return CodeSets::layoutAt(*family, i);
+    }
+    return CodeSets::Layout(family, 0);
+}
+
+}  // namespace
+
 bool fileLayouts(const QString& article) {
-    const auto entry = SlipImportArticles::instance().create(article);
-    return entry && entry->width(true) != entry->width(false);
+    return !ownWidth(article, std::nullopt).isFirst();
 }
 
-bool isLayout2009Width(const QString& article, int width) {
-    const auto entry = SlipImportArticles::instance().create(article);
-    return entry && entry->width(true) != entry->width(false) && width == entry->width(true);
+CodeSets::Layout widthLayout(const QString& article, int width) {
+    return ownWidth(article, width);
 }
 
-std::optional<Admission> admit(const QString& article, const Period& period, std::optional<bool> layout2009) {
+std::optional<Admission> admit(const QString& article, const Period& period,
+                               std::optional<CodeSets::Layout> layout) {
     const auto entry = SlipImportArticles::instance().create(article);
     const CodeSets::Family* family = CodeSets::familyOfArticle(article.toInt());
     if (!entry || !family || !registered(article)) {
@@ -102,25 +119,24 @@ std::optional<Admission> admit(const QString& article, const Period& period, std
         mv::showError(*refusal);
         return std::nullopt;
     }
-    // A family whose return has a layout of 2009 beside the older one.
-    if (family->items2009 != 0) {
+    // A family whose return has more than one layout.
+    if (CodeSets::hasLayouts(returnForm)) {
         // The stored return's layout, else the period's. IsNewSchema reports
         // a failure by its message and false: it runs inside a scope of its
         // own to tell the two apart.
         bool failed = false;
         if (latest >= 0) {
             mv::ActionScope probe;
-            a.layout2009 = general.IsNewSchema(QString::number(period.month), QString::number(period.year),
-                                               QString::number(period.correction), period.npwp, returnForm);
+            a.layout = general.LayoutOf(QString::number(period.month), QString::number(period.year),
+                                        QString::number(period.correction), period.npwp, returnForm);
             failed = probe.failed();
             (void)probe.commit();
         } else {
-            a.layout2009 = CodeSets::isLayout2009(returnForm, period.month, period.year, std::nullopt);
+            a.layout = CodeSets::layoutOf(returnForm, period.month, period.year, std::nullopt);
         }
         if (failed) return std::nullopt;
         // A file whose rows are as wide in both layouts fits either.
-        const bool fileLayout = entry->width(true) != entry->width(false);
-        if (fileLayout && layout2009 && a.layout2009 != *layout2009) {
+        if (layout && entry->width(a.layout) != entry->width(*layout)) {
             mv::showError(layoutText(period));
             return std::nullopt;
         }
@@ -128,10 +144,10 @@ std::optional<Admission> admit(const QString& article, const Period& period, std
     return a;
 }
 
-Result run(const QString& article, const Period& period, const QList<Row>& rows, bool layout2009,
+Result run(const QString& article, const Period& period, const QList<Row>& rows, CodeSets::Layout fileLayout,
            const Lists& lists) {
     Result r;
-    const std::optional<Admission> admitted = admit(article, period, layout2009);
+    const std::optional<Admission> admitted = admit(article, period, fileLayout);
     if (!admitted) {
         r.kind = Result::Kind::Refused;
         return r;
@@ -141,7 +157,7 @@ Result run(const QString& article, const Period& period, const QList<Row>& rows,
     CImporBP imp;
     CImporBP::RowContext ctx;
     ctx.who = admitted->who;
-    const bool layout = admitted->layout2009;
+    const CodeSets::Layout layout = admitted->layout;
 
     mv::ActionScope scope;
     const auto fail = [&] {

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "CImporBP.h"
+#include "CodeSets.h"
 #include "mv/Registry.h"
 
 namespace SlipImport {
@@ -63,21 +64,21 @@ struct Lists {
 // What the admission decided.
 struct Admission {
     SlipImportItems::Context who;
-    bool layout2009 = false;
+    CodeSets::Layout layout;
 };
 
 // The checks before a file is read or stored: the article imports; the
 // profile has an NPWP and it is the return context's; the correction is 0
 // of a period without a return, or the latest one; and, for an article with
-// two layouts, the file's layout (`layout2009`, when given) is the one of the
-// stored return, else of the period, which the admission answers (the screens
-// ask before they choose the layout of the file). Nothing after its one
-// message.
+// layouts, the file's layout (`layout`, when given) has the row width of the
+// stored return's, else of the period's, which the admission answers (the
+// screens ask before they choose the layout of the file). Nothing after its
+// one message.
 std::optional<Admission> admit(const QString& article, const Period& period,
-                               std::optional<bool> layout2009 = std::nullopt);
+                               std::optional<CodeSets::Layout> layout = std::nullopt);
 
 // The import of the rows, in their order.
-Result run(const QString& article, const Period& period, const QList<Row>& rows, bool layout2009,
+Result run(const QString& article, const Period& period, const QList<Row>& rows, CodeSets::Layout layout,
            const Lists& lists = {});
 
 // Adds the partners the partner window would take
@@ -90,8 +91,9 @@ bool registered(const QString& article);
 // Whether the article's files have a row width of their own in each layout,
 // so that a file tells its layout (PPh 23/26).
 bool fileLayouts(const QString& article);
-// Whether a row of that width is one of the 2009 layout's own width.
-bool isLayout2009Width(const QString& article, int width);
+// The layout whose rows have that width: the latest of the family's whose
+// width differs from the first layout's (the first for any other width).
+CodeSets::Layout widthLayout(const QString& article, int width);
 
 }  // namespace SlipImport
 
@@ -102,7 +104,7 @@ class SlipImportArticle {
   public:
     virtual ~SlipImportArticle() = default;
     // The field count of a row of the family's file in the layout.
-    virtual int width(bool layout2009) const = 0;
+    virtual int width(CodeSets::Layout layout) const = 0;
     // The stored names a file's rows add to, the stock exchanges or the
     // commodities: their lookup and its column. A family without such names
     // has none.
@@ -116,11 +118,11 @@ class SlipImportArticle {
     virtual void takeNames(SlipImport::Lists&, const QStringList&) const {}
     // The working lists of the import, before the header build.
     virtual void setLists(const SlipImport::Lists&) {}
-    virtual bool build(CImporBP& imp, const SlipImport::Period& p, bool layout2009,
+    virtual bool build(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout layout,
                        CImporBP::RowContext& run) = 0;
     virtual CImporBP::RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p,
-                                     bool layout2009, CImporBP::RowContext& run) = 0;
-    virtual bool update(CImporBP& imp, const SlipImport::Period& p, bool layout2009,
+                                     CodeSets::Layout layout, CImporBP::RowContext& run) = 0;
+    virtual bool update(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout layout,
                         CImporBP::RowContext& run) = 0;
 };
 

@@ -22,10 +22,10 @@ QStringList leading(const QString& article, bool collector) {
     return t;
 }
 
-const QStringList& further(const QString& article, bool layout2009) {
+const QStringList& further(const QString& article, CodeSets::Layout layout) {
     static const QStringList kNone{QStringLiteral("Keterangan Tidak Valid")};
     const auto titles = SlipImportTitleSets::instance().create(article);
-    return titles ? titles->further(layout2009) : kNone;
+    return titles ? titles->further(layout) : kNone;
 }
 
 }  // namespace SlipImportTitles

@@ -33,7 +33,7 @@ class SlipImportTitleSet {
     // and the date, in the family's words.
     virtual QStringList party(bool collector) const = 0;
     // From column 11 on; the last one is the error list's message.
-    virtual const QStringList& further(bool layout2009) const = 0;
+    virtual const QStringList& further(CodeSets::Layout layout) const = 0;
 };
 using SlipImportTitleSets = mv::Registry<SlipImportTitleSet>;
 
@@ -66,6 +66,6 @@ QStringList slipOrPaymentParty();
 // is the error list's message). An article without titles has the five
 // head titles and the message only.
 QStringList leading(const QString& article, bool collector);
-const QStringList& further(const QString& article, bool layout2009);
+const QStringList& further(const QString& article, CodeSets::Layout layout);
 
 }  // namespace SlipImportTitles

@@ -129,7 +129,7 @@ Checker::Checker(QString article, int width, bool collector, int month, int year
       partners_(who_.npwp, ref_.knownPartners),
       names_(ref_.names),
       titles_(SlipImportTitles::leading(article_, collector_) +
-              SlipImportTitles::further(article_, SlipImport::isLayout2009Width(article_, width_))) {}
+              SlipImportTitles::further(article_, SlipImport::widthLayout(article_, width_))) {}
 
 namespace {
 

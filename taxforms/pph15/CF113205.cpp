@@ -360,14 +360,14 @@ bool CF113205::pUpdF113205(int iMsPjk, int iThPjk, int iKdPemb) {
                               const std::function<void(const mv::Recordset&)>& each) {
             mv::Cursor rows = stored(table, form);
             int count = 0;
-            const bool built = store::eachBuiltPage(
-                core_.builder(), CodeSets::schemaName(QString(form), false), rows, [&](mv::Recordset& docs) {
-                    for (int i = 0, n = docs.recordCount(); i < n; ++i) {
-                        docs.setPosition(i);
-                        each(docs);
-                    }
-                    count += docs.recordCount();
-                });
+            const bool built = store::eachBuiltPage(core_.builder(), CodeSets::schemaName(QString(form), {}),
+                                                    rows, [&](mv::Recordset& docs) {
+                                                        for (int i = 0, n = docs.recordCount(); i < n; ++i) {
+                                                            docs.setPosition(i);
+                                                            each(docs);
+                                                        }
+                                                        count += docs.recordCount();
+                                                    });
             if (!built) throw unreadable(form);
             return count;
         };
@@ -433,7 +433,7 @@ bool CF113205::pUpdF113205(int iMsPjk, int iThPjk, int iKdPemb) {
         // numbers of any size) is not read.
         if (mv::Cursor entries = stored(kDocuments, kPPh24Entry); entries.next()) {
             const QList<mv::Field> fields =
-                FormSchema::fields(core_.connection(), CodeSets::schemaName(QString(kPPh24Entry), false));
+                FormSchema::fields(core_.connection(), CodeSets::schemaName(QString(kPPh24Entry), {}));
             qsizetype at = -1;
             for (qsizetype i = 0; i < fields.size() && at < 0; ++i)
                 if (fields[i].name.compare(QLatin1StringView("PPh24"), Qt::CaseInsensitive) == 0) at = i;

@@ -111,15 +111,17 @@ class Table : public SlipImportTable {
 
 class Phases : public SlipImportArticle {
   public:
-    int width(bool) const override { return kWidth; }
-    bool build(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext& run) override {
+    int width(CodeSets::Layout) const override { return kWidth; }
+    bool build(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout,
+               CImporBP::RowContext& run) override {
         return imp.pBuildSPTPPh15(p.npwp, p.month, p.year, p.correction, &run);
     }
-    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, bool,
+    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, CodeSets::Layout,
                    CImporBP::RowContext& run) override {
         return imp.pImporPPh15(fields, p.npwp, p.month, p.year, p.correction, &run);
     }
-    bool update(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext&) override {
+    bool update(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout,
+                CImporBP::RowContext&) override {
         return imp.pUpdateSPTPPh15(p.npwp, p.month, p.year, p.correction);
     }
 };
@@ -127,7 +129,7 @@ class Phases : public SlipImportArticle {
 class Titles : public SlipImportTitleSet {
   public:
     QStringList party(bool) const override { return SlipImportTitles::slipOrPaymentParty(); }
-    const QStringList& further(bool) const override {
+    const QStringList& further(CodeSets::Layout) const override {
         static const QStringList k15{
             QStringLiteral("Negara Sumber Penghasilan"),
             QStringLiteral("Kode Penghasilan"),

@@ -78,15 +78,17 @@ class Table : public SlipImportTable {
 
 class Phases : public SlipImportArticle {
   public:
-    int width(bool) const override { return kWidth; }
-    bool build(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext& run) override {
+    int width(CodeSets::Layout) const override { return kWidth; }
+    bool build(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout,
+               CImporBP::RowContext& run) override {
         return imp.pBuildSPTPPh21(p.npwp, p.month, p.year, p.correction, &run);
     }
-    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, bool,
+    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, CodeSets::Layout,
                    CImporBP::RowContext& run) override {
         return imp.pImporPPh21(fields, p.npwp, p.month, p.year, p.correction, &run);
     }
-    bool update(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext&) override {
+    bool update(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout,
+                CImporBP::RowContext&) override {
         return imp.pUpdateSPTPPh21(p.npwp, p.month, p.year, p.correction);
     }
 };
@@ -94,7 +96,7 @@ class Phases : public SlipImportArticle {
 class Titles : public SlipImportTitleSet {
   public:
     QStringList party(bool) const override { return SlipImportTitles::slipParty(); }
-    const QStringList& further(bool) const override {
+    const QStringList& further(CodeSets::Layout) const override {
         static const QStringList k21{QStringLiteral("Kode Pegawai"),
                                      QStringLiteral("Option PTKP 1"),
                                      QStringLiteral("Jumlah Tanggungan 1 (Orang)"),

@@ -121,7 +121,7 @@ class Table : public SlipImportTable {
 // collector flag places the parties of the oil and gas and import payments.
 class Phases : public SlipImportArticle {
   public:
-    int width(bool) const override { return kWidth; }
+    int width(CodeSets::Layout) const override { return kWidth; }
     std::optional<NameTable> names() const override {
         return NameTable{&CImporBP::pGetKomoditi, "NAMA_KOMODITI"};
     }
@@ -129,16 +129,18 @@ class Phases : public SlipImportArticle {
         lists.commodities = names;
     }
     void setLists(const SlipImport::Lists& lists) override { lists_ = lists; }
-    bool build(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext& run) override {
+    bool build(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout,
+               CImporBP::RowContext& run) override {
         return imp.pCreateNewKomoditi(lists_.commodities) &&
                imp.pBuildSPTPPh22(p.npwp, p.month, p.year, p.correction, lists_.commodities, lists_.collector,
                                   &run);
     }
-    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, bool,
+    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, CodeSets::Layout,
                    CImporBP::RowContext& run) override {
         return imp.pImporPPh22(fields, p.npwp, p.month, p.year, p.correction, lists_.collector, &run);
     }
-    bool update(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext&) override {
+    bool update(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout,
+                CImporBP::RowContext&) override {
         return imp.pUpdateSPTPPh22(p.npwp, p.month, p.year, p.correction, lists_.commodities);
     }
 
@@ -156,7 +158,7 @@ class Titles : public SlipImportTitleSet {
                 QStringLiteral("Alamat WP ") + who, QStringLiteral("Nomor Bukti Pungut / NTTP"),
                 QStringLiteral("Tanggal Bukti Pungut / Tanggal SSP")};
     }
-    const QStringList& further(bool) const override {
+    const QStringList& further(CodeSets::Layout) const override {
         static const QStringList k22{
             QStringLiteral("Jenis Barang / Nama Penjualan Produk"),
             QStringLiteral("Banyak Barang"),

@@ -56,6 +56,6 @@ bool CF113306::getTaxRate() {
 }
 
 namespace {
-const mv::Registration<SlipClasses> kByForm(CodeSets::formKey(QStringLiteral("F113306"), false),
+const mv::Registration<SlipClasses> kByForm(CodeSets::formKey(QStringLiteral("F113306")),
                                             [] { return std::make_unique<CF113306>(); });
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 const SlipForm& slipForm2009() {
     static const SlipForm form = [] {
         SlipForm f = Family2326::descriptor().slip(QStringLiteral("F113306"));
-        f.schema = CodeSets::schemaName(f.form(), true);
+        f.schema = CodeSets::schemaName(f.form(), CodeSets::layoutNamed(f.form(), CodeSets::k2009));
         return f;
     }();
     return form;
@@ -212,6 +212,6 @@ bool CF113306_2009::pDeleteF113306_2009(const QString& sNPWP, const QString& snm
 }
 
 namespace {
-const mv::Registration<SlipClasses> kByForm(CodeSets::formKey(QStringLiteral("F113306"), true),
+const mv::Registration<SlipClasses> kByForm(CodeSets::formKey(QStringLiteral("F113306"), CodeSets::k2009),
                                             [] { return std::make_unique<CF113306_2009>(); });
 }  // namespace

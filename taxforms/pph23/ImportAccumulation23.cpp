@@ -55,17 +55,18 @@ Outcome addRow(const QStringList& row, const QString& npwp, int month, int year,
         return Outcome::Failed;
     }
     CGeneralClass general;
-    const bool layout2009 = general.IsNewSchema(QString::number(month), QString::number(year),
-                                                QString::number(correction), npwp, Family2326::returnForm());
+    const CodeSets::Layout layout =
+        general.LayoutOf(QString::number(month), QString::number(year), QString::number(correction), npwp,
+                         Family2326::returnForm());
     if (scope.failed()) return Outcome::Failed;
-    const int width = layout2009 ? ImportRow23::kColumns2009 : ImportRow23::kColumnsOlder;
+    const int width = layout.isFirst() ? ImportRow23::kColumnsOlder : ImportRow23::kColumns2009;
     if (row.size() != width) {
         scope.fail(Family2326::layoutMismatchText(month, year, correction));
         return Outcome::Failed;
     }
 
     bool ok;
-    if (layout2009) {
+    if (!layout.isFirst()) {
         ok = accumulate<cf113203_2009>(npwp, month, year, correction, [&](cf113203_2009& r) {
             if (year >= 2009) return r.pUpdF113203PMK(row, month, year, correction);
             if (form == u"F113306") return r.pUpdF113306(row, month, year, correction);
@@ -86,7 +87,7 @@ Outcome addRow(const QStringList& row, const QString& npwp, int month, int year,
 struct Batch::Impl {
     QString npwp;
     int month = 0, year = 0, corr = 0;
-    bool layout2009 = false;
+    CodeSets::Layout layout;
     // Whether the record in memory is as the last row's computation left
     // it.
     bool computed = false;
@@ -116,8 +117,8 @@ bool Batch::begin() {
     }
     CGeneralClass general;
     mv::ActionScope probe;
-    d_->layout2009 = general.IsNewSchema(QString::number(d_->month), QString::number(d_->year),
-                                         QString::number(d_->corr), d_->npwp, Family2326::returnForm());
+    d_->layout = general.LayoutOf(QString::number(d_->month), QString::number(d_->year),
+                                  QString::number(d_->corr), d_->npwp, Family2326::returnForm());
     if (probe.failed()) {
         (void)probe.commit();
         return false;
@@ -135,7 +136,7 @@ bool Batch::begin() {
         ret.holdRates(true);
         ret.holdList(d_->list.get());
     };
-    if (d_->layout2009) {
+    if (!d_->layout.isFirst()) {
         d_->pmk = std::make_unique<cf113203_2009>();
         if (!load(*d_->pmk)) return false;
         hold(*d_->pmk);
@@ -151,7 +152,7 @@ Outcome Batch::add(const QStringList& row) {
     const QString form = ImportRow23::formCode(row);
     if (form == Family2326::kAttachmentForm) return Outcome::NotAccumulated;
     const bool taken = form == u"F113306" || form == u"F113307" || form == u"F113308";
-    const int width = d_->layout2009 ? ImportRow23::kColumns2009 : ImportRow23::kColumnsOlder;
+    const int width = d_->layout.isFirst() ? ImportRow23::kColumnsOlder : ImportRow23::kColumns2009;
     if (row.size() != width) {
         mv::showError(Family2326::layoutMismatchText(d_->month, d_->year, d_->corr));
         return Outcome::Failed;

@@ -28,8 +28,8 @@ mv::Error subscriptError() {
 // keyed by the Latin-1 names it keeps, so a lookup makes no string.
 class Positions {
   public:
-    Positions(const QString& form, bool layout2009) {
-        const QStringList cells = slipRowCells(form, layout2009);
+    Positions(const QString& form, CodeSets::Layout layout) {
+        const QStringList cells = slipRowCells(form, layout);
         names_.reserve(cells.size());
         for (int i = 0; i < cells.size(); ++i) {
             const QString& c = cells[i];
@@ -49,14 +49,16 @@ class Positions {
     QHash<QLatin1StringView, int> at_;
 };
 
-const QHash<QLatin1StringView, int>& positions(const QString& form, bool layout2009) {
+// The first layout's and the later ones' (whose slip rows are alike).
+const QHash<QLatin1StringView, int>& positions(const QString& form, CodeSets::Layout layout) {
+    const auto divided = CodeSets::layoutNamed(QStringLiteral("F113306"), CodeSets::k2009);
     static const Positions tables[3][2] = {
-        {{QStringLiteral("F113306"), false}, {QStringLiteral("F113306"), true}},
-        {{QStringLiteral("F113307"), false}, {QStringLiteral("F113307"), true}},
-        {{QStringLiteral("F113308"), false}, {QStringLiteral("F113308"), true}},
+        {{QStringLiteral("F113306"), {}}, {QStringLiteral("F113306"), divided}},
+        {{QStringLiteral("F113307"), {}}, {QStringLiteral("F113307"), divided}},
+        {{QStringLiteral("F113308"), {}}, {QStringLiteral("F113308"), divided}},
     };
     const int kind = form == u"F113307" ? 1 : form == u"F113308" ? 2 : 0;
-    return tables[kind][layout2009 ? 1 : 0].at();
+    return tables[kind][layout.isFirst() ? 0 : 1].at();
 }
 
 double round2(double v) {
@@ -80,8 +82,8 @@ QString formCode(const QStringList& row) {
     return row.isEmpty() ? QString() : row.front().trimmed();
 }
 
-Row::Row(const QStringList& row, const QString& form, bool layout2009)
-    : row_(row), positions_(positions(form, layout2009)) {}
+Row::Row(const QStringList& row, const QString& form, CodeSets::Layout layout)
+    : row_(row), positions_(positions(form, layout)) {}
 
 const QString& Row::text(int position) const {
     if (position < 0 || position >= row_.size()) throw subscriptError();

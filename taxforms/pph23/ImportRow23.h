@@ -15,6 +15,7 @@
 #include <QVariant>
 #include <optional>
 
+#include "CodeSets.h"
 #include "DocumentStore.h"
 #include "ReturnUpdate2326.h"
 #include "ServicesList.h"
@@ -35,7 +36,7 @@ QString formCode(const QStringList& row);
 class Row final : public ReturnUpdate::Source {
   public:
     // `form` is the trimmed form code ("F113306", "F113307", "F113308").
-    Row(const QStringList& row, const QString& form, bool layout2009);
+    Row(const QStringList& row, const QString& form, CodeSets::Layout layout);
     // vb::CDbl of the trimmed text in the stored form; an empty or other
     // text is error 13, a missing position or a cell the row has not
     // error 9.
@@ -155,11 +156,11 @@ class FaceRates final : public ReturnUpdate::RateAccess {
 // A PPh 23 row's lines and other services into the face's loaded record
 // through the engine, the services list under the record's NPWP.
 template <class Face>
-bool carry23(Face& face, const QStringList& row, const ReturnUpdate::Config& config, bool layout2009,
-             int month, int year, int corr) {
+bool carry23(Face& face, const QStringList& row, const ReturnUpdate::Config& config, int month, int year,
+             int corr) {
     try {
         const mv::Recordset record = face.rs2326Form();
-        const Row r(row, QStringLiteral("F113306"), layout2009);
+        const Row r(row, QStringLiteral("F113306"), ReturnUpdate::layoutOf(config));
         FaceList<Face> stored(face, mv::vb::CStr(record.value(QStringLiteral("NPWP"))), month, year, corr);
         ReturnUpdate::ListAccess& list =
             face.heldList() ? static_cast<ReturnUpdate::ListAccess&>(*face.heldList()) : stored;
@@ -174,10 +175,10 @@ bool carry23(Face& face, const QStringList& row, const ReturnUpdate::Config& con
 // A final PPh 23 or PPh 26 row into the face's loaded record; true for a row
 // of another form code, which adds nothing.
 template <class Face>
-bool carryOther(Face& face, const QStringList& row, const QString& form, bool layout2009) {
+bool carryOther(Face& face, const QStringList& row, const QString& form, CodeSets::Layout layout) {
     try {
         if (form != u"F113307" && form != u"F113308") return true;
-        const Row r(row, form, layout2009);
+        const Row r(row, form, layout);
         FaceRates<Face> rates(face);
         return form == u"F113307" ? addFinal(face.rs2326Form(), r, rates)
                                   : add26(face.rs2326Form(), r, rates);

@@ -76,7 +76,7 @@ QString Reporting2326::line(const mv::Cursor& row, const ReportingRequest& r) co
     const QVariant datForm = row.value(QStringLiteral("DAT_FORM"));
     const QString text = datForm.toString();
     if (form.compare(Family2326::returnForm(), Qt::CaseInsensitive) == 0) {
-        if (!layout2009_) {
+        if (r.layout.isFirst()) {
             const QList<QStringView> it = items(text, 89);
             const QString gross23 = grossTotal(it, {8, 11, 14, 17, 20, 23, 26, 30, 36, 42, 48, 54});
             const QString gross26 = grossTotal(it, {59, 62, 65, 68, 71, 74, 77, 80, 84, 88});
@@ -85,21 +85,22 @@ QString Reporting2326::line(const mv::Cursor& row, const ReportingRequest& r) co
         const QList<QStringView> it = items(text, 101);
         const QString gross23 = grossTotal(it, {8, 11, 14, 17, 20, 23, 26, 30, 34, 38, 42, 48, 54, 60, 66});
         const QString gross26 = grossTotal(it, {71, 74, 77, 80, 83, 86, 89, 92, 96, 100});
-        const mv::Recordset record = recordOf(*builder_, cf113203_2009::layout().schema, datForm);
+        const Layout2326* table = layoutOf(r.layout);
+        if (!table) throw mv::Error(mv::err::DataError, QStringLiteral("SPT PPh Pasal 23/26 Belum Tersedia"));
+        const mv::Recordset record = recordOf(*builder_, table->schema, datForm);
         return prefix(r.taxKind, row) + u';' + QString::number(r.btStatusSPT) + u';' +
                mv::stored::numberText(r.dJmlNKLB) + u';' +
-               trimBlanks(Return2326::foldedText(cf113203_2009::layout(), record)) + u';' + gross23 + u';' +
-               gross26 + u';';
+               trimBlanks(Return2326::foldedText(*table, record)) + u';' + gross23 + u';' + gross26 + u';';
     }
     if (form.compare(kSlip23, Qt::CaseInsensitive) == 0) {
-        if (!layout2009_) {
+        if (r.layout.isFirst()) {
             const QList<QStringView> it = items(text, 46);
             return plainLine(r.taxKind, row) + grossTotal(it, {11, 14, 17, 20, 23, 26, 30, 35, 40, 45}) +
                    u';';
         }
         const QList<QStringView> it = items(text, 58);
         const QString gross = grossTotal(it, {11, 14, 17, 20, 23, 26, 30, 34, 38, 42, 47, 52, 57});
-        const mv::Recordset record = recordOf(*builder_, CodeSets::schemaName(kSlip23, true), datForm);
+        const mv::Recordset record = recordOf(*builder_, CodeSets::schemaName(kSlip23, r.layout), datForm);
         return prefix(r.taxKind, row) + u';' + trimBlanks(slipText(record)) + u';' + gross + u';';
     }
     if (form.compare(kSlip26, Qt::CaseInsensitive) == 0) {
@@ -120,7 +121,7 @@ class Amounts2326 : public ReportingAmount {
         const QString missing =
             QStringLiteral("SPT REd Evuv Pasal 23/26 Pembetulan Ke %1 Tidak Ada Pada DataBase")
                 .arg(correction);
-        bool layout2009 = false;
+        CodeSets::Layout layout;
         {
             // The layout test reads the stored return, and tells its absence
             // in words of its own.
@@ -144,16 +145,16 @@ class Amounts2326 : public ReportingAmount {
                 return std::nullopt;
             }
             CGeneralClass general;
-            layout2009 = general.IsNewSchema(QString::number(month), QString::number(year),
-                                             QString::number(correction), sNPWP, Family2326::returnForm());
+            layout = general.LayoutOf(QString::number(month), QString::number(year),
+                                      QString::number(correction), sNPWP, Family2326::returnForm());
         }
-        const Layout2326* layout = layoutOf(layout2009);
-        if (!layout) {
+        const Layout2326* table = layoutOf(layout);
+        if (!table) {
             mv::showError(
                 QStringLiteral("Kelas SPT untuk formulir %1 tidak tersedia.").arg(Family2326::returnForm()));
             return std::nullopt;
         }
-        Return2326 ret(*layout);
+        Return2326 ret(*table);
         if (!ret.load(sNPWP, Family2326::returnKind(), month, year, correction, Family2326::taxKind()))
             return std::nullopt;
         // Read no cell of a return that is not there: each would tell it.
@@ -173,7 +174,7 @@ class Amounts2326 : public ReportingAmount {
             a.dueTax = cell("JMLB16") + cell("JMLB26");
             a.nil = a.dueTax == 0;
             if (a.nil)
-                for (const char* c : layout->nilCells) a.nil = a.nil && cell(c) == 0;
+                for (const char* c : table->nilCells) a.nil = a.nil && cell(c) == 0;
         } catch (const mv::Error& e) {
             mv::showError(e);
             return std::nullopt;
@@ -190,11 +191,10 @@ class Amounts2326 : public ReportingAmount {
 
 const mv::Registration<ReportingAmounts> kAmounts(CodeSets::formKey(Family2326::returnForm()),
                                                   [] { return std::make_unique<Amounts2326>(); });
-const mv::Registration<ReportingContents> kContent(CodeSets::formKey(Family2326::returnForm(), true),
+const mv::Registration<ReportingContents> kContent(CodeSets::formKey(Family2326::returnForm(),
+                                                                     CodeSets::k2009),
                                                    [] { return std::make_unique<Reporting2326>(); });
-const mv::Registration<ReportingContents> kOlderContent(CodeSets::formKey(Family2326::returnForm(), false),
-                                                        [] {
-                                                            return std::make_unique<Reporting2326>(false);
-                                                        });
+const mv::Registration<ReportingContents> kOlderContent(CodeSets::formKey(Family2326::returnForm()),
+                                                        [] { return std::make_unique<Reporting2326>(); });
 
 }  // namespace

@@ -18,10 +18,9 @@
 
 class Reporting2326 : public ReportingContent {
   public:
-    // The 2009 layout's content, or with `layout2009` false the older
-    // layout's: the return and the older PPh 23 slips as stored, their gross
-    // totals read at the older positions.
-    explicit Reporting2326(bool layout2009 = true) : layout2009_(layout2009) {}
+    // The content in the request's layout: in the first, the return and the
+    // older PPh 23 slips as stored, their gross totals read at the older
+    // positions; in a later one, the return folded by its layout's table.
 
     Query documentQuery(const ReportingRequest& request) const override;
     QString line(const mv::Cursor& row, const ReportingRequest& request) const override;
@@ -33,6 +32,5 @@ class Reporting2326 : public ReportingContent {
     static QString slipText(const mv::Recordset& slip);
 
   private:
-    bool layout2009_;
     mutable std::optional<CSPTBuilder> builder_;
 };

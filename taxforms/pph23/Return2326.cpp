@@ -76,20 +76,29 @@ QString serviceTable(bool pmk244) {
 
 constexpr std::array<const char*, 3> kServiceCodes{"01", "02", "03"};
 
-std::array<const Layout2326*, 2>& layouts() {
-    static std::array<const Layout2326*, 2> all{};
+// The tables by the place of their layout in the family's list.
+QHash<int, const Layout2326*>& layouts() {
+    static QHash<int, const Layout2326*> all;
     return all;
 }
 
 }  // namespace
 
-const Layout2326* layoutOf(bool layout2009) {
-    return layouts()[layout2009 ? 1 : 0];
+const Layout2326* layoutOf(CodeSets::Layout layout) {
+    for (int i = layout.index(); i >= 0; --i) {
+        if (const Layout2326* table = layouts().value(i)) return table;
+        if (i == 1) break;
+    }
+    return nullptr;
 }
 
-LayoutRegistration::LayoutRegistration(bool layout2009, const Layout2326& layout) {
-    layouts()[layout2009 ? 1 : 0] = &layout;
+LayoutRegistration::LayoutRegistration(CodeSets::Layout layout, const Layout2326& table) {
+    layouts().insert(layout.index(), &table);
 }
+
+LayoutRegistration::LayoutRegistration(QLatin1StringView layoutName, const Layout2326& table)
+    : LayoutRegistration(
+          CodeSets::layoutNamed(CodeSets::familyOfArticle(CodeSets::Article::PPh23), layoutName), table) {}
 
 QString paymentCode(int taxYear) {
     return taxYear >= 2007 ? QStringLiteral("411124/104") : QStringLiteral("0114/104");

@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "CodeSets.h"
 #include "RateSettings.h"
 #include "ReturnCore.h"
 #include "mv/Database.h"
@@ -125,10 +126,13 @@ struct Layout2326 {
 };
 
 // A layout's table as the family's shared entries (the reporting screen's
-// amounts) find it: each class face registers its own.
-const Layout2326* layoutOf(bool layout2009);
+// amounts, a slip's carry) find it: each class face registers its own. A
+// later layout without a table of its own reads the one of the layout it
+// changes; the first layout's is its own alone.
+const Layout2326* layoutOf(CodeSets::Layout layout);
 struct LayoutRegistration {
-    LayoutRegistration(bool layout2009, const Layout2326& layout);
+    LayoutRegistration(CodeSets::Layout layout, const Layout2326& table);
+    LayoutRegistration(QLatin1StringView layoutName, const Layout2326& table);
 };
 
 // The MAP/KJS code an empty payment-code cell takes: "411124/104" from tax

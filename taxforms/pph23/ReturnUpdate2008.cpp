@@ -6,7 +6,7 @@
 
 #include "ReturnUpdate2326.h"
 
-const ReturnUpdate::Config ReturnUpdate::kConfig2008{true, ReturnUpdate::caption2009Layout, false};
+const ReturnUpdate::Config ReturnUpdate::kConfig2008{CodeSets::k2009, ReturnUpdate::caption2009Layout, false};
 
 namespace {
 

@@ -55,11 +55,12 @@ ServiceLines serviceLines(const cells::Table& slip, const cells::Table& ret) {
     if (const auto* rate = cells::cellNamed(slip, out.slip.front().line.rate)) out.item = rate->rateItem;
     return out;
 }
-const ServiceLines& serviceLinesOf(bool layout2009) {
+// The lines of the layout a configuration works on.
+const ServiceLines& serviceLinesOf(const Config& config) {
     static const ServiceLines older = serviceLines(Family2326::cellsF113306(), Family2326::cellsF113203());
     static const ServiceLines divided =
         serviceLines(Family2326::cellsF113306_2009(), Family2326::cellsF113203_2009());
-    return layout2009 ? divided : older;
+    return config.layout.isEmpty() ? older : divided;
 }
 
 // The slot a numbered code stands for.
@@ -161,7 +162,7 @@ struct Run {
 
     // The other-services lines of the slip (8a to 8c) and of the return
     // (9a to 9c) by their index.
-    const ServiceLines& lines() const { return serviceLinesOf(config.layout2009); }
+    const ServiceLines& lines() const { return serviceLinesOf(config); }
     const Family2326::CodedLine& slipLine(int k) const { return lines().slip.at(static_cast<size_t>(k)); }
     const char* codeCell(int l) const { return lines().ret.at(static_cast<size_t>(l)).code; }
     const char* grossCell(int l) const { return lines().ret.at(static_cast<size_t>(l)).line.gross; }
@@ -463,8 +464,12 @@ std::vector<LineMember> movedLines(const cells::Table& slip, const cells::Table&
 
 }  // namespace
 
+CodeSets::Layout layoutOf(const Config& config) {
+    return CodeSets::layoutNamed(Family2326::returnForm(), config.layout);
+}
+
 std::span<const LineMember> linesOf(const Config& config) {
-    if (!config.layout2009) {
+    if (config.layout.isEmpty()) {
         static const std::vector<LineMember> older =
             movedLines(Family2326::cellsF113306(), Family2326::cellsF113203(), false);
         return older;
@@ -768,7 +773,7 @@ bool run(Slip2326& slip, const Config& config) {
         // in; the update works on one layout only.
         SlipReturn2326 ret;
         check(ret.open(npwp, month, year, corr));
-        if (ret.layout2009() != config.layout2009)
+        if (ret.layout().isFirst() != config.layout.isEmpty())
             return scope.fail(Family2326::layoutMismatchText(month, year, corr));
 
         SlipSource source(slip);

@@ -32,6 +32,7 @@
 #include <optional>
 #include <span>
 
+#include "CodeSets.h"
 #include "Slip2326.h"
 #include "SlipReturnUpdaters.h"
 #include "mv/Database.h"
@@ -113,9 +114,10 @@ struct LineMember {
 
 // ---- One procedure's configuration.
 struct Config {
-    // The return layout the updater works on (2009 or older), and the
-    // slip's: the 2009 slip goes into the 2009 return.
-    bool layout2009;
+    // The name of the return layout the updater works on (the 2009 one or
+    // the first), and the slip's: the 2009 slip goes into the 2009 return.
+    // A later layout that changes it takes its updater.
+    QLatin1StringView layout;
     // The caption of the summary line for the period's ninth day.
     QString (*caption)(const QDate& ninth);
     // PMK-244: the summary tariff is the constant 2.00, the other-services
@@ -132,6 +134,8 @@ struct Config {
 // tax (Cell::partOf). Lines 1, 2, 4, 5 and 6 of the return, on the gross,
 // are alike in every configuration.
 std::span<const LineMember> linesOf(const Config& config);
+// The layout a configuration works on.
+CodeSets::Layout layoutOf(const Config& config);
 
 // The configurations of each layout and period, of the window's save and of
 // the slip import alike, so that a return holds the same cells whichever path carried

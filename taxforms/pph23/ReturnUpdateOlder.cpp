@@ -6,7 +6,8 @@
 
 #include "ReturnUpdate2326.h"
 
-const ReturnUpdate::Config ReturnUpdate::kConfigOlder{false, ReturnUpdate::captionOlderLayout, false};
+const ReturnUpdate::Config ReturnUpdate::kConfigOlder{QLatin1StringView{}, ReturnUpdate::captionOlderLayout,
+                                                      false};
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "ReturnUpdate2326.h"
 
-const ReturnUpdate::Config ReturnUpdate::kConfigPmk{true, ReturnUpdate::captionPmk, true};
+const ReturnUpdate::Config ReturnUpdate::kConfigPmk{CodeSets::k2009, ReturnUpdate::captionPmk, true};
 
 namespace {
 

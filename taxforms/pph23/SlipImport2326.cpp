@@ -106,21 +106,22 @@ class Table : public SlipImportTable {
 // return loaded once after the header build and stored after the last row.
 class Phases : public SlipImportArticle {
   public:
-    int width(bool layout2009) const override { return layout2009 ? kWidth2009 : kWidthOlder; }
-    bool build(CImporBP& imp, const SlipImport::Period& p, bool layout2009,
+    int width(CodeSets::Layout layout) const override { return layout.isFirst() ? kWidthOlder : kWidth2009; }
+    bool build(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout layout,
                CImporBP::RowContext& run) override {
-        if (!imp.pBuildSPTPPh23(p.npwp, p.month, p.year, p.correction, layout2009, &run)) return false;
+        if (!imp.pBuildSPTPPh23(p.npwp, p.month, p.year, p.correction, layout, &run)) return false;
         batch_ = std::make_unique<ImportAccumulation23::Batch>(run.who->npwp, p.month, p.year, p.correction);
         if (!batch_->begin()) return false;
         run.batch = batch_.get();
         return true;
     }
-    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, bool layout2009,
-                   CImporBP::RowContext& run) override {
-        return layout2009 ? imp.pImporPPh23PER42(fields, p.npwp, p.month, p.year, p.correction, &run)
-                          : imp.pImporPPh23(fields, p.npwp, p.month, p.year, p.correction, &run);
+    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p,
+                   CodeSets::Layout layout, CImporBP::RowContext& run) override {
+        return layout.isFirst() ? imp.pImporPPh23(fields, p.npwp, p.month, p.year, p.correction, &run)
+                                : imp.pImporPPh23PER42(fields, p.npwp, p.month, p.year, p.correction, &run);
     }
-    bool update(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext& run) override {
+    bool update(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout,
+                CImporBP::RowContext& run) override {
         run.batch = nullptr;
         return batch_->finish() && imp.pUpdateSPTPPh23(p.npwp, p.month, p.year, p.correction);
     }
@@ -132,7 +133,7 @@ class Phases : public SlipImportArticle {
 class Titles : public SlipImportTitleSet {
   public:
     QStringList party(bool) const override { return SlipImportTitles::slipParty(); }
-    const QStringList& further(bool layout2009) const override {
+    const QStringList& further(CodeSets::Layout layout) const override {
         static const QStringList k23{
             QStringLiteral("Nama Obligasi"),
             QStringLiteral("Jumlah Bruto 1 / Jumlah Nominal Obligasi (Rp.)"),
@@ -214,7 +215,7 @@ class Titles : public SlipImportTitleSet {
             t << k23.mid(25);
             return t;
         }();
-        return layout2009 ? k23Per42 : k23;
+        return layout.isFirst() ? k23 : k23Per42;
     }
 };
 
@@ -223,12 +224,13 @@ class Titles : public SlipImportTitleSet {
 class Checks : public SlipRowChecks::Family {
   public:
     SlipRowChecks::Outcome check(SlipRowChecks::FamilyRow& row) const override {
-        const bool layout2009 = row.width == kWidth2009;
+        const CodeSets::Layout layout =
+            SlipImport::widthLayout(CodeSets::articleKey(Family2326::article()), row.width);
         SlipRowChecks::Outcome o;
         o.messages = SlipRowChecks::slipNumberTests(row.fields, row.consulted) +
-                     SlipRowChecks::pph23BondDates(row.fields, layout2009) +
+                     SlipRowChecks::pph23BondDates(row.fields, layout) +
                      SlipRowChecks::payeeTests(row.fields);
-        o.messages += SlipRowChecks::pph23AfterAddress(row.fields, layout2009,
+        o.messages += SlipRowChecks::pph23AfterAddress(row.fields, layout,
                                                        row.passedSoFar && o.messages.isEmpty(), o.filled);
         o.number = row.fields.value(7).trimmed();
         return o;
@@ -283,7 +285,7 @@ bool createReturn23(const Context& who, int month, int year, int corr) {
 
 }  // namespace
 
-bool buildHeaders(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, bool layout2009,
+bool buildHeaders(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, CodeSets::Layout layout,
                   CImporBP::RowContext* run) {
     try {
         const Context who = run && run->who ? *run->who : CImporBP::readProfile(iMsPjk, iThPjk, iKdPemb);
@@ -301,8 +303,8 @@ bool buildHeaders(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, boo
         return false;
     }
     const Context who = run && run->who ? *run->who : CImporBP::readProfile(iMsPjk, iThPjk, iKdPemb);
-    return layout2009 ? createReturn23<cf113203_2009>(who, iMsPjk, iThPjk, iKdPemb)
-                      : createReturn23<cf113203>(who, iMsPjk, iThPjk, iKdPemb);
+    return layout.isFirst() ? createReturn23<cf113203>(who, iMsPjk, iThPjk, iKdPemb)
+                            : createReturn23<cf113203_2009>(who, iMsPjk, iThPjk, iKdPemb);
 }
 
 bool recompute(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {

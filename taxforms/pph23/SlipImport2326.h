@@ -7,12 +7,13 @@
 #include <QStringList>
 
 #include "CImporBP.h"
+#include "CodeSets.h"
 
 namespace SlipImport2326 {
 
 // The list D113205 the period lacks, and the return F113203 created in the
 // layout decided when the period has none.
-bool buildHeaders(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, bool layout2009,
+bool buildHeaders(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, CodeSets::Layout layout,
                   CImporBP::RowContext* run);
 // The list's totals summed from its stored lines, chapter by chapter.
 bool recompute(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);

@@ -12,9 +12,11 @@
 
 namespace {
 
-// The layout of a stored return of the period and item count.
-bool isLayout2009(int month, int year, qsizetype items) {
-    return CodeSets::isLayout2009(Family2326::returnForm(), month, year, items);
+// The layout of a stored return of the period and item count, by the
+// family's record (found once: every save asks).
+CodeSets::Layout storedLayout(int month, int year, qsizetype items) {
+    static const CodeSets::Family* family = CodeSets::familyOfReturnForm(Family2326::returnForm());
+    return CodeSets::storedLayout(CodeSets::periodLayout(family, month, year), items);
 }
 
 }  // namespace
@@ -38,8 +40,8 @@ bool SlipReturn2326::open(const QString& npwp, int month, int year, int corr) {
         row.moveFirst();
         const QVariant text = row.value("DAT_FORM");
         if (mv::vb::IsNull(text)) throw mv::invalidUseOfNullError();
-        layout2009_ = isLayout2009(month, year, mv::stored::itemCount(text.toString()));
-        const Layout2326* layout = layoutOf(layout2009_);
+        layout_ = storedLayout(month, year, mv::stored::itemCount(text.toString()));
+        const Layout2326* layout = layoutOf(layout_);
         if (!layout)
             throw mv::Error(mv::err::DataError,
                             QStringLiteral("SPT PPh Pasal 23/26 Bentuk Lama Belum Tersedia"));

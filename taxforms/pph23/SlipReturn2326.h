@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "CodeSets.h"
 #include "DocumentStore.h"
 
 class Return2326;
@@ -30,13 +31,13 @@ class SlipReturn2326 {
 
     // Loads the period's return ("01", "-", tax kind "114"). A period without
     // one is refused with Family2326::missingReturnText. The layout is the
-    // one its stored text has (CodeSets::isLayout2009 over the period and
+    // one its stored text has (CodeSets::layoutOf over the period and
     // the item count, the rule of CGeneralClass::IsNewSchema), never the
     // period alone, so an older-layout return of a 2009 period keeps its
     // items. A failed lookup is a failure, never a layout.
     bool open(const QString& npwp, int month, int year, int corr);
-    // Whether the loaded return is in the 2009 layout.
-    bool layout2009() const { return layout2009_; }
+    // The layout of the loaded return.
+    CodeSets::Layout layout() const { return layout_; }
     // The cells of the loaded return; an empty cell is an error.
     store::StoredCells cells() const;
     // Sets a number cell of the loaded return through its `cells`, unless
@@ -65,5 +66,5 @@ class SlipReturn2326 {
     std::unique_ptr<Return2326> core_;
     // The loaded return's record.
     mv::Recordset record_;
-    bool layout2009_ = false;
+    CodeSets::Layout layout_;
 };

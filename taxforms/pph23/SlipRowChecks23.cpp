@@ -20,8 +20,8 @@ struct Layout23 {
 constexpr Layout23 kOlder{34, 50, 51, 53};
 constexpr Layout23 k2009{46, 62, 63, 65};
 
-const Layout23& layoutOf(bool layout2009) {
-    return layout2009 ? k2009 : kOlder;
+const Layout23& layoutOf(CodeSets::Layout layout) {
+    return layout.isFirst() ? kOlder : k2009;
 }
 
 // The highest service code of the list in force on the slip date; the
@@ -42,7 +42,7 @@ QString optionCode(const QString& v, const QString& what) {
 
 }  // namespace
 
-QString pph23BondDates(const QStringList& fields, bool layout2009) {
+QString pph23BondDates(const QStringList& fields, CodeSets::Layout layout) {
     if (fields.value(0).trimmed() != u"F113318") return {};
     struct Date {
         const char* empty;
@@ -53,7 +53,7 @@ QString pph23BondDates(const QStringList& fields, bool layout2009) {
         {"Tanggal Perolehan Obligasi Tidak Boleh Kosong; ", "Tanggal Perolehan Obligasi Tidak Valid; "},
         {"Tanggal Penjualan Obligasi Tidak Boleh Kosong; ", "Tanggal Penjualan Obligasi Tidak Valid; "}};
     QString m;
-    int field = layoutOf(layout2009).dates;
+    int field = layoutOf(layout).dates;
     for (const Date& d : kDates) {
         const QString v = fields.value(field++).trimmed();
         if (v.isEmpty())
@@ -64,8 +64,8 @@ QString pph23BondDates(const QStringList& fields, bool layout2009) {
     return m;
 }
 
-QString pph23AfterAddress(QStringList& fields, bool layout2009, bool passedSoFar, bool& filled) {
-    const Layout23& at = layoutOf(layout2009);
+QString pph23AfterAddress(QStringList& fields, CodeSets::Layout layout, bool passedSoFar, bool& filled) {
+    const Layout23& at = layoutOf(layout);
     const auto t = [&](int i) { return fields.value(i).trimmed(); };
     QString m = invoiceLength(t(at.invoice));
     const QString form = t(0);

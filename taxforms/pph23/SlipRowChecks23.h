@@ -11,16 +11,18 @@
 #include <QString>
 #include <QStringList>
 
+#include "CodeSets.h"
+
 namespace SlipRowChecks {
 
 // The maturity, acquisition and sale dates of a bond attachment.
-QString pph23BondDates(const QStringList& fields, bool layout2009);
+QString pph23BondDates(const QStringList& fields, CodeSets::Layout layout);
 
 // Everything a PPh 23/26 row is tested for after its counterparty's
 // address. The service items of an F113306 row are tested only when no
 // test failed before them (`passedSoFar`, and the invoice); they first
 // get "0" in their empty code and gross fields, in `fields`, and `filled`
 // then says so.
-QString pph23AfterAddress(QStringList& fields, bool layout2009, bool passedSoFar, bool& filled);
+QString pph23AfterAddress(QStringList& fields, CodeSets::Layout layout, bool passedSoFar, bool& filled);
 
 }  // namespace SlipRowChecks

@@ -110,10 +110,10 @@ const Column kColumns[] = {
 };
 // clang-format on
 
-QString title(bool layout2009) {
+QString title(CodeSets::Layout layout) {
     QString t = QString::fromLatin1(kFirstTitles);
     for (const Column& c : kColumns) {
-        if (!layout2009 && c.layouts == k2009Only) continue;
+        if (layout.isFirst() && c.layouts == k2009Only) continue;
         t += u';';
         t += QString::fromLatin1(c.title);
     }
@@ -121,10 +121,10 @@ QString title(bool layout2009) {
 }
 
 // One kind's columns in one layout.
-QStringList cellsOf(Kind kind, bool layout2009) {
+QStringList cellsOf(Kind kind, CodeSets::Layout layout) {
     QStringList cells;
     for (const Column& c : kColumns) {
-        if (!layout2009 && c.layouts == k2009Only) continue;
+        if (layout.isFirst() && c.layouts == k2009Only) continue;
         const int column = int(&c - kColumns) + 5;
         const char* cell = c.cells[kind];
         if (!cell) {
@@ -139,8 +139,8 @@ QStringList cellsOf(Kind kind, bool layout2009) {
                     cell = slipCell(Family2326::cellsF113318(), column);
                     break;
                 default:
-                    cell = layout2009 ? slipCell(Family2326::cellsF113306_2009(), column)
-                                      : slipCell(Family2326::cellsF113306(), column);
+                    cell = layout.isFirst() ? slipCell(Family2326::cellsF113306(), column)
+                                            : slipCell(Family2326::cellsF113306_2009(), column);
             }
         }
         cells << QString::fromLatin1(cell);
@@ -148,14 +148,19 @@ QStringList cellsOf(Kind kind, bool layout2009) {
     return cells;
 }
 
-QString row(Kind kind, bool layout2009, const QString& formCode, const mv::Recordset& record,
+// The layout after the first (the later ones write their rows alike).
+CodeSets::Layout divided() {
+    return CodeSets::layoutNamed(Family2326::returnForm(), CodeSets::k2009);
+}
+
+QString row(Kind kind, CodeSets::Layout layout, const QString& formCode, const mv::Recordset& record,
             const QString& month, const QString& year, int correction) {
     static const QStringList columns[2][kKinds] = {
-        {cellsOf(kSlip23, false), cellsOf(kFinal23, false), cellsOf(kSlip26, false),
-         cellsOf(kAttachment, false)},
-        {cellsOf(kSlip23, true), cellsOf(kFinal23, true), cellsOf(kSlip26, true), cellsOf(kAttachment, true)},
+        {cellsOf(kSlip23, {}), cellsOf(kFinal23, {}), cellsOf(kSlip26, {}), cellsOf(kAttachment, {})},
+        {cellsOf(kSlip23, divided()), cellsOf(kFinal23, divided()), cellsOf(kSlip26, divided()),
+         cellsOf(kAttachment, divided())},
     };
-    return ExchangeFile::slipLine(columns[layout2009 ? 1 : 0][kind], formCode, record, month, year,
+    return ExchangeFile::slipLine(columns[layout.isFirst() ? 0 : 1][kind], formCode, record, month, year,
                                   correction);
 }
 
@@ -163,49 +168,49 @@ QString row(Kind kind, bool layout2009, const QString& formCode, const mv::Recor
 
 QString pRowF113306(const QString& formCode, const mv::Recordset& record, const QString& month,
                     const QString& year, int correction) {
-    return row(kSlip23, false, formCode, record, month, year, correction);
+    return row(kSlip23, {}, formCode, record, month, year, correction);
 }
 
 QString pRowF113307(const QString& formCode, const mv::Recordset& record, const QString& month,
                     const QString& year, int correction) {
-    return row(kFinal23, false, formCode, record, month, year, correction);
+    return row(kFinal23, {}, formCode, record, month, year, correction);
 }
 
 QString pRowF113308(const QString& formCode, const mv::Recordset& record, const QString& month,
                     const QString& year, int correction) {
-    return row(kSlip26, false, formCode, record, month, year, correction);
+    return row(kSlip26, {}, formCode, record, month, year, correction);
 }
 
 QString pRowF113318(const QString& formCode, const mv::Recordset& record, const QString& month,
                     const QString& year, int correction) {
-    return row(kAttachment, false, formCode, record, month, year, correction);
+    return row(kAttachment, {}, formCode, record, month, year, correction);
 }
 
 QString pRowF113306_2009(const QString& formCode, const mv::Recordset& record, const QString& month,
                          const QString& year, int correction) {
-    return row(kSlip23, true, formCode, record, month, year, correction);
+    return row(kSlip23, divided(), formCode, record, month, year, correction);
 }
 
 QString pRowF113307_2009(const QString& formCode, const mv::Recordset& record, const QString& month,
                          const QString& year, int correction) {
-    return row(kFinal23, true, formCode, record, month, year, correction);
+    return row(kFinal23, divided(), formCode, record, month, year, correction);
 }
 
 QString pRowF113308_2009(const QString& formCode, const mv::Recordset& record, const QString& month,
                          const QString& year, int correction) {
-    return row(kSlip26, true, formCode, record, month, year, correction);
+    return row(kSlip26, divided(), formCode, record, month, year, correction);
 }
 
 QString pRowF113318_2009(const QString& formCode, const mv::Recordset& record, const QString& month,
                          const QString& year, int correction) {
-    return row(kAttachment, true, formCode, record, month, year, correction);
+    return row(kAttachment, divided(), formCode, record, month, year, correction);
 }
 
-QStringList slipRowCells(const QString& formCode, bool layout2009) {
-    if (formCode == u"F113306") return cellsOf(kSlip23, layout2009);
-    if (formCode == u"F113307") return cellsOf(kFinal23, layout2009);
-    if (formCode == u"F113308") return cellsOf(kSlip26, layout2009);
-    return cellsOf(kAttachment, layout2009);
+QStringList slipRowCells(const QString& formCode, CodeSets::Layout layout) {
+    if (formCode == u"F113306") return cellsOf(kSlip23, layout);
+    if (formCode == u"F113307") return cellsOf(kFinal23, layout);
+    if (formCode == u"F113308") return cellsOf(kSlip26, layout);
+    return cellsOf(kAttachment, layout);
 }
 
 int olderLayoutColumn(int column) {
@@ -221,16 +226,17 @@ namespace {
 
 std::unique_ptr<SlipExportArticle> makeSlipRows2326() {
     auto a = std::make_unique<SlipExportArticle>();
-    a->title = title(false);
-    a->title2009 = title(true);
+    a->title = title({});
     a->writers.insert(QStringLiteral("F113306"), withoutAgentKind(pRowF113306));
     a->writers.insert(QStringLiteral("F113307"), withoutAgentKind(pRowF113307));
     a->writers.insert(QStringLiteral("F113308"), withoutAgentKind(pRowF113308));
     a->writers.insert(QString(Family2326::kAttachmentForm), withoutAgentKind(pRowF113318));
-    a->writers2009.insert(QStringLiteral("F113306"), withoutAgentKind(pRowF113306_2009));
-    a->writers2009.insert(QStringLiteral("F113307"), withoutAgentKind(pRowF113307_2009));
-    a->writers2009.insert(QStringLiteral("F113308"), withoutAgentKind(pRowF113308_2009));
-    a->writers2009.insert(QString(Family2326::kAttachmentForm), withoutAgentKind(pRowF113318_2009));
+    SlipExportArticle::Rows& later = a->later.emplace_back();
+    later.title = title(divided());
+    later.writers.insert(QStringLiteral("F113306"), withoutAgentKind(pRowF113306_2009));
+    later.writers.insert(QStringLiteral("F113307"), withoutAgentKind(pRowF113307_2009));
+    later.writers.insert(QStringLiteral("F113308"), withoutAgentKind(pRowF113308_2009));
+    later.writers.insert(QString(Family2326::kAttachmentForm), withoutAgentKind(pRowF113318_2009));
     a->provisionalNumbers << Family2326::provisionalNoBukti();
     return a;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "CodeSets.h"
+
 #include "mv/Database.h"
 
 QString pRowF113306(const QString& formCode, const mv::Recordset& record, const QString& month,
@@ -29,7 +31,7 @@ QString pRowF113318_2009(const QString& formCode, const mv::Recordset& record, c
 // The cells of one kind's exchange row from column 5 on (position 4 on,
 // counted from 0), as the writers above fill them: a cell name, "0" or ""
 // where the kind has none. The slip import reads its rows by this table.
-QStringList slipRowCells(const QString& formCode, bool layout2009);
+QStringList slipRowCells(const QString& formCode, CodeSets::Layout layout);
 // The column of the older layout's line that holds a column of the 2009
 // line (5 on); 0 for a column the older line leaves out.
 int olderLayoutColumn(int column);

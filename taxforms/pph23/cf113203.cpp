@@ -77,7 +77,7 @@ constexpr Layout2326 kLayoutOlder{
     kCopyForms};
 // clang-format on
 
-const LayoutRegistration kRegistered(false, kLayoutOlder);
+const LayoutRegistration kRegistered(CodeSets::Layout{}, kLayoutOlder);
 
 }  // namespace
 
@@ -94,7 +94,7 @@ cf113203::~cf113203() = default;
 
 namespace {
 
-const mv::Registration<ReturnClasses> kByForm(CodeSets::formKey(returnForm(), false),
+const mv::Registration<ReturnClasses> kByForm(CodeSets::formKey(returnForm()),
                                               [] { return std::make_unique<ReturnEntry2326<cf113203>>(); });
 
 }  // namespace

@@ -71,7 +71,7 @@ constexpr CopyForm kCopyForms[] = {
     {"F113307", "F113307"}, {"F113308", "F113308"},       {"F113318", "F113318"},
     {"frmListJasa", "frmListJasa"}};
 
-constexpr Layout2326 kLayout2009{
+constexpr Layout2326 kTable{
     QLatin1StringView{"F113203_2009"}, 115,
     kServiceCodes, kTexts, "TH_PAJAK", kPaymentCodes, kGross, kNets, kRates, kTaxes, kCounts,
     kTicks, kTotals, kFactorLines,
@@ -80,15 +80,15 @@ constexpr Layout2326 kLayout2009{
     kCopyForms};
 // clang-format on
 
-const LayoutRegistration kRegistered(true, kLayout2009);
+const LayoutRegistration kRegistered(CodeSets::k2009, kTable);
 
 }  // namespace
 
 const Layout2326& cf113203_2009::layout() {
-    return kLayout2009;
+    return kTable;
 }
 
-cf113203_2009::cf113203_2009() : ReturnFace2326(kLayout2009, Family2326::cellsF113203_2009()) {}
+cf113203_2009::cf113203_2009() : ReturnFace2326(kTable, Family2326::cellsF113203_2009()) {}
 
 cf113203_2009::~cf113203_2009() = default;
 
@@ -115,7 +115,7 @@ bool cf113203_2009::getjasateknik() {
 
 namespace {
 
-const mv::Registration<ReturnClasses> kByForm(CodeSets::formKey(returnForm(), true), [] {
+const mv::Registration<ReturnClasses> kByForm(CodeSets::formKey(returnForm(), CodeSets::k2009), [] {
     return std::make_unique<ReturnEntry2326<cf113203_2009>>();
 });
 

@@ -8,9 +8,8 @@
 bool cf113203::pUpdF113203(const QStringList& strData, int iMsPjk, int iThPjk, int iKdPemb) {
     const QString form = ImportRow23::formCode(strData);
     if (form == u"F113306")
-        return ImportRow23::carry23(*this, strData, ReturnUpdate::kConfigOlder, false, iMsPjk, iThPjk,
-                                    iKdPemb);
-    return ImportRow23::carryOther(*this, strData, form, false);
+        return ImportRow23::carry23(*this, strData, ReturnUpdate::kConfigOlder, iMsPjk, iThPjk, iKdPemb);
+    return ImportRow23::carryOther(*this, strData, form, CodeSets::Layout{});
 }
 
 bool cf113203::pCreateListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {

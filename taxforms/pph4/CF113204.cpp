@@ -23,8 +23,8 @@ constexpr CopyForm kCopySet[] = {
 }  // namespace
 
 const Layout4_2& CF113204::layout() {
-    static const Layout4_2 layout =
-        returnLayout(cellsF113204(), QLatin1StringView{"F113204"}, false, kCopySet, kSelfPaidForms);
+    static const Layout4_2 layout = returnLayout(cellsF113204(), QLatin1StringView{"F113204"},
+                                                 CodeSets::Layout{}, kCopySet, kSelfPaidForms);
     return layout;
 }
 
@@ -37,7 +37,7 @@ CF113204::~CF113204() = default;
 
 namespace {
 
-const mv::Registration<ReturnClasses> kByForm(CodeSets::formKey(returnForm(), false),
+const mv::Registration<ReturnClasses> kByForm(CodeSets::formKey(returnForm()),
                                               [] { return std::make_unique<ReturnEntry4_2<CF113204>>(); });
 
 }  // namespace

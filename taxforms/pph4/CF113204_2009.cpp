@@ -23,8 +23,9 @@ constexpr CopyForm kCopySet[] = {
 }  // namespace
 
 const Layout4_2& CF113204_2009::layout() {
-    static const Layout4_2 layout =
-        returnLayout(cellsF113204_2009(), QLatin1StringView{"F113204_2009"}, true, kCopySet, kSelfPaidForms);
+    static const Layout4_2 layout = returnLayout(
+        cellsF113204_2009(), QLatin1StringView{"F113204_2009"},
+        CodeSets::layoutNamed(QStringLiteral("F113204"), CodeSets::k2009), kCopySet, kSelfPaidForms);
     return layout;
 }
 
@@ -37,7 +38,7 @@ CF113204_2009::~CF113204_2009() = default;
 
 namespace {
 
-const mv::Registration<ReturnClasses> kByForm(CodeSets::formKey(returnForm(), true), [] {
+const mv::Registration<ReturnClasses> kByForm(CodeSets::formKey(returnForm(), CodeSets::k2009), [] {
     return std::make_unique<ReturnEntry4_2<CF113204_2009>>();
 });
 

@@ -155,12 +155,12 @@ bool CF113309::pUpdD113206() {
 
 // Line 4 of either layout with the six grosses and the six taxes (whose sum
 // is JmlB5 once normalised); its rate by the line rule with item "B14".
-LineMap4_2::Placements CF113309::placements(bool layout2009, bool asLoaded) const {
-    if (asLoaded) return LineMap4_2::lotterySlip(oldGross_, oldTaxes_, layout2009);
+LineMap4_2::Placements CF113309::placements(CodeSets::Layout layout, bool asLoaded) const {
+    if (asLoaded) return LineMap4_2::lotterySlip(oldGross_, oldTaxes_, layout);
     const auto places = placesOf(carriedCells());
     double taxes = 0;
     for (std::size_t r = 0; r < std::size(kRows); ++r) taxes = taxes + carried(*places, kTaxCells + r);
-    return LineMap4_2::lotterySlip(gross(*places), taxes, layout2009);
+    return LineMap4_2::lotterySlip(gross(*places), taxes, layout);
 }
 
 namespace {

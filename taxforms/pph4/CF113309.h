@@ -90,7 +90,7 @@ class CF113309 : public Slip4_2 {
 
   private:
     bool listStep() override { return pUpdD113206(); }
-    LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const override;
+    LineMap4_2::Placements placements(CodeSets::Layout layout, bool asLoaded) const override;
     const cells::Table& table() const override;
     void lineSet(const char* line) override;
     // A cell a save carries (the table of carriedCells in the class's

@@ -281,11 +281,11 @@ bool CF113310::pUpdD113206() {
 
 // Older 1a (resident) or 1b (non-resident), and in a 2009 return also the
 // 2009 line 1 by row (LineMap4_2::interestSlip).
-LineMap4_2::Placements CF113310::placements(bool layout2009, bool asLoaded) const {
+LineMap4_2::Placements CF113310::placements(CodeSets::Layout layout, bool asLoaded) const {
     payeeKind();
     // A save's return step reads the slip as its checks read it.
-    if (!asLoaded && carrying()) return LineMap4_2::interestSlip(standing_, layout2009);
-    return LineMap4_2::interestSlip(interestSlip(asLoaded), layout2009);
+    if (!asLoaded && carrying()) return LineMap4_2::interestSlip(standing_, layout);
+    return LineMap4_2::interestSlip(interestSlip(asLoaded), layout);
 }
 
 namespace {

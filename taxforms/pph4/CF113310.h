@@ -164,7 +164,7 @@ class CF113310 : public Slip4_2 {
     bool pHitJmlDNLN();
     bool beforeCarry() override;
     bool listStep() override { return pUpdD113206(); }
-    LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const override;
+    LineMap4_2::Placements placements(CodeSets::Layout layout, bool asLoaded) const override;
 
     LineMap4_2::InterestSums present_;
     // The slip as it stood at pHitJmlDNLN.

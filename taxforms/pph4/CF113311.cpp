@@ -327,10 +327,9 @@ bool CF113311::pUpdD113207() {
 
 // Lines 2a and 2b of either layout, whatever the exchange; each rate by the
 // line rule with its item of F113311.
-LineMap4_2::Placements CF113311::placements(bool layout2009, bool asLoaded) const {
-    if (asLoaded)
-        return LineMap4_2::shareSaleSlip(old("B13"), old("B15"), old("B23"), old("B25"), layout2009);
-    return LineMap4_2::shareSaleSlip(number("B13"), number("B15"), number("B23"), number("B25"), layout2009);
+LineMap4_2::Placements CF113311::placements(CodeSets::Layout layout, bool asLoaded) const {
+    if (asLoaded) return LineMap4_2::shareSaleSlip(old("B13"), old("B15"), old("B23"), old("B25"), layout);
+    return LineMap4_2::shareSaleSlip(number("B13"), number("B15"), number("B23"), number("B25"), layout);
 }
 
 namespace {

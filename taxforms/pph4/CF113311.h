@@ -119,7 +119,7 @@ class CF113311 : public Slip4_2 {
     bool listDeletion() override;
     bool listStep() override { return pUpdD113208() && pUpdD113207(); }
     bool beforeCarry() override;
-    LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const override;
+    LineMap4_2::Placements placements(CodeSets::Layout layout, bool asLoaded) const override;
     const cells::Table& table() const override;
     void lineSet(const char* line) override;
     // Whether an edit moved the slip to another exchange (never an addition:

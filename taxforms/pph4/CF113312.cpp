@@ -128,10 +128,10 @@ bool CF113312::pUpdD113206() {
 
 // The line of the mode (5, 6a or 6b, in either layout); its rate by the line
 // rule with item "Tarif" of F113312 for all three. The mode never changes.
-LineMap4_2::Placements CF113312::placements(bool layout2009, bool asLoaded) const {
+LineMap4_2::Placements CF113312::placements(CodeSets::Layout layout, bool asLoaded) const {
     const int m = mode();
-    if (asLoaded) return LineMap4_2::rentSlip(m, old("JMLBRUTO"), old("PPHDIPTG"), layout2009);
-    return LineMap4_2::rentSlip(m, number("JMLBRUTO"), number("PPHDIPTG"), layout2009);
+    if (asLoaded) return LineMap4_2::rentSlip(m, old("JMLBRUTO"), old("PPHDIPTG"), layout);
+    return LineMap4_2::rentSlip(m, number("JMLBRUTO"), number("PPHDIPTG"), layout);
 }
 
 namespace {

@@ -93,7 +93,7 @@ class CF113312 : public Slip4_2 {
     std::vector<int> collections() const override;
     bool listStep() override { return pUpdD113206(); }
     bool beforeCarry() override;
-    LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const override;
+    LineMap4_2::Placements placements(CodeSets::Layout layout, bool asLoaded) const override;
     const cells::Table& table() const override;
     void lineSet(const char* line) override;
     // The record's mode, refused with modeText() unless 1, 2 or 3. Raises

@@ -126,14 +126,14 @@ bool CF113316::pUpdD113206() {
 // The mode's lines of the layout (LineMap4_2::constructionSlip): the older
 // layout sums the rows into one line, the 2009 layout places each row on the
 // line of its service. The mode never changes.
-LineMap4_2::Placements CF113316::placements(bool layout2009, bool asLoaded) const {
+LineMap4_2::Placements CF113316::placements(CodeSets::Layout layout, bool asLoaded) const {
     const int m = mode();
     LineMap4_2::ConstructionRows rows;
     for (std::size_t i = 0; i < 3; ++i) {
         rows.gross[i] = asLoaded ? old(kRows[i].gross) : number(kRows[i].gross);
         rows.tax[i] = asLoaded ? old(kRows[i].tax) : number(kRows[i].tax);
     }
-    return LineMap4_2::constructionSlip(m, rows, layout2009);
+    return LineMap4_2::constructionSlip(m, rows, layout);
 }
 
 namespace {

@@ -184,15 +184,14 @@ bool CF113317::pUpdD113206() {
 //   any other mark, an empty one too: nothing moves.
 // JML moves whenever the mark is 0 or 1. A ticked bond thus adds its total
 // and no tax.
-LineMap4_2::Placements CF113317::placements(bool layout2009, bool asLoaded) const {
+LineMap4_2::Placements CF113317::placements(CodeSets::Layout layout, bool asLoaded) const {
     const std::optional<int> mark = markOf(record_);
-    if (!mark) return LineMap4_2::bondSlip(0, 0, layout2009);
-    if (!asLoaded)
-        return LineMap4_2::bondSlip(number("JML"), *mark == 0 ? number("PPhFinal") : 0.0, layout2009);
+    if (!mark) return LineMap4_2::bondSlip(0, 0, layout);
+    if (!asLoaded) return LineMap4_2::bondSlip(number("JML"), *mark == 0 ? number("PPhFinal") : 0.0, layout);
     const bool markChanged =
         bEditData_ && !bAddData_ && vb::CDbl(record_.value(QStringLiteral("OptPPhFinTdkDiptg"))) != oldMark_;
     const bool oldTaxCounted = markChanged ? *mark == 1 : *mark == 0;
-    return LineMap4_2::bondSlip(old("JML"), oldTaxCounted ? old("PPhFinal") : 0.0, layout2009);
+    return LineMap4_2::bondSlip(old("JML"), oldTaxCounted ? old("PPhFinal") : 0.0, layout);
 }
 
 namespace {

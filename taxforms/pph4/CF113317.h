@@ -132,7 +132,7 @@ class CF113317 : public Slip4_2 {
                                                 QStringLiteral("PPhFinal")};
         return cells;
     }
-    LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const override;
+    LineMap4_2::Placements placements(CodeSets::Layout layout, bool asLoaded) const override;
     const cells::Table& table() const override;
     void lineSet(const char* line) override;
     void computeInterest();

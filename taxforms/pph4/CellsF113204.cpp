@@ -175,14 +175,14 @@ const ReturnCells& cellsF113204_2009() {
     return table;
 }
 
-Layout4_2 returnLayout(const ReturnCells& table, QLatin1StringView schema, bool layout2009,
+Layout4_2 returnLayout(const ReturnCells& table, QLatin1StringView schema, CodeSets::Layout layout,
                        std::span<const Return4_2Cells::CopyForm> copyForms,
                        std::span<const Return4_2Cells::CopyForm> selfPaidForms) {
     Layout4_2 l;
     l.schema = schema;
     l.schemaName = QString(schema);
     l.items = int(table.cells.size());
-    l.layout2009 = layout2009;
+    l.layout = layout;
     l.slipCount = cells::attachedCell(table.cells, cells::Attached::Slips);
     l.copyForms = copyForms;
     l.selfPaidForms = selfPaidForms;

@@ -20,6 +20,7 @@
 #include "CellTable.h"
 #include "Cells4_2.h"
 #include "Return4_2.h"
+#include "CodeSets.h"
 
 namespace Family4_2 {
 
@@ -45,7 +46,7 @@ const ReturnCells& cellsF113204_2009();
 // cells the normalisation changes in their order, the addends of JmlB5,
 // and the default rates' settings with their cells, each of which is
 // zeroed when the settings hold no row of the article.
-Layout4_2 returnLayout(const ReturnCells& table, QLatin1StringView schema, bool layout2009,
+Layout4_2 returnLayout(const ReturnCells& table, QLatin1StringView schema, CodeSets::Layout layout,
                        std::span<const Return4_2Cells::CopyForm> copyForms,
                        std::span<const Return4_2Cells::CopyForm> selfPaidForms);
 

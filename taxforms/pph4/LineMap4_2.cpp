@@ -80,7 +80,7 @@ constexpr int kCurrentAccountRow = 6;
 
 }  // namespace
 
-Placements lotterySlip(double gross, double tax, bool) {
+Placements lotterySlip(double gross, double tax, CodeSets::Layout) {
     return {{&k4(), gross, tax, kLottery, "B14"}};
 }
 
@@ -101,7 +101,7 @@ InterestSums interestSums(const InterestSlip& s) {
     return r;
 }
 
-Placements interestSlip(const InterestSlip& s, bool layout2009) {
+Placements interestSlip(const InterestSlip& s, CodeSets::Layout layout) {
     Placements p;
     // The two lines of either layout and the eight rows of a 2009 return.
     p.reserve(10);
@@ -117,7 +117,7 @@ Placements interestSlip(const InterestSlip& s, bool layout2009) {
     } else {
         return p;
     }
-    if (!layout2009) return p;
+    if (layout.isFirst()) return p;
     for (int i = 0; i < 8; ++i) {
         const Line* line = &k1aDomestic2009();
         if (i < kTickedRows && s.abroad[i] == 1)
@@ -131,22 +131,23 @@ Placements interestSlip(const InterestSlip& s, bool layout2009) {
     return p;
 }
 
-Placements shareSaleSlip(double founderValue, double founderTax, double otherValue, double otherTax, bool) {
+Placements shareSaleSlip(double founderValue, double founderTax, double otherValue, double otherTax,
+                         CodeSets::Layout) {
     return {{&k2a(), founderValue, founderTax, kShareSale, "B14"},
             {&k2b(), otherValue, otherTax, kShareSale, "B24"}};
 }
 
-Placements bondSlip(double amount, double tax, bool) {
+Placements bondSlip(double amount, double tax, CodeSets::Layout) {
     return {{&k3(), amount, tax, kBond, "Tarif"}};
 }
 
-Placements rentSlip(int mode, double gross, double tax, bool) {
+Placements rentSlip(int mode, double gross, double tax, CodeSets::Layout) {
     const Line* line = mode == 1 ? &k5() : mode == 2 ? &k6a() : mode == 3 ? &k6b() : nullptr;
     if (!line) return {};
     return {{line, gross, tax, kRent, "Tarif"}};
 }
 
-Placements constructionSlip(int mode, const ConstructionRows& rows, bool layout2009) {
+Placements constructionSlip(int mode, const ConstructionRows& rows, CodeSets::Layout layout) {
     if (mode < 1 || mode > 3) return {};
     Placements p;
     const double gross = rows.gross[0] + rows.gross[1] + rows.gross[2];
@@ -155,7 +156,7 @@ Placements constructionSlip(int mode, const ConstructionRows& rows, bool layout2
     // beside its lines of each service, for every mode alike: the save and
     // the rebuild of a 2009 return both hold it.
     add(p, mode == 1 ? k7() : mode == 2 ? k8a() : k8b(), gross, tax, kConstruction, "B34");
-    if (!layout2009) return p;
+    if (layout.isFirst()) return p;
     // Rows 1, 2, 3 are execution, planning, supervision; the 2009 lines a,
     // b, c are planning, execution, supervision.
     struct Service {
@@ -171,13 +172,13 @@ Placements constructionSlip(int mode, const ConstructionRows& rows, bool layout2
     return p;
 }
 
-Placements selfPaidRent(double gross, double tax, bool) {
+Placements selfPaidRent(double gross, double tax, CodeSets::Layout) {
     return {{&k6a(), gross, tax, kRent, "Tarif"}};
 }
 
-Placements selfPaidConstruction(double gross, double tax, bool layout2009) {
+Placements selfPaidConstruction(double gross, double tax, CodeSets::Layout layout) {
     Placements p{{&k8a(), gross, tax, kConstruction, "B34"}};
-    if (layout2009) p.push_back({&k8b1(), gross, tax, kConstruction, "B14"});
+    if (!layout.isFirst()) p.push_back({&k8b1(), gross, tax, kConstruction, "B14"});
     return p;
 }
 

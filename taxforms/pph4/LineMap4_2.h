@@ -24,6 +24,7 @@
 #include <array>
 #include <vector>
 
+#include "CodeSets.h"
 #include "SlipRules.h"
 
 namespace LineMap4_2 {
@@ -95,12 +96,12 @@ struct Placement {
 };
 using Placements = std::vector<Placement>;
 
-// ---- The sources. `layout2009` is the layout of the return the document
-// goes to (CodeSets::isLayout2009 of the period's stored return).
+// ---- The sources. `layout` is the layout of the return the document
+// goes to (CodeSets::layoutOf of the period's stored return).
 
 // Lottery slip (F113309): line 4 with the gross of rows 1 to 6 and the
 // slip's JmlB5; item "B14" of F113309.
-Placements lotterySlip(double gross, double tax, bool layout2009);
+Placements lotterySlip(double gross, double tax, CodeSets::Layout layout);
 
 // Interest slip (F113310). Rows 1a, 1b, 1c, 2, 3, 4, 5, 6 in that order;
 // the placement ticks of rows 1a to 3 (1 = placed there).
@@ -129,19 +130,19 @@ InterestSums interestSums(const InterestSlip& slip);
 // In the 2009 layout also, by row: rows 1a to 3 to 1a abroad when their
 // abroad tick is 1, else to 1a domestic; row 4 (SBI) to 1b; row 5 (current
 // accounts) to 1c; row 6 to 1a domestic (a non-resident's ticks are 0).
-Placements interestSlip(const InterestSlip& slip, bool layout2009);
+Placements interestSlip(const InterestSlip& slip, CodeSets::Layout layout);
 
 // Share-sale slip (F113311): founder shares (B13, B15) to 2a, item "B14";
 // other shares (B23, B25) to 2b, item "B24".
 Placements shareSaleSlip(double founderValue, double founderTax, double otherValue, double otherTax,
-                         bool layout2009);
+                         CodeSets::Layout layout);
 
 // Bond slip (F113317): line 3 with JML and PPhFinal, item "Tarif".
-Placements bondSlip(double amount, double tax, bool layout2009);
+Placements bondSlip(double amount, double tax, CodeSets::Layout layout);
 
 // Rent slip (F113312) by KD_PEMOTONG: 1 line 5, 2 line 6a, 3 line 6b, item
 // "Tarif"; any other mode places nothing.
-Placements rentSlip(int mode, double gross, double tax, bool layout2009);
+Placements rentSlip(int mode, double gross, double tax, CodeSets::Layout layout);
 
 // Construction slip (F113316): rows 1 "Jasa Pelaksanaan" (execution), 2
 // "Jasa Perencanaan" (planning), 3 "Jasa Pengawasan" (supervision).
@@ -154,15 +155,15 @@ struct ConstructionRows {
 // (and the older 7), mode 2 to 8a(1)/8b(1)/8c(1) (and the older 8a), mode 3
 // to 8a(2)/8b(2)/8c(2) (and the older 8b); items "B24", "B14", "B34" for planning, execution,
 // supervision. Any other mode places nothing.
-Placements constructionSlip(int mode, const ConstructionRows& rows, bool layout2009);
+Placements constructionSlip(int mode, const ConstructionRows& rows, CodeSets::Layout layout);
 
 // Self-paid rent entry (FSewaTnhBgn, JMLBRUTO and PPH): line 6a, item
 // "Tarif" of F113312.
-Placements selfPaidRent(double gross, double tax, bool layout2009);
+Placements selfPaidRent(double gross, double tax, CodeSets::Layout layout);
 // Self-paid construction entry (FJasaKonstruksi): the older 8a, item "B34"
 // of F113316; in the 2009 layout also 8b(1) (execution, paid by itself),
 // item "B14".
-Placements selfPaidConstruction(double gross, double tax, bool layout2009);
+Placements selfPaidConstruction(double gross, double tax, CodeSets::Layout layout);
 
 // ---- Changes.
 // The change of an edited document: `now` minus `before`, one placement per

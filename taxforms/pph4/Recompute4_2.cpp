@@ -43,13 +43,13 @@ int tick(const mv::Recordset& rs, const char* cell, int empty) {
 }
 
 // ---- Each source's record to its placements (as its slip class places it).
-Placements lottery(const mv::Recordset& rs, bool layout2009) {
+Placements lottery(const mv::Recordset& rs, CodeSets::Layout layout) {
     double gross = 0;
     for (const char* c : {"B13", "B23", "B33", "B43", "B53", "B63"}) gross += amount(rs, c);
-    return lotterySlip(gross, amount(rs, "JmlB5"), layout2009);
+    return lotterySlip(gross, amount(rs, "JmlB5"), layout);
 }
 
-Placements interest(const mv::Recordset& rs, bool layout2009) {
+Placements interest(const mv::Recordset& rs, CodeSets::Layout layout) {
     static constexpr const char* kGross[] = {"B1A3", "B1B3", "B1C3", "B23", "B33", "B43", "B53", "B63"};
     static constexpr const char* kTax[] = {"B1A5", "B1B5", "B1C5", "B25", "B35", "B45", "B55", "B65"};
     static constexpr const char* kDomestic[] = {"OPTDN1", "OPTDN2", "OPTDN3", "OPTDN4", "OPTDN5"};
@@ -65,20 +65,19 @@ Placements interest(const mv::Recordset& rs, bool layout2009) {
         s.abroad[i] = tick(rs, kAbroad[i], 0);
     }
     s.total = amount(rs, "JmlB5");
-    return interestSlip(s, layout2009);
+    return interestSlip(s, layout);
 }
 
-Placements shareSale(const mv::Recordset& rs, bool layout2009) {
-    return shareSaleSlip(amount(rs, "B13"), amount(rs, "B15"), amount(rs, "B23"), amount(rs, "B25"),
-                         layout2009);
+Placements shareSale(const mv::Recordset& rs, CodeSets::Layout layout) {
+    return shareSaleSlip(amount(rs, "B13"), amount(rs, "B15"), amount(rs, "B23"), amount(rs, "B25"), layout);
 }
 
-Placements rent(const mv::Recordset& rs, bool layout2009) {
+Placements rent(const mv::Recordset& rs, CodeSets::Layout layout) {
     return rentSlip(code(rs, "KD_PEMOTONG").value_or(0), amount(rs, "JMLBRUTO"), amount(rs, "PPHDIPTG"),
-                    layout2009);
+                    layout);
 }
 
-Placements construction(const mv::Recordset& rs, bool layout2009) {
+Placements construction(const mv::Recordset& rs, CodeSets::Layout layout) {
     ConstructionRows rows;
     static constexpr const char* kGross[] = {"B13", "B23", "B33"};
     static constexpr const char* kTax[] = {"B15", "B25", "B35"};
@@ -86,21 +85,21 @@ Placements construction(const mv::Recordset& rs, bool layout2009) {
         rows.gross[i] = amount(rs, kGross[i]);
         rows.tax[i] = amount(rs, kTax[i]);
     }
-    return constructionSlip(code(rs, "KD_PEMOTONG").value_or(0), rows, layout2009);
+    return constructionSlip(code(rs, "KD_PEMOTONG").value_or(0), rows, layout);
 }
 
-Placements bond(const mv::Recordset& rs, bool layout2009) {
+Placements bond(const mv::Recordset& rs, CodeSets::Layout layout) {
     // The tax counts only while the mark says it was withheld (0).
     const std::optional<int> mark = code(rs, "OptPPhFinTdkDiptg");
-    return bondSlip(amount(rs, "JML"), mark == 0 ? amount(rs, "PPhFinal") : 0.0, layout2009);
+    return bondSlip(amount(rs, "JML"), mark == 0 ? amount(rs, "PPhFinal") : 0.0, layout);
 }
 
-Placements rentEntry(const mv::Recordset& rs, bool layout2009) {
-    return selfPaidRent(amount(rs, "JMLBRUTO"), amount(rs, "PPH"), layout2009);
+Placements rentEntry(const mv::Recordset& rs, CodeSets::Layout layout) {
+    return selfPaidRent(amount(rs, "JMLBRUTO"), amount(rs, "PPH"), layout);
 }
 
-Placements constructionEntry(const mv::Recordset& rs, bool layout2009) {
-    return selfPaidConstruction(amount(rs, "JMLBRUTO"), amount(rs, "PPH"), layout2009);
+Placements constructionEntry(const mv::Recordset& rs, CodeSets::Layout layout) {
+    return selfPaidConstruction(amount(rs, "JMLBRUTO"), amount(rs, "PPH"), layout);
 }
 
 struct Source {
@@ -108,7 +107,7 @@ struct Source {
     const char* form;
     const char* kind;
     bool slip;  // counts in C4
-    Placements (*place)(const mv::Recordset&, bool);
+    Placements (*place)(const mv::Recordset&, CodeSets::Layout);
 };
 constexpr Source kSources[] = {
     {"DS_FORM_INDUK", "F113309", "02", true, lottery},
@@ -123,24 +122,24 @@ constexpr Source kSources[] = {
 
 }  // namespace
 
-std::span<const Line* const> slipFedLines(bool layout2009) {
+std::span<const Line* const> slipFedLines(CodeSets::Layout layout) {
     static const std::vector<const Line*> older{&k1aDomestic(), &k1aAbroad(), &k1b(), &k2a(), &k2b(),
                                                 &k3(),          &k4(),        &k5(),  &k6a(), &k6b(),
                                                 &k7(),          &k8a(),       &k8b()};
-    static const std::vector<const Line*> layout2009Lines = [] {
+    static const std::vector<const Line*> dividedLines = [] {
         std::vector<const Line*> l = older;
         l.insert(l.end(), {&k1aDomestic2009(), &k1aAbroad2009(), &k1b2009(), &k1c2009(), &k7a(), &k7b(),
                            &k7c(), &k8a1(), &k8b1(), &k8c1(), &k8a2(), &k8b2(), &k8c2()});
         return l;
     }();
-    if (layout2009) return layout2009Lines;
+    if (!layout.isFirst()) return dividedLines;
     return older;
 }
 
 Sums read(const mv::Connection& cn, CSPTBuilder& builder, const QString& npwp, int month, int year,
-          int correction, bool layout2009) {
+          int correction, CodeSets::Layout layout) {
     Sums sums;
-    for (const Line* line : slipFedLines(layout2009)) sums.lines.push_back({line});
+    for (const Line* line : slipFedLines(layout)) sums.lines.push_back({line});
     const auto add = [&](const Placement& p) {
         for (LineSum& s : sums.lines)
             if (s.line == p.line) {
@@ -173,7 +172,7 @@ Sums read(const mv::Connection& cn, CSPTBuilder& builder, const QString& npwp, i
         const bool built = store::eachBuiltPage(builder, name(src.form), rows, [&](mv::Recordset& records) {
             count += records.recordCount();
             for (records.moveFirst(); !records.eof(); records.moveNext())
-                for (const Placement& p : src.place(records, layout2009)) add(p);
+                for (const Placement& p : src.place(records, layout)) add(p);
         });
         if (!built) throw BuildFailed{};
         if (src.slip) sums.slips += count;

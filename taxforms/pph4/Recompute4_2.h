@@ -19,13 +19,14 @@
 #include <vector>
 
 #include "CSPTBuilder.h"
+#include "CodeSets.h"
 #include "LineMap4_2.h"
 #include "mv/Database.h"
 
 namespace Recompute4_2 {
 
 // Every slip-fed line of the layout: the lines the recomputation rebuilds.
-std::span<const LineMap4_2::Line* const> slipFedLines(bool layout2009);
+std::span<const LineMap4_2::Line* const> slipFedLines(CodeSets::Layout layout);
 
 struct LineSum {
     const LineMap4_2::Line* line;
@@ -33,7 +34,7 @@ struct LineSum {
     double tax = 0;
 };
 struct Sums {
-    std::vector<LineSum> lines;  // slipFedLines(layout2009), in that order
+    std::vector<LineSum> lines;  // slipFedLines(layout), in that order
     double slips = 0;            // the slips of the six forms (C4)
 };
 
@@ -42,7 +43,7 @@ struct Sums {
 // BuildFailed.
 struct BuildFailed {};
 Sums read(const mv::Connection& cn, CSPTBuilder& builder, const QString& npwp, int month, int year,
-          int correction, bool layout2009);
+          int correction, CodeSets::Layout layout);
 
 // The rate the recomputation gives a line: tax x 100 / base, unrounded;
 // nothing for a base of 0 (the rate cell is kept).

@@ -136,7 +136,7 @@ QString Reporting4_2::line(const mv::Cursor& row, const ReportingRequest& r) con
     const QString text = row.value(QStringLiteral("DAT_FORM")).toString();
     // Forms compared exactly, as stored.
     if (form == Family4_2::returnForm()) {
-        if (!layout2009_) {
+        if (r.layout.isFirst()) {
             // The older return's line: the sum of its lines' bases.
             static const std::vector<int> bases = Family4_2::grossPlaces(Family4_2::cellsF113204().cells);
             const QList<QStringView> it = items(text, bases.back() + 1);
@@ -273,12 +273,12 @@ class Amounts4_2 : public ReportingAmount {
             return std::nullopt;
         }
         CGeneralClass general;
-        const bool layout2009 =
-            general.IsNewSchema(QString::number(month), QString::number(year), QString::number(correction),
-                                sNPWP, Family4_2::returnForm());
+        const CodeSets::Layout layout =
+            general.LayoutOf(QString::number(month), QString::number(year), QString::number(correction),
+                             sNPWP, Family4_2::returnForm());
         static const AmountCells older = amountCells(Family4_2::cellsF113204());
         static const AmountCells newer = amountCells(Family4_2::cellsF113204_2009());
-        if (layout2009)
+        if (!layout.isFirst())
             return amountsOf<CF113204_2009>(newer, sNPWP, month, year, correction, sMsPjk, sThPjk);
         return amountsOf<CF113204>(older, sNPWP, month, year, correction, sMsPjk, sThPjk);
     }
@@ -286,9 +286,10 @@ class Amounts4_2 : public ReportingAmount {
 
 const mv::Registration<ReportingAmounts> kAmounts(CodeSets::formKey(Family4_2::returnForm()),
                                                   [] { return std::make_unique<Amounts4_2>(); });
-const mv::Registration<ReportingContents> kContent(CodeSets::formKey(Family4_2::returnForm(), true),
-                                                   [] { return std::make_unique<Reporting4_2>(true); });
-const mv::Registration<ReportingContents> kOlderContent(CodeSets::formKey(Family4_2::returnForm(), false),
-                                                        [] { return std::make_unique<Reporting4_2>(false); });
+const mv::Registration<ReportingContents> kContent(CodeSets::formKey(Family4_2::returnForm(),
+                                                                     CodeSets::k2009),
+                                                   [] { return std::make_unique<Reporting4_2>(); });
+const mv::Registration<ReportingContents> kOlderContent(CodeSets::formKey(Family4_2::returnForm()),
+                                                        [] { return std::make_unique<Reporting4_2>(); });
 
 }  // namespace

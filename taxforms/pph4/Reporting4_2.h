@@ -19,8 +19,6 @@
 
 class Reporting4_2 : public ReportingContent {
   public:
-    explicit Reporting4_2(bool layout2009) : layout2009_(layout2009) {}
-
     Query documentQuery(const ReportingRequest& request) const override;
     QString line(const mv::Cursor& row, const ReportingRequest& request) const override;
 
@@ -30,6 +28,5 @@ class Reporting4_2 : public ReportingContent {
     static QString returnItems2009(const mv::Recordset& record);
 
   private:
-    bool layout2009_;
     mutable std::optional<CSPTBuilder> builder_;
 };

@@ -420,7 +420,7 @@ bool Return4_2::recompute(int month, int year, int correction) {
         const QVariant npwp = form.value(QStringLiteral("NPWP"));
         if (vb::IsNull(npwp)) throw mv::invalidUseOfNullError();
         const Recompute4_2::Sums sums = Recompute4_2::read(
-            core_.connection(), core_.builder(), vb::CStr(npwp), month, year, correction, layout_.layout2009);
+            core_.connection(), core_.builder(), vb::CStr(npwp), month, year, correction, layout_.layout);
         store::StoredCells cells(core_.form());
         for (const Recompute4_2::LineSum& s : sums.lines) {
             cells.set(s.line->base, s.base);

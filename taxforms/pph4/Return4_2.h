@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "CellTable.h"
+#include "CodeSets.h"
 #include "LineMap4_2.h"
 #include "RateSettings.h"
 #include "ReturnCore.h"
@@ -68,7 +69,7 @@ struct Layout4_2 {
     QLatin1StringView schema;
     QString schemaName;
     int items = 0;
-    bool layout2009 = false;
+    CodeSets::Layout layout;
     // The count of withholding slips its table marks: the slips' saves and
     // the recomputation write it.
     const char* slipCount = nullptr;

@@ -24,10 +24,11 @@ bool carryInto(const QString& npwp, int month, int year, int corr, const LineMap
 
 bool carryOfPeriod(const selfpaid::Change& c, bool rent) {
     CGeneralClass general;
-    const bool layout2009 = general.IsNewSchema(QString::number(c.month), QString::number(c.year),
-                                                QString::number(c.corr), c.npwp, QStringLiteral("F113204"));
+    const CodeSets::Layout layout =
+        general.LayoutOf(QString::number(c.month), QString::number(c.year), QString::number(c.corr), c.npwp,
+                         QStringLiteral("F113204"));
     if (mv::ActionScope::current() && mv::ActionScope::current()->failed()) return false;
-    return carryInLayout(c, rent, layout2009);
+    return carryInLayout(c, rent, layout);
 }
 
 }  // namespace
@@ -40,12 +41,12 @@ bool carryConstruction(const selfpaid::Change& change) {
     return carryOfPeriod(change, false);
 }
 
-bool carryInLayout(const selfpaid::Change& c, bool rent, bool layout2009) {
+bool carryInLayout(const selfpaid::Change& c, bool rent, CodeSets::Layout layout) {
     mv::ActionScope scope;
     try {
         const auto placed = [&](double gross, double tax) {
-            return rent ? LineMap4_2::selfPaidRent(gross, tax, layout2009)
-                        : LineMap4_2::selfPaidConstruction(gross, tax, layout2009);
+            return rent ? LineMap4_2::selfPaidRent(gross, tax, layout)
+                        : LineMap4_2::selfPaidConstruction(gross, tax, layout);
         };
         // Add or edit move the lines by the difference from the amounts
         // loaded, a deletion takes the loaded amounts out; without a flag the
@@ -57,8 +58,9 @@ bool carryInLayout(const selfpaid::Change& c, bool rent, bool layout2009) {
             change = LineMap4_2::negated(placed(c.oldGross, c.oldTax));
         else
             change = placed(0, 0);
-        const bool carried = layout2009 ? carryInto<CF113204_2009>(c.npwp, c.month, c.year, c.corr, change)
-                                        : carryInto<CF113204>(c.npwp, c.month, c.year, c.corr, change);
+        const bool carried = !layout.isFirst()
+                                 ? carryInto<CF113204_2009>(c.npwp, c.month, c.year, c.corr, change)
+                                 : carryInto<CF113204>(c.npwp, c.month, c.year, c.corr, change);
         if (!carried) return scope.commit() && false;
     } catch (const mv::Error& e) {
         return scope.fail(e);

@@ -20,6 +20,7 @@
 //     list.pDeleteD113203Coll(...the number and line number it was opened with...);
 //     entry.pUpdate();                              // row, list line, list totals, return: one action
 
+#include "CodeSets.h"
 #include "SelfPaidEntry.h"
 #include "SelfPaidList4_2.h"
 
@@ -33,7 +34,7 @@ using selfpaid::entryKeyPattern;
 // named).
 bool carryRent(const selfpaid::Change& change);
 bool carryConstruction(const selfpaid::Change& change);
-bool carryInLayout(const selfpaid::Change& change, bool rent, bool layout2009);
+bool carryInLayout(const selfpaid::Change& change, bool rent, CodeSets::Layout layout);
 
 inline constexpr EntryTable kRent{.form = QLatin1StringView{"FSewaTnhBgn"},
                                   .kind = QLatin1StringView{"12"},
@@ -61,8 +62,11 @@ class SelfPaidEntry : public selfpaid::SelfPaidEntry {
     // rate 100 x tax / base, or the line's default rate for a base of 0,
     // rounded to two decimals; the return's total; stored).
     bool pUpdD113203() { return listStep(); }
-    bool pUpdF113204() { return carryInLayout(change(), table().location, false); }
-    bool pUpdF113204_2009() { return carryInLayout(change(), table().location, true); }
+    bool pUpdF113204() { return carryInLayout(change(), table().location, CodeSets::Layout{}); }
+    bool pUpdF113204_2009() {
+        return carryInLayout(change(), table().location,
+                             CodeSets::layoutNamed(QStringLiteral("F113204"), CodeSets::k2009));
+    }
 
     // Cells of the open record, in memory until pUpdate. A payment's
     // table (Cells4_2.h) gives its cells no rule: each is stored as given.

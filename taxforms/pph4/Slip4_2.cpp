@@ -237,17 +237,17 @@ bool Slip4_2::writeListLine(int collNo, double gross, double tax, double oldGros
     }
 }
 
-bool Slip4_2::returnStep(std::optional<bool> layout2009) {
+bool Slip4_2::returnStep(std::optional<CodeSets::Layout> layout) {
     // As writeListLine: a failure is shown and gives false.
     try {
         if (period_.npwp.isEmpty()) period_ = recordPeriod();
         SlipReturn4_2& ret = return_;
-        if (!ret.open(period_.npwp, period_.month, period_.year, period_.corr, layout2009)) return false;
+        if (!ret.open(period_.npwp, period_.month, period_.year, period_.corr, layout)) return false;
         // By difference on a save, minus the old amounts on a deletion;
         // without a status the touched lines only take their rates again.
-        const LineMap4_2::Placements before = placements(ret.layout2009(), true);
+        const LineMap4_2::Placements before = placements(ret.layout(), true);
         const LineMap4_2::Placements change =
-            changing()     ? LineMap4_2::changeOf(placements(ret.layout2009(), false), before)
+            changing()     ? LineMap4_2::changeOf(placements(ret.layout(), false), before)
             : bDeleteData_ ? LineMap4_2::negated(before)
                            : LineMap4_2::changeOf(before, before);
         const int slips = bAddData_ ? 1 : bDeleteData_ ? -1 : 0;

@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "CellTable.h"
+#include "CodeSets.h"
 #include "SlipDocument.h"
 #include "SlipReturn4_2.h"
 
@@ -69,8 +70,10 @@ class Slip4_2 : public SlipDocument {
     // The return step alone, through the class of that layout: the slip's
     // cells of the period's return moved by the change, C4 by the status,
     // totalled and stored. A return stored in the other layout is refused.
-    bool pUpdF113204() { return returnStep(false); }
-    bool pUpdF113204_2009() { return returnStep(true); }
+    bool pUpdF113204() { return returnStep(CodeSets::Layout{}); }
+    bool pUpdF113204_2009() {
+        return returnStep(CodeSets::layoutNamed(QStringLiteral("F113204"), CodeSets::k2009));
+    }
 
     // ---- Cells. A cell's value as the class's table takes it (its rule,
     // Family4_2::Rule4_2): as given, as a number a window hands (Null and
@@ -186,7 +189,7 @@ class Slip4_2 : public SlipDocument {
     // Where the slip's amounts go in a return of that layout
     // (LineMap4_2), as the slip stands or as it was loaded. Raises
     // mv::Error for an empty cell.
-    virtual LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const = 0;
+    virtual LineMap4_2::Placements placements(CodeSets::Layout layout, bool asLoaded) const = 0;
 
     Unreadable unreadable(int month, int year, int corr) const override;
 
@@ -206,7 +209,7 @@ class Slip4_2 : public SlipDocument {
   private:
     DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const override;
     bool carry() override;
-    bool returnStep(std::optional<bool> layout2009);
+    bool returnStep(std::optional<CodeSets::Layout> layout);
     // The slip list of D113206 and the period's return as this slip's saves
     // and deletions move them: made at the first and kept for the next, on
     // the connection the slip was made with; each step loads them afresh.

@@ -156,23 +156,25 @@ class Table : public SlipImportTable {
 // return is recomputed through the class of the layout decided.
 class Phases : public SlipImportArticle {
   public:
-    int width(bool) const override { return kWidth; }
+    int width(CodeSets::Layout) const override { return kWidth; }
     std::optional<NameTable> names() const override { return NameTable{&CImporBP::pGetBursa, "BURSA"}; }
     void takeNames(SlipImport::Lists& lists, const QStringList& names) const override {
         lists.exchanges = names;
     }
     void setLists(const SlipImport::Lists& lists) override { exchanges_ = lists.exchanges; }
-    bool build(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext& run) override {
+    bool build(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout,
+               CImporBP::RowContext& run) override {
         return imp.pCreateNewBursa(exchanges_) &&
                imp.pBuildSPTPPh4(p.npwp, p.month, p.year, p.correction, exchanges_, &run);
     }
-    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, bool,
+    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, CodeSets::Layout,
                    CImporBP::RowContext& run) override {
         return imp.pImporPPh4(fields, p.npwp, p.month, p.year, p.correction, &run);
     }
-    bool update(CImporBP& imp, const SlipImport::Period& p, bool layout2009, CImporBP::RowContext&) override {
-        return layout2009 ? imp.pUpdateSPTPPh4_per42(p.npwp, p.month, p.year, p.correction, exchanges_)
-                          : imp.pUpdateSPTPPh4(p.npwp, p.month, p.year, p.correction, exchanges_);
+    bool update(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout layout,
+                CImporBP::RowContext&) override {
+        return layout.isFirst() ? imp.pUpdateSPTPPh4(p.npwp, p.month, p.year, p.correction, exchanges_)
+                                : imp.pUpdateSPTPPh4_per42(p.npwp, p.month, p.year, p.correction, exchanges_);
     }
 
   private:
@@ -182,7 +184,7 @@ class Phases : public SlipImportArticle {
 class Titles : public SlipImportTitleSet {
   public:
     QStringList party(bool) const override { return SlipImportTitles::slipOrPaymentParty(); }
-    const QStringList& further(bool) const override {
+    const QStringList& further(CodeSets::Layout) const override {
         static const QStringList k4{
             QStringLiteral("Jenis Hadiah 1 / Lokasi Tanah Bangunan / Nama Obligasi / Nama Bursa"),
             QStringLiteral("Kode Wajib Pajak"),
@@ -350,9 +352,9 @@ bool buildHeaders(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, con
 }
 
 bool recompute(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const QStringList& rsTemp,
-               bool layout2009) {
-    return layout2009 ? update4<CF113204_2009>(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp)
-                      : update4<CF113204>(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp);
+               CodeSets::Layout layout) {
+    return layout.isFirst() ? update4<CF113204>(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp)
+                            : update4<CF113204_2009>(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp);
 }
 
 }  // namespace SlipImport4_2

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "CImporBP.h"
+#include "CodeSets.h"
 
 namespace SlipImport4_2 {
 
@@ -18,6 +19,6 @@ bool buildHeaders(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, con
 // The return, then every list, recomputed; the return through the class of
 // its layout.
 bool recompute(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const QStringList& rsTemp,
-               bool layout2009);
+               CodeSets::Layout layout);
 
 }  // namespace SlipImport4_2

@@ -35,15 +35,17 @@ QString SlipReturn4_2::layoutMismatchText(int month, int year, int corr) {
 
 namespace {
 
-// Whether a stored return of that many items is in the 2009 layout, by the
-// family's rule.
-bool storedIn2009Layout(qsizetype items) {
-    return CodeSets::storedIn2009Layout(Family4_2::returnForm(), items);
+// The layout of a stored return of the period and item count, by the
+// family's record (found once: every save asks).
+CodeSets::Layout storedLayout(int month, int year, qsizetype items) {
+    static const CodeSets::Family* family = CodeSets::familyOfReturnForm(Family4_2::returnForm());
+    return CodeSets::storedLayout(CodeSets::periodLayout(family, month, year), items);
 }
 
 }  // namespace
 
-bool SlipReturn4_2::open(const QString& npwp, int month, int year, int corr, std::optional<bool> layout) {
+bool SlipReturn4_2::open(const QString& npwp, int month, int year, int corr,
+                         std::optional<CodeSets::Layout> layout) {
     return_ = nullptr;
     // The family's codes are fixed: made once, not on every save.
     static const QString form = Family4_2::returnForm();
@@ -63,16 +65,16 @@ bool SlipReturn4_2::open(const QString& npwp, int month, int year, int corr, std
         row.moveFirst();
         const QVariant text = row.value(QStringLiteral("DAT_FORM"));
         if (vb::IsNull(text)) throw mv::invalidUseOfNullError();
-        layout2009_ =
-            CodeSets::isPeriod2009(month, year) && storedIn2009Layout(mv::stored::itemCount(text.toString()));
-        if (layout && *layout != layout2009_)
+        layout_ = storedLayout(month, year, mv::stored::itemCount(text.toString()));
+        if (layout && layout->isFirst() != layout_.isFirst())
             throw mv::Error(mv::err::DataError, layoutMismatchText(month, year, corr));
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
     }
-    std::unique_ptr<Return4_2>& core = layout2009_ ? newer_ : older_;
-    if (!core) core = std::make_unique<Return4_2>(layout2009_ ? CF113204_2009::layout() : CF113204::layout());
+    std::unique_ptr<Return4_2>& core = layout_.isFirst() ? older_ : newer_;
+    if (!core)
+        core = std::make_unique<Return4_2>(layout_.isFirst() ? CF113204::layout() : CF113204_2009::layout());
     return_ = core.get();
     return return_->loadRow(row, month, year, corr);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The stored PPh 4(2) return of a slip's NPWP and period, as a slip's save
 // or deletion moves it: its row read once and built by the return core
-// (Return4_2) of the layout its stored text has (CodeSets::isLayout2009 over
+// (Return4_2) of the layout its stored text has (CodeSets::layoutOf over
 // the period and the item count, the rule of CGeneralClass::IsNewSchema),
 // never the period alone, so an older-layout return of a 2009 period keeps
 // its 56 items. The slip's change (LineMap4_2 placements) is carried into it
@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+#include "CodeSets.h"
 #include "LineMap4_2.h"
 
 class Return4_2;
@@ -37,9 +38,10 @@ class SlipReturn4_2 {
     // period without one is refused with missingReturnText; with `layout`
     // given, a return stored in the other layout is refused with
     // layoutMismatchText. A failed lookup is a failure, never a layout.
-    bool open(const QString& npwp, int month, int year, int corr, std::optional<bool> layout = {});
+    bool open(const QString& npwp, int month, int year, int corr,
+              std::optional<CodeSets::Layout> layout = {});
     // Whether the loaded return is in the 2009 layout.
-    bool layout2009() const { return layout2009_; }
+    CodeSets::Layout layout() const { return layout_; }
     // The change into its lines, each line's rate by its rule, C4 moved by
     // slipCountChange (the return class's carrySlip).
     bool carry(const LineMap4_2::Placements& change, int slipCountChange);
@@ -55,5 +57,5 @@ class SlipReturn4_2 {
     Return4_2* return_ = nullptr;
     std::unique_ptr<Return4_2> older_;
     std::unique_ptr<Return4_2> newer_;
-    bool layout2009_ = false;
+    CodeSets::Layout layout_;
 };

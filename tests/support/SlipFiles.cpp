@@ -18,7 +18,7 @@ namespace S = SlipImportItems;
 
 int SlipFile::width() const {
     const auto a = SlipImportArticles::instance().create(article);
-    return a ? a->width(layout2009()) : 0;
+    return a ? a->width(layout()) : 0;
 }
 
 QString SlipFile::agentKind() const {
@@ -156,7 +156,7 @@ QByteArray exportedSlipFile(const SlipFile& file, int count) {
         int line = 2;
         for (const QStringList& r : slipRows(file, count)) rows << SlipImport::Row{r, line++};
         const SlipImport::Result stored =
-            SlipImport::run(file.article, {npwp, file.month, file.year, 0}, rows, file.layout2009(),
+            SlipImport::run(file.article, {npwp, file.month, file.year, 0}, rows, file.layout(),
                             SlipImport::Lists{{}, {}, file.collector});
         if (stored.kind != SlipImport::Result::Kind::Landed || stored.stored != count) {
             ADD_FAILURE() << "the slips of article " << file.article.toStdString()

@@ -183,9 +183,8 @@ TEST(SlipImportFiles, AnExportedFileImportsEveryRowOnce) {
         // The same rows once more store nothing.
         const QStringList before = mv::test::snapshot(bench.cn);
         bench.messages->clear();
-        const SlipImport::Result r =
-            SlipImport::run(c.file.article, bench.period(), again, c.file.layout2009(),
-                            SlipImport::Lists{{}, {}, c.file.collector});
+        const SlipImport::Result r = SlipImport::run(c.file.article, bench.period(), again, c.file.layout(),
+                                                     SlipImport::Lists{{}, {}, c.file.collector});
         EXPECT_EQ(r.kind, SlipImport::Result::Kind::Landed)
             << bench.messages->texts().join(u'|').toStdString();
         EXPECT_EQ(r.stored, 0);

@@ -360,7 +360,8 @@ TEST_F(Reader, RowsThatPassTheChecksAlwaysImport) {
         }
         if (rows.isEmpty()) continue;
         messages->clear();
-        const SlipImport::Result result = SlipImport::run(QStringLiteral("21"), period, rows, false);
+        const SlipImport::Result result =
+            SlipImport::run(QStringLiteral("21"), period, rows, CodeSets::Layout{});
         ASSERT_EQ(result.kind, SlipImport::Result::Kind::Landed)
             << "mutation " << m << ": " << messages->texts().join('|').toStdString();
         imported += result.stored;

@@ -496,7 +496,7 @@ TEST_F(Checks, ValidRowsOfEveryFormImport) {
         const SlipImport::Lists lists{article == u"4" ? ch.names() : QStringList(),
                                       article == u"22" ? ch.names() : QStringList(), true};
         messages->clear();
-        const SlipImport::Result result = SlipImport::run(article, period, rows, admitted->layout2009, lists);
+        const SlipImport::Result result = SlipImport::run(article, period, rows, admitted->layout, lists);
         ASSERT_EQ(result.kind, SlipImport::Result::Kind::Landed) << messages->texts().join('|').toStdString();
         EXPECT_EQ(result.stored, rows.size());
     }

@@ -28,6 +28,7 @@
 #include "mv/Services.h"
 #include "mv/WindowRegistry.h"
 #include "mv/test/Faults.h"
+#include "mv/test/Layouts.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Windows.h"
 
@@ -593,9 +594,14 @@ TEST(SlipImportTitles, Pph22NamesTheCounterpartyByTheCollectorStatus) {
     for (const Case& c : {Case{"21", false, 54}, Case{"22", false, 41}, Case{"23", false, 58},
                           Case{"23", true, 70}, Case{"4", false, 61}, Case{"15", false, 17}}) {
         SCOPED_TRACE(c.article);
-        EXPECT_EQ(10 + SlipImportLoad::furtherTitles(QString::fromLatin1(c.article), c.layout2009).size(),
-                  c.columns);
-        EXPECT_EQ(SlipImportLoad::furtherTitles(QString::fromLatin1(c.article), c.layout2009).last(),
+        EXPECT_EQ(
+            10 + SlipImportLoad::furtherTitles(QString::fromLatin1(c.article),
+                                               mv::test::layoutOf(QStringLiteral("F113203"), c.layout2009))
+                     .size(),
+            c.columns);
+        EXPECT_EQ(SlipImportLoad::furtherTitles(QString::fromLatin1(c.article),
+                                                mv::test::layoutOf(QStringLiteral("F113203"), c.layout2009))
+                      .last(),
                   QStringLiteral("Keterangan Tidak Valid"));
     }
 }

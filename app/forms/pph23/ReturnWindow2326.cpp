@@ -214,8 +214,10 @@ std::vector<return2326::Cell> return2326::cellsOf(std::initializer_list<std::vec
     return out;
 }
 
-ReturnWindow2326::ReturnWindow2326(const Tables& tables, bool layout2009, QWidget* parent)
-    : QWidget(parent), tables_(tables), layout2009_(layout2009) {
+ReturnWindow2326::ReturnWindow2326(const Tables& tables, QLatin1StringView layoutName, QWidget* parent)
+    : QWidget(parent),
+      tables_(tables),
+      layout_(CodeSets::layoutNamed(QStringLiteral("F113203"), layoutName)) {
     setObjectName(QString::fromLatin1(tables.name));
     setWindowTitle(QStringLiteral("SURAT PEMBERITAHUAN (SPT) ZUVU PPh PASAL 23 DAN ATAU PASAL 26"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
@@ -236,10 +238,10 @@ QString ReturnWindow2326::row9Caption(const QDate&) const {
     return {};
 }
 
-QString ReturnWindow2326::servicesCaption(const QDate& ninthDay, bool layout2009) {
+QString ReturnWindow2326::servicesCaption(const QDate& ninthDay, CodeSets::Layout layout) {
     if (ninthDay < QDate(2007, 1, 1)) return QStringLiteral("Jasa Lain ex. SK Orvenda No. KEP-170/PJ./2002");
     if (ninthDay < QDate(2007, 4, 9)) return QStringLiteral("Jasa Lain ex. PER Orvenda No. PER-178/PJ./2006");
-    if (!layout2009 || ninthDay < QDate(2009, 1, 1))
+    if (layout.isFirst() || ninthDay < QDate(2009, 1, 1))
         return QStringLiteral("Jasa Lain ex. PER Orvenda No. PER-70/PJ./2007");
     return QStringLiteral("Jasa Lain");
 }
@@ -647,7 +649,7 @@ void ReturnWindow2326::activate() {
 
 void ReturnWindow2326::setServiceNames(int month, int year) {
     const QDate firstDay(year, month, 1), ninth(year, month, 9);
-    const QString caption = servicesCaption(ninth, layout2009_);
+    const QString caption = servicesCaption(ninth, layout_);
     CGeneralClass general;
     services::EntryLists lists;
     lists.firstDay = firstDay;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "forms/common/BoxCells.h"
+#include "CodeSets.h"
 #include "mv/Database.h"
 
 class CGeneralClass;
@@ -173,12 +174,13 @@ class ReturnWindow2326 : public QWidget {
     ~ReturnWindow2326() override;
 
     // The services caption of a period, by the 9th day of its tax month.
-    static QString servicesCaption(const QDate& ninthDay, bool layout2009);
+    static QString servicesCaption(const QDate& ninthDay, CodeSets::Layout layout);
     // The MAP/KJS caption of the label Label3_<index> for a tax year.
     static QString mapCaption(int index, int taxYear);
 
   protected:
-    ReturnWindow2326(const return2326::Tables& tables, bool layout2009, QWidget* parent);
+    // The layout by its name in the family's record.
+    ReturnWindow2326(const return2326::Tables& tables, QLatin1StringView layoutName, QWidget* parent);
 
     // A new return object of the window's class.
     virtual std::unique_ptr<return2326::ReturnAccess> newReturn() const = 0;
@@ -217,7 +219,7 @@ class ReturnWindow2326 : public QWidget {
     QString boxName(int index) const;
 
     const return2326::Tables& tables_;
-    bool layout2009_;
+    CodeSets::Layout layout_;
     std::unique_ptr<return2326::ReturnAccess> ret_;
     mv::RecordBinding* binding_ = nullptr;
     ReturnFooter* footer_ = nullptr;

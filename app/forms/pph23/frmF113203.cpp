@@ -101,7 +101,7 @@ using Access = ReturnAccessOf<cf113203>;
 
 }  // namespace
 
-frmF113203::frmF113203(QWidget* parent) : ReturnWindow2326(kTables, false, parent) {}
+frmF113203::frmF113203(QWidget* parent) : ReturnWindow2326(kTables, QLatin1StringView{}, parent) {}
 
 std::unique_ptr<ReturnAccess> frmF113203::newReturn() const {
     return std::make_unique<Access>();

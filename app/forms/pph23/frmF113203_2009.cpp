@@ -104,7 +104,7 @@ using Access = ReturnAccessOf<cf113203_2009>;
 
 }  // namespace
 
-frmF113203_2009::frmF113203_2009(QWidget* parent) : ReturnWindow2326(kTables, true, parent) {}
+frmF113203_2009::frmF113203_2009(QWidget* parent) : ReturnWindow2326(kTables, CodeSets::k2009, parent) {}
 
 std::unique_ptr<ReturnAccess> frmF113203_2009::newReturn() const {
     return std::make_unique<Access>();

@@ -13,6 +13,7 @@
 #include "cf113203_2009.h"
 #include "mv/MessageService.h"
 #include "mv/test/DocumentStore.h"
+#include "mv/test/Layouts.h"
 #include "mv/test/TestDatabase.h"
 
 namespace {
@@ -70,7 +71,10 @@ struct Case {
 };
 
 void check(const Case& c, const mv::Recordset& rs) {
-    EXPECT_EQ(shown(SspDueList::fill(QString::fromLatin1(c.form), c.layout2009, rs)), c.expected) << c.what;
+    EXPECT_EQ(shown(SspDueList::fill(QString::fromLatin1(c.form),
+                                     mv::test::layoutOf(QString::fromLatin1(c.form), c.layout2009), rs)),
+              c.expected)
+        << c.what;
 }
 
 }  // namespace
@@ -255,7 +259,7 @@ TEST_F(DueListOfAStoredReturn, The2009Pph2326ReturnThroughItsClass) {
     ret.aB186b(60000);
     ASSERT_TRUE(ret.pHitPjk3203(1));
     ASSERT_TRUE(ret.pUpdate());
-    shell().gSkema2009 = true;
+    shell().gSkema2009 = mv::test::layoutOf(QStringLiteral("F113203"), true);
     const QStringList lines = shown(SspDueList::ofReturn(QStringLiteral("F113203"), npwp, 5, 2009, 0));
     EXPECT_EQ(lines, QStringList({"1 0114/100 411124/100 750000", "2 0114/101 411124/101 150000",
                                   "3 0114/104 411124/104 100000", "= 1000000"}));
@@ -267,7 +271,7 @@ TEST_F(DueListOfAStoredReturn, The2009Pph2326ReturnThroughItsClass) {
     EXPECT_EQ(free,
               QStringList({"1 0114/100 411124/100 750000", "2 0114/101 411124/101 150000",
                            "3 0114/104 411124/104 100000", "4 411124/104 411124/104 5000", "= 1005000"}));
-    shell().gSkema2009 = false;
+    shell().gSkema2009 = {};
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
@@ -400,12 +404,12 @@ TEST_F(DueListOfAStoredReturn, ThePph2326LayoutFollowsTheStoredReturnNotThePerio
     store(12, 2008, 60);   // set up in the older layout after the 2009 layout began
     store(1, 2009, 115);   // the 2009 layout
     store(10, 2008, 115);  // before the 2009 layout, whatever its text
-    shell().gSkema2009 = true;
+    shell().gSkema2009 = mv::test::layoutOf(QStringLiteral("F113203"), true);
     EXPECT_EQ(shown(SspDueList::ofReturn(QStringLiteral("F113203"), npwp, 12, 2008, 0)),
               QStringList({"1 0114/100 411124/100 100", "= 100"}));
     EXPECT_EQ(shown(SspDueList::ofReturn(QStringLiteral("F113203"), npwp, 1, 2009, 0)),
               QStringList({"1 0114/100 411124/100 2009", "= 2009"}));
-    shell().gSkema2009 = false;
+    shell().gSkema2009 = {};
     EXPECT_EQ(shown(SspDueList::ofReturn(QStringLiteral("F113203"), npwp, 10, 2008, 0)),
               QStringList({"1 0114/100 411124/100 100", "= 100"}));
     for (qsizetype i = 0; i < keys.size(); ++i) {

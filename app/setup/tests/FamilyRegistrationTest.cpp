@@ -118,7 +118,7 @@ QList<Need> needsOf(const FamilyDescriptor& f) {
     const QString ret = f.returnForm->form;
     QList<Need> needs;
     QStringList returnKeys{CodeSets::formKey(ret)};
-    if (f.record->items2009 != 0) returnKeys << CodeSets::formKey(ret, true);
+    if (CodeSets::hasLayouts(ret)) returnKeys << CodeSets::formKey(ret, CodeSets::k2009);
     for (const QString& k : returnKeys) {
         needs << Need{QStringLiteral("ReturnClasses"), k} << Need{QStringLiteral("ReportingContents"), k};
     }
@@ -141,8 +141,8 @@ QList<Need> needsOf(const FamilyDescriptor& f) {
         if (s.code->printed) printed << s.form();
     for (const QString& form : printed) {
         needs << Need{QStringLiteral("PrintoutClasses"), CodeSets::formKey(form)};
-        if (CodeSets::has2009Layout(form))
-            needs << Need{QStringLiteral("PrintoutClasses"), CodeSets::formKey(form, true)};
+        if (CodeSets::hasLayouts(form))
+            needs << Need{QStringLiteral("PrintoutClasses"), CodeSets::formKey(form, CodeSets::k2009)};
     }
     for (const MenuEntry& e : menuTree()) {
         const CodeSets::Family* of = CodeSets::familyOfForm(e.formCode);
@@ -320,7 +320,7 @@ TEST_F(FamilyRegistration, EachMissingPaymentPartFailsNamingFamilyAndPart) {
     expectEachMissingPartNamed(paymentParts(), [](const QString& part, const FamilyDescriptor& f) {
         if (part == u"PaymentFamilies")
             return !PaymentCodes::mapCodes(f.article).isEmpty() &&
-                   !DueLines::of(f.returnForm->form, false).lines.empty();
+                   !DueLines::of(f.returnForm->form, {}).lines.empty();
         try {
             return !shell().period(f.article).year.isEmpty();
         } catch (const mv::Error&) {

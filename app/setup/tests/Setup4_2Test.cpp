@@ -81,7 +81,7 @@ TEST_F(Setup4_2, ACorrectionFollowsTheStoredLayoutNotThePeriod) {
     ASSERT_EQ(items(12, 2008, 0), 56);
     EXPECT_EQ(SetingSPT::SetupSPT(choice("New", 12, 2008, "1", 4)), Outcome::Done)
         << messages->texts().join(u'|').toStdString();
-    EXPECT_TRUE(shell().gSkema2009);
+    EXPECT_FALSE(shell().gSkema2009.isFirst());
     EXPECT_EQ(items(12, 2008, 1), 56);
 }
 

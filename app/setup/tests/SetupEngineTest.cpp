@@ -5,6 +5,7 @@
 #include "ReturnClasses.h"
 #include "SetupFixture.h"
 #include "cf113203.h"
+#include "mv/test/Layouts.h"
 
 using SetingSPT::Outcome;
 
@@ -203,10 +204,10 @@ TEST_F(SetupEngine, PeriodGivesLayoutFlagAndNextMonthEvenOnARefusal) {
                  {12, 2007, false, QDate(2008, 1, 1)},
                  {12, 2009, true, QDate(2010, 1, 1)}};
     for (const auto& c : cases) {
-        shell().gSkema2009 = !c.layout2009;
+        shell().gSkema2009 = mv::test::layoutOf(QStringLiteral("F113203"), !c.layout2009);
         shell().gTglBulanBerikut = QDate();
         EXPECT_EQ(SetingSPT::SetupSPT(choice("Open", c.month, c.year, "0")), Outcome::Refused);
-        EXPECT_EQ(shell().gSkema2009, c.layout2009) << c.month << '/' << c.year;
+        EXPECT_EQ(!shell().gSkema2009.isFirst(), c.layout2009) << c.month << '/' << c.year;
         EXPECT_EQ(shell().gTglBulanBerikut, c.next) << c.month << '/' << c.year;
         EXPECT_EQ(shell().gTglSetor, QDate(2009, 6, 10));
     }
@@ -352,7 +353,7 @@ TEST_F(SetupEngine, TheOlderPph2326ReturnIsCreatedAndCopiedInItsOwnLayout) {
     };
     EXPECT_EQ(SetingSPT::SetupSPT(choice("New", 10, 2008, "0", 23)), Outcome::Done)
         << messages->texts().join(u'|').toStdString();
-    EXPECT_FALSE(shell().gSkema2009);
+    EXPECT_TRUE(shell().gSkema2009.isFirst());
     EXPECT_EQ(itemsOf(10, 2008, 0), 101);
     EXPECT_EQ(SetingSPT::SetupSPT(choice("New", 10, 2008, "1", 23)), Outcome::Done);
     EXPECT_EQ(itemsOf(10, 2008, 1), 101);
@@ -370,6 +371,6 @@ TEST_F(SetupEngine, TheOlderPph2326ReturnIsCreatedAndCopiedInItsOwnLayout) {
     messages->clear();
     EXPECT_EQ(SetingSPT::SetupSPT(choice("New", 12, 2008, "1", 23)), Outcome::Done)
         << messages->texts().join(u'|').toStdString();
-    EXPECT_TRUE(shell().gSkema2009);
+    EXPECT_FALSE(shell().gSkema2009.isFirst());
     EXPECT_EQ(itemsOf(12, 2008, 1), 101);
 }

@@ -20,6 +20,7 @@
 #include "mv/MenuLock.h"
 #include "mv/Validation.h"
 #include "mv/WindowRegistry.h"
+#include "mv/test/Layouts.h"
 #include "mv/test/Windows.h"
 
 namespace {
@@ -203,7 +204,7 @@ TEST_F(MainMenu, TheLayoutFollowsTheStoredReturnOfTheArticlesPeriod) {
     };
     Shell& s = shell();
     // The shared flag of the last set-up does not decide.
-    s.gSkema2009 = true;
+    s.gSkema2009 = mv::test::layoutOf(QStringLiteral("F113203"), true);
     // The set-up day a new PPh 23 slip starts with.
     s.gTglSetor = QDate(2009, 2, 10);
     for (const Case& c : cases) {

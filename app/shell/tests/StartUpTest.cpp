@@ -934,5 +934,5 @@ TEST_F(StartUp, EveryArticleStartsAtTheCurrentMonthNotEditable) {
         EXPECT_EQ(p.correction, QStringLiteral("0")) << article;
         EXPECT_FALSE(p.active) << article;
     }
-    EXPECT_FALSE(s.gSkema2009);
+    EXPECT_TRUE(s.gSkema2009.isFirst());
 }

@@ -64,8 +64,10 @@ TEST(CodeSetsTest, RepeatingHeadersAndCollectionsAreNamedByTheirPosition) {
     EXPECT_EQ(CodeSets::collectionSchema(q("D113201"), 1), q("D113201-CollB"));
     EXPECT_EQ(CodeSets::collectionSchema(q("D113209"), 2), q("D113209-Coll2"));
     EXPECT_EQ(CodeSets::collectionSchema(q("D113203"), 1), QString());
-    EXPECT_EQ(CodeSets::schemaName(q("F113306"), true), q("F113306_2009"));
-    EXPECT_EQ(CodeSets::schemaName(q("F113201"), true), q("F113201"));
+    EXPECT_EQ(CodeSets::schemaName(q("F113306"), CodeSets::layoutNamed(q("F113306"), CodeSets::k2009)),
+              q("F113306_2009"));
+    EXPECT_EQ(CodeSets::schemaName(q("F113201"), CodeSets::layoutNamed(q("F113201"), CodeSets::k2009)),
+              q("F113201"));
     EXPECT_EQ(CodeSets::provisionalNoBukti(CodeSets::TaxKind::PPh2126), q("TempleteKodeNoBukti"));
     EXPECT_EQ(CodeSets::provisionalNoBukti(CodeSets::TaxKind::PPh15), QString());
     EXPECT_EQ(CodeSets::provisionalNoBukti(CodeSets::TaxKind::PPh4_2), q("-"));
@@ -134,7 +136,7 @@ TEST(CodeSetsTest, LayoutOfAReturnByPeriodAndStoredItems) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + std::to_string(c.month) + "/" + std::to_string(c.year));
-        EXPECT_EQ(CodeSets::isLayout2009(q(c.form), c.month, c.year, c.items), c.layout2009);
+        EXPECT_EQ(!CodeSets::layoutOf(q(c.form), c.month, c.year, c.items).isFirst(), c.layout2009);
     }
     EXPECT_EQ(CodeSets::layoutReturnOf(q("F113306")), q("F113203"));
     EXPECT_EQ(CodeSets::layoutReturnOf(q("F113301")), QString());
@@ -144,10 +146,10 @@ TEST(CodeSetsTest, LayoutOfAReturnByPeriodAndStoredItems) {
 // entry of its own), articles by article code.
 TEST(CodeSetsTest, RegistryKeysFollowOneRule) {
     EXPECT_EQ(CodeSets::formKey(q("F113201")), q("F113201"));
-    EXPECT_EQ(CodeSets::formKey(q("F113201"), true), q("F113201"));
-    EXPECT_EQ(CodeSets::formKey(q("F113203"), true), q("F113203_2009"));
-    EXPECT_EQ(CodeSets::formKey(q("F113306"), true), q("F113306_2009"));
-    EXPECT_EQ(CodeSets::formKey(q("F113301"), true), q("F113301"));
+    EXPECT_EQ(CodeSets::formKey(q("F113201"), CodeSets::k2009), q("F113201"));
+    EXPECT_EQ(CodeSets::formKey(q("F113203"), CodeSets::k2009), q("F113203_2009"));
+    EXPECT_EQ(CodeSets::formKey(q("F113306"), CodeSets::k2009), q("F113306_2009"));
+    EXPECT_EQ(CodeSets::formKey(q("F113301"), CodeSets::k2009), q("F113301"));
     EXPECT_EQ(CodeSets::articleKey(21), q("21"));
 }
 
@@ -158,9 +160,11 @@ TEST(CodeSetsTest, FamilyRecordsHoldTheirOwnForms) {
         SCOPED_TRACE(f.article);
         EXPECT_EQ(CodeSets::familyOfArticle(f.article), &f);
         EXPECT_EQ(CodeSets::familyOfReturnForm(QString(f.returnForm).toLower()), &f);
-        QStringList forms = CodeSets::codesOf(f.slips) + CodeSets::codesOf(f.forms2009) +
-                            CodeSets::codesOf(f.slipExport.inputForms) +
+        QStringList forms = CodeSets::codesOf(f.slips) + CodeSets::codesOf(f.slipExport.inputForms) +
                             CodeSets::codesOf(f.slipExport.inputFormsNonCollector);
+        for (const CodeSets::LayoutSpec& l : f.layouts)
+            for (const CodeSets::LayoutForm& own : l.forms)
+                if (!own.form.isEmpty()) forms << QString(own.form);
         forms << QString(f.returnForm);
         if (!f.slipExport.attachment.isEmpty()) forms << QString(f.slipExport.attachment);
         for (const QString& form : forms) EXPECT_EQ(CodeSets::familyOfForm(form), &f) << form.toStdString();

@@ -40,8 +40,8 @@ QString expectedTable() {
         const QString code = QString(f.form);
         lines << QStringLiteral("| `%1` | %2 | %3 | %4 | `%5` |")
                      .arg(code, f.title, QLatin1StringView(family ? family->name : "?"),
-                          CodeSets::has2009Layout(code) ? QStringLiteral("older and 2009")
-                                                        : QStringLiteral("one"),
+                          CodeSets::hasLayouts(code) ? QStringLiteral("older and 2009")
+                                                     : QStringLiteral("one"),
                           QLatin1StringView(family ? family->folder : "?"));
     }
     return lines.join(u'\n');

@@ -5,6 +5,7 @@
 #include "DueLines.h"
 #include "PaymentCodes.h"
 #include "mv/test/Files.h"
+#include "mv/test/Layouts.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Text.h"
 
@@ -95,7 +96,8 @@ TEST(PaymentCodesTest, EachFamilysPaymentSetsAndDueLinesAreTheReferenceOnes) {
     for (const char* form : {"F113201", "F113202", "F113203", "F113204", "F113205", "f113201", "F113301"}) {
         for (bool layout2009 : {false, true}) {
             out << QStringLiteral("due %1 %2").arg(QLatin1StringView(form), layout2009 ? u"2009" : u"older");
-            const DueLines::OfReturn due = DueLines::of(QLatin1StringView(form), layout2009);
+            const DueLines::OfReturn due = DueLines::of(
+                QLatin1StringView(form), mv::test::layoutOf(QLatin1StringView(form), layout2009));
             for (const DueLines::Line& line : due.lines) {
                 QStringList cells;
                 for (const char* c : line.cells) cells << QLatin1StringView(c);

@@ -267,10 +267,11 @@ SlipExportArticle::RowWriter codeAndNumber(const QString& tag = {}) {
 std::unique_ptr<SlipExportArticle> testEntry(const QString& title, const QStringList& forms) {
     auto a = std::make_unique<SlipExportArticle>();
     a->title = title;
-    a->title2009 = title + QStringLiteral(" 2009");
+    SlipExportArticle::Rows& later = a->later.emplace_back();
+    later.title = title + QStringLiteral(" 2009");
     for (const QString& f : forms) {
         a->writers.insert(f, codeAndNumber());
-        a->writers2009.insert(f, codeAndNumber(QStringLiteral("_2009")));
+        later.writers.insert(f, codeAndNumber(QStringLiteral("_2009")));
     }
     return a;
 }

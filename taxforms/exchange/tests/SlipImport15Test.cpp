@@ -43,7 +43,7 @@ class SlipImport15Test : public SlipImportTest {
         QList<SlipImport::Row> numbered;
         int line = 1;
         for (const QStringList& r : rows) numbered << SlipImport::Row{r, line++};
-        return SlipImport::run(q("15"), {kNpwp, 5, 2009, 0}, numbered, false);
+        return SlipImport::run(q("15"), {kNpwp, 5, 2009, 0}, numbered, CodeSets::Layout{});
     }
     QString text(const char* table, const char* form, const char* number = "-") {
         return cn

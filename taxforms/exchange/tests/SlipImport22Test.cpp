@@ -47,7 +47,7 @@ class SlipImport22Test : public SlipImportTest {
         SlipImport::Lists lists;
         lists.commodities = commodities;
         lists.collector = collector;
-        return SlipImport::run(q("22"), {kNpwp, 3, 2009, 0}, numbered, false, lists);
+        return SlipImport::run(q("22"), {kNpwp, 3, 2009, 0}, numbered, CodeSets::Layout{}, lists);
     }
     QStringList rows(const QString& sql, const mv::Params& p = {}) {
         QStringList out;
@@ -88,7 +88,7 @@ class Commodities22Test : public SlipImportTest {
     bool add(const QStringList& names) {
         SlipImport::Lists lists;
         lists.commodities = names;
-        return SlipImport::run(q("22"), {kNpwp, 3, 2009, 0}, {}, false, lists).kind ==
+        return SlipImport::run(q("22"), {kNpwp, 3, 2009, 0}, {}, CodeSets::Layout{}, lists).kind ==
                SlipImport::Result::Kind::Landed;
     }
     QStringList commodities() {

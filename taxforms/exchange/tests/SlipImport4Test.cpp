@@ -58,7 +58,7 @@ class SlipImport4Test : public SlipImportTest {
         for (const QStringList& r : rows) numbered << SlipImport::Row{r, line++};
         SlipImport::Lists lists;
         lists.exchanges = exchanges;
-        return SlipImport::run(q("4"), {kNpwp, month, year, 0}, numbered, false, lists);
+        return SlipImport::run(q("4"), {kNpwp, month, year, 0}, numbered, CodeSets::Layout{}, lists);
     }
     QStringList rows(const char* sql) {
         QStringList out;
@@ -541,7 +541,8 @@ TEST_F(SlipImport4Test, AnArticleWithoutItsEntryIsRefused) {
         auto factory = SlipImportArticles::instance().remove(q(article));
         const QStringList before = store();
         messages->clear();
-        EXPECT_EQ(SlipImport::run(q(article), {kNpwp, 3, 2009, 0}, {}, false).kind, Kind::Refused);
+        EXPECT_EQ(SlipImport::run(q(article), {kNpwp, 3, 2009, 0}, {}, CodeSets::Layout{}).kind,
+                  Kind::Refused);
         SlipImportArticles::instance().add(q(article), factory);
         EXPECT_EQ(store(), before);
         EXPECT_EQ(failure(),

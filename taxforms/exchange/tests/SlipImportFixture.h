@@ -43,7 +43,7 @@ class SlipImportTest : public ::testing::Test {
     SlipImport::Result import21(const QList<QStringList>& rows, int corr = 0, int firstLine = 1) {
         QList<SlipImport::Row> numbered;
         for (const QStringList& r : rows) numbered << SlipImport::Row{r, firstLine++};
-        return SlipImport::run(q("21"), period21(corr), numbered, false);
+        return SlipImport::run(q("21"), period21(corr), numbered, CodeSets::Layout{});
     }
     QString doc(const char* form, const char* number = "-", int corr = 0) {
         return cn

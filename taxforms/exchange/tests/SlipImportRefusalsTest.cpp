@@ -147,7 +147,7 @@ class SlipImportRefusals : public SlipImportTest {
     }
     static QStringList titles(const mv::test::SlipFile& f) {
         return SlipImportTitles::leading(f.article, f.collector) +
-               SlipImportTitles::further(f.article, SlipImport::isLayout2009Width(f.article, f.width()));
+               SlipImportTitles::further(f.article, SlipImport::widthLayout(f.article, f.width()));
     }
 };
 
@@ -293,7 +293,7 @@ TEST_F(SlipImportRefusals, TinyRatesAndCodesAreStoredAsTheWindowStoresThem) {
 
     // A tiny rate is stored in plain digits, never with an exponent.
     QStringList r21 = soundRow(k21, "F113301", {{15, q("0.0000000000000001")}});
-    const auto stored = SlipImport::run(q("21"), period21(), {SlipImport::Row{r21, 2}}, false);
+    const auto stored = SlipImport::run(q("21"), period21(), {SlipImport::Row{r21, 2}}, CodeSets::Layout{});
     ASSERT_EQ(stored.kind, SlipImport::Result::Kind::Landed) << messages->texts().join(u'|').toStdString();
     const QString text =
         cn.scalar(q("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE KD_FORM = 'F113301'")).toString();
@@ -368,7 +368,7 @@ TEST_F(SlipImportRefusals, TheRowThatTakesTheReturnPastFifteenDigitsIsRefusedAtL
 
     // What Load shows valid, Import stores; the stored slip then counts for
     // the next Load.
-    const auto r = SlipImport::run(q("21"), period21(), {SlipImport::Row{big, 2}}, false);
+    const auto r = SlipImport::run(q("21"), period21(), {SlipImport::Row{big, 2}}, CodeSets::Layout{});
     ASSERT_EQ(r.kind, SlipImport::Result::Kind::Landed) << messages->texts().join(u'|').toStdString();
     CImporBP imp;
     const auto [gross, tax] =

@@ -22,6 +22,7 @@
 #include "mv/Vb.h"
 #include "mv/test/DocumentStore.h"
 #include "mv/test/Faults.h"
+#include "mv/test/Layouts.h"
 #include "mv/test/SlipFiles.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Text.h"
@@ -461,7 +462,8 @@ TEST_F(SlipImportTest, TheProfileMustBeSetAndBeTheReturnsTaxpayer) {
         c.setUp();
         messages->clear();
         const QStringList before = store();
-        const auto r = SlipImport::run(q("21"), {c.npwp, 5, 2009, 0}, {{row21("F113301"), 1}}, false);
+        const auto r =
+            SlipImport::run(q("21"), {c.npwp, 5, 2009, 0}, {{row21("F113301"), 1}}, CodeSets::Layout{});
         EXPECT_EQ(r.kind, Kind::Refused);
         EXPECT_EQ(messages->texts(), QStringList{c.refusal});
         EXPECT_EQ(store(), before);
@@ -771,7 +773,8 @@ class SlipImport23Test : public SlipImportTest {
         int line = 1;
         for (const QStringList& r : rows) numbered << SlipImport::Row{r, line++};
         const bool l = layout.value_or(rows.isEmpty() || rows.first().size() == 68);
-        return SlipImport::run(q("23"), {kNpwp, month, year, 0}, numbered, l);
+        return SlipImport::run(q("23"), {kNpwp, month, year, 0}, numbered,
+                               mv::test::layoutOf(q("F113203"), l));
     }
     QString doc23(const char* form, int month, int year, const char* number = "-") {
         return cn
@@ -794,7 +797,7 @@ class SlipImport23Test : public SlipImportTest {
     }
     double returnCell(int month, int year, const char* name) {
         const QString text = doc23("F113203", month, year);
-        const bool is2009 = CGeneralClass::storedIn2009Layout(q("F113203"), text);
+        const bool is2009 = !CodeSets::layoutOf(q("F113203"), month, year, text.count(u';') + 1).isFirst();
         const mv::Recordset r = mv::test::stored(cn, {kNpwp, q("F113203"), month, year, 0},
                                                  is2009 ? q("F113203_2009") : q("F113203"));
         return mv::vb::CDbl(r.value(q(name)));
@@ -806,24 +809,25 @@ class SlipImport23Test : public SlipImportTest {
 
 TEST_F(SlipImport23Test, HeaderBuildCreatesTheListHeaderAndTheReturnOfTheLayout) {
     CImporBP imp;
-    ASSERT_TRUE(imp.pBuildSPTPPh23(kNpwp, 3, 2009, 0, true)) << messages->texts().join(u'|').toStdString();
+    ASSERT_TRUE(imp.pBuildSPTPPh23(kNpwp, 3, 2009, 0, mv::test::layoutOf(q("F113203"), true)))
+        << messages->texts().join(u'|').toStdString();
     EXPECT_EQ(doc23("D113205", 3, 2009), q("012345674123000;PT CONTOH;JL MERDEKA 1;3;2009;0;0;0;0;0"));
     EXPECT_EQ(cn.scalar(q("SELECT JENIS_DOKUMEN FROM DS_FORM_INDUK WHERE KD_FORM = 'D113205'")).toString(),
               q("08"));
     EXPECT_EQ(items(doc23("F113203", 3, 2009)), 115);
 
-    ASSERT_TRUE(imp.pBuildSPTPPh23(kNpwp, 10, 2008, 0, false));
+    ASSERT_TRUE(imp.pBuildSPTPPh23(kNpwp, 10, 2008, 0, mv::test::layoutOf(q("F113203"), false)));
     EXPECT_EQ(items(doc23("F113203", 10, 2008)), 101);
 
     // A return without its list header gets the header, the return untouched.
     cn.execute(q("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = 'D113205' AND MS_PAJAK = 3"));
     const QString ret = doc23("F113203", 3, 2009);
-    ASSERT_TRUE(imp.pBuildSPTPPh23(kNpwp, 3, 2009, 0, true));
+    ASSERT_TRUE(imp.pBuildSPTPPh23(kNpwp, 3, 2009, 0, mv::test::layoutOf(q("F113203"), true)));
     EXPECT_EQ(doc23("F113203", 3, 2009), ret);
     EXPECT_EQ(doc23("D113205", 3, 2009), q("012345674123000;PT CONTOH;JL MERDEKA 1;3;2009;0;0;0;0;0"));
 
     const QStringList before = store();
-    ASSERT_TRUE(imp.pBuildSPTPPh23(kNpwp, 3, 2009, 0, true));
+    ASSERT_TRUE(imp.pBuildSPTPPh23(kNpwp, 3, 2009, 0, mv::test::layoutOf(q("F113203"), true)));
     EXPECT_EQ(store(), before);
     EXPECT_TRUE(messages->shown().isEmpty());
 }
@@ -831,7 +835,7 @@ TEST_F(SlipImport23Test, HeaderBuildCreatesTheListHeaderAndTheReturnOfTheLayout)
 TEST_F(SlipImport23Test, TheStoredReturnsLayoutDecides) {
     // A return of 12/2008 kept in the older layout.
     CImporBP imp;
-    ASSERT_TRUE(imp.pBuildSPTPPh23(kNpwp, 12, 2008, 0, false));
+    ASSERT_TRUE(imp.pBuildSPTPPh23(kNpwp, 12, 2008, 0, mv::test::layoutOf(q("F113203"), false)));
     ASSERT_EQ(items(doc23("F113203", 12, 2008)), 101);
     // The screens ask for the layout before they read the file.
     struct Period {
@@ -842,7 +846,7 @@ TEST_F(SlipImport23Test, TheStoredReturnsLayoutDecides) {
          {Period{12, 2008, false}, Period{11, 2008, true}, Period{10, 2008, false}, Period{3, 2009, true}}) {
         const auto a = SlipImport::admit(q("23"), {kNpwp, p.month, p.year, 0});
         ASSERT_TRUE(a);
-        EXPECT_EQ(a->layout2009, p.layout2009) << p.month << "/" << p.year;
+        EXPECT_EQ(!a->layout.isFirst(), p.layout2009) << p.month << "/" << p.year;
     }
     const QStringList before = store();
     auto r = import23(12, 2008, {row23(true, "F113306", "A1", {}, "10/12/2008")}, true);
@@ -1012,7 +1016,8 @@ TEST_F(SlipImport23Test, TheBatchEqualsThePerRowEntry) {
             mv::ActionScope scope;
             CImporBP imp;
             CImporBP::RowContext run;  // no batch: the per-row entry
-            ASSERT_TRUE(imp.pBuildSPTPPh23(kNpwp, f.month, f.year, 0, f.layout2009, &run));
+            ASSERT_TRUE(imp.pBuildSPTPPh23(kNpwp, f.month, f.year, 0,
+                                           mv::test::layoutOf(q("F113203"), f.layout2009), &run));
             for (const QStringList& row : f.rows)
                 ASSERT_NE(f.layout2009 ? imp.pImporPPh23PER42(row, kNpwp, f.month, f.year, 0, &run)
                                        : imp.pImporPPh23(row, kNpwp, f.month, f.year, 0, &run),

@@ -435,7 +435,7 @@ TEST_F(Pph26SaveTest, ADecimalCommaLocaleChangesNoStoredText) {
 // the older 101 items, go through the older layout, and its text keeps its
 // items.
 TEST_F(Pph26SaveTest, ReturnsOfTheOlderLayout) {
-    const Layout2326* older = layoutOf(false);
+    const Layout2326* older = layoutOf(CodeSets::Layout{});
     ASSERT_TRUE(older) << "the older return's layout is not registered";
     for (const auto& [month, year] : {std::pair{10, 2008}, std::pair{12, 2007}, std::pair{11, 2008}}) {
         SCOPED_TRACE(testing::Message() << month << "/" << year);

@@ -17,6 +17,7 @@
 #include "cf113203.h"
 #include "cf113203_2009.h"
 #include "mv/test/CellTables.h"
+#include "mv/test/Layouts.h"
 
 using namespace fixture2326;
 
@@ -47,7 +48,7 @@ void expectExport(const char* form, const cells::Table& table, bool layout2009) 
         for (int c = 5; c <= 68; ++c) numbers << c;
     else
         numbers = olderColumns();
-    const QStringList columns = slipRowCells(q(form), layout2009);
+    const QStringList columns = slipRowCells(q(form), mv::test::layoutOf(q("F113306"), layout2009));
     ASSERT_EQ(columns.size(), numbers.size());
     QHash<int, QString> byColumn;
     for (const auto& cell : table)

@@ -12,6 +12,7 @@
 #include "ServicesList.h"
 #include "SlipRows2326.h"
 #include "mv/ActionScope.h"
+#include "mv/test/Layouts.h"
 
 using namespace slips23;
 using ImportAccumulation23::Outcome;
@@ -224,7 +225,7 @@ TEST_P(ImportAccumulationTest, TheImportStoresTheReturnTheWindowsUpdateStores) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QStringList columns = slipRowCells(q("F113306"), !c.older);
+        const QStringList columns = slipRowCells(q("F113306"), mv::test::layoutOf(q("F113306"), !c.older));
         const mv::test::DocumentKey key{kNpwp, q("F113203"), c.month, c.year, 0, q("-")};
         const auto setUp = [&] {
             cn.execute(q("DELETE FROM DS_FORM_INDUK"));
@@ -1292,7 +1293,7 @@ TEST_P(ImportAccumulationTest, EachRowReadsItsOwnDateAndCells) {
     };
     for (const bool layout2009 : {false, true}) {
         // The gross of the slip's first line, where the file's columns put it.
-        const QStringList cells = slipRowCells(q("F113306"), layout2009);
+        const QStringList cells = slipRowCells(q("F113306"), mv::test::layoutOf(q("F113306"), layout2009));
         const int gross = int(cells.indexOf(q("A13"))) + 4;
         ASSERT_GE(gross, 4);
         for (const Case& c : cases) {
@@ -1300,7 +1301,7 @@ TEST_P(ImportAccumulationTest, EachRowReadsItsOwnDateAndCells) {
                 (QString::fromLatin1(c.date) + (layout2009 ? q(" 2009") : q(" older"))).toStdString());
             const QStringList fields =
                 importRow(q("F113306"), layout2009, at({{8, q(c.date)}, {gross, q(c.gross)}}));
-            const ImportRow23::Row row(fields, q("F113306"), layout2009);
+            const ImportRow23::Row row(fields, q("F113306"), mv::test::layoutOf(q("F113306"), layout2009));
             EXPECT_EQ(row.amount("A13"), QString::fromLatin1(c.gross).toDouble());
             if (c.expected.isValid()) {
                 EXPECT_EQ(row.tglPotong().toDate(), c.expected);

@@ -6,6 +6,7 @@
 #include "ConstructionFixture4_2.h"
 #include "Recompute4_2.h"
 #include "SelfPaidEntry4_2.h"
+#include "mv/test/Layouts.h"
 
 using namespace slipfixture4_2;
 
@@ -131,7 +132,8 @@ TEST_P(CarryRecomputeTest, TheCarriedReturnIsTheRecomputedOne) {
     EXPECT_EQ(recomputed.value(q("C4")).toDouble(), 15);
     for (const char* c : {"C4", "JmlB5"})
         EXPECT_EQ(recomputed.value(q(c)).toDouble(), carried.value(q(c)).toDouble()) << c;
-    for (const LineMap4_2::Line* line : Recompute4_2::slipFedLines(GetParam())) {
+    for (const LineMap4_2::Line* line :
+         Recompute4_2::slipFedLines(mv::test::layoutOf(q("F113204"), GetParam()))) {
         const double base = recomputed.value(q(line->base)).toDouble();
         const double tax = recomputed.value(q(line->tax)).toDouble();
         EXPECT_EQ(base, carried.value(q(line->base)).toDouble()) << line->base;

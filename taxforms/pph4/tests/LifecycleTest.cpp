@@ -9,6 +9,7 @@
 #include "CellsF113204.h"
 #include "ConstructionFixture4_2.h"
 #include "SlipImport4_2.h"
+#include "mv/test/Layouts.h"
 #include "mv/test/Lifecycle.h"
 
 using namespace slipfixture4_2;
@@ -44,7 +45,9 @@ class LifecycleTest : public ConstructionTest4_2 {
         f.messages = [this] { return messages->texts().join(u'\n'); };
         f.period = {kNpwp, 3, 2009, 0};
         f.documents = {{q("F113204"), q("F113204_2009")}, {q("D113206"), q("D113206")}};
-        f.rebuild = [] { return SlipImport4_2::recompute(kNpwp, 3, 2009, 0, {}, true); };
+        f.rebuild = [] {
+            return SlipImport4_2::recompute(kNpwp, 3, 2009, 0, {}, mv::test::layoutOf(q("F113204"), true));
+        };
         f.derived = lc::rateCells(q("F113204"), Family4_2::cellsF113204_2009().cells);
         f.number = [](int n) { return QStringLiteral("%1/PPH4").arg(n, 6, 10, QChar(u'0')); };
         const QVariantMap party{{q("NMWPLT"), kPayeeName}, {q("ALMLT"), kPayeeAddress}};

@@ -4,8 +4,15 @@
 #include <map>
 
 #include "LineMap4_2.h"
+#include "mv/test/Layouts.h"
 
 using namespace LineMap4_2;
+
+namespace {
+CodeSets::Layout layout(bool of2009) {
+    return mv::test::layoutOf(QStringLiteral("F113204"), of2009);
+}
+}  // namespace
 
 namespace {
 
@@ -57,14 +64,14 @@ ConstructionRows constructionRows() {
 }  // namespace
 
 TEST(LineMap4_2Test, ResidentInterestSlipIn2009) {
-    const auto cells = cellsOf(interestSlip(residentSlip(), true));
+    const auto cells = cellsOf(interestSlip(residentSlip(), layout(true)));
     const std::map<QString, double> expected{
         {"B1a31", 1'300'000},   {"B1a51", 245'000},   {"B1a32", 500'000},   {"B1a52", 100'000},
         {"B1a31_2", 1'000'000}, {"B1a51_2", 200'000}, {"B1a32_2", 500'000}, {"B1a52_2", 100'000},
         {"B1C3_2", 300'000},    {"B1C5_2", 45'000},   {"B1b3_2", 0},        {"B1b5_2", 0},
     };
     EXPECT_EQ(cells, expected);
-    const Placements p = interestSlip(residentSlip(), true);
+    const Placements p = interestSlip(residentSlip(), layout(true));
     EXPECT_EQ(
         taxOf(p, k1aDomestic2009()) + taxOf(p, k1aAbroad2009()) + taxOf(p, k1b2009()) + taxOf(p, k1c2009()),
         345'000);
@@ -74,7 +81,7 @@ TEST(LineMap4_2Test, SbiRowGoesToLine1bIn2009) {
     InterestSlip s = residentSlip();
     s.gross[5] = 50'000;
     s.tax[5] = 10'000;
-    const auto cells = cellsOf(interestSlip(s, true));
+    const auto cells = cellsOf(interestSlip(s, layout(true)));
     EXPECT_EQ(cells.at("B1b3_2"), 50'000);
     EXPECT_EQ(cells.at("B1b5_2"), 10'000);
 }
@@ -85,9 +92,9 @@ TEST(LineMap4_2Test, NonResidentInterestSlip) {
     s.gross = {100, 200, 300, 400, 500, 600, 700, 800};
     s.tax = {10, 20, 30, 40, 50, 60, 70, 80};
     s.total = 360;
-    const auto older = cellsOf(interestSlip(s, false));
+    const auto older = cellsOf(interestSlip(s, layout(false)));
     EXPECT_EQ(older, (std::map<QString, double>{{"B1b3", 3'600}, {"B1b5", 360}}));
-    const auto cells = cellsOf(interestSlip(s, true));
+    const auto cells = cellsOf(interestSlip(s, layout(true)));
     // Rows 1a to 3 (ticks 0) and 6 domestic, row 4 to 1b, row 5 to 1c.
     EXPECT_EQ(cells.at("B1a31_2"), 100 + 200 + 300 + 400 + 500 + 800);
     EXPECT_EQ(cells.at("B1b3_2"), 600);
@@ -147,14 +154,14 @@ TEST(LineMap4_2Test, ConstructionRowsGoToTheLineOfTheirService) {
     };
     for (const auto& c : cases) {
         std::map<QString, double> bases;
-        for (const Placement& p : constructionSlip(c.mode, constructionRows(), c.layout2009))
+        for (const Placement& p : constructionSlip(c.mode, constructionRows(), layout(c.layout2009)))
             bases[QString::fromLatin1(p.line->base)] += p.base;
         EXPECT_EQ(bases, c.bases) << c.name;
     }
 }
 
 TEST(LineMap4_2Test, SelfPaidConstructionIn2009GoesTo8b1AndTheOlder8a) {
-    const Placements p = selfPaidConstruction(1'000'000, 40'000, true);
+    const Placements p = selfPaidConstruction(1'000'000, 40'000, layout(true));
     EXPECT_EQ(cellsOf(p),
               (std::map<QString, double>{
                   {"B8B31", 1'000'000}, {"B8B51", 40'000}, {"B8a3", 1'000'000}, {"B8a5", 40'000}}));
@@ -163,7 +170,7 @@ TEST(LineMap4_2Test, SelfPaidConstructionIn2009GoesTo8b1AndTheOlder8a) {
             EXPECT_STREQ(q.rateItem, "B14");
         }
     }
-    EXPECT_EQ(cellsOf(selfPaidConstruction(1'000'000, 40'000, false)),
+    EXPECT_EQ(cellsOf(selfPaidConstruction(1'000'000, 40'000, layout(false))),
               (std::map<QString, double>{{"B8a3", 1'000'000}, {"B8a5", 40'000}}));
 }
 
@@ -173,33 +180,34 @@ TEST(LineMap4_2Test, OlderLayoutWritesTheOlderCellsOnly) {
                c.startsWith(u"B8A") || c.startsWith(u"B8B") || c.startsWith(u"B8C");
     };
     const Placements all[] = {
-        interestSlip(residentSlip(), false), constructionSlip(1, constructionRows(), false),
-        constructionSlip(2, constructionRows(), false), constructionSlip(3, constructionRows(), false),
-        selfPaidConstruction(1, 1, false)};
+        interestSlip(residentSlip(), layout(false)), constructionSlip(1, constructionRows(), layout(false)),
+        constructionSlip(2, constructionRows(), layout(false)),
+        constructionSlip(3, constructionRows(), layout(false)), selfPaidConstruction(1, 1, layout(false))};
     for (const Placements& p : all)
         for (const auto& [cell, v] : cellsOf(p)) EXPECT_FALSE(is2009Cell(cell)) << cell.toStdString();
 }
 
 TEST(LineMap4_2Test, OtherSourcesPlaceTheSameInBothLayouts) {
     for (bool layout2009 : {false, true}) {
-        EXPECT_TRUE(places(lotterySlip(1, 1, layout2009), k4()));
-        EXPECT_TRUE(places(bondSlip(1, 1, layout2009), k3()));
-        EXPECT_TRUE(places(rentSlip(1, 1, 1, layout2009), k5()));
-        EXPECT_TRUE(places(rentSlip(2, 1, 1, layout2009), k6a()));
-        EXPECT_TRUE(places(rentSlip(3, 1, 1, layout2009), k6b()));
-        EXPECT_TRUE(rentSlip(4, 1, 1, layout2009).empty());
-        EXPECT_TRUE(places(selfPaidRent(1, 1, layout2009), k6a()));
-        const Placements shares = shareSaleSlip(1, 2, 3, 4, layout2009);
+        EXPECT_TRUE(places(lotterySlip(1, 1, layout(layout2009)), k4()));
+        EXPECT_TRUE(places(bondSlip(1, 1, layout(layout2009)), k3()));
+        EXPECT_TRUE(places(rentSlip(1, 1, 1, layout(layout2009)), k5()));
+        EXPECT_TRUE(places(rentSlip(2, 1, 1, layout(layout2009)), k6a()));
+        EXPECT_TRUE(places(rentSlip(3, 1, 1, layout(layout2009)), k6b()));
+        EXPECT_TRUE(rentSlip(4, 1, 1, layout(layout2009)).empty());
+        EXPECT_TRUE(places(selfPaidRent(1, 1, layout(layout2009)), k6a()));
+        const Placements shares = shareSaleSlip(1, 2, 3, 4, layout(layout2009));
         EXPECT_EQ(taxOf(shares, k2a()), 2);
         EXPECT_EQ(taxOf(shares, k2b()), 4);
     }
 }
 
 TEST(LineMap4_2Test, ChangeIsNewMinusOld) {
-    const Placements change = changeOf(rentSlip(2, 1'000, 100, true), rentSlip(1, 400, 40, true));
+    const Placements change =
+        changeOf(rentSlip(2, 1'000, 100, layout(true)), rentSlip(1, 400, 40, layout(true)));
     EXPECT_EQ(cellsOf(change),
               (std::map<QString, double>{{"B6a3", 1'000}, {"B6a5", 100}, {"B53", -400}, {"B55", -40}}));
-    EXPECT_EQ(cellsOf(negated(lotterySlip(10, 1, true))),
+    EXPECT_EQ(cellsOf(negated(lotterySlip(10, 1, layout(true)))),
               (std::map<QString, double>{{"B43", -10}, {"B45", -1}}));
 }
 

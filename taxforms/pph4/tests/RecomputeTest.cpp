@@ -4,6 +4,7 @@
 
 #include "ConstructionFixture4_2.h"
 #include "Recompute4_2.h"
+#include "mv/test/Layouts.h"
 #include "mv/test/Locale.h"
 
 using namespace slipfixture4_2;
@@ -186,7 +187,7 @@ TEST_P(RecomputeTest, Layout2009) {
 TEST_P(RecomputeTest, Layout2009WithoutDocuments) {
     const mv::Recordset before = returnOf(3, 2009);
     ASSERT_TRUE(recompute(3, 2009, false)) << shown().toStdString();
-    for (const LineMap4_2::Line* line : Recompute4_2::slipFedLines(true)) {
+    for (const LineMap4_2::Line* line : Recompute4_2::slipFedLines(mv::test::layoutOf(q("F113204"), true))) {
         EXPECT_EQ(recomputed.value(q(line->base)).toDouble(), 0) << line->base;
         EXPECT_EQ(recomputed.value(q(line->tax)).toDouble(), 0) << line->tax;
         EXPECT_EQ(recomputed.value(q(line->rate)).toDouble(), before.value(q(line->rate)).toDouble())

@@ -1,5 +1,6 @@
 #include "Fixture4_2.h"
 #include "mv/Vb.h"
+#include "mv/test/Layouts.h"
 
 using namespace fixture4_2;
 
@@ -162,7 +163,7 @@ TEST_F(Cells4_2, TicksGettersAndRefusals) {
     messages->clear();
     EXPECT_FALSE(none.pHitPjk3204(1));
     EXPECT_FALSE(none.getTaxRate());
-    EXPECT_FALSE(none.carrySlip(LineMap4_2::lotterySlip(1, 1, true), 1));
+    EXPECT_FALSE(none.carrySlip(LineMap4_2::lotterySlip(1, 1, mv::test::layoutOf(q("F113204"), true)), 1));
     EXPECT_FALSE(none.pUpdate());
     EXPECT_EQ(messages->shown().size(), 4);
 }
@@ -302,7 +303,8 @@ TEST_F(Carry4_2, ASlipsChangeMovesItsLinesRatesAndTheCount) {
     setUp2009();
     CF113204_2009 ret;
     ASSERT_TRUE(load(ret, 3, 2009));
-    const LineMap4_2::Placements rent = LineMap4_2::rentSlip(1, 3'000'000, 100'000, true);
+    const LineMap4_2::Placements rent =
+        LineMap4_2::rentSlip(1, 3'000'000, 100'000, mv::test::layoutOf(q("F113204"), true));
     ASSERT_TRUE(ret.carrySlip(rent, 1));
     mv::Recordset rs = ret.rs4_2Form();
     EXPECT_EQ(cell(rs, "B53").toDouble(), 3'000'000);
@@ -316,14 +318,16 @@ TEST_F(Carry4_2, ASlipsChangeMovesItsLinesRatesAndTheCount) {
     EXPECT_EQ(cell(rs, "B54").toDouble(), 12.35);
     EXPECT_EQ(ret.aC4(), 0);
     // Line 7b by the row rule, whatever the default.
-    ASSERT_TRUE(ret.carrySlip(LineMap4_2::constructionSlip(1, {{8'000, 0, 0}, {170, 0, 0}}, true), 1));
+    ASSERT_TRUE(ret.carrySlip(
+        LineMap4_2::constructionSlip(1, {{8'000, 0, 0}, {170, 0, 0}}, mv::test::layoutOf(q("F113204"), true)),
+        1));
     EXPECT_EQ(cell(rs, "B7B4").toDouble(), 2.12);
     EXPECT_EQ(cell(rs, "B74").toDouble(), 2.13);
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 
     // A default rate that cannot be read stops the carry with one message.
     cn.execute(q("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = NULL WHERE KODE_FORM = 'F113309'"));
-    EXPECT_FALSE(ret.carrySlip(LineMap4_2::lotterySlip(0, 0, true), 0));
+    EXPECT_FALSE(ret.carrySlip(LineMap4_2::lotterySlip(0, 0, mv::test::layoutOf(q("F113204"), true)), 0));
     EXPECT_EQ(messages->shown().size(), 1);
 }
 

@@ -2,6 +2,7 @@
 #include "Fixture4_2.h"
 #include "ReturnClasses.h"
 #include "mv/ActionScope.h"
+#include "mv/test/Layouts.h"
 #include "mv/test/Locale.h"
 
 using namespace fixture4_2;
@@ -199,7 +200,9 @@ TEST_F(Create4_2, ADecimalCommaLocaleChangesNoStoredText) {
         EXPECT_TRUE(setUpThroughRegistry("F113204_2009", 3, 2009));
         CF113204_2009 ret;
         EXPECT_TRUE(load(ret, 3, 2009));
-        EXPECT_TRUE(ret.carrySlip(LineMap4_2::constructionSlip(1, {{8'000, 0, 0}, {170, 0, 0}}, true), 1));
+        EXPECT_TRUE(ret.carrySlip(LineMap4_2::constructionSlip(1, {{8'000, 0, 0}, {170, 0, 0}},
+                                                               mv::test::layoutOf(q("F113204"), true)),
+                                  1));
         ret.aB6a4(2.5);
         EXPECT_TRUE(ret.pHitPjk3204(1) && ret.pUpdate());
         auto entry = ReturnClasses::instance().create(q("F113204_2009"));

@@ -70,7 +70,7 @@ class SaleRentTest4_2 : public SlipTest4_2 {
     // layout, and its item count.
     mv::Recordset returnOf(int month, int year) {
         const QString text = datForm(q("F113204"), month, year);
-        const bool l2009 = CodeSets::isLayout2009(q("F113204"), month, year, text.count(u';') + 1);
+        const bool l2009 = !CodeSets::layoutOf(q("F113204"), month, year, text.count(u';') + 1).isFirst();
         return mv::test::stored(cn, {kNpwp, q("F113204"), month, year, 0, q("-")},
                                 l2009 ? q("F113204_2009") : q("F113204"));
     }

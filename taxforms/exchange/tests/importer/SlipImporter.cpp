@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
         r[50] = QString::number(50000 + i);
         rows << SlipImport::Row{r, i + 2};
     }
-    const SlipImport::Result r =
-        SlipImport::run(QStringLiteral("21"), {QStringLiteral("012345674123000"), 5, 2009, 0}, rows, false);
+    const SlipImport::Result r = SlipImport::run(
+        QStringLiteral("21"), {QStringLiteral("012345674123000"), 5, 2009, 0}, rows, CodeSets::Layout{});
     QTextStream out(stdout);
     if (r.kind == SlipImport::Result::Kind::Landed)
         out << "stored " << r.stored << " already " << r.alreadyStored << Qt::endl;

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include "mv/test/Layouts.h"
 
 namespace mv::test {
 
@@ -21,6 +22,7 @@ struct SlipFile {
     bool collector = true;  // the agent kind "Pemungut" (PPh 22)
     // PPh 23/26: from November 2008 the 2009 layout, else the older one.
     bool layout2009() const { return article == u"23" && (year > 2008 || (year == 2008 && month >= 11)); }
+    CodeSets::Layout layout() const { return layoutOf(QStringLiteral("F113203"), layout2009()); }
     int width() const;
     QString agentKind() const;
 };
