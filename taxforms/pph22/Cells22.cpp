@@ -86,6 +86,8 @@ void header(Cells<Slip>& t, const HeaderNames& n) {
 
 // The remarks (the slip's invoice), in the shared remarks box.
 constexpr int kRemarksBox = 49;
+// A quantity or value of goods, kept with the fractions typed.
+constexpr cells::Limits kGoods{cells::kMostAmount, false, cells::kAnyDecimals};
 
 }  // namespace
 
@@ -100,9 +102,9 @@ const Cells<CF113303>& cellsF113303() {
         header(t, {"npwp", "NMWP", "Tgl_Potong", "NMWPLT"});
         append(t, {
                       {"JnsBrg", Kind::Text, Display::Text, 4, &S::aJnsBrg, 10},
-                      {"BykBrg", Kind::Amount, Display::Amount, 5, &S::aBykBrg, 11, Norm::Rate},
+                      {"BykBrg", Kind::Amount, Display::Amount, 5, &S::aBykBrg, 11, Norm::Rate, kGoods},
                       {"SatBrg", Kind::Text, Display::Text, 6, &S::aSatBrg, 12},
-                      {"Nil_Impor", Kind::Amount, Display::Amount, 7, &S::aNil_Impor, 13, Norm::Rate},
+                      {"Nil_Impor", Kind::Amount, Display::Amount, 7, &S::aNil_Impor, 13, Norm::Rate, kGoods},
                       {"B3a3", Kind::Amount, Display::Amount, 27, &S::aB3a3, 14, Norm::Gross},
                       {"B3a4", Kind::Rate, Display::Rate, 28, &S::aB3a4, 15, Norm::Rate},
                       {"B3a5", Kind::Amount, Display::Amount, 47, &S::aB3a5, 16, Norm::Tax},

@@ -421,9 +421,9 @@ const std::vector<cells::Cell<CF113318, const QVariant&>>& cellsF113318() {
         {"d1", Kind::Rate, Display::Rate, 14, &A::aD1, 12},
         {"h1", Kind::Amount, Display::Amount, 15, &A::aH1, 15},
         {"i1", Kind::Amount, Display::Amount, 16, &A::aI1, 18},
-        {"j2", Kind::Amount, Display::Amount, 17, &A::aJ2, 21},
+        {"j2", Kind::Amount, Display::Amount, 17, &A::aJ2, 21, Norm::None, {cells::kMostAmount, true}},
         {"k2", Kind::Amount, Display::Amount, 18, &A::aK2, 24},
-        {"JML", Kind::Amount, Display::Amount, 19, &A::aJML, 27},
+        {"JML", Kind::Amount, Display::Amount, 19, &A::aJML, 27, Norm::None, {cells::kMostAmount, true}},
         {"INVOICE", Kind::Text, Display::Text, 22, &A::aINVOICE, 63},
     };
     return table;
@@ -579,7 +579,8 @@ const bool kLimitsRegistered =
     storedValues::registerCells(QStringLiteral("F113306"), cellsF113306()) &&
     storedValues::registerCells(QStringLiteral("F113306_2009"), cellsF113306_2009()) &&
     storedValues::registerCells(QStringLiteral("F113307"), cellsF113307()) &&
-    storedValues::registerCells(QStringLiteral("F113308"), cellsF113308());
+    storedValues::registerCells(QStringLiteral("F113308"), cellsF113308()) &&
+    storedValues::registerCells(QStringLiteral("F113318"), cellsF113318());
 
 }  // namespace
 
