@@ -154,7 +154,13 @@ ReturnSums storedTotals(const QString& article, int width, bool collector, int m
                  it.source == S::Source::TaxIfZero))
                 row[it.arg - 1] = items[i];
         }
-        const RowTotals t = rowTotals(*form, row);
+        RowTotals t;
+        try {
+            t = rowTotals(*form, row);
+        } catch (const mv::Error&) {
+            // A form whose schema is missing: the Load refuses each of its rows.
+            continue;
+        }
         sums.gross += t.gross;
         sums.tax += t.tax;
         for (const RowTotals::Moved& m : t.moved) sums.cells[m.cell] += m.value;

@@ -83,6 +83,7 @@ struct RowTotals {
     };
     QList<Moved> moved;
 };
+// Raises mv::Error when a schema of the form cannot be found.
 RowTotals rowTotals(const SlipImportItems::Form& form, const QStringList& converted);
 
 // What the stored slips of `stored` (DS_FORM_INDUK rows of the article) of
