@@ -387,8 +387,7 @@ void frmImportREdEvuvPer42::cmdLoad_Click() {
             return;
         }
         ref.storedNumbers = folded(stored, QStringLiteral("NOBUKTI"));
-        std::tie(ref.storedGross, ref.storedTax) =
-            SlipRowChecks::storedTotals(article, width, collector(), month(), stored);
+        ref.stored = SlipRowChecks::storedTotals(article, width, collector(), month(), stored);
         // The payments a family's file carries are tested against the stored ones.
         if (!CodeSets::codesOf(family->slipExport.inputForms).isEmpty()) {
             const mv::Recordset ntpp = imp.pGetNTTP(s.gNPWP, pasal, month(), year(), correction());

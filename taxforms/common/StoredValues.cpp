@@ -116,6 +116,30 @@ void registerLimits(const QString& schema, std::vector<std::pair<QString, cells:
     gRegistrations.fetch_add(1, std::memory_order_release);
 }
 
+namespace {
+
+// What the cells sum into, by upper-case schema, then upper-case cell.
+QHash<QString, QHash<QString, QStringList>>& registeredSums() {
+    static QHash<QString, QHash<QString, QStringList>> sums;
+    return sums;
+}
+
+}  // namespace
+
+void registerSums(const QString& schema, std::vector<std::pair<QString, QStringList>> sums) {
+    QHash<QString, QStringList>& table = registeredSums()[schema.toUpper()];
+    for (auto& [name, into] : sums) {
+        for (QString& s : into) s = s.toUpper();
+        table.insert(name.toUpper(), into);
+    }
+}
+
+QStringList sumsOf(const QString& schema, const QString& field) {
+    const auto& all = registeredSums();
+    const auto table = all.constFind(schema.toUpper());
+    return table == all.constEnd() ? QStringList() : table->value(field.toUpper());
+}
+
 std::optional<QString> beyond(const QString& what, mv::FieldType type, const cells::Limits& limits,
                               const QVariant& value) {
     if (type == mv::FieldType::Text) {
@@ -160,7 +184,12 @@ std::optional<QString> numberRefusal(const QString& what, const cells::Limits& l
     }
     if (value < 0 && !limits.sign) return negative(what) + QStringLiteral(": \"%1\"").arg(shown);
     if (limits.most > 0 && std::fabs(value) > limits.most) return tooLarge(what, shown);
+    if (limits.decimals == 0 && value != std::trunc(value)) return fractional(what, shown);
     return std::nullopt;
+}
+
+QString fractional(const QString& what, const QString& shown) {
+    return QStringLiteral("%1 Harus Bilangan Bulat: \"%2\"").arg(what, shown);
 }
 
 std::optional<QString> unstorable(const QString& what, QStringView text) {

@@ -9,6 +9,7 @@
 // without one has those of its fields' stored types.
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <cmath>
 #include <optional>
@@ -52,13 +53,34 @@ const FieldLimits& limitsOfFields(const QString& schema, const QList<mv::Field>&
 // A form's cell table, registered once under the schema its records are
 // built with.
 void registerLimits(const QString& schema, std::vector<std::pair<QString, cells::Limits>> cells);
+// What the return sums each cell of the table into, by cell: the return
+// cell it moves (Cell::returnCell), and kGrossTotal or kTaxTotal for a
+// gross or tax amount (Norm::Gross, Norm::Tax), all of which the return's
+// totals add up.
+inline constexpr const char* kGrossTotal = "=GROSS";
+inline constexpr const char* kTaxTotal = "=TAX";
+void registerSums(const QString& schema, std::vector<std::pair<QString, QStringList>> sums);
 inline bool registerCells(const QString& schema, const cells::Table& table) {
     std::vector<std::pair<QString, cells::Limits>> limits;
+    std::vector<std::pair<QString, QStringList>> sums;
     limits.reserve(table.size());
-    for (const cells::Cell& cell : table) limits.emplace_back(cell.field(), cell.limits);
+    for (const cells::Cell& cell : table) {
+        limits.emplace_back(cell.field(), cell.limits);
+        QStringList into;
+        if (cell.returnCell) into << QString::fromLatin1(cell.returnCell);
+        if (cell.norm == cells::Norm::Gross) into << QString::fromLatin1(kGrossTotal);
+        if (cell.norm == cells::Norm::Tax) into << QString::fromLatin1(kTaxTotal);
+        if (!into.isEmpty()) sums.emplace_back(cell.field(), into);
+    }
     registerLimits(schema, std::move(limits));
+    registerSums(schema, std::move(sums));
     return true;
 }
+
+// What the return sums the cell `field` of a form of the schema into, as
+// registered (upper-case); empty when its table names nothing (or the
+// schema registers no table).
+QStringList sumsOf(const QString& schema, const QString& field);
 
 // The refusal of a stored value past the limits of its field `what`, of
 // stored type `type`: too large, below zero, or a text its code page cannot
@@ -104,10 +126,14 @@ std::optional<QString> rateRefusal(double rate, bool zeroAllowed);
 // The refusal of a number for a cell of these limits, as its window refuses
 // it, the value's name `what` and its text `shown` added: a share in
 // percent by rateRefusal (0 taken: a line left empty), any other below zero
-// without a sign (negative) or past its largest (tooLarge). Nothing when it
-// fits.
+// without a sign (negative), past its largest (tooLarge) or, kept whole,
+// with fractions (fractional). Nothing when it fits.
 std::optional<QString> numberRefusal(const QString& what, const cells::Limits& limits, double value,
                                      const QString& shown);
+
+// A count or whole amount whose box takes digits only: "<what> Harus
+// Bilangan Bulat: "<shown>"".
+QString fractional(const QString& what, const QString& shown);
 
 // A text is stored, exported and reported in Windows-1252: the first
 // character it cannot hold gives "<what> Memuat Karakter "<c>" Yang Tidak

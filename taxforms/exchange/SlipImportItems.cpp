@@ -355,6 +355,8 @@ QStringList itemsOf(const QList<Item>& items, const QString& schema, const QList
 thread_local SchemaScope* tSchemaScope = nullptr;
 thread_local QHash<QString, QList<mv::Field>> tSchemas;
 
+}  // namespace
+
 QList<mv::Field> fieldsOf(const QString& schema) {
     if (tSchemaScope)
         if (const auto it = tSchemas.constFind(schema); it != tSchemas.constEnd()) return *it;
@@ -365,8 +367,6 @@ QList<mv::Field> fieldsOf(const QString& schema) {
     if (tSchemaScope) tSchemas.insert(schema, f);
     return f;
 }
-
-}  // namespace
 
 SchemaScope::SchemaScope() : outer_(tSchemaScope) {
     tSchemaScope = this;

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "mv/Database.h"
 #include "mv/Error.h"
 
 namespace SlipImportItems {
@@ -141,6 +142,10 @@ struct Assembled {
     QString lineText(qint64 seq) const;
 };
 Assembled assemble(const Form& form, const QStringList& row, const Context& who);
+
+// The fields of a form schema of the current connection; raises mv::Error
+// when the schema cannot be found.
+QList<mv::Field> fieldsOf(const QString& schema);
 
 // While one lives on its thread, assemble reads each form schema once
 // rather than once per row: a Load checks thousands of rows of a few forms

@@ -60,6 +60,52 @@ void PartnerCollection::collect(const QStringList& fields) {
     records_.append({npwp, name, address, QString(), QStringLiteral("2")});
 }
 
+namespace {
+
+// The amount items of a form, document and lines, each with what the
+// return sums it into, once per form.
+struct Moving {
+    int column;
+    QString cell;
+};
+const QList<Moving>& movingOf(const S::Form& form) {
+    // Forms live as long as the program; their schemas do not change.
+    thread_local QHash<const S::Form*, QList<Moving>> kept;
+    const auto found = kept.constFind(&form);
+    if (found != kept.constEnd()) return *found;
+    QList<Moving> out;
+    QSet<QString> seen;
+    const auto add = [&](const QList<S::Item>& items, const QString& schema) {
+        const QList<mv::Field> fields = S::fieldsOf(schema);
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const S::Item& it = items[i];
+            if (it.source != S::Source::Whole && it.source != S::Source::TaxIfZero &&
+                it.source != S::Source::Number)
+                continue;
+            const mv::Field* field = i < fields.size() ? &fields[i] : nullptr;
+            // A tariff or net share is no amount the return adds up.
+            if (field && storedValues::limitsOf(schema, *field).percent) continue;
+            QStringList into = field ? storedValues::sumsOf(schema, field->name) : QStringList();
+            // A cell whose table names nothing: its column, which a return
+            // cell sums over the slips.
+            if (into.isEmpty()) into << QStringLiteral("#%1").arg(it.arg);
+            for (const QString& cell : into) {
+                // A column that a document and its line both store is summed once.
+                const QString key = cell + u'|' + QString::number(it.arg);
+                if (seen.contains(key)) continue;
+                seen.insert(key);
+                out.append({it.arg, cell});
+            }
+        }
+    };
+    add(form.items, form.schema);
+    for (const std::optional<S::Line>* l : {&form.line, &form.second})
+        if (*l) add((*l)->items, (*l)->schema);
+    return *kept.insert(&form, out);
+}
+
+}  // namespace
+
 RowTotals rowTotals(const S::Form& form, const QStringList& converted) {
     RowTotals t;
     double largest = -1;
@@ -82,14 +128,15 @@ RowTotals rowTotals(const S::Form& form, const QStringList& converted) {
             t.taxColumn = (*l)->tax;
         }
     }
+    for (const Moving& m : movingOf(form))
+        if (const double v = value(m.column); v != 0) t.moved.append({m.cell, v, m.column});
     return t;
 }
 
-std::pair<double, double> storedTotals(const QString& article, int width, bool collector, int month,
-                                       mv::Recordset stored) {
+ReturnSums storedTotals(const QString& article, int width, bool collector, int month, mv::Recordset stored) {
     const QList<S::Form>& forms = S::formsOf(article, width, collector);
-    double gross = 0, tax = 0;
-    if (!stored) return {gross, tax};
+    ReturnSums sums;
+    if (!stored) return sums;
     for (stored.moveFirst(); !stored.eof(); stored.moveNext()) {
         if (stored.value(QStringLiteral("MS_PAJAK")).toInt() != month) continue;
         const QString code = stored.value(QStringLiteral("KD_FORM")).toString();
@@ -103,14 +150,22 @@ std::pair<double, double> storedTotals(const QString& article, int width, bool c
         for (qsizetype i = 0; i < form->items.size() && i < items.size(); ++i) {
             const S::Item& it = form->items[i];
             if (it.arg > 0 && it.arg <= width &&
-                (it.source == S::Source::Whole || it.source == S::Source::Number))
+                (it.source == S::Source::Whole || it.source == S::Source::Number ||
+                 it.source == S::Source::TaxIfZero))
                 row[it.arg - 1] = items[i];
         }
-        const RowTotals t = rowTotals(*form, row);
-        gross += t.gross;
-        tax += t.tax;
+        RowTotals t;
+        try {
+            t = rowTotals(*form, row);
+        } catch (const mv::Error&) {
+            // A form whose schema is missing: the Load refuses each of its rows.
+            continue;
+        }
+        sums.gross += t.gross;
+        sums.tax += t.tax;
+        for (const RowTotals::Moved& m : t.moved) sums.cells[m.cell] += m.value;
     }
-    return {gross, tax};
+    return sums;
 }
 
 Checker::Checker(QString article, int width, bool collector, int month, int year, Reference reference,
@@ -124,8 +179,7 @@ Checker::Checker(QString article, int width, bool collector, int month, int year
       year_(year),
       ref_(std::move(reference)),
       who_(std::move(who)),
-      gross_(ref_.storedGross),
-      tax_(ref_.storedTax),
+      sums_(ref_.stored),
       partners_(who_.npwp, ref_.knownPartners),
       names_(ref_.names),
       titles_(SlipImportTitles::leading(article_, collector_) +
@@ -291,13 +345,27 @@ QString Checker::check(QStringList& fields, int line) {
                          "(999.999.999.999.999); ")
                          .arg(groupedWhole(sum));
             };
-            if (gross_ + totals.gross > storedValues::kMostAmount)
-                past(gross_ + totals.gross, totals.grossColumn);
-            else if (tax_ + totals.tax > storedValues::kMostAmount)
-                past(tax_ + totals.tax, totals.taxColumn);
-            else {
-                gross_ += totals.gross;
-                tax_ += totals.tax;
+            if (sums_.gross + totals.gross > storedValues::kMostAmount) {
+                past(sums_.gross + totals.gross, totals.grossColumn);
+            } else if (sums_.tax + totals.tax > storedValues::kMostAmount) {
+                past(sums_.tax + totals.tax, totals.taxColumn);
+            } else {
+                // Each return cell the row moves, its columns together.
+                QHash<QString, double> cells;
+                for (const RowTotals::Moved& c : totals.moved) {
+                    auto sum = cells.find(c.cell);
+                    if (sum == cells.end()) sum = cells.insert(c.cell, sums_.cells.value(c.cell));
+                    *sum += c.value;
+                    if (*sum > storedValues::kMostAmount) {
+                        past(*sum, c.column);
+                        break;
+                    }
+                }
+                if (m.isEmpty()) {
+                    sums_.gross += totals.gross;
+                    sums_.tax += totals.tax;
+                    for (auto c = cells.cbegin(); c != cells.cend(); ++c) sums_.cells[c.key()] = c.value();
+                }
             }
         }
         // A payment without its number is always a new one.

@@ -48,34 +48,48 @@ using SlipRowFamilies = mv::Registry<SlipRowChecks::Family>;
 
 namespace SlipRowChecks {
 
+// What slips add to the return: their list lines' gross and tax, and each
+// amount by the return cell it moves, or by its column where its cell names
+// none (a return cell sums one column of its slips).
+struct ReturnSums {
+    double gross = 0;
+    double tax = 0;
+    QHash<QString, double> cells;
+};
+
 // What the checks consult, each compared without letter case.
 struct Reference {
     QSet<QString> storedNumbers;  // the slips of the article in the year and correction
     QSet<QString> ntpps;          // the payment numbers of the period
     QSet<QString> knownPartners;  // the partner table's keys (PartnerCollection::key)
     QStringList names;            // the stored stock exchanges (PPh 4(2)) or commodities (PPh 22)
-    // What the period's stored slips add to the return's gross and tax
-    // (storedTotals).
-    double storedGross = 0;
-    double storedTax = 0;
+    // What the period's stored slips add to the return (storedTotals).
+    ReturnSums stored;
 };
 
 // The gross and tax of a row as its list line adds them to the return: the
 // line's gross columns and tax column, each without its sign, from the row
-// as the document stores it (Assembled::converted).
+// as the document stores it (Assembled::converted); and each amount of the
+// row, without its sign, by the return cell it moves (ReturnSums::cells).
 struct RowTotals {
     double gross = 0;
     double tax = 0;
     int grossColumn = 0;  // the gross column of the largest amount, 0: none
     int taxColumn = 0;
+    struct Moved {
+        QString cell;
+        double value = 0;
+        int column = 0;
+    };
+    QList<Moved> moved;
 };
+// Raises mv::Error when a schema of the form cannot be found.
 RowTotals rowTotals(const SlipImportItems::Form& form, const QStringList& converted);
 
-// The gross and tax that the stored slips of `stored` (DS_FORM_INDUK rows of
-// the article) of the month add to the return, each slip read by its form
-// of the article's file of that width.
-std::pair<double, double> storedTotals(const QString& article, int width, bool collector, int month,
-                                       mv::Recordset stored);
+// What the stored slips of `stored` (DS_FORM_INDUK rows of the article) of
+// the month add to the return, each slip read by its form of the article's
+// file of that width.
+ReturnSums storedTotals(const QString& article, int width, bool collector, int month, mv::Recordset stored);
 
 // The counterparties met in a file, keyed as the partner table is: a nil
 // NPWP by NPWP, name and address, any other NPWP by itself.
@@ -129,10 +143,9 @@ class Checker {
     int month_, year_;
     Reference ref_;
     SlipImportItems::Context who_;
-    // The return's gross and tax with the valid rows so far: a row that
-    // would take either past what a stored text holds is refused.
-    double gross_ = 0;
-    double tax_ = 0;
+    // What the return holds with the valid rows so far: a row that would
+    // take any of it past what a stored text holds is refused.
+    ReturnSums sums_;
     QSet<QString> usedNumbers_;
     QSet<QString> usedNtpps_;
     // The line of each valid row by its form and number: the import stores

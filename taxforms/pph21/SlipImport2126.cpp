@@ -151,7 +151,8 @@ class Checks : public SlipRowChecks::Family {
     SlipRowChecks::Outcome check(SlipRowChecks::FamilyRow& row) const override {
         SlipRowChecks::Outcome o;
         o.messages = SlipRowChecks::slipNumberTests(row.fields, row.consulted) +
-                     SlipRowChecks::payeeTests(row.fields) + SlipRowChecks::pph21AfterAddress(row.fields);
+                     SlipRowChecks::payeeTests(row.fields) +
+                     SlipRowChecks::pph21AfterAddress(row.fields, row.consulted.month, row.consulted.year);
         o.number = row.fields.value(7).trimmed();
         return o;
     }

@@ -1,11 +1,13 @@
 #include "SlipRowChecks21.h"
 
+#include <QDate>
+
 #include "SlipImportItems.h"
 #include "SlipRowHeadChecks.h"
 
 namespace SlipRowChecks {
 
-QString pph21AfterAddress(const QStringList& fields) {
+QString pph21AfterAddress(const QStringList& fields, int month, int year) {
     const auto t = [&](int i) { return fields.value(i).trimmed(); };
     QString m = invoiceLength(t(51));
     if (t(0) != u"F113301") return m;
@@ -30,19 +32,29 @@ QString pph21AfterAddress(const QStringList& fields) {
                 m += QLatin1String(c.label) + QStringLiteral("Tidak Valid; ");
         }
     }
-    // Dependants and working days have an upper bound here and need not be
-    // whole; their cells refuse a count below zero (the import's items).
-    const auto bounded = [&](int field, double highest, const QString& what) {
+    // Dependants and working days have an upper bound here; their cells
+    // refuse a count below zero or with fractions, as their boxes take
+    // digits only (the import's items). The working days box refuses more
+    // days than the period's month has.
+    const auto bounded = [&](int field, double highest, const QString& what) -> std::optional<double> {
         const QString v = t(field);
         if (v.isEmpty()) {
             m += what + QStringLiteral(" Tidak Boleh Kosong; ");
-        } else {
-            const std::optional<double> n = SlipImportItems::readNumber(v);
-            if (!n || *n > highest) m += what + QStringLiteral(" Tidak Valid; ");
+            return std::nullopt;
         }
+        const std::optional<double> n = SlipImportItems::readNumber(v);
+        if (!n || *n > highest) {
+            m += what + QStringLiteral(" Tidak Valid; ");
+            return std::nullopt;
+        }
+        return n;
     };
     bounded(11, 100, QStringLiteral("Jumlah Tanggungan PTKP"));
-    bounded(12, 31, QStringLiteral("Jumlah Hari Kerja Pegawai"));
+    const auto days = bounded(12, 31, QStringLiteral("Jumlah Hari Kerja Pegawai"));
+    const QDate first(year, month, 1);
+    if (days && first.isValid() && *days > first.daysInMonth())
+        m += QStringLiteral("Kolom 13: Maksimal Jumlah Hari Kerja Bulan Ini Adalah %1 Hari; ")
+                 .arg(first.daysInMonth());
     return m;
 }
 

@@ -11,7 +11,8 @@
 namespace SlipRowChecks {
 
 // Everything a PPh 21/26 row is tested for after its counterparty's
-// address.
-QString pph21AfterAddress(const QStringList& fields);
+// address; `month` and `year` are the period's, whose days bound the
+// working days.
+QString pph21AfterAddress(const QStringList& fields, int month, int year);
 
 }  // namespace SlipRowChecks

@@ -84,6 +84,8 @@ void tariffed(Table& t, int rule, const Tariffed& l) {
                    .rule = Rule22::Number},
               });
 }
+// A quantity or value of goods, kept with the fractions typed.
+constexpr cells::Limits kGoods{cells::kMostAmount, false, cells::kAnyDecimals};
 
 }  // namespace
 
@@ -103,12 +105,14 @@ const Table& cellsF113303() {
                        .kind = Kind::Amount,
                        .exportColumn = 11,
                        .norm = Norm::Rate,
+                       .limits = kGoods,
                        .rule = Rule22::Number},
                       {.name = "SatBrg", .kind = Kind::Text, .exportColumn = 12},
                       {.name = "Nil_Impor",
                        .kind = Kind::Amount,
                        .exportColumn = 13,
                        .norm = Norm::Rate,
+                       .limits = kGoods,
                        .rule = Rule22::Number},
                   });
         tariffed(t, Rule22::Times, {"3a", "B3a3", "B3a4", "B3a5", 14});
@@ -155,7 +159,9 @@ const Table& cellsF113304() {
         };
         for (const auto& l : lines) {
             if (l.sector)
-                append(t, {{.name = l.sector, .kind = Kind::Text, .exportColumn = l.column - 1, .line = l.line}});
+                append(
+                    t,
+                    {{.name = l.sector, .kind = Kind::Text, .exportColumn = l.column - 1, .line = l.line}});
             tariffed(t, Rule22::ShareOrNull, {l.line, l.base, l.rate, l.tax, l.column});
             cells::rowNamed(t, l.base).returnCell = "B13";
         }
@@ -251,10 +257,17 @@ const Table& cellsF113202() {
             {"6b", "B6b3", nullptr, "B6b5", "0112/100", Rule22::Number},
         };
         for (const auto& l : lines) {
-            append(t, {{.name = l.base, .kind = Kind::Amount, .norm = Norm::Gross, .line = l.line, .rule = l.rule}});
+            append(t, {{.name = l.base,
+                        .kind = Kind::Amount,
+                        .norm = Norm::Gross,
+                        .line = l.line,
+                        .rule = l.rule}});
             if (l.rate)
-                append(t,
-                       {{.name = l.rate, .kind = Kind::Rate, .norm = Norm::Rate, .line = l.line, .rule = l.rule}});
+                append(t, {{.name = l.rate,
+                            .kind = Kind::Rate,
+                            .norm = Norm::Rate,
+                            .line = l.line,
+                            .rule = l.rule}});
             append(t, {{.name = l.tax,
                         .kind = Kind::Amount,
                         .norm = Norm::Tax,
@@ -413,7 +426,11 @@ const Table& cellsD113202Line(int chapter) {
                        .norm = Norm::Gross,
                        .returnCell = baseTotal,
                        .source = "JMLBRUTO"},
-                      {.name = tax, .kind = Kind::Amount, .norm = Norm::Tax, .returnCell = taxTotal, .source = "PPH"},
+                      {.name = tax,
+                       .kind = Kind::Amount,
+                       .norm = Norm::Tax,
+                       .returnCell = taxTotal,
+                       .source = "PPH"},
                       {.name = "NTPP", .kind = Kind::Text, .source = "NTTP"},
                   });
         return t;
@@ -442,7 +459,11 @@ const Table& cellsD113203Line() {
                       {.name = "NPWPLT", .kind = Kind::Text, .display = Display::Npwp, .source = "NPWPLT"},
                       {.name = "ALMLT", .kind = Kind::Text, .source = "ALMLT"},
                       {.name = "NMWPLT", .kind = Kind::Text, .source = "NMWPLT"},
-                      {.name = "PPh", .kind = Kind::Amount, .norm = Norm::Tax, .returnCell = "JmlPPh", .source = "PPH"},
+                      {.name = "PPh",
+                       .kind = Kind::Amount,
+                       .norm = Norm::Tax,
+                       .returnCell = "JmlPPh",
+                       .source = "PPH"},
                       {.name = "NTPP", .kind = Kind::Text, .source = "NTTP"},
                       {.name = "Keterangan", .kind = Kind::Text, .source = "keterangan"},
                   });
@@ -503,11 +524,12 @@ const Table& cellsSspInput(QLatin1StringView form) {
                           {.name = "NMWPLT", .kind = Kind::Text},
                           {.name = "ALMLT", .kind = Kind::Text},
                       });
-        append(t, {
-                      {.name = "JMLBRUTO", .kind = Kind::Amount, .norm = Norm::Gross, .returnCell = f.baseInto},
-                      {.name = "PPH", .kind = Kind::Amount, .norm = Norm::Tax, .returnCell = f.taxInto},
-                      {.name = f.remark, .kind = Kind::Text},
-                  });
+        append(t,
+               {
+                   {.name = "JMLBRUTO", .kind = Kind::Amount, .norm = Norm::Gross, .returnCell = f.baseInto},
+                   {.name = "PPH", .kind = Kind::Amount, .norm = Norm::Tax, .returnCell = f.taxInto},
+                   {.name = f.remark, .kind = Kind::Text},
+               });
         return t;
     };
     static const Table oilGasFinal = build({"NPWP", "NMWP", true, true, "B6a3", "B6a5", "INVOICE"});

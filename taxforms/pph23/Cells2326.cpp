@@ -397,9 +397,14 @@ const cells::Table& cellsF113318() {
         {.name = "d1", .kind = Kind::Rate, .exportColumn = 12, .line = "k2", .rule = Rule23::YearlyRate},
         {.name = "h1", .kind = Kind::Amount, .exportColumn = 15, .line = "j2", .rule = Rule23::Price},
         {.name = "i1", .kind = Kind::Amount, .exportColumn = 18, .line = "j2", .rule = Rule23::Price},
-        {.name = "j2", .kind = Kind::Amount, .exportColumn = 21, .line = "j2", .rule = Rule23::Whole},
+        {.name = "j2",
+         .kind = Kind::Amount,
+         .exportColumn = 21,
+         .limits = {cells::kMostAmount, true},
+         .line = "j2",
+         .rule = Rule23::Whole},
         {.name = "k2", .kind = Kind::Amount, .exportColumn = 24, .line = "k2", .rule = Rule23::Whole},
-        {.name = "JML", .kind = Kind::Amount, .exportColumn = 27, .rule = Rule23::Whole},
+        {.name = "JML", .kind = Kind::Amount, .exportColumn = 27, .limits = {cells::kMostAmount, true}, .rule = Rule23::Whole},
         {.name = "INVOICE", .kind = Kind::Text, .exportColumn = 63},
     };
     return table;
@@ -541,7 +546,8 @@ const bool kLimitsRegistered =
     storedValues::registerCells(QStringLiteral("F113306"), cellsF113306()) &&
     storedValues::registerCells(QStringLiteral("F113306_2009"), cellsF113306_2009()) &&
     storedValues::registerCells(QStringLiteral("F113307"), cellsF113307()) &&
-    storedValues::registerCells(QStringLiteral("F113308"), cellsF113308());
+    storedValues::registerCells(QStringLiteral("F113308"), cellsF113308()) &&
+    storedValues::registerCells(QStringLiteral("F113318"), cellsF113318());
 
 }  // namespace
 

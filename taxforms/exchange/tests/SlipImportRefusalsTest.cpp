@@ -2,8 +2,10 @@
 // it: every column a form of a family's file stores is given the values its
 // cell's limits refuse, and each must be refused at Load naming its column,
 // refused by the engine as well, and leave no partner; the values its cell
-// takes are stored as the window stores them. Then the period of a row, the
-// partners of refused rows and the return's total past fifteen digits.
+// takes are stored as the window stores them. The head columns (form code,
+// period, payee, number, date) are given what their Load tests refuse. Then
+// the period of a row, the partners of refused rows and the return's totals
+// past fifteen digits.
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,8 @@ QStringList refusedFor(const Reader& r, const S::Form& form) {
                 out << q("-5") << q("-0.4");
             if (!limits.percent && limits.most > 0)
                 out << QString::number(static_cast<qint64>(limits.most) + 1);
+            // A count or an amount kept whole takes no fractions.
+            if (!limits.percent && limits.decimals == 0) out << q("0.5") << q("0.0000000000000001");
             break;
         case S::Source::Code:
             out << q("1.0") << q("+1") << q("1,0") << q("-1") << q("abc");
@@ -105,6 +109,57 @@ QStringList refusedFor(const Reader& r, const S::Form& form) {
             break;
     }
     return out;
+}
+
+// The values a head column (1 to 9) of the sound row refuses, as the
+// slip windows refuse them or as they are not of the file's period: a
+// column the form leaves empty is given none but a form code and a period.
+QStringList headRefused(const mv::test::SlipFile& f, int column, const QString& sound) {
+    switch (column) {
+        case 1:
+            return {q("F999999"), QString()};
+        case 2:
+            return {QString::number(f.month % 12 + 1), q("13"), q("abc"), QString()};
+        case 3:
+            return {QString::number(f.year + 1), q("20.0"), q("abc"), QString()};
+        case 4:
+            return {q("1"), q("-1"), q("abc"), QString()};
+        default:
+            break;
+    }
+    if (sound.isEmpty()) return {};
+    switch (column) {
+        case 5:
+            return {q("12345"), q("ABCDEFGHIJKLMNO"), q("日本")};
+        case 6:
+            return {q("日本"), q("A\x01B"), QString(51, u'A')};
+        case 7:
+            return {q("日本"), QString(256, u'A')};
+        case 8:
+            return {QString(31, u'A'), q("日本")};
+        case 9:
+            // A payment's date may lie past its month: no other month here.
+            return {q("31/02/2009"), q("2009-05-15")};
+    }
+    return {};
+}
+
+// The values a head column takes, other spellings of the sound row's, with
+// the text the document stores of each (empty: a column it does not store).
+QList<std::pair<QString, QString>> headTaken(const mv::test::SlipFile& f, int column, const QString& sound) {
+    switch (column) {
+        case 2:
+            return {{QStringLiteral(" %1 ").arg(f.month), {}},
+                    {QStringLiteral("%1").arg(f.month, 2, 10, QChar(u'0')), {}}};
+        case 3:
+            return {{QStringLiteral(" %1 ").arg(f.year), {}}};
+        case 4:
+            return {{q("00"), {}}};
+        default:
+            break;
+    }
+    if (sound.isEmpty() || column < 5) return {};
+    return {{q(" ") + sound + q(" "), sound}};
 }
 
 // The values the cell takes, other spellings of the sound row's `sound`,
@@ -122,6 +177,8 @@ QList<std::pair<QString, QString>> takenFor(const Reader& r, const QString& soun
                     out.append({sound + q(",0"), mv::stored::numberText(*n)});
                 out.append({q("0.0000000000000001"), q("0.0000000000000001")});
                 out.append({q("99,99"), q("99.99")});
+            } else if (limits.decimals < 0) {
+                out.append({q("1,5"), q("1.5")});
             }
             break;
         case S::Source::Whole:
@@ -170,14 +227,19 @@ TEST_F(SlipImportRefusals, EachColumnRefusesWhatItsWindowRefusesAndStoresWhatItT
                 auto ch = checker(f);
                 ASSERT_EQ(ch.check(r).toStdString(), "");
             }
-            for (const int column : form->columnsRead()) {
-                // The head columns have the shared tests of their own.
-                if (column < 10) continue;
+            QList<int> read = form->columnsRead();
+            // The form code and the period, which no item reads.
+            for (const int head : {4, 3, 2, 1})
+                if (!read.contains(head)) read.prepend(head);
+            for (const int column : read) {
                 const std::optional<Reader> reader = readerOf(cn, *form, column);
-                if (!reader) continue;
+                const bool head = column < 10;
+                if (!reader && !head) continue;
                 ++columns;
                 SCOPED_TRACE(column);
-                for (const QString& value : refusedFor(*reader, *form)) {
+                const QString soundValue = sound[column - 1];
+                for (const QString& value :
+                     head ? headRefused(f, column, soundValue) : refusedFor(*reader, *form)) {
                     SCOPED_TRACE(value.toStdString());
                     QStringList r = sound;
                     r[column - 1] = value;
@@ -192,8 +254,11 @@ TEST_F(SlipImportRefusals, EachColumnRefusesWhatItsWindowRefusesAndStoresWhatItT
                                 m.count(q("; ")) == 1)
                         << m.toStdString();
                     EXPECT_TRUE(ch.partners().records().isEmpty());
+                    ++refused;
                     // The engine refuses it too, should a row reach it (it
-                    // takes what is no number in a number column as 0).
+                    // takes what is no number in a number column as 0); the
+                    // head columns are the Load's to test.
+                    if (head) continue;
                     const bool text = reader->item->source == S::Source::Text ||
                                       reader->item->source == S::Source::Date ||
                                       reader->item->source == S::Source::OptionalDate;
@@ -203,19 +268,20 @@ TEST_F(SlipImportRefusals, EachColumnRefusesWhatItsWindowRefusesAndStoresWhatItT
                     if ((text || S::readNumber(value)) && taken[column - 1] == value.trimmed()) {
                         EXPECT_THROW((void)S::assemble(*form, taken, {}), mv::Error);
                     }
-                    ++refused;
                 }
-                for (const auto& [value, stored] : takenFor(*reader, sound[column - 1])) {
+                for (const auto& [value, stored] :
+                     head ? headTaken(f, column, soundValue) : takenFor(*reader, soundValue)) {
                     SCOPED_TRACE(value.toStdString());
                     QStringList r = sound;
                     r[column - 1] = value;
                     auto ch = checker(f);
                     EXPECT_EQ(ch.check(r).toStdString(), "");
+                    ++taken;
+                    if (!reader) continue;
                     const S::Assembled a =
                         S::assemble(*form, SlipRowChecks::importFields(f.article, f.width(), form, r), {});
                     const QStringList& items = reader->document ? a.doc.items : a.lineItems;
                     EXPECT_EQ(items.value(reader->index).toStdString(), stored.toStdString());
-                    ++taken;
                 }
             }
         }
@@ -232,6 +298,8 @@ const mv::test::SlipFile k21{q("21"), 5, 2009};
 const mv::test::SlipFile k22{q("22"), 5, 2009, true};
 const mv::test::SlipFile k23{q("23"), 5, 2009};
 const mv::test::SlipFile k15{q("15"), 5, 2009};
+const mv::test::SlipFile k4{q("4"), 5, 2009};
+const mv::test::SlipFile k21February{q("21"), 2, 2009};
 
 // The sound row of the form in the file, the given columns (counted from 1)
 // set.
@@ -271,6 +339,19 @@ TEST_F(SlipImportRefusals, NumbersOutsideTheirCellsAreRefusedNamingTheColumn) {
         {&k23, "F113306", 47, "33,0", "Kode Jasa 1 Untuk BP F113306 Tidak Valid; "},
         {&k15, "F113313", 11, "1.0", "Kolom 11 Bukan Kode: \"1.0\"; "},
         {&k15, "F113313", 11, "1,0", "Kolom 11 Bukan Kode: \"1,0\"; "},
+        // Dependants and working days are whole, as their boxes take digits
+        // only, and the days are those of the period's month.
+        {&k21, "F113301", 12, "0.0000000000000001",
+         "Kolom 12 Harus Bilangan Bulat: \"0.0000000000000001\"; "},
+        {&k21, "F113301", 13, "0.5", "Kolom 13 Harus Bilangan Bulat: \"0.5\"; "},
+        {&k21, "F113301", 27, "1,5", "Kolom 27 Harus Bilangan Bulat: \"1,5\"; "},
+        {&k21, "F113301", 35, "2.5", "Kolom 35 Harus Bilangan Bulat: \"2.5\"; "},
+        {&k21February, "F113301", 13, "29",
+         "Kolom 13: Maksimal Jumlah Hari Kerja Bulan Ini Adalah 28 Hari; "},
+        // The bond attachment's rate, and a total kept in whole rupiah.
+        {&k23, "F113318", 12, "150",
+         "Kolom 12: Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %: \"150\"; "},
+        {&k4, "F113309", 47, "0.5", "Kolom 47 Harus Bilangan Bulat: \"0.5\"; "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + std::to_string(c.column) + " " + c.value);
@@ -366,17 +447,35 @@ TEST_F(SlipImportRefusals, TheRowThatTakesTheReturnPastFifteenDigitsIsRefusedAtL
     EXPECT_TRUE(m.endsWith(q("Melebihi Batas Nilai Yang Dapat Disimpan (999.999.999.999.999); ")))
         << m.toStdString();
 
+    // Each return cell a column moves holds fifteen digits too, however
+    // small the line's gross and tax: a tax of a line, a service's tax, a
+    // payment's gross.
+    struct Moved {
+        const mv::test::SlipFile* file;
+        const char* form;
+        int column;
+    };
+    for (const Moved& c :
+         {Moved{&k21, "F113301", 19}, Moved{&k23, "F113306", 17}, Moved{&k15, "F113315", 12}}) {
+        SCOPED_TRACE(std::string(c.form) + " " + std::to_string(c.column));
+        QStringList first = soundRow(*c.file, c.form, {{8, q("N1")}, {c.column, q("999999999000000")}});
+        QStringList second = soundRow(*c.file, c.form, {{8, q("N2")}, {c.column, q("1000229107")}});
+        auto moved = checker(*c.file);
+        EXPECT_EQ(moved.check(first), QString());
+        const QString refused = moved.check(second);
+        EXPECT_TRUE(refused.startsWith(titles(*c.file).value(c.column) + q(" Membuat Jumlah SPT ")))
+            << refused.toStdString();
+    }
+
     // What Load shows valid, Import stores; the stored slip then counts for
     // the next Load.
     const auto r = SlipImport::run(q("21"), period21(), {SlipImport::Row{big, 2}}, CodeSets::Layout{});
     ASSERT_EQ(r.kind, SlipImport::Result::Kind::Landed) << messages->texts().join(u'|').toStdString();
     CImporBP imp;
-    const auto [gross, tax] =
-        SlipRowChecks::storedTotals(q("21"), k21.width(), true, 5, imp.pGetRecDbase(kNpwp, 21, 5, 2009, 0));
-    EXPECT_GE(gross, 999999999000000.0);
     SlipRowChecks::Reference ref;
-    ref.storedGross = gross;
-    ref.storedTax = tax;
+    ref.stored =
+        SlipRowChecks::storedTotals(q("21"), k21.width(), true, 5, imp.pGetRecDbase(kNpwp, 21, 5, 2009, 0));
+    EXPECT_GE(ref.stored.gross, 999999999000000.0);
     SlipRowChecks::Checker next(q("21"), k21.width(), true, 5, 2009, ref,
                                 {kNpwp, q("PT CONTOH"), q("JL MERDEKA 1"), 5, 2009, 0});
     EXPECT_FALSE(next.check(more).isEmpty());
