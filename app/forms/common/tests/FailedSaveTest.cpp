@@ -27,6 +27,8 @@
 #include "CF113305.h"
 #include "CF113308.h"
 #include "CF113309.h"
+#include "CF113312.h"
+#include "CF113316.h"
 #include "CF113313.h"
 #include "CF113314.h"
 #include "DocumentStore.h"
@@ -345,43 +347,84 @@ bool rebuild22() {
            ret.pUpdF113202(kNpwp, 3, 2009, 0) && ret.pHitPjk3202(1) && ret.pUpdate();
 }
 
-// ---- PPh 4(2): the lottery-prize slip at the shipped 25 %.
+// ---- PPh 4(2): the lottery-prize slip at the shipped 25 %, and the rent
+// and construction slips the agent withholds itself (mode 1).
 
-void prizeAmounts(CF113309& slip, int step) {
-    slip.aB13(1000000.0 + 10000 * step);
+template <class S>
+struct Form4 {
+    using Slip = S;
+    bool (*create)(Slip&);
+    bool (*get)(Slip&, const QString& number);
+    // The slip's kind and its gross.
+    void (*amounts)(Slip&, double gross);
+};
+const QDate kWithheld4(2009, 3, 15);
+
+const Form4<CF113309> kPrize4{
+    [](CF113309& s) {
+        return s.pCreateF113309Hdr(kNpwp, q("F113309"), q("02"), 3, 2009, 0, q("-"), q("113"), kName, kAddress,
+                                   kWithheld4);
+    },
+    [](CF113309& s, const QString& n) { return s.pGetF113309(kNpwp, q("F113309"), q("02"), 3, 2009, 0, n); },
+    [](CF113309& s, double gross) {
+        s.aB12(q("MOBIL"));
+        s.aB13(gross);
+    }};
+const Form4<CF113312> kRent4{
+    [](CF113312& s) {
+        return s.pCreateF113312Hdr(kNpwp, q("F113312"), q("05"), 3, 2009, 0, q("-"), q("113"), 1, kName, kAddress,
+                                   kWithheld4);
+    },
+    [](CF113312& s, const QString& n) { return s.pGetF113312(kNpwp, q("F113312"), q("05"), 3, 2009, 0, n); },
+    [](CF113312& s, double gross) {
+        s.aLokasi(q("RUKO A"));
+        s.ajmlBruto(gross);
+    }};
+const Form4<CF113316> kBuilding4{
+    [](CF113316& s) {
+        return s.pCreateF113316Hdr(kNpwp, q("F113316"), q("06"), 3, 2009, 0, q("-"), q("113"), 1, kName, kAddress,
+                                   kWithheld4);
+    },
+    [](CF113316& s, const QString& n) { return s.pGetF113316(kNpwp, q("F113316"), q("06"), 3, 2009, 0, n); },
+    [](CF113316& s, double gross) { s.aB13(gross); }};
+
+template <const auto& F, class Slip = typename std::remove_cvref_t<decltype(F)>::Slip>
+void amounts4(Slip& slip, int step) {
+    F.amounts(slip, 1000000.0 + 10000 * step);
     EXPECT_TRUE(slip.pHitPjk(1));
 }
 
-bool savePrize(CF113309& slip) {
+template <class Slip>
+bool save4(Slip& slip) {
     return SlipPeriod::inAction([&] { return slip.pUpdate(); });
 }
 
-void setUpPrize(SlipPeriod& t) {
+template <const auto& F>
+void setUp4(SlipPeriod& t) {
     t.counter(4, "000041", "/PPH4");
     t.createReturn("F113204_2009");
-    auto slip = std::make_unique<CF113309>();
-    ASSERT_TRUE(slip->pCreateF113309Hdr(kNpwp, q("F113309"), q("02"), 3, 2009, 0, q("-"), q("113"), kName,
-                                        kAddress, QDate(2009, 3, 15)));
-    ASSERT_TRUE(slip->pGetF113309(kNpwp, q("F113309"), q("02"), 3, 2009, 0, q("-")));
+    auto slip = std::make_unique<typename std::remove_cvref_t<decltype(F)>::Slip>();
+    ASSERT_TRUE(F.create(*slip));
+    ASSERT_TRUE(F.get(*slip, q("-")));
     ASSERT_TRUE(slip->getTaxRate());
     slip->pAssignStatus(true, false, false);
     ASSERT_TRUE(slip->pAssignOldValues());
-    slip->aB12(q("MOBIL"));
     slip->aNoBukti(q("000042/PPH4"));
     slip->aNPWPLT(kPayee);
     slip->aNMWPLT(kPayeeName);
     slip->aALMLT(kAddress);
-    prizeAmounts(*slip, 0);
-    ASSERT_TRUE(savePrize(*slip)) << t.told();
+    amounts4<F>(*slip, 0);
+    ASSERT_TRUE(save4(*slip)) << t.told();
 }
 
-mv::test::HeldSlip openPrize(SlipPeriod&) {
-    auto slip = std::make_shared<CF113309>();
-    EXPECT_TRUE(slip->pGetF113309(kNpwp, q("F113309"), q("02"), 3, 2009, 0, q("000042/PPH4")));
+template <const auto& F>
+mv::test::HeldSlip open4(SlipPeriod&) {
+    auto slip = std::make_shared<typename std::remove_cvref_t<decltype(F)>::Slip>();
+    EXPECT_TRUE(F.get(*slip, q("000042/PPH4")));
     slip->pAssignStatus(false, true, false);
     EXPECT_TRUE(slip->pAssignOldValues());
     EXPECT_TRUE(slip->pHitPjk(1));
-    return {[slip](int step) { prizeAmounts(*slip, step); }, [slip] { return savePrize(*slip); }};
+    return {[slip](int step) { amounts4<F>(*slip, step); }, [slip] { return save4(*slip); }};
 }
 
 bool rebuildPrize() {
@@ -622,6 +665,8 @@ const WindowRow kWindow113304{
     "frmF113304", CodeSets::Article::PPh22, "000042/PPH22", {{"txtfld_4", 1}, {"txtfld_6", 0.0025}}};
 const WindowRow kWindow113305{"frmF113305", CodeSets::Article::PPh22, "000042/PPH22", {{"txtfld_4", 1}}};
 const WindowRow kWindow113309{"frmF113309", CodeSets::Article::PPh4_2, "000042/PPH4", {{"txtfld_5", 1}}};
+const WindowRow kWindow113312{"frmF113312", CodeSets::Article::PPh4_2, "000042/PPH4", {{"txtfld_5", 1}}};
+const WindowRow kWindow113316{"frmF113316", CodeSets::Article::PPh4_2, "000042/PPH4", {{"txtfld_4", 1}}};
 const WindowRow kWindow113301{
     "frmF113301", CodeSets::Article::PPh21, "000001/PPH21", {{"txtfld_6", 1}, {"txtfld_7", 0.05}}};
 const WindowRow kWindow113302{
@@ -665,7 +710,9 @@ INSTANTIATE_TEST_SUITE_P(
         SlipClass{"CF113303", "F113303", setUp22<kImport22>, open22<kImport22>, rebuild22, "F113202"},
         SlipClass{"CF113304", "F113304", setUp22<kIndustry22>, open22<kIndustry22>, rebuild22, "F113202"},
         SlipClass{"CF113305", "F113305", setUp22<kCigarette22>, open22<kCigarette22>, rebuild22, "F113202"},
-        SlipClass{"CF113309", "F113309", setUpPrize, openPrize, rebuildPrize, "F113204"},
+        SlipClass{"CF113309", "F113309", setUp4<kPrize4>, open4<kPrize4>, rebuildPrize, "F113204"},
+        SlipClass{"CF113312", "F113312", setUp4<kRent4>, open4<kRent4>, rebuildPrize, "F113204"},
+        SlipClass{"CF113316", "F113316", setUp4<kBuilding4>, open4<kBuilding4>, rebuildPrize, "F113204"},
         SlipClass{"CF113301", "F113301", setUp21<CF113301>, open21<CF113301>, rebuildWage, "F113201"},
         SlipClass{"CF113302", "F113302", setUp21<CF113302>, open21<CF113302>, rebuildWage, "F113201"},
         SlipClass{"CF113308", "F113308", setUpAbroad, openAbroad, rebuildAbroad, "F113203"},
@@ -675,7 +722,9 @@ INSTANTIATE_TEST_SUITE_P(
         SlipClass{"frmF113303", "F113303", setUp22<kImport22>, window<kWindow113303>, rebuild22, "F113202"},
         SlipClass{"frmF113304", "F113304", setUp22<kIndustry22>, window<kWindow113304>, rebuild22, "F113202"},
         SlipClass{"frmF113305", "F113305", setUp22<kCigarette22>, window<kWindow113305>, rebuild22, "F113202"},
-        SlipClass{"frmF113309", "F113309", setUpPrize, window<kWindow113309>, rebuildPrize, "F113204"},
+        SlipClass{"frmF113309", "F113309", setUp4<kPrize4>, window<kWindow113309>, rebuildPrize, "F113204"},
+        SlipClass{"frmF113312", "F113312", setUp4<kRent4>, window<kWindow113312>, rebuildPrize, "F113204"},
+        SlipClass{"frmF113316", "F113316", setUp4<kBuilding4>, window<kWindow113316>, rebuildPrize, "F113204"},
         SlipClass{"frmF113301", "F113301", setUp21<CF113301>, window<kWindow113301>, rebuildWage, "F113201"},
         SlipClass{"frmF113302", "F113302", setUp21<CF113302>, window<kWindow113302>, rebuildWage, "F113201"},
         SlipClass{"frmF113308", "F113308", setUpAbroad, window<kWindow113308>, rebuildAbroad, "F113203"}),
