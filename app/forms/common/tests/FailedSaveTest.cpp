@@ -27,6 +27,7 @@
 #include "CF113305.h"
 #include "CF113308.h"
 #include "CF113309.h"
+#include "CF113310.h"
 #include "CF113312.h"
 #include "CF113316.h"
 #include "CF113313.h"
@@ -370,6 +371,17 @@ const Form4<CF113309> kPrize4{
         s.aB12(q("MOBIL"));
         s.aB13(gross);
     }};
+const Form4<CF113310> kInterest4{
+    [](CF113310& s) {
+        return s.pCreateF113310Hdr(kNpwp, q("F113310"), q("03"), 3, 2009, 0, q("-"), q("113"), kName, kAddress,
+                                   kWithheld4, 1);
+    },
+    [](CF113310& s, const QString& n) { return s.pGetF113310(kNpwp, q("F113310"), q("03"), 3, 2009, 0, n); },
+    [](CF113310& s, double gross) {
+        s.aOPTDN4(0);
+        s.aOPTLN4(1);
+        s.aB1A3(gross);
+    }};
 const Form4<CF113312> kRent4{
     [](CF113312& s) {
         return s.pCreateF113312Hdr(kNpwp, q("F113312"), q("05"), 3, 2009, 0, q("-"), q("113"), 1, kName, kAddress,
@@ -406,6 +418,7 @@ void setUp4(SlipPeriod& t) {
     auto slip = std::make_unique<typename std::remove_cvref_t<decltype(F)>::Slip>();
     ASSERT_TRUE(F.create(*slip));
     ASSERT_TRUE(F.get(*slip, q("-")));
+    ASSERT_TRUE(slip->pHitPjk(1));  // the window's first look at the new slip
     ASSERT_TRUE(slip->getTaxRate());
     slip->pAssignStatus(true, false, false);
     ASSERT_TRUE(slip->pAssignOldValues());
@@ -711,6 +724,7 @@ INSTANTIATE_TEST_SUITE_P(
         SlipClass{"CF113304", "F113304", setUp22<kIndustry22>, open22<kIndustry22>, rebuild22, "F113202"},
         SlipClass{"CF113305", "F113305", setUp22<kCigarette22>, open22<kCigarette22>, rebuild22, "F113202"},
         SlipClass{"CF113309", "F113309", setUp4<kPrize4>, open4<kPrize4>, rebuildPrize, "F113204"},
+        SlipClass{"CF113310", "F113310", setUp4<kInterest4>, open4<kInterest4>, rebuildPrize, "F113204"},
         SlipClass{"CF113312", "F113312", setUp4<kRent4>, open4<kRent4>, rebuildPrize, "F113204"},
         SlipClass{"CF113316", "F113316", setUp4<kBuilding4>, open4<kBuilding4>, rebuildPrize, "F113204"},
         SlipClass{"CF113301", "F113301", setUp21<CF113301>, open21<CF113301>, rebuildWage, "F113201"},
