@@ -26,6 +26,7 @@
 #include "CF113304.h"
 #include "CF113305.h"
 #include "CF113308.h"
+#include "CF113306_2009.h"
 #include "CF113309.h"
 #include "CF113310.h"
 #include "CF113312.h"
@@ -45,6 +46,7 @@
 #include "mv/WindowRegistry.h"
 #include "mv/test/DocumentStore.h"
 #include "mv/test/FailedSaves.h"
+#include "mv/test/ServiceTables.h"
 #include "mv/test/Faults.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Text.h"
@@ -80,6 +82,9 @@ struct SlipClass {
     std::function<bool()> rebuild;
     const char* returnForm;
     bool savedBefore = false;
+    // The family has no rebuild of its return: `rebuild` deletes the slip
+    // through its class, which leaves the return as it was before the slip.
+    bool byRemoval = false;
 };
 
 void PrintTo(const SlipClass& c, std::ostream* os) {
@@ -95,6 +100,8 @@ class SlipPeriod : public ::testing::Test {
 
     // The window a row drives.
     std::unique_ptr<QWidget> w;
+    // The stored return before the period's slip (for a rebuild by removal).
+    QString emptyReturn;
 
     SlipPeriod() { mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(kToday, QTime(9, 30)))); }
     ~SlipPeriod() override {
@@ -138,7 +145,7 @@ class FailedSaveTest : public SlipPeriod, public ::testing::WithParamInterface<S
         ASSERT_TRUE(GetParam().rebuild()) << messages->texts().join(u'|').toStdString();
         const QString rebuilt = storedReturn();
         scope.rollback();
-        EXPECT_EQ(stored.toStdString(), rebuilt.toStdString());
+        EXPECT_EQ((GetParam().byRemoval ? emptyReturn : stored).toStdString(), rebuilt.toStdString());
     }
 };
 
@@ -598,6 +605,59 @@ bool rebuildAbroad() {
     return ret.pHitPjk3203(1) && ret.pUpdate();
 }
 
+// ---- PPh 23: the 2009 slip of services, line 1 at its shipped rate.
+
+void servicesAmounts(CF113306_2009& slip, int step) {
+    slip.aA13(1000000.0 + 10000 * step);
+    EXPECT_TRUE(slip.pHitPjk(1));
+}
+
+bool saveServices(CF113306_2009& slip) {
+    return SlipPeriod::inAction([&] { return slip.pUpdate(); });
+}
+
+void setUpServices(SlipPeriod& t) {
+    t.counter(23, "000041", "/PPH23");
+    mv::test::loadServiceTables();
+    {
+        cf113203_2009 ret;
+        ASSERT_TRUE(ret.pCreateF113203Hdr(kNpwp, q("F113203"), q("01"), 3, 2009, 0, q("-"), q("114"), kToday,
+                                          kName, kAddress, QDate(2009, 4, 1)));
+        ASSERT_TRUE(ret.pGetF113203(kNpwp, q("F113203"), q("01"), 3, 2009, 0, q("-"), q("114")));
+        ASSERT_TRUE(ret.pHitPjk3203(1) && ret.getTaxRate() && ret.pUpdate()) << t.told();
+    }
+    t.emptyReturn = mv::test::datForm(t.cn, {kNpwp, q("F113203"), 3, 2009, 0});
+    auto slip = std::make_unique<CF113306_2009>();
+    ASSERT_TRUE(slip->pCreateF113306_2009Hdr(kNpwp, q("F113306"), q("03"), 3, 2009, 0, q("-"), q("114"),
+                                             q("user"), kName, kAddress, QDate(2009, 3, 10)));
+    ASSERT_TRUE(slip->pGetF113306_2009(kNpwp, q("F113306"), q("03"), 3, 2009, 0, q("-"), q("114")));
+    ASSERT_TRUE(slip->getTaxRate());
+    slip->pAssignStatus(true, false, false);
+    ASSERT_TRUE(slip->pAssignOldValues());
+    ASSERT_TRUE(slip->pHitPjk(1));
+    slip->aNPWPLT(kPayee);
+    servicesAmounts(*slip, 0);
+    slip->aNoBukti(q("000042/PPH23"));
+    slip->aTGL_POTONG(QDate(2009, 3, 10));
+    slip->aNMWPLT(kPayeeName);
+    slip->aALMLT(kAddress);
+    ASSERT_TRUE(saveServices(*slip)) << t.told();
+}
+
+mv::test::HeldSlip openServices(SlipPeriod&) {
+    auto slip = std::make_shared<CF113306_2009>();
+    EXPECT_TRUE(slip->pGetF113306_2009(kNpwp, q("F113306"), q("03"), 3, 2009, 0, q("000042/PPH23"), q("114")));
+    slip->pAssignStatus(false, true, false);
+    EXPECT_TRUE(slip->pAssignOldValues());
+    EXPECT_TRUE(slip->pHitPjk(1));
+    return {[slip](int step) { servicesAmounts(*slip, step); }, [slip] { return saveServices(*slip); }};
+}
+
+bool removeServices() {
+    return CF113306_2009().pDeleteF113306_2009(kNpwp, q("F113306"), q("03"), 3, 2009, 0, q("000042/PPH23"),
+                                               q("114"));
+}
+
 // ---------------------------------------------------------------------------
 
 // ---- The slip windows, as the slip list's "&Ubah" opens them: the boxes
@@ -730,6 +790,7 @@ INSTANTIATE_TEST_SUITE_P(
         SlipClass{"CF113301", "F113301", setUp21<CF113301>, open21<CF113301>, rebuildWage, "F113201"},
         SlipClass{"CF113302", "F113302", setUp21<CF113302>, open21<CF113302>, rebuildWage, "F113201"},
         SlipClass{"CF113308", "F113308", setUpAbroad, openAbroad, rebuildAbroad, "F113203"},
+        SlipClass{"CF113306_2009", "F113306", setUpServices, openServices, removeServices, "F113203", false, true},
         SlipClass{"frmF113313", "F113313", setUp15<CF113313>, window<kWindow113313>, rebuild15, "F113205"},
         SlipClass{"frmF113314", "F113314", setUp15<CF113314>, window<kWindow113314>, rebuild15, "F113205"},
         SlipClass{"frmF113315", "F113315", setUp15<cf113315>, window<kWindow113315>, rebuild15, "F113205"},
