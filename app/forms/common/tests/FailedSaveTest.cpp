@@ -27,6 +27,7 @@
 #include "CF113305.h"
 #include "CF113308.h"
 #include "CF113306_2009.h"
+#include "CF113307.h"
 #include "CF113309.h"
 #include "CF113310.h"
 #include "CF113312.h"
@@ -605,18 +606,55 @@ bool rebuildAbroad() {
     return ret.pHitPjk3203(1) && ret.pUpdate();
 }
 
-// ---- PPh 23: the 2009 slip of services, line 1 at its shipped rate.
+// ---- PPh 23: the 2009 slip of services (line 1 at its shipped rate) and
+// the cooperative's interest slip.
 
-void servicesAmounts(CF113306_2009& slip, int step) {
-    slip.aA13(1000000.0 + 10000 * step);
+template <class S>
+struct Form23 {
+    using Slip = S;
+    bool (*create)(Slip&);
+    bool (*get)(Slip&, const QString& number);
+    bool (*remove)(Slip&, const QString& number);
+    void (*amount)(Slip&, double gross);
+};
+const QDate kWithheld23(2009, 3, 10);
+
+const Form23<CF113306_2009> kServices23{
+    [](CF113306_2009& s) {
+        return s.pCreateF113306_2009Hdr(kNpwp, q("F113306"), q("03"), 3, 2009, 0, q("-"), q("114"), q("user"),
+                                        kName, kAddress, kWithheld23);
+    },
+    [](CF113306_2009& s, const QString& n) {
+        return s.pGetF113306_2009(kNpwp, q("F113306"), q("03"), 3, 2009, 0, n, q("114"));
+    },
+    [](CF113306_2009& s, const QString& n) {
+        return s.pDeleteF113306_2009(kNpwp, q("F113306"), q("03"), 3, 2009, 0, n, q("114"));
+    },
+    [](CF113306_2009& s, double gross) { s.aA13(gross); }};
+const Form23<CF113307> kInterest23{
+    [](CF113307& s) {
+        return s.pCreateF113307Hdr(kNpwp, q("F113307"), q("04"), 3, 2009, 0, q("-"), q("114"), q("user"), kName,
+                                   kAddress, kWithheld23);
+    },
+    [](CF113307& s, const QString& n) { return s.pGetF113307(kNpwp, q("F113307"), q("04"), 3, 2009, 0, n); },
+    [](CF113307& s, const QString& n) {
+        return s.pDeleteF113307(kNpwp, q("F113307"), q("04"), 3, 2009, 0, n, q("114"));
+    },
+    [](CF113307& s, double gross) { s.aJMLPHSL(gross); }};
+
+template <const auto& F, class Slip = typename std::remove_cvref_t<decltype(F)>::Slip>
+void amounts23(Slip& slip, int step) {
+    F.amount(slip, 1000000.0 + 10000 * step);
     EXPECT_TRUE(slip.pHitPjk(1));
 }
 
-bool saveServices(CF113306_2009& slip) {
+template <class Slip>
+bool save23(Slip& slip) {
     return SlipPeriod::inAction([&] { return slip.pUpdate(); });
 }
 
-void setUpServices(SlipPeriod& t) {
+template <const auto& F>
+void setUp23(SlipPeriod& t) {
     t.counter(23, "000041", "/PPH23");
     mv::test::loadServiceTables();
     {
@@ -627,35 +665,36 @@ void setUpServices(SlipPeriod& t) {
         ASSERT_TRUE(ret.pHitPjk3203(1) && ret.getTaxRate() && ret.pUpdate()) << t.told();
     }
     t.emptyReturn = mv::test::datForm(t.cn, {kNpwp, q("F113203"), 3, 2009, 0});
-    auto slip = std::make_unique<CF113306_2009>();
-    ASSERT_TRUE(slip->pCreateF113306_2009Hdr(kNpwp, q("F113306"), q("03"), 3, 2009, 0, q("-"), q("114"),
-                                             q("user"), kName, kAddress, QDate(2009, 3, 10)));
-    ASSERT_TRUE(slip->pGetF113306_2009(kNpwp, q("F113306"), q("03"), 3, 2009, 0, q("-"), q("114")));
+    auto slip = std::make_unique<typename std::remove_cvref_t<decltype(F)>::Slip>();
+    ASSERT_TRUE(F.create(*slip));
+    ASSERT_TRUE(F.get(*slip, q("-")));
     ASSERT_TRUE(slip->getTaxRate());
     slip->pAssignStatus(true, false, false);
     ASSERT_TRUE(slip->pAssignOldValues());
     ASSERT_TRUE(slip->pHitPjk(1));
     slip->aNPWPLT(kPayee);
-    servicesAmounts(*slip, 0);
+    amounts23<F>(*slip, 0);
     slip->aNoBukti(q("000042/PPH23"));
-    slip->aTGL_POTONG(QDate(2009, 3, 10));
+    slip->aTGL_POTONG(kWithheld23);
     slip->aNMWPLT(kPayeeName);
     slip->aALMLT(kAddress);
-    ASSERT_TRUE(saveServices(*slip)) << t.told();
+    ASSERT_TRUE(save23(*slip)) << t.told();
 }
 
-mv::test::HeldSlip openServices(SlipPeriod&) {
-    auto slip = std::make_shared<CF113306_2009>();
-    EXPECT_TRUE(slip->pGetF113306_2009(kNpwp, q("F113306"), q("03"), 3, 2009, 0, q("000042/PPH23"), q("114")));
+template <const auto& F>
+mv::test::HeldSlip open23(SlipPeriod&) {
+    auto slip = std::make_shared<typename std::remove_cvref_t<decltype(F)>::Slip>();
+    EXPECT_TRUE(F.get(*slip, q("000042/PPH23")));
     slip->pAssignStatus(false, true, false);
     EXPECT_TRUE(slip->pAssignOldValues());
     EXPECT_TRUE(slip->pHitPjk(1));
-    return {[slip](int step) { servicesAmounts(*slip, step); }, [slip] { return saveServices(*slip); }};
+    return {[slip](int step) { amounts23<F>(*slip, step); }, [slip] { return save23(*slip); }};
 }
 
-bool removeServices() {
-    return CF113306_2009().pDeleteF113306_2009(kNpwp, q("F113306"), q("03"), 3, 2009, 0, q("000042/PPH23"),
-                                               q("114"));
+template <const auto& F>
+bool remove23() {
+    typename std::remove_cvref_t<decltype(F)>::Slip slip;
+    return F.remove(slip, q("000042/PPH23"));
 }
 
 // ---------------------------------------------------------------------------
@@ -790,7 +829,10 @@ INSTANTIATE_TEST_SUITE_P(
         SlipClass{"CF113301", "F113301", setUp21<CF113301>, open21<CF113301>, rebuildWage, "F113201"},
         SlipClass{"CF113302", "F113302", setUp21<CF113302>, open21<CF113302>, rebuildWage, "F113201"},
         SlipClass{"CF113308", "F113308", setUpAbroad, openAbroad, rebuildAbroad, "F113203"},
-        SlipClass{"CF113306_2009", "F113306", setUpServices, openServices, removeServices, "F113203", false, true},
+        SlipClass{"CF113306_2009", "F113306", setUp23<kServices23>, open23<kServices23>, remove23<kServices23>,
+                  "F113203", false, true},
+        SlipClass{"CF113307", "F113307", setUp23<kInterest23>, open23<kInterest23>, remove23<kInterest23>,
+                  "F113203", false, true},
         SlipClass{"frmF113313", "F113313", setUp15<CF113313>, window<kWindow113313>, rebuild15, "F113205"},
         SlipClass{"frmF113314", "F113314", setUp15<CF113314>, window<kWindow113314>, rebuild15, "F113205"},
         SlipClass{"frmF113315", "F113315", setUp15<cf113315>, window<kWindow113315>, rebuild15, "F113205"},
