@@ -22,6 +22,7 @@
 #include "CF113205.h"
 #include "CF113301.h"
 #include "CF113302.h"
+#include "CF113308_A.h"
 #include "CF113303.h"
 #include "CF113304.h"
 #include "CF113305.h"
@@ -473,6 +474,7 @@ struct Form21<CF113301> {
         r.setValue(q("CMB1"), 0);
         r.setValue(q("B33"), 100000.0);
     }
+    static bool compute(CF113301& s) { return s.pHitPjk3302(1); }
 };
 template <>
 struct Form21<CF113302> {
@@ -482,6 +484,17 @@ struct Form21<CF113302> {
     static bool get(CF113302& s) { return s.pGetDataF113302(kNpwp, 3, 2009, kProvisional21, 0); }
     static bool open(CF113302& s, const QString& n) { return s.pGetEditF113302(kNpwp, 3, 2009, n, 0); }
     static void kind(mv::Recordset&) {}
+    static bool compute(CF113302& s) { return s.pHitPjk3302(1); }
+};
+template <>
+struct Form21<CF113308_A> {
+    static constexpr const char* gross = "A52";
+    static constexpr const char* tax = "A55";
+    static bool create(CF113308_A& s) { return s.pCreateF113308Hdr(kNpwp, kName, 3, 2009, kProvisional21, 0, kAddress); }
+    static bool get(CF113308_A& s) { return s.pGetDataF113308(kNpwp, 3, 2009, kProvisional21, 0); }
+    static bool open(CF113308_A& s, const QString& n) { return s.pGetEditF113308(kNpwp, 3, 2009, n, 0); }
+    static void kind(mv::Recordset&) {}
+    static bool compute(CF113308_A& s) { return s.pHitPjk(1); }
 };
 
 template <class Slip>
@@ -490,7 +503,7 @@ void amounts21(Slip& slip, int step) {
     mv::Recordset r = slip.rs2126Form();
     r.setValue(q(Form21<Slip>::gross), gross);
     r.setValue(q(Form21<Slip>::tax), gross / 20);
-    EXPECT_TRUE(slip.pHitPjk3302(1));
+    EXPECT_TRUE(Form21<Slip>::compute(slip));
 }
 
 template <class Slip>
@@ -529,7 +542,7 @@ mv::test::HeldSlip open21(SlipPeriod&) {
     EXPECT_TRUE(Form21<Slip>::open(*slip, q("000001/PPH21")));
     slip->pAssignStatus(false, true, false);
     EXPECT_TRUE(slip->pAssignOldValues());
-    EXPECT_TRUE(slip->pHitPjk3302(1));
+    EXPECT_TRUE(Form21<Slip>::compute(*slip));
     return {[slip](int step) { amounts21(*slip, step); }, [slip] { return save21(*slip); }};
 }
 
@@ -782,7 +795,9 @@ const WindowRow kWindow113316{"frmF113316", CodeSets::Article::PPh4_2, "000042/P
 const WindowRow kWindow113301{
     "frmF113301", CodeSets::Article::PPh21, "000001/PPH21", {{"txtfld_6", 1}, {"txtfld_7", 0.05}}};
 const WindowRow kWindow113302{
-    "frmF113302", CodeSets::Article::PPh21, "000001/PPH21", {{"txtfld_4", 1}, {"txtfld_6", 0.05}}};
+    "frmF113302", CodeSets::Article::PPh21, "000001/PPH21", {{"txtfld_4", 1}, {"txtfld_5", 0.05}}};
+const WindowRow kWindow113308A{
+    "frmF113308_A", CodeSets::Article::PPh21, "000001/PPH21", {{"txtfld_16", 1}, {"txtfld_18", 0.2}}};
 const WindowRow kWindow113308{
     "frmF113308", CodeSets::Article::PPh23, "000042/PPH23", {{"txtFld_11", 1}, {"txtFld_13", 0.2}}};
 
@@ -828,6 +843,7 @@ INSTANTIATE_TEST_SUITE_P(
         SlipClass{"CF113316", "F113316", setUp4<kBuilding4>, open4<kBuilding4>, rebuildPrize, "F113204"},
         SlipClass{"CF113301", "F113301", setUp21<CF113301>, open21<CF113301>, rebuildWage, "F113201"},
         SlipClass{"CF113302", "F113302", setUp21<CF113302>, open21<CF113302>, rebuildWage, "F113201"},
+        SlipClass{"CF113308_A", "F113308_A", setUp21<CF113308_A>, open21<CF113308_A>, rebuildWage, "F113201"},
         SlipClass{"CF113308", "F113308", setUpAbroad, openAbroad, rebuildAbroad, "F113203"},
         SlipClass{"CF113306_2009", "F113306", setUp23<kServices23>, open23<kServices23>, remove23<kServices23>,
                   "F113203", false, true},
@@ -844,6 +860,8 @@ INSTANTIATE_TEST_SUITE_P(
         SlipClass{"frmF113316", "F113316", setUp4<kBuilding4>, window<kWindow113316>, rebuildPrize, "F113204"},
         SlipClass{"frmF113301", "F113301", setUp21<CF113301>, window<kWindow113301>, rebuildWage, "F113201"},
         SlipClass{"frmF113302", "F113302", setUp21<CF113302>, window<kWindow113302>, rebuildWage, "F113201"},
+        SlipClass{"frmF113308_A", "F113308_A", setUp21<CF113308_A>, window<kWindow113308A>, rebuildWage,
+                  "F113201"},
         SlipClass{"frmF113308", "F113308", setUpAbroad, window<kWindow113308>, rebuildAbroad, "F113203"}),
     [](const auto& info) { return std::string(info.param.name); });
 
