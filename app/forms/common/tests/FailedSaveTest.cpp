@@ -31,6 +31,7 @@
 #include "CF113307.h"
 #include "CF113309.h"
 #include "CF113310.h"
+#include "CF113311.h"
 #include "CF113312.h"
 #include "CF113316.h"
 #include "CF113313.h"
@@ -390,6 +391,16 @@ const Form4<CF113310> kInterest4{
         s.aOPTDN4(0);
         s.aOPTLN4(1);
         s.aB1A3(gross);
+    }};
+const Form4<CF113311> kShares4{
+    [](CF113311& s) {
+        return s.pCreateF113311Hdr(kNpwp, q("F113311"), q("04"), 3, 2009, 0, q("-"), q("113"), {}, kName, kAddress,
+                                   kWithheld4);
+    },
+    [](CF113311& s, const QString& n) { return s.pGetF113311(kNpwp, q("F113311"), q("04"), 3, 2009, 0, n); },
+    [](CF113311& s, double gross) {
+        s.aBursa(q("JAKARTA"));
+        s.aB13(gross);
     }};
 const Form4<CF113312> kRent4{
     [](CF113312& s) {
@@ -839,6 +850,7 @@ INSTANTIATE_TEST_SUITE_P(
         SlipClass{"CF113305", "F113305", setUp22<kCigarette22>, open22<kCigarette22>, rebuild22, "F113202"},
         SlipClass{"CF113309", "F113309", setUp4<kPrize4>, open4<kPrize4>, rebuildPrize, "F113204"},
         SlipClass{"CF113310", "F113310", setUp4<kInterest4>, open4<kInterest4>, rebuildPrize, "F113204"},
+        SlipClass{"CF113311", "F113311", setUp4<kShares4>, open4<kShares4>, rebuildPrize, "F113204"},
         SlipClass{"CF113312", "F113312", setUp4<kRent4>, open4<kRent4>, rebuildPrize, "F113204"},
         SlipClass{"CF113316", "F113316", setUp4<kBuilding4>, open4<kBuilding4>, rebuildPrize, "F113204"},
         SlipClass{"CF113301", "F113301", setUp21<CF113301>, open21<CF113301>, rebuildWage, "F113201"},
