@@ -34,6 +34,7 @@
 #include "CF113311.h"
 #include "CF113312.h"
 #include "CF113316.h"
+#include "CF113317.h"
 #include "CF113313.h"
 #include "CF113314.h"
 #include "DocumentStore.h"
@@ -401,6 +402,16 @@ const Form4<CF113311> kShares4{
     [](CF113311& s, double gross) {
         s.aBursa(q("JAKARTA"));
         s.aB13(gross);
+    }};
+const Form4<CF113317> kBond4{
+    [](CF113317& s) {
+        return s.pCreateF113317Hdr(kNpwp, q("F113317"), q("07"), 3, 2009, 0, q("-"), q("113"), {}, kName, kAddress,
+                                   kWithheld4);
+    },
+    [](CF113317& s, const QString& n) { return s.pGetF113317(kNpwp, q("F113317"), q("07"), 3, 2009, 0, n); },
+    [](CF113317& s, double gross) {
+        s.aOPTPPhFINTdkDiptg(qint16(0));
+        s.aI1(gross);
     }};
 const Form4<CF113312> kRent4{
     [](CF113312& s) {
@@ -853,6 +864,7 @@ INSTANTIATE_TEST_SUITE_P(
         SlipClass{"CF113311", "F113311", setUp4<kShares4>, open4<kShares4>, rebuildPrize, "F113204"},
         SlipClass{"CF113312", "F113312", setUp4<kRent4>, open4<kRent4>, rebuildPrize, "F113204"},
         SlipClass{"CF113316", "F113316", setUp4<kBuilding4>, open4<kBuilding4>, rebuildPrize, "F113204"},
+        SlipClass{"CF113317", "F113317", setUp4<kBond4>, open4<kBond4>, rebuildPrize, "F113204"},
         SlipClass{"CF113301", "F113301", setUp21<CF113301>, open21<CF113301>, rebuildWage, "F113201"},
         SlipClass{"CF113302", "F113302", setUp21<CF113302>, open21<CF113302>, rebuildWage, "F113201"},
         SlipClass{"CF113308_A", "F113308_A", setUp21<CF113308_A>, open21<CF113308_A>, rebuildWage, "F113201"},
