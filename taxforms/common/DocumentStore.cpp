@@ -2,14 +2,17 @@
 #include "StoredLines.h"
 
 #include <fcntl.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QSet>
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <unordered_map>
 
@@ -374,11 +377,81 @@ void StoredCells::set(const char* name, double value) {
     rs_.setValue(name, value);
 }
 
+namespace {
+
+// The read-only segments of the object this code was loaded from, and the
+// part of its data made read-only once it was relocated.
+struct FixedRanges {
+    std::array<std::pair<std::uintptr_t, std::uintptr_t>, 8> at{};
+    std::size_t count = 0;
+};
+
+FixedRanges findFixedRanges() {
+    static const char anchor[] = "fixed";
+    struct Search {
+        std::uintptr_t anchor;
+        FixedRanges found;
+    } search{reinterpret_cast<std::uintptr_t>(anchor), {}};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            auto& s = *static_cast<Search*>(data);
+            FixedRanges ranges;
+            bool ours = false;
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& ph = info->dlpi_phdr[i];
+                const std::uintptr_t from = info->dlpi_addr + ph.p_vaddr, to = from + ph.p_memsz;
+                if (ph.p_type == PT_LOAD && s.anchor >= from && s.anchor < to) ours = true;
+                const bool fixed = (ph.p_type == PT_LOAD && !(ph.p_flags & PF_W)) || ph.p_type == PT_GNU_RELRO;
+                if (fixed && ranges.count < ranges.at.size()) ranges.at[ranges.count++] = {from, to};
+            }
+            if (!ours) return 0;
+            s.found = ranges;
+            return 1;
+        },
+        &search);
+    return search.found;
+}
+
+}  // namespace
+
+bool fixedData(const void* data) {
+    static const FixedRanges ranges = findFixedRanges();
+    const auto at = reinterpret_cast<std::uintptr_t>(data);
+    for (std::size_t i = 0; i < ranges.count; ++i)
+        if (at >= ranges.at[i].first && at < ranges.at[i].second) return true;
+    return false;
+}
+
 std::shared_ptr<const std::vector<int>> placesOf(const mv::Recordset& rs,
                                                  const std::vector<const char*>& cells) {
+    // Lists of fixed names by the field list they were placed in; each entry
+    // holds a copy of the list, so that its buffer (the key) cannot be freed
+    // and handed to another list while the entry stands.
+    struct Entry {
+        QList<mv::Field> fields;
+        std::vector<const char*> cells;
+        std::shared_ptr<const std::vector<int>> places;
+    };
+    thread_local std::vector<Entry> entries;
+    thread_local std::size_t last = 0;
+    const QList<mv::Field>& fields = rs.fields();
+    const auto holds = [&](const Entry& e) {
+        return e.fields.constData() == fields.constData() && e.fields.size() == fields.size() && e.cells == cells;
+    };
+    if (last < entries.size() && holds(entries[last])) return entries[last].places;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (holds(entries[i])) {
+            last = i;
+            return entries[i].places;
+        }
     auto places = std::make_shared<std::vector<int>>();
     places->reserve(cells.size());
     for (const char* cell : cells) places->push_back(cell ? rs.fieldIndex(cell) : -1);
+    if (std::all_of(cells.begin(), cells.end(), [](const char* c) { return !c || fixedText(c); })) {
+        if (entries.size() >= 64) entries.erase(entries.begin());
+        entries.push_back({fields, cells, places});
+        last = entries.size() - 1;
+    }
     return places;
 }
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "FamilyDescriptor.h"
+#include "KeptFor.h"
 #include "mv/ActionScope.h"
 #include "mv/Database.h"
 
@@ -206,13 +207,14 @@ class StoredCells {
 
 // What a computation keeps of one field list for one of its tables or
 // layouts (the places of its cells, mostly), made once: each load of a
-// schema's row gives a record with the same field list. The entry keeps a
-// copy of the list, so that its buffer (the key) cannot be freed and handed
-// to another list while the entry stands; the newest few are kept.
+// schema's row gives a record with the same field list. It is kept for the
+// owner's identity (never an address) and the list; the entry keeps a copy
+// of the list, so that its buffer (the key) cannot be freed and handed to
+// another list while the entry stands; the newest few are kept.
 template <class Kept>
-std::shared_ptr<Kept> keptForFields(const void* owner, const mv::Recordset& rs) {
+std::shared_ptr<Kept> keptForFields(const KeptFor& owner, const mv::Recordset& rs) {
     struct Entry {
-        const void* owner;
+        quint64 owner;
         QList<mv::Field> fields;
         std::shared_ptr<Kept> kept;
     };
@@ -222,7 +224,7 @@ std::shared_ptr<Kept> keptForFields(const void* owner, const mv::Recordset& rs) 
     thread_local size_t last = 0;
     const QList<mv::Field>& fields = rs.fields();
     const auto holds = [&](const Entry& e) {
-        return e.owner == owner && e.fields.constData() == fields.constData() &&
+        return e.owner == owner.id() && e.fields.constData() == fields.constData() &&
                e.fields.size() == fields.size();
     };
     if (last < entries.size() && holds(entries[last])) return entries[last].kept;
@@ -232,15 +234,26 @@ std::shared_ptr<Kept> keptForFields(const void* owner, const mv::Recordset& rs) 
             return entries[i].kept;
         }
     if (entries.size() >= 16) entries.erase(entries.begin());
-    entries.push_back({owner, fields, std::make_shared<Kept>()});
+    entries.push_back({owner.id(), fields, std::make_shared<Kept>()});
     last = entries.size() - 1;
     return entries.back().kept;
 }
 
+// Whether `at` lies in this library's own read-only data, where its
+// literals (the cell tables' names) and its constant tables stand: what
+// stands there never changes and is never freed while the code that asks
+// can run, so a text at such an address is that text, with no need to
+// spell it out again, and a table there is that table.
+bool fixedData(const void* at);
+inline bool fixedText(const char* text) {
+    return fixedData(text);
+}
+
 // The fields of a table's cells in the record: a null cell, or one the
-// record lacks, stands as -1. Each name is found through the record's field
-// index, which knows a cell table's names by where they stand and checks the
-// spelling at each look.
+// record lacks, stands as -1. A list whose names are all fixed texts is
+// placed once per field list and list (its names by their addresses); any
+// other is found name by name through the record's field index, which
+// checks the spelling at each look.
 std::shared_ptr<const std::vector<int>> placesOf(const mv::Recordset& rs,
                                                  const std::vector<const char*>& cells);
 // The cells of a slip's identity in its record, in this order: NPWP,

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "CodeSets.h"
+#include "KeptFor.h"
 
 struct SlipForm {
     const CodeSets::FormCode* code = nullptr;
@@ -27,6 +28,8 @@ struct SlipForm {
     // the payment inputs and self-paid payments (their lists' lines are in
     // LAMPIRAN_SSP_PPh22, list->table).
     QString documentTable() const { return QString(CodeSets::tableName(code->table)); }
+    // What the slip's save keeps for the records of this form.
+    store::KeptFor kept{};
 };
 
 struct FamilyDescriptor {

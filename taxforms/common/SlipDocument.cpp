@@ -206,17 +206,17 @@ struct RefusalChecks {
         // them hold a double, which is looked at first.
         bool amount;
     };
-    const std::vector<QString>* signs = nullptr;
+    // The class's signed cells the checks were made for.
+    std::optional<std::vector<QString>> signs;
     std::vector<Check> checks;
 };
 
 std::shared_ptr<const RefusalChecks> refusalChecks(const SlipForm& form, const mv::Recordset& record,
                                                    const storedValues::FieldLimits& kept,
                                                    const std::vector<QString>& signs) {
-    const std::shared_ptr<RefusalChecks> made = store::keptForFields<RefusalChecks>(&form, record);
-    // The class's signed cells are a list it holds for good; another list
-    // makes the checks again.
-    if (made->signs != &signs) {
+    const std::shared_ptr<RefusalChecks> made = store::keptForFields<RefusalChecks>(form.kept, record);
+    // Other signed cells make the checks again.
+    if (made->signs != signs) {
         const QList<mv::Field>& fields = record.fields();
         made->checks.clear();
         for (qsizetype i = 0; i < fields.size(); ++i) {
@@ -233,7 +233,7 @@ std::shared_ptr<const RefusalChecks> refusalChecks(const SlipForm& form, const m
             made->checks.push_back(
                 {int(i), kept.firstOfName[size_t(i)], f.type, payee, limited, signedCell, amount});
         }
-        made->signs = &signs;
+        made->signs = signs;
     }
     return made;
 }

@@ -1,6 +1,5 @@
 #include "Slip15.h"
 
-#include <list>
 
 #include "CD113209.h"
 #include "CF113205.h"
@@ -178,9 +177,11 @@ bool Slip15::pUpdate() {
 }
 
 void Slip15::takeAsSaved(const Saved& s) {
-    mv::Recordset asSaved = mv::Recordset::fromFields(
-        {mv::Field{QStringLiteral("NoBukti")}, mv::Field{QStringLiteral("JMLBRUTO"), mv::FieldType::Double},
-         mv::Field{QStringLiteral("PPHDIPTG"), mv::FieldType::Double}});
+    // One list for every save: the record's index of its names is made once.
+    static const QList<mv::Field> fields{mv::Field{QStringLiteral("NoBukti")},
+                                         mv::Field{QStringLiteral("JMLBRUTO"), mv::FieldType::Double},
+                                         mv::Field{QStringLiteral("PPHDIPTG"), mv::FieldType::Double}};
+    mv::Recordset asSaved = mv::Recordset::fromFields(fields);
     asSaved.appendRecord({s.number, s.gross, s.tax});
     asSaved.moveFirst();
     std::swap(record_, asSaved);
@@ -198,22 +199,6 @@ const Slip15::ReturnRow& Slip15::returnRow() const {
     return face_.rows.back();
 }
 
-namespace {
-
-// The cells of the return a slip of that row moves: its gross, rate and
-// tax, and the count of slips; a list per row, made once and kept where it
-// is (store::placesOf finds its fields by it).
-const std::vector<const char*>& movedCells(const Slip15::ReturnRow& row) {
-    thread_local std::list<std::pair<const Slip15::ReturnRow*, std::vector<const char*>>> made;
-    for (const auto& [r, cells] : made)
-        if (r == &row) return cells;
-    made.emplace_back(&row,
-                      std::vector<const char*>{row.gross, row.rate, row.tax, Family15::returnSlipCount()});
-    return made.back().second;
-}
-
-}  // namespace
-
 bool Slip15::pUpdF113205() {
     store::StepScope scope;
     bool done = false;
@@ -229,7 +214,8 @@ bool Slip15::pUpdF113205() {
             // The row's cells and the slip count, placed once per field list
             // of the return; read and written as store::StoredCells does.
             mv::Recordset rs = ret.rs15Form();
-            const std::vector<const char*>& moved = movedCells(row);
+            // Its gross, rate and tax, and the count of slips.
+            const std::vector<const char*> moved{row.gross, row.rate, row.tax, Family15::returnSlipCount()};
             const std::shared_ptr<const std::vector<int>> at = store::placesOf(rs, moved);
             const auto get = [&](std::size_t k) { return store::numberAt(rs, (*at)[k], moved[k]); };
             const auto set = [&](std::size_t k, double v) { store::setAt(rs, (*at)[k], moved[k], v); };

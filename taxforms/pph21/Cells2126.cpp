@@ -188,13 +188,15 @@ const ReturnCounts& returnCounts() {
 }
 
 // The places found so far in records of one field list (store::keptForFields).
-// A name is found by its address
-// (the cell tables' names stay put) and its text checked, so that a name in
-// a buffer later reused for another finds its own field.
+// A name is found by its address, and its text checked unless it is a fixed
+// text (store::fixedText), so that a name in a buffer later reused for
+// another finds its own field.
 struct CellPlaces::Places {
     struct Known {
         std::string name;
         int field;
+        bool fixed;
+        bool spells(const char* cell) const { return fixed || name == cell; }
     };
     std::unordered_map<const char*, Known> index;
     // A layout meets a handful of the tables' lists: sought one by one, in
@@ -203,11 +205,11 @@ struct CellPlaces::Places {
     // added leaves the places handed out for the others where they are.
     struct List {
         std::vector<const char*> at;
-        std::vector<std::string> names;
+        std::vector<std::string> names;  // empty for a list of fixed texts
         std::shared_ptr<const std::vector<int>> fields;
         bool holds(const std::vector<const char*>& cells) const {
             if (at != cells) return false;
-            for (std::size_t i = 0; i < at.size(); ++i)
+            for (std::size_t i = 0; i < names.size(); ++i)
                 if (at[i] && names[i] != at[i]) return false;
             return true;
         }
@@ -215,15 +217,22 @@ struct CellPlaces::Places {
     std::deque<List> lists;
 };
 
+namespace {
+const store::KeptFor& placesOwner() {
+    static const store::KeptFor owner;
+    return owner;
+}
+}  // namespace
+
 CellPlaces::CellPlaces(mv::Recordset record)
-    : rs_(std::move(record)), places_(store::keptForFields<Places>(nullptr, rs_)) {}
+    : rs_(std::move(record)), places_(store::keptForFields<Places>(placesOwner(), rs_)) {}
 
 int CellPlaces::at(const char* cell) const {
     auto& index = places_->index;
     auto it = index.find(cell);
-    if (it == index.end() || it->second.name != cell) {
+    if (it == index.end() || !it->second.spells(cell)) {
         if (index.size() >= 4096) index.clear();
-        it = index.insert_or_assign(cell, Places::Known{cell, rs_.fieldIndex(cell)}).first;
+        it = index.insert_or_assign(cell, Places::Known{cell, rs_.fieldIndex(cell), store::fixedText(cell)}).first;
     }
     if (it->second.field < 0) rs_.value(cell);  // raises "Item cannot be found"
     return it->second.field;
@@ -235,7 +244,8 @@ const std::vector<int>& CellPlaces::each(const std::vector<const char*>& cells) 
         if (list.holds(cells)) return *list.fields;
     Places::List& made = lists.emplace_back();
     made.at = cells;
-    for (const char* cell : cells) made.names.emplace_back(cell ? cell : "");
+    if (!std::all_of(cells.begin(), cells.end(), [](const char* c) { return !c || store::fixedText(c); }))
+        for (const char* cell : cells) made.names.emplace_back(cell ? cell : "");
     made.fields = store::placesOf(rs_, cells);
     return *made.fields;
 }

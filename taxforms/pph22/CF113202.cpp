@@ -252,8 +252,8 @@ struct ComputePlaces {
 };
 
 std::shared_ptr<const ComputePlaces> computePlaces(const mv::Recordset& rs) {
-    static const int owner = 0;
-    const std::shared_ptr<ComputePlaces> kept = store::keptForFields<ComputePlaces>(&owner, rs);
+    static const store::KeptFor owner;
+    const std::shared_ptr<ComputePlaces> kept = store::keptForFields<ComputePlaces>(owner, rs);
     if (!kept->found) {
         for (const Cell& c : normalisedCells()) kept->normalised.push_back(rs.fieldIndex(c.name));
         for (const Carry& c : totals()) {

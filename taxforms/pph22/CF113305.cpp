@@ -24,9 +24,9 @@ bool CF113305::getTaxRate() {
 }
 
 bool CF113305::returnLines(CF113202& ret, store::StoredCells& cells) {
-    static const auto moves = Family22::carries(Family22::cellsF113305());
-    static const auto lines = Family22::movedLines(Family22::cellsF113305());
-    return moveLines(ret, cells, moves, lines);
+    static const LineMoves moves{Family22::carries(Family22::cellsF113305()),
+                                 Family22::movedLines(Family22::cellsF113305()), {}};
+    return moveLines(ret, cells, moves);
 }
 
 namespace {

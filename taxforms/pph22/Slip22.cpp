@@ -355,7 +355,7 @@ namespace {
 // the rate of each moved line. Found once for each field list of the
 // return (every load of it gives the same list), per class.
 struct MovedPlaces {
-    const std::vector<Family22::MovedLine>* lines = nullptr;
+    bool found = false;
     std::vector<int> carries;
     struct Line {
         int base, tax, rate;
@@ -379,28 +379,24 @@ double lineRate(const MovedPlaces::Line& line, double base, double tax, double c
     return rate;
 }
 
-std::shared_ptr<const MovedPlaces> movedPlaces(const mv::Recordset& rs,
-                                               const std::vector<Family22::Carry>& moves,
-                                               const std::vector<Family22::MovedLine>& lines) {
-    const std::shared_ptr<MovedPlaces> kept = store::keptForFields<MovedPlaces>(&moves, rs);
-    if (kept->lines != &lines) {
-        kept->carries.clear();
-        kept->moved.clear();
-        for (const Family22::Carry& c : moves) kept->carries.push_back(rs.fieldIndex(c.returnCell));
-        for (const Family22::MovedLine& m : lines)
+std::shared_ptr<const MovedPlaces> movedPlaces(const mv::Recordset& rs, const Slip22::LineMoves& moves) {
+    const std::shared_ptr<MovedPlaces> kept = store::keptForFields<MovedPlaces>(moves.kept, rs);
+    if (!kept->found) {
+        for (const Family22::Carry& c : moves.carries) kept->carries.push_back(rs.fieldIndex(c.returnCell));
+        for (const Family22::MovedLine& m : moves.lines)
             kept->moved.push_back(
                 {rs.fieldIndex(m.line->base), rs.fieldIndex(m.line->tax), rs.fieldIndex(m.line->rate), {}});
-        kept->lines = &lines;
+        kept->found = true;
     }
     return kept;
 }
 
 }  // namespace
 
-bool Slip22::moveLines(CF113202& ret, store::StoredCells&, const std::vector<Family22::Carry>& moves,
-                       const std::vector<Family22::MovedLine>& lines) const {
+bool Slip22::moveLines(CF113202& ret, store::StoredCells&, const LineMoves& moves) const {
+    const std::vector<Family22::MovedLine>& lines = moves.lines;
     mv::Recordset rs = ret.rs22Form();
-    const std::shared_ptr<const MovedPlaces> at = movedPlaces(rs, moves, lines);
+    const std::shared_ptr<const MovedPlaces> at = movedPlaces(rs, moves);
     // The cells as StoredCells reads and writes them. The return is this
     // save's own, which no window shows: a cell that would be written the
     // very number it holds is left as it is (a slip moves few of the
@@ -410,8 +406,8 @@ bool Slip22::moveLines(CF113202& ret, store::StoredCells&, const std::vector<Fam
         if (place >= 0 && store::holdsAlready(rs, place, value)) return;
         store::setAt(rs, place, cell, value);
     };
-    for (size_t k = 0; k < moves.size(); ++k) {
-        const Family22::Carry& c = moves[k];
+    for (size_t k = 0; k < moves.carries.size(); ++k) {
+        const Family22::Carry& c = moves.carries[k];
         if (const std::optional<double> change = carriedChange(c.slipCells)) {
             const int place = at->carries[k];
             write(place, c.returnCell, get(place, c.returnCell) + *change);

@@ -62,6 +62,13 @@ struct MovedLine;
 
 class Slip22 : public SlipDocument {
   public:
+    // The return cells a slip form's save moves: its carries and the lines
+    // whose rates follow, with what is kept of their places in the return.
+    struct LineMoves {
+        std::vector<Family22::Carry> carries;
+        std::vector<Family22::MovedLine> lines;
+        store::KeptFor kept;
+    };
     // The open slip (the shared form record).
     mv::Recordset rs22Form() const { return record_; }
     void rs22Form(const mv::Recordset& rs) { record_ = rs; }
@@ -162,8 +169,7 @@ class Slip22 : public SlipDocument {
     // of each line it moves from the line's base and tax, or while the base
     // is 0 the configured tariff of the slip's line. False after a shown
     // failure to read the tariff.
-    bool moveLines(CF113202& ret, store::StoredCells& cells, const std::vector<Family22::Carry>& moves,
-                   const std::vector<Family22::MovedLine>& lines) const;
+    bool moveLines(CF113202& ret, store::StoredCells& cells, const LineMoves& moves) const;
 
     // Whether the change being carried takes the slip out.
     bool deleting() const { return bDeleteData_ && !bAddData_ && !bEditData_; }

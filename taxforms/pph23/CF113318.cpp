@@ -30,7 +30,7 @@ CF113318::~CF113318() {
 }
 
 const SlipForm& CF113318::form() {
-    static const SlipForm f{CodeSets::findForm(QString(Family2326::kAttachmentForm)), nullptr, -1, {}};
+    static const SlipForm f{CodeSets::findForm(QString(Family2326::kAttachmentForm)), nullptr, -1, {}, {}};
     return f;
 }
 
@@ -177,7 +177,7 @@ bool CF113318::pDelete(const QString& sNPWP, const QString& snmForm, int iMsPjk,
                        const QString& sNoBuktiPtg) {
     const CodeSets::FormCode* code = CodeSets::findForm(snmForm);
     if (!code) return true;  // no row of an unknown form
-    const SlipForm f{code, nullptr, -1, {}};
+    const SlipForm f{code, nullptr, -1, {}, {}};
     const bool done = store_.removeSlip(f, sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBuktiPtg);
     if (done && sNoBuktiPtg == Family2326::provisionalNoBukti()) started_.clear();
     return done;

@@ -249,11 +249,22 @@ struct Return2326::KeptCells {
     std::vector<int> computeFields;
 };
 
+// What is kept for a layout: one owner for each registered layout (both
+// stand for the whole run), another for each return of any other.
+const store::KeptFor& Return2326::keptFor() const {
+    static const store::KeptFor registered[2];
+    for (int i = 0; i < 2; ++i)
+        if (&layout_ == layoutOf(i == 1)) return registered[i];
+    return own_;
+}
+
 std::shared_ptr<Return2326::KeptCells> Return2326::keptCells() {
-    return store::keptForFields<KeptCells>(&layout_, core_.form());
+    return store::keptForFields<KeptCells>(keptFor(), core_.form());
 }
 
 int Return2326::cellIndex(const char* cell) {
+    // Kept by address only for the library's own names.
+    if (!store::fixedText(cell)) return fieldOf(core_.form(), cell);
     const std::shared_ptr<KeptCells> k = keptCells();
     auto it = k->index.constFind(cell);
     if (it == k->index.cend()) it = k->index.insert(cell, fieldOf(core_.form(), cell));

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "CodeSets.h"
+#include "KeptFor.h"
 #include "RateSettings.h"
 #include "ReturnCore.h"
 #include "mv/Database.h"
@@ -257,6 +258,8 @@ class Return2326 {
     // record's schema.
     struct KeptCells;
     std::shared_ptr<KeptCells> keptCells();
+    const store::KeptFor& keptFor() const;
+    store::KeptFor own_;
 
     const Layout2326& layout_;
     ReturnCore core_;

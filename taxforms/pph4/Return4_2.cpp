@@ -251,7 +251,7 @@ struct Return4_2::KeptFields {
 };
 
 std::shared_ptr<Return4_2::KeptFields> Return4_2::keptFields() {
-    return store::keptForFields<KeptFields>(&layout_, core_.form());
+    return store::keptForFields<KeptFields>(layout_.kept, core_.form());
 }
 
 namespace {
@@ -343,12 +343,15 @@ bool Return4_2::carry(const LineMap4_2::Placements& change, int slipCountChange)
         mv::Recordset& rs = core_.form();
         const std::shared_ptr<KeptFields> held = keptFields();
         KeptFields& kept = *held;
+        // Kept by address only for the library's own names and lines.
         const auto field = [&](const char* cell) {
+            if (!store::fixedText(cell)) return fieldOf(rs, cell);
             auto it = kept.index.constFind(cell);
             if (it == kept.index.cend()) it = kept.index.insert(cell, fieldOf(rs, cell));
             return *it;
         };
-        const auto fieldsOf = [&](const LineMap4_2::Line& line) {
+        const auto fieldsOf = [&](const LineMap4_2::Line& line) -> std::array<int, 3> {
+            if (!store::fixedData(&line)) return {field(line.base), field(line.rate), field(line.tax)};
             auto it = kept.lines.constFind(&line);
             if (it == kept.lines.cend())
                 it = kept.lines.insert(&line, {field(line.base), field(line.rate), field(line.tax)});
@@ -365,7 +368,9 @@ bool Return4_2::carry(const LineMap4_2::Placements& change, int slipCountChange)
             return vb::CDbl(v);
         };
         // The rate settings' codes of the line map, as texts made once.
+        QString made;
         const auto text = [&](const char* code) -> const QString& {
+            if (!store::fixedText(code)) return made = name(code);
             auto it = kept.names.constFind(code);
             if (it == kept.names.cend()) it = kept.names.insert(code, name(code));
             return *it;

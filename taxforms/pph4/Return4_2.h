@@ -26,6 +26,7 @@
 
 #include "CellTable.h"
 #include "CodeSets.h"
+#include "KeptFor.h"
 #include "LineMap4_2.h"
 #include "RateSettings.h"
 #include "ReturnCore.h"
@@ -63,6 +64,9 @@ struct Layout4_2 {
     Layout4_2(Layout4_2&&) = default;
     Layout4_2(const Layout4_2&) = delete;
     Layout4_2& operator=(const Layout4_2&) = delete;
+
+    // What the return's computation keeps for the layout's records.
+    store::KeptFor kept;
 
     // The return's record: the schema it is read with (also as a text,
     // which every load of the return hands the builder) and its item count.

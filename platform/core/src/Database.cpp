@@ -77,7 +77,20 @@ void Handle::transaction(const QString& sql) {
 }
 
 void Handle::loadSchema() {
-    if (schemaLoaded) return;
+    // Another program's change of a table's layout is a commit like any
+    // other: the layouts hold while the handle sees no commit of anyone else
+    // since they were read (looked at as StoreStamp describes), and after one
+    // while the schema's own counter is still the one they were read under.
+    const qint64 version = dataVersion(*this);
+    if (schemaLoaded) {
+        if (version == layoutsVersion) return;
+        const qint64 cookie = schemaVersion();
+        layoutsVersion = version;
+        if (cookie == layoutsCookie) return;
+        invalidateSchema();
+    }
+    layoutsVersion = version;
+    layoutsCookie = schemaVersion();
     tableFields.clear();
     columnTypes.clear();
     rowidTables.clear();
@@ -380,19 +393,18 @@ void Connection::closeAllOn(const QString& databaseFile) {
     detail::noteContentsReplaced();
 }
 
-StoreStamp storeStamp(const Connection& connection) {
-    Handle& h = connection.handle();
-    const quint64 writes = tableWriteGeneration();
+namespace detail {
+
+qint64 dataVersion(Handle& h) {
     const quint64 action = currentAction();
     // Within an action the transaction is taken first: once it is open no
     // other program can commit until it ends.
     if (action != 0) {
         ActionScope::enlist(h);
-        if (h.depth > 0 && h.stampAction == action && h.stampEra == h.era)
-            return {h.serial, writes, h.stampVersion};
+        if (h.depth > 0 && h.stampAction == action && h.stampEra == h.era) return h.stampVersion;
     }
-    static const QString dataVersion = QStringLiteral("PRAGMA data_version");
-    detail::PreparedQuery q(h, dataVersion);
+    static const QString pragma = QStringLiteral("PRAGMA data_version");
+    PreparedQuery q(h, pragma);
     q.exec({});
     const qint64 version = q.next() ? q.value(0).toLongLong() : 0;
     q.finish();
@@ -401,6 +413,24 @@ StoreStamp storeStamp(const Connection& connection) {
         h.stampEra = h.era;
         h.stampVersion = version;
     }
+    return version;
+}
+
+qint64 Handle::schemaVersion() {
+    static const QString pragma = QStringLiteral("PRAGMA schema_version");
+    PreparedQuery q(*this, pragma);
+    q.exec({});
+    const qint64 cookie = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return cookie;
+}
+
+}  // namespace detail
+
+StoreStamp storeStamp(const Connection& connection) {
+    Handle& h = connection.handle();
+    const quint64 writes = tableWriteGeneration();
+    const qint64 version = detail::dataVersion(h);
     return {h.serial, writes, version};
 }
 

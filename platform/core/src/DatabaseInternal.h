@@ -291,6 +291,11 @@ struct Handle : std::enable_shared_from_this<Handle> {
     // PRIMARY KEY column, which is the row identity itself (empty if none).
     QHash<QString, QString> rowidTables;  // by lower-case table name
     bool schemaLoaded = false;
+    // What the layouts were read under: the data version last seen to leave
+    // them standing, and PRAGMA schema_version (see loadSchema).
+    qint64 layoutsVersion = 0;
+    qint64 layoutsCookie = 0;
+    qint64 schemaVersion();
 
     // The connection itself. Statements run straight on it: Qt's result
     // layer costs more per run than most of a save's statements themselves.
@@ -494,6 +499,10 @@ bool untouchedSince(const Handle& h, const ReadMark& mark, quint32 table, qint64
 // and contents since it began may no longer hold (cached table layouts,
 // cached form schemas).
 void noteRollback(Handle& handle);
+// PRAGMA data_version on the handle, looked at as StoreStamp describes: once
+// within an action, in its transaction, and again after a rollback there;
+// at every call outside any action. Throws the database's error.
+qint64 dataVersion(Handle& h);
 
 // ---------------------------------------------------------------------------
 // Values as they are bound and read.

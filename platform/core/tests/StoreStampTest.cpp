@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "mv/ActionScope.h"
 #include "mv/Database.h"
@@ -138,6 +139,48 @@ TEST_F(StoreStampTest, WhatAConnectionKeepsEndsWithIt) {
     conn = db.connection();
     EXPECT_EQ(readOnce(), QStringLiteral("2 fields, N 8"));
     EXPECT_EQ(conn.tableFields(QStringLiteral("STAMP_OTHER")).size(), 2);
+}
+
+// What the connection keeps of its tables' layouts (their columns and
+// types) follows another program's change of them while the connection
+// stays open: in an action and outside one, for a read kept from before.
+TEST_F(StoreStampTest, AnotherProgramsLayoutChangeIsSeenWhileTheConnectionStaysOpen) {
+    const auto layout = [&](bool inAction) {
+        std::optional<ActionScope> scope;
+        if (inAction) scope.emplace();
+        const Recordset rs = conn.query(QStringLiteral("SELECT * FROM STAMP_OTHER"));
+        QStringList seen;
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            seen << QStringLiteral("%1 %2").arg(rs.field(i).name).arg(int(rs.field(i).type));
+        for (const Field& f : conn.tableFields(QStringLiteral("STAMP_OTHER")))
+            seen << QStringLiteral("table %1 %2").arg(f.name).arg(int(f.type));
+        if (scope) {
+            EXPECT_TRUE(scope->commit());
+        }
+        return seen.join(u'|').toStdString();
+    };
+    const int integer = int(FieldType::Integer), number = int(FieldType::Double), text = int(FieldType::Text);
+    const struct {
+        QStringList changes;
+        QString seen;
+    } cases[] = {
+        {{QStringLiteral("ALTER TABLE STAMP_OTHER ADD COLUMN M DOUBLE")},
+         QStringLiteral("N %1|M %2|table N %1|table M %2").arg(integer).arg(number)},
+        {{QStringLiteral("DROP TABLE STAMP_OTHER"), QStringLiteral("CREATE TABLE STAMP_OTHER (N TEXT, M DOUBLE)")},
+         QStringLiteral("N %1|M %2|table N %1|table M %2").arg(text).arg(number)},
+        {{QStringLiteral("ALTER TABLE STAMP_OTHER RENAME COLUMN M TO D")},
+         QStringLiteral("N %1|D %2|table N %1|table D %2").arg(text).arg(number)},
+    };
+    for (const bool inAction : {false, true}) {
+        SCOPED_TRACE(inAction ? "in an action" : "outside any action");
+        conn.execute(QStringLiteral("DROP TABLE STAMP_OTHER"));
+        conn.execute(QStringLiteral("CREATE TABLE STAMP_OTHER (N INTEGER)"));
+        EXPECT_EQ(layout(inAction), QStringLiteral("N %1|table N %1").arg(integer).toStdString());
+        for (const auto& c : cases) {
+            for (const QString& change : c.changes) ASSERT_EQ(test::secondProgramRuns(db.file(), change), QString());
+            EXPECT_EQ(layout(inAction), c.seen.toStdString()) << c.changes.join(u';').toStdString();
+        }
+    }
 }
 
 }  // namespace

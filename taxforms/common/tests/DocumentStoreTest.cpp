@@ -4,6 +4,7 @@
 #include <limits>
 #include <tuple>
 
+#include "Cells15.h"
 #include "DocumentStore.h"
 #include "Family15.h"
 #include "Family2126.h"
@@ -11,6 +12,7 @@
 #include "Family2326.h"
 #include "Family4_2.h"
 #include "FamilyDescriptor.h"
+#include "Return2326.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 #include "mv/test/TestDatabase.h"
@@ -205,6 +207,26 @@ TEST(StoredCellsTest, ACellsPlaceIsItsFieldListsOwnAndAMissingCellRaisesByName) 
             EXPECT_TRUE(e.description().contains(q("(A15)"))) << e.description().toStdString();
         }
     }
+}
+
+// A list is placed by its names' addresses only where they are the
+// library's own fixed texts: names in a buffer since reused for others find
+// their own fields.
+TEST(StoredCellsTest, NamesInAReusedBufferFindTheirOwnFields) {
+    using T = mv::FieldType;
+    mv::Recordset rs = mv::Recordset::fromFields({{q("A12"), T::Double}, {q("A15"), T::Double}});
+    rs.appendRecord({1.0, 2.0});
+    rs.moveFirst();
+    char names[2][4] = {"A12", "A15"};
+    const std::vector<const char*> cells{names[0], names[1]};
+    EXPECT_EQ(*store::placesOf(rs, cells), (std::vector<int>{0, 1}));
+    std::swap(names[0], names[1]);
+    EXPECT_EQ(*store::placesOf(rs, cells), (std::vector<int>{1, 0}));
+    EXPECT_FALSE(store::fixedText(names[0]));
+    EXPECT_FALSE(store::fixedText(std::string("A12").c_str()));
+    EXPECT_TRUE(store::fixedText(Family15::returnSlipCount()));
+    EXPECT_TRUE(store::fixedData(layoutOf(false)));
+    EXPECT_FALSE(store::fixedData(std::make_unique<int>().get()));
 }
 
 // A computation leaves a cell alone only where it is a number field holding

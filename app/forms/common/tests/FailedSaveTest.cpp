@@ -12,6 +12,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -20,14 +21,27 @@
 #include "CF113204_2009.h"
 #include "CF113205.h"
 #include "CF113301.h"
+#include "CF113302.h"
+#include "CF113308_A.h"
 #include "CF113303.h"
+#include "CF113304.h"
+#include "CF113305.h"
 #include "CF113308.h"
+#include "CF113306_2009.h"
+#include "CF113307.h"
 #include "CF113309.h"
+#include "CF113310.h"
+#include "CF113311.h"
+#include "CF113312.h"
+#include "CF113316.h"
+#include "CF113317.h"
 #include "CF113313.h"
+#include "CF113314.h"
 #include "DocumentStore.h"
 #include "ReturnClasses.h"
 #include "Shell.h"
 #include "cf113203_2009.h"
+#include "cf113315.h"
 #include "mCommon.h"
 #include "mv/ActionScope.h"
 #include "mv/Database.h"
@@ -36,6 +50,7 @@
 #include "mv/WindowRegistry.h"
 #include "mv/test/DocumentStore.h"
 #include "mv/test/FailedSaves.h"
+#include "mv/test/ServiceTables.h"
 #include "mv/test/Faults.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Text.h"
@@ -71,6 +86,9 @@ struct SlipClass {
     std::function<bool()> rebuild;
     const char* returnForm;
     bool savedBefore = false;
+    // The family has no rebuild of its return: `rebuild` deletes the slip
+    // through its class, which leaves the return as it was before the slip.
+    bool byRemoval = false;
 };
 
 void PrintTo(const SlipClass& c, std::ostream* os) {
@@ -86,6 +104,8 @@ class SlipPeriod : public ::testing::Test {
 
     // The window a row drives.
     std::unique_ptr<QWidget> w;
+    // The stored return before the period's slip (for a rebuild by removal).
+    QString emptyReturn;
 
     SlipPeriod() { mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(kToday, QTime(9, 30)))); }
     ~SlipPeriod() override {
@@ -129,169 +149,326 @@ class FailedSaveTest : public SlipPeriod, public ::testing::WithParamInterface<S
         ASSERT_TRUE(GetParam().rebuild()) << messages->texts().join(u'|').toStdString();
         const QString rebuilt = storedReturn();
         scope.rollback();
-        EXPECT_EQ(stored.toStdString(), rebuilt.toStdString());
+        EXPECT_EQ((GetParam().byRemoval ? emptyReturn : stored).toStdString(), rebuilt.toStdString());
     }
 };
 
-// ---- PPh 15: the domestic shipping slip, rate 1.2.
+// ---- PPh 15: a slip of each form at its rate, as its window starts and
+// opens it.
 
-std::unique_ptr<CF113313> newShippingSlip() {
-    auto slip = std::make_unique<CF113313>();
-    const QString text = q("%1;%2;%3;;;;3;2009;0;01/04/2009;1;;0;0;0;").arg(kNpwp, kName, kAddress);
-    EXPECT_TRUE(slip->pCreateF113313Hdr(kNpwp, kName, 3, 2009, 0, q(""), text, QDate(2009, 4, 1),
-                                        QDate(2009, 4, 1), q("-")));
-    EXPECT_TRUE(slip->pGetF113313(kNpwp, q(""), 3, 2009, 0));
+template <class Slip>
+struct Form15;
+template <>
+struct Form15<CF113313> {
+    static constexpr const char* form = "F113313";
+    static constexpr double rate = 1.2;
+    static QString text() { return q("%1;%2;%3;;;;3;2009;0;01/04/2009;1;;0;0;0;").arg(kNpwp, kName, kAddress); }
+    static bool create(CF113313& s) {
+        return s.pCreateF113313Hdr(kNpwp, kName, 3, 2009, 0, q(""), text(), QDate(2009, 4, 1), QDate(2009, 4, 1),
+                                   q("-"));
+    }
+    static bool get(CF113313& s, const QString& n) { return s.pGetF113313(kNpwp, n, 3, 2009, 0); }
+};
+template <>
+struct Form15<CF113314> {
+    static constexpr const char* form = "F113314";
+    static constexpr double rate = 2.64;
+    static bool create(CF113314& s) {
+        return s.pCreateF113314Hdr(kNpwp, kName, 3, 2009, 0, q(""), Form15<CF113313>::text(), QDate(2009, 4, 1),
+                                   QDate(2009, 4, 1), q("-"));
+    }
+    static bool get(CF113314& s, const QString& n) { return s.pGetF113314(kNpwp, n, 3, 2009, 0); }
+};
+template <>
+struct Form15<cf113315> {
+    static constexpr const char* form = "F113315";
+    static constexpr double rate = 1.8;
+    static bool create(cf113315& s) {
+        return s.pCreateF113315Hdr(kNpwp, kName, 3, 2009, 0, q(""),
+                                   q("%1;%2;;;;3;2009;0;01/04/2009;;0;0;0;%3").arg(kNpwp, kName, kAddress),
+                                   QDate(2009, 4, 1), QDate(2009, 4, 1), q("-"));
+    }
+    static bool get(cf113315& s, const QString& n) { return s.pGetF113315(kNpwp, n, 3, 2009, 0); }
+};
+
+template <class Slip>
+std::shared_ptr<Slip> newSlip15() {
+    auto slip = std::make_shared<Slip>();
+    EXPECT_TRUE(Form15<Slip>::create(*slip));
+    EXPECT_TRUE(Form15<Slip>::get(*slip, q("")));
     slip->pAssignStatus(true, false, false);
     EXPECT_TRUE(slip->getTaxRate());
     EXPECT_TRUE(slip->pAssignOldValues());
     return slip;
 }
 
-void shippingAmounts(CF113313& slip, int step) {
+template <class Slip>
+void amounts15(Slip& slip, int step) {
     const double gross = 1000000 + 10000 * step;
     slip.ajmlBruto(gross);
-    slip.aPPhDiptg(gross * 12 / 1000);
+    slip.aPPhDiptg(std::floor(gross * Form15<Slip>::rate / 100));
     EXPECT_TRUE(slip.pHitPjk(1));
 }
 
-void setUpShipping(SlipPeriod& t) {
-    t.counter(15, "000012", "/PPH15");
-    t.cn.execute(q("DELETE FROM SETTING_TARIF_PPH WHERE PASAL = 15"));
-    t.cn.execute(
-        q("INSERT INTO SETTING_TARIF_PPH (PASAL, ITEM_PENGHASILAN, TARIF_JML_BRUTO, "
-          "TARIF_PERKIRAAN_NETTO, KODE_FORM) VALUES (15, 'Tarif', 1.2, 0, 'F113313')"));
-    t.createReturn("F113205");
-    auto slip = newShippingSlip();
-    slip->aNoBuk(q("000013/PPH15"));
-    slip->aNPWPLT(kPayee);
-    slip->aNMWPLT(kPayeeName);
-    shippingAmounts(*slip, 0);
-    ASSERT_TRUE(SlipPeriod::inAction([&] { return slip->pUpdate(); })) << t.told();
-}
-
-mv::test::HeldSlip openShipping(SlipPeriod&) {
-    std::shared_ptr<CF113313> slip = std::make_shared<CF113313>();
-    EXPECT_TRUE(slip->pGetF113313(kNpwp, q("000013/PPH15"), 3, 2009, 0));
-    slip->pAssignStatus(false, true, false);
-    EXPECT_TRUE(slip->pAssignOldValues());
-    EXPECT_TRUE(slip->pHitPjk(1));
-    return {[slip](int step) { shippingAmounts(*slip, step); },
+template <class Slip>
+mv::test::HeldSlip held15(std::shared_ptr<Slip> slip) {
+    return {[slip](int step) { amounts15(*slip, step); },
             [slip] { return SlipPeriod::inAction([&] { return slip->pUpdate(); }); }};
 }
 
+template <class Slip>
+void setUp15(SlipPeriod& t) {
+    t.counter(15, "000012", "/PPH15");
+    t.cn.execute(q("DELETE FROM SETTING_TARIF_PPH WHERE PASAL = 15"));
+    for (const auto& [form, rate] : {std::pair{"F113313", 1.2}, {"F113314", 2.64}, {"F113315", 1.8}})
+        t.cn.execute(q("INSERT INTO SETTING_TARIF_PPH (PASAL, ITEM_PENGHASILAN, TARIF_JML_BRUTO, "
+                       "TARIF_PERKIRAAN_NETTO, KODE_FORM) VALUES (15, 'Tarif', ?, 0, ?)"),
+                     {rate, q(form)});
+    t.createReturn("F113205");
+    auto slip = newSlip15<Slip>();
+    slip->aNoBuk(q("000013/PPH15"));
+    slip->aNPWPLT(kPayee);
+    slip->aNMWPLT(kPayeeName);
+    amounts15(*slip, 0);
+    ASSERT_TRUE(SlipPeriod::inAction([&] { return slip->pUpdate(); })) << t.told();
+}
+
+template <class Slip>
+mv::test::HeldSlip open15(SlipPeriod&) {
+    auto slip = std::make_shared<Slip>();
+    EXPECT_TRUE(Form15<Slip>::get(*slip, q("000013/PPH15")));
+    slip->pAssignStatus(false, true, false);
+    EXPECT_TRUE(slip->pAssignOldValues());
+    EXPECT_TRUE(slip->pHitPjk(1));
+    return held15(slip);
+}
+
 // A new slip under the next free number, as its window starts it.
-mv::test::HeldSlip startShipping(SlipPeriod&) {
-    std::shared_ptr<CF113313> slip = newShippingSlip();
+template <class Slip>
+mv::test::HeldSlip start15(SlipPeriod&) {
+    std::shared_ptr<Slip> slip = newSlip15<Slip>();
     const std::optional<QString> number = slip->getNoBuktiHdr(2009, 0);
     EXPECT_TRUE(number);
     slip->aNoBuk(number.value_or(QString()));
     slip->aNPWPLT(kPayee);
     slip->aNMWPLT(kPayeeName);
-    return {[slip](int step) { shippingAmounts(*slip, step); },
-            [slip] { return SlipPeriod::inAction([&] { return slip->pUpdate(); }); }};
+    return held15(slip);
 }
 
-bool rebuildShipping() {
+bool rebuild15() {
     CF113205 ret;
     return ret.pGetF113205(kNpwp, 3, 2009, 0) && ret.pHitPjk(1) && ret.pUpdF113205(3, 2009, 0) &&
            ret.pHitPjk(1) && ret.pUpdate();
 }
 
-// ---- PPh 22: the import slip, rate 2.5.
+// ---- PPh 22: a slip of each form at its shipped rate: imports (2.5 %),
+// industry (line 1 at 0.25 %) and cigarettes (0.15 %).
 
-std::unique_ptr<CF113303> newImportSlip() {
-    auto slip = std::make_unique<CF113303>();
-    EXPECT_TRUE(slip->pCreateF113303Hdr(kNpwp, q("F113303"), q("02"), 3, 2009, 0, q("-"), q("112"), kName,
-                                        kAddress, QDate(2009, 4, 1)));
-    EXPECT_TRUE(slip->pGetF113303(kNpwp, q("F113303"), q("02"), 3, 2009, 0, q("-"), q("112")));
-    EXPECT_TRUE(slip->getTaxRate());
-    slip->pAssignStatus(true, false, false);
-    EXPECT_TRUE(slip->pAssignOldValues());
-    return slip;
-}
+// A PPh 22 slip form: its codes, the base and tax cells of its first line
+// with the line's rate, and the members its window calls.
+template <class S>
+struct Form22 {
+    using Slip = S;
+    const char* base;
+    const char* tax;
+    double rate;
+    bool (*create)(Slip&);
+    bool (*get)(Slip&, const QString& number);
+    bool (*compute)(Slip&);
+    void (*date)(Slip&);
+};
+const QDate kDated22(2009, 4, 1), kCollected22(2009, 3, 15);
 
-void importAmounts(CF113303& slip, int step) {
+const Form22<CF113303> kImport22{
+    "B3a3", "B3a5", 2.5,
+    [](CF113303& s) {
+        return s.pCreateF113303Hdr(kNpwp, q("F113303"), q("02"), 3, 2009, 0, q("-"), q("112"), kName, kAddress,
+                                   kDated22);
+    },
+    [](CF113303& s, const QString& n) { return s.pGetF113303(kNpwp, q("F113303"), q("02"), 3, 2009, 0, n, q("112")); },
+    [](CF113303& s) { return s.pHitPjk(1); }, [](CF113303& s) { s.aTGL_POTONG(kCollected22); }};
+const Form22<CF113304> kIndustry22{
+    "B13", "B15", 0.25,
+    [](CF113304& s) {
+        return s.pCreateF113304Hdr(kNpwp, q("F113304"), q("03"), 3, 2009, 0, q("-"), q("112"), kName, kAddress,
+                                   kDated22);
+    },
+    [](CF113304& s, const QString& n) { return s.pGetF113304(kNpwp, q("F113304"), q("03"), 3, 2009, 0, n, q("112")); },
+    [](CF113304& s) { return s.pHitPjk3304(1); }, [](CF113304& s) { s.aTGL_POTONG(kCollected22); }};
+const Form22<CF113305> kCigarette22{
+    "b1", "B3", 0.15,
+    [](CF113305& s) {
+        return s.pCreateF113305Hdr(kNpwp, q("F113305"), q("04"), 3, 2009, 0, q("-"), q("112"), kName, kAddress,
+                                   kDated22);
+    },
+    [](CF113305& s, const QString& n) { return s.pGetF113305(kNpwp, q("F113305"), q("04"), 3, 2009, 0, n, q("112")); },
+    [](CF113305& s) { return s.pHitPjk(); }, [](CF113305& s) { s.aTglRekam(kCollected22); }};
+
+template <const auto& F, class Slip = typename std::remove_cvref_t<decltype(F)>::Slip>
+void amounts22(Slip& slip, int step) {
     const double base = 1000000 + 10000 * step;
     mv::Recordset r = slip.rs22Form();
-    r.setValue(q("B3a3"), base);
-    r.setValue(q("B3a5"), base / 40);
-    EXPECT_TRUE(slip.pHitPjk(1));
+    r.setValue(q(F.base), base);
+    r.setValue(q(F.tax), std::floor(base * F.rate / 100));
+    EXPECT_TRUE(F.compute(slip));
 }
 
-bool saveImport(CF113303& slip) {
+template <class Slip>
+bool save22(Slip& slip) {
     return SlipPeriod::inAction([&] { return slip.pUpdate(3, q("2009"), q("0")); });
 }
 
-void setUpImport(SlipPeriod& t) {
+template <const auto& F>
+void setUp22(SlipPeriod& t) {
     t.counter(22, "000041", "/PPH22");
     t.createReturn("F113202", q("Pemungut"));
-    auto slip = newImportSlip();
+    auto slip = std::make_unique<typename std::remove_cvref_t<decltype(F)>::Slip>();
+    ASSERT_TRUE(F.create(*slip));
+    ASSERT_TRUE(F.get(*slip, q("-")));
+    ASSERT_TRUE(slip->getTaxRate());
+    slip->pAssignStatus(true, false, false);
+    ASSERT_TRUE(slip->pAssignOldValues());
     slip->aNoBukti(q("000042/PPH22"));
     slip->aNPWPLT(kPayee);
     slip->aNMWPLT(kPayeeName);
     slip->aALMLT(kAddress);
-    slip->aTGL_POTONG(QDate(2009, 3, 15));
-    importAmounts(*slip, 0);
-    ASSERT_TRUE(saveImport(*slip)) << t.told();
+    F.date(*slip);
+    amounts22<F>(*slip, 0);
+    ASSERT_TRUE(save22(*slip)) << t.told();
 }
 
-std::shared_ptr<CF113303> openImportSlip() {
-    auto slip = std::make_shared<CF113303>();
-    EXPECT_TRUE(slip->pGetF113303(kNpwp, q("F113303"), q("02"), 3, 2009, 0, q("000042/PPH22"), q("112")));
+template <const auto& F>
+auto openSlip22() {
+    auto slip = std::make_shared<typename std::remove_cvref_t<decltype(F)>::Slip>();
+    EXPECT_TRUE(F.get(*slip, q("000042/PPH22")));
     slip->pAssignStatus(false, true, false);
     EXPECT_TRUE(slip->pAssignOldValues());
-    EXPECT_TRUE(slip->pHitPjk(1));
+    EXPECT_TRUE(F.compute(*slip));
     return slip;
 }
 
-mv::test::HeldSlip openImport(SlipPeriod&) {
-    std::shared_ptr<CF113303> slip = openImportSlip();
-    return {[slip](int step) { importAmounts(*slip, step); }, [slip] { return saveImport(*slip); }};
+template <const auto& F>
+mv::test::HeldSlip open22(SlipPeriod&) {
+    const auto slip = openSlip22<F>();
+    return {[slip](int step) { amounts22<F>(*slip, step); }, [slip] { return save22(*slip); }};
 }
 
-bool rebuildImport() {
+bool rebuild22() {
     CF113202 ret;
     return ret.pGetF113202(kNpwp, 3, q("2009"), q("0")) && ret.getTaxRate() &&
            ret.pUpdF113202(kNpwp, 3, 2009, 0) && ret.pHitPjk3202(1) && ret.pUpdate();
 }
 
-// ---- PPh 4(2): the lottery-prize slip at the shipped 25 %.
+// ---- PPh 4(2): the lottery-prize slip at the shipped 25 %, and the rent
+// and construction slips the agent withholds itself (mode 1).
 
-void prizeAmounts(CF113309& slip, int step) {
-    slip.aB13(1000000.0 + 10000 * step);
+template <class S>
+struct Form4 {
+    using Slip = S;
+    bool (*create)(Slip&);
+    bool (*get)(Slip&, const QString& number);
+    // The slip's kind and its gross.
+    void (*amounts)(Slip&, double gross);
+};
+const QDate kWithheld4(2009, 3, 15);
+
+const Form4<CF113309> kPrize4{
+    [](CF113309& s) {
+        return s.pCreateF113309Hdr(kNpwp, q("F113309"), q("02"), 3, 2009, 0, q("-"), q("113"), kName, kAddress,
+                                   kWithheld4);
+    },
+    [](CF113309& s, const QString& n) { return s.pGetF113309(kNpwp, q("F113309"), q("02"), 3, 2009, 0, n); },
+    [](CF113309& s, double gross) {
+        s.aB12(q("MOBIL"));
+        s.aB13(gross);
+    }};
+const Form4<CF113310> kInterest4{
+    [](CF113310& s) {
+        return s.pCreateF113310Hdr(kNpwp, q("F113310"), q("03"), 3, 2009, 0, q("-"), q("113"), kName, kAddress,
+                                   kWithheld4, 1);
+    },
+    [](CF113310& s, const QString& n) { return s.pGetF113310(kNpwp, q("F113310"), q("03"), 3, 2009, 0, n); },
+    [](CF113310& s, double gross) {
+        s.aOPTDN4(0);
+        s.aOPTLN4(1);
+        s.aB1A3(gross);
+    }};
+const Form4<CF113311> kShares4{
+    [](CF113311& s) {
+        return s.pCreateF113311Hdr(kNpwp, q("F113311"), q("04"), 3, 2009, 0, q("-"), q("113"), {}, kName, kAddress,
+                                   kWithheld4);
+    },
+    [](CF113311& s, const QString& n) { return s.pGetF113311(kNpwp, q("F113311"), q("04"), 3, 2009, 0, n); },
+    [](CF113311& s, double gross) {
+        s.aBursa(q("JAKARTA"));
+        s.aB13(gross);
+    }};
+const Form4<CF113317> kBond4{
+    [](CF113317& s) {
+        return s.pCreateF113317Hdr(kNpwp, q("F113317"), q("07"), 3, 2009, 0, q("-"), q("113"), {}, kName, kAddress,
+                                   kWithheld4);
+    },
+    [](CF113317& s, const QString& n) { return s.pGetF113317(kNpwp, q("F113317"), q("07"), 3, 2009, 0, n); },
+    [](CF113317& s, double gross) {
+        s.aOPTPPhFINTdkDiptg(qint16(0));
+        s.aI1(gross);
+    }};
+const Form4<CF113312> kRent4{
+    [](CF113312& s) {
+        return s.pCreateF113312Hdr(kNpwp, q("F113312"), q("05"), 3, 2009, 0, q("-"), q("113"), 1, kName, kAddress,
+                                   kWithheld4);
+    },
+    [](CF113312& s, const QString& n) { return s.pGetF113312(kNpwp, q("F113312"), q("05"), 3, 2009, 0, n); },
+    [](CF113312& s, double gross) {
+        s.aLokasi(q("RUKO A"));
+        s.ajmlBruto(gross);
+    }};
+const Form4<CF113316> kBuilding4{
+    [](CF113316& s) {
+        return s.pCreateF113316Hdr(kNpwp, q("F113316"), q("06"), 3, 2009, 0, q("-"), q("113"), 1, kName, kAddress,
+                                   kWithheld4);
+    },
+    [](CF113316& s, const QString& n) { return s.pGetF113316(kNpwp, q("F113316"), q("06"), 3, 2009, 0, n); },
+    [](CF113316& s, double gross) { s.aB13(gross); }};
+
+template <const auto& F, class Slip = typename std::remove_cvref_t<decltype(F)>::Slip>
+void amounts4(Slip& slip, int step) {
+    F.amounts(slip, 1000000.0 + 10000 * step);
     EXPECT_TRUE(slip.pHitPjk(1));
 }
 
-bool savePrize(CF113309& slip) {
+template <class Slip>
+bool save4(Slip& slip) {
     return SlipPeriod::inAction([&] { return slip.pUpdate(); });
 }
 
-void setUpPrize(SlipPeriod& t) {
+template <const auto& F>
+void setUp4(SlipPeriod& t) {
     t.counter(4, "000041", "/PPH4");
     t.createReturn("F113204_2009");
-    auto slip = std::make_unique<CF113309>();
-    ASSERT_TRUE(slip->pCreateF113309Hdr(kNpwp, q("F113309"), q("02"), 3, 2009, 0, q("-"), q("113"), kName,
-                                        kAddress, QDate(2009, 3, 15)));
-    ASSERT_TRUE(slip->pGetF113309(kNpwp, q("F113309"), q("02"), 3, 2009, 0, q("-")));
+    auto slip = std::make_unique<typename std::remove_cvref_t<decltype(F)>::Slip>();
+    ASSERT_TRUE(F.create(*slip));
+    ASSERT_TRUE(F.get(*slip, q("-")));
+    ASSERT_TRUE(slip->pHitPjk(1));  // the window's first look at the new slip
     ASSERT_TRUE(slip->getTaxRate());
     slip->pAssignStatus(true, false, false);
     ASSERT_TRUE(slip->pAssignOldValues());
-    slip->aB12(q("MOBIL"));
     slip->aNoBukti(q("000042/PPH4"));
     slip->aNPWPLT(kPayee);
     slip->aNMWPLT(kPayeeName);
     slip->aALMLT(kAddress);
-    prizeAmounts(*slip, 0);
-    ASSERT_TRUE(savePrize(*slip)) << t.told();
+    amounts4<F>(*slip, 0);
+    ASSERT_TRUE(save4(*slip)) << t.told();
 }
 
-mv::test::HeldSlip openPrize(SlipPeriod&) {
-    auto slip = std::make_shared<CF113309>();
-    EXPECT_TRUE(slip->pGetF113309(kNpwp, q("F113309"), q("02"), 3, 2009, 0, q("000042/PPH4")));
+template <const auto& F>
+mv::test::HeldSlip open4(SlipPeriod&) {
+    auto slip = std::make_shared<typename std::remove_cvref_t<decltype(F)>::Slip>();
+    EXPECT_TRUE(F.get(*slip, q("000042/PPH4")));
     slip->pAssignStatus(false, true, false);
     EXPECT_TRUE(slip->pAssignOldValues());
     EXPECT_TRUE(slip->pHitPjk(1));
-    return {[slip](int step) { prizeAmounts(*slip, step); }, [slip] { return savePrize(*slip); }};
+    return {[slip](int step) { amounts4<F>(*slip, step); }, [slip] { return save4(*slip); }};
 }
 
 bool rebuildPrize() {
@@ -300,23 +477,64 @@ bool rebuildPrize() {
            ret.pUpdF113204(3, 2009, 0) && ret.pHitPjk3204(1) && ret.pUpdate();
 }
 
-// ---- PPh 21: the slip of a monthly wage, its tax typed.
+// ---- PPh 21: the slip of a monthly wage and the final slip, their tax
+// typed.
 
 const QString kProvisional21 = QStringLiteral("TempleteKodeNoBukti");
 
-void wageAmounts(CF113301& slip, int step) {
+template <class Slip>
+struct Form21;
+template <>
+struct Form21<CF113301> {
+    static constexpr const char* gross = "B13";
+    static constexpr const char* tax = "B16";
+    static bool create(CF113301& s) { return s.pCreateF113301Hdr(kNpwp, kName, 3, 2009, kProvisional21, 0, kAddress); }
+    static bool get(CF113301& s) { return s.pGetDataF113301(kNpwp, 3, 2009, kProvisional21, 0); }
+    static bool open(CF113301& s, const QString& n) { return s.pGetEditF113301(kNpwp, 3, 2009, n, 0); }
+    // The kind of wage and the deduction the wage slip asks for.
+    static void kind(mv::Recordset& r) {
+        r.setValue(q("CMB1"), 0);
+        r.setValue(q("B33"), 100000.0);
+    }
+    static bool compute(CF113301& s) { return s.pHitPjk3302(1); }
+};
+template <>
+struct Form21<CF113302> {
+    static constexpr const char* gross = "B13";
+    static constexpr const char* tax = "B15";
+    static bool create(CF113302& s) { return s.pCreateF113302Hdr(kNpwp, kName, 3, 2009, kProvisional21, 0, kAddress); }
+    static bool get(CF113302& s) { return s.pGetDataF113302(kNpwp, 3, 2009, kProvisional21, 0); }
+    static bool open(CF113302& s, const QString& n) { return s.pGetEditF113302(kNpwp, 3, 2009, n, 0); }
+    static void kind(mv::Recordset&) {}
+    static bool compute(CF113302& s) { return s.pHitPjk3302(1); }
+};
+template <>
+struct Form21<CF113308_A> {
+    static constexpr const char* gross = "A52";
+    static constexpr const char* tax = "A55";
+    static bool create(CF113308_A& s) { return s.pCreateF113308Hdr(kNpwp, kName, 3, 2009, kProvisional21, 0, kAddress); }
+    static bool get(CF113308_A& s) { return s.pGetDataF113308(kNpwp, 3, 2009, kProvisional21, 0); }
+    static bool open(CF113308_A& s, const QString& n) { return s.pGetEditF113308(kNpwp, 3, 2009, n, 0); }
+    static void kind(mv::Recordset&) {}
+    static bool compute(CF113308_A& s) { return s.pHitPjk(1); }
+};
+
+template <class Slip>
+void amounts21(Slip& slip, int step) {
     const double gross = 4000000 + 10000 * step;
     mv::Recordset r = slip.rs2126Form();
-    r.setValue(q("B13"), gross);
-    r.setValue(q("B16"), gross / 20);
-    EXPECT_TRUE(slip.pHitPjk3302(1));
+    r.setValue(q(Form21<Slip>::gross), gross);
+    r.setValue(q(Form21<Slip>::tax), gross / 20);
+    EXPECT_TRUE(Form21<Slip>::compute(slip));
 }
 
-bool saveWage(CF113301& slip) {
+template <class Slip>
+bool save21(Slip& slip) {
     return SlipPeriod::inAction([&] { return slip.pUpdate(); });
 }
 
-void setUpWage(SlipPeriod& t) {
+template <class Slip>
+void setUp21(SlipPeriod& t) {
     t.counter(21, "0", "/PPH21");
     // What start-up writes at every start: the brackets of the 2008 law.
     t.cn.execute(
@@ -324,9 +542,9 @@ void setUpWage(SlipPeriod& t) {
           "LAPISAN_3 DOUBLE)"));
     t.cn.execute(q("INSERT INTO SETTING_PS_17_UU36 VALUES (0, 50000000, 250000000, 500000000)"));
     t.createReturn("F113201");
-    auto slip = std::make_unique<CF113301>();
-    ASSERT_TRUE(slip->pCreateF113301Hdr(kNpwp, kName, 3, 2009, kProvisional21, 0, kAddress));
-    ASSERT_TRUE(slip->pGetDataF113301(kNpwp, 3, 2009, kProvisional21, 0));
+    auto slip = std::make_unique<Slip>();
+    ASSERT_TRUE(Form21<Slip>::create(*slip));
+    ASSERT_TRUE(Form21<Slip>::get(*slip));
     ASSERT_TRUE(slip->getTaxRate());
     slip->pAssignStatus(true, false, false);
     ASSERT_TRUE(slip->pAssignOldValues());
@@ -335,19 +553,19 @@ void setUpWage(SlipPeriod& t) {
     r.setValue(q("NPWPLT"), kPayee);
     r.setValue(q("NMWPLT"), kPayeeName);
     r.setValue(q("ALMLT"), kAddress);
-    r.setValue(q("CMB1"), 0);
-    r.setValue(q("B33"), 100000.0);
-    wageAmounts(*slip, 0);
-    ASSERT_TRUE(saveWage(*slip)) << t.told();
+    Form21<Slip>::kind(r);
+    amounts21(*slip, 0);
+    ASSERT_TRUE(save21(*slip)) << t.told();
 }
 
-mv::test::HeldSlip openWage(SlipPeriod&) {
-    auto slip = std::make_shared<CF113301>();
-    EXPECT_TRUE(slip->pGetEditF113301(kNpwp, 3, 2009, q("000001/PPH21"), 0));
+template <class Slip>
+mv::test::HeldSlip open21(SlipPeriod&) {
+    auto slip = std::make_shared<Slip>();
+    EXPECT_TRUE(Form21<Slip>::open(*slip, q("000001/PPH21")));
     slip->pAssignStatus(false, true, false);
     EXPECT_TRUE(slip->pAssignOldValues());
-    EXPECT_TRUE(slip->pHitPjk3302(1));
-    return {[slip](int step) { wageAmounts(*slip, step); }, [slip] { return saveWage(*slip); }};
+    EXPECT_TRUE(Form21<Slip>::compute(*slip));
+    return {[slip](int step) { amounts21(*slip, step); }, [slip] { return save21(*slip); }};
 }
 
 bool rebuildWage() {
@@ -423,6 +641,97 @@ bool rebuildAbroad() {
     return ret.pHitPjk3203(1) && ret.pUpdate();
 }
 
+// ---- PPh 23: the 2009 slip of services (line 1 at its shipped rate) and
+// the cooperative's interest slip.
+
+template <class S>
+struct Form23 {
+    using Slip = S;
+    bool (*create)(Slip&);
+    bool (*get)(Slip&, const QString& number);
+    bool (*remove)(Slip&, const QString& number);
+    void (*amount)(Slip&, double gross);
+};
+const QDate kWithheld23(2009, 3, 10);
+
+const Form23<CF113306_2009> kServices23{
+    [](CF113306_2009& s) {
+        return s.pCreateF113306_2009Hdr(kNpwp, q("F113306"), q("03"), 3, 2009, 0, q("-"), q("114"), q("user"),
+                                        kName, kAddress, kWithheld23);
+    },
+    [](CF113306_2009& s, const QString& n) {
+        return s.pGetF113306_2009(kNpwp, q("F113306"), q("03"), 3, 2009, 0, n, q("114"));
+    },
+    [](CF113306_2009& s, const QString& n) {
+        return s.pDeleteF113306_2009(kNpwp, q("F113306"), q("03"), 3, 2009, 0, n, q("114"));
+    },
+    [](CF113306_2009& s, double gross) { s.aA13(gross); }};
+const Form23<CF113307> kInterest23{
+    [](CF113307& s) {
+        return s.pCreateF113307Hdr(kNpwp, q("F113307"), q("04"), 3, 2009, 0, q("-"), q("114"), q("user"), kName,
+                                   kAddress, kWithheld23);
+    },
+    [](CF113307& s, const QString& n) { return s.pGetF113307(kNpwp, q("F113307"), q("04"), 3, 2009, 0, n); },
+    [](CF113307& s, const QString& n) {
+        return s.pDeleteF113307(kNpwp, q("F113307"), q("04"), 3, 2009, 0, n, q("114"));
+    },
+    [](CF113307& s, double gross) { s.aJMLPHSL(gross); }};
+
+template <const auto& F, class Slip = typename std::remove_cvref_t<decltype(F)>::Slip>
+void amounts23(Slip& slip, int step) {
+    F.amount(slip, 1000000.0 + 10000 * step);
+    EXPECT_TRUE(slip.pHitPjk(1));
+}
+
+template <class Slip>
+bool save23(Slip& slip) {
+    return SlipPeriod::inAction([&] { return slip.pUpdate(); });
+}
+
+template <const auto& F>
+void setUp23(SlipPeriod& t) {
+    t.counter(23, "000041", "/PPH23");
+    mv::test::loadServiceTables();
+    {
+        cf113203_2009 ret;
+        ASSERT_TRUE(ret.pCreateF113203Hdr(kNpwp, q("F113203"), q("01"), 3, 2009, 0, q("-"), q("114"), kToday,
+                                          kName, kAddress, QDate(2009, 4, 1)));
+        ASSERT_TRUE(ret.pGetF113203(kNpwp, q("F113203"), q("01"), 3, 2009, 0, q("-"), q("114")));
+        ASSERT_TRUE(ret.pHitPjk3203(1) && ret.getTaxRate() && ret.pUpdate()) << t.told();
+    }
+    t.emptyReturn = mv::test::datForm(t.cn, {kNpwp, q("F113203"), 3, 2009, 0});
+    auto slip = std::make_unique<typename std::remove_cvref_t<decltype(F)>::Slip>();
+    ASSERT_TRUE(F.create(*slip));
+    ASSERT_TRUE(F.get(*slip, q("-")));
+    ASSERT_TRUE(slip->getTaxRate());
+    slip->pAssignStatus(true, false, false);
+    ASSERT_TRUE(slip->pAssignOldValues());
+    ASSERT_TRUE(slip->pHitPjk(1));
+    slip->aNPWPLT(kPayee);
+    amounts23<F>(*slip, 0);
+    slip->aNoBukti(q("000042/PPH23"));
+    slip->aTGL_POTONG(kWithheld23);
+    slip->aNMWPLT(kPayeeName);
+    slip->aALMLT(kAddress);
+    ASSERT_TRUE(save23(*slip)) << t.told();
+}
+
+template <const auto& F>
+mv::test::HeldSlip open23(SlipPeriod&) {
+    auto slip = std::make_shared<typename std::remove_cvref_t<decltype(F)>::Slip>();
+    EXPECT_TRUE(F.get(*slip, q("000042/PPH23")));
+    slip->pAssignStatus(false, true, false);
+    EXPECT_TRUE(slip->pAssignOldValues());
+    EXPECT_TRUE(slip->pHitPjk(1));
+    return {[slip](int step) { amounts23<F>(*slip, step); }, [slip] { return save23(*slip); }};
+}
+
+template <const auto& F>
+bool remove23() {
+    typename std::remove_cvref_t<decltype(F)>::Slip slip;
+    return F.remove(slip, q("000042/PPH23"));
+}
+
 // ---------------------------------------------------------------------------
 
 // ---- The slip windows, as the slip list's "&Ubah" opens them: the boxes
@@ -489,30 +798,30 @@ mv::test::HeldSlip openWindow(SlipPeriod& t, const WindowRow& r) {
             }};
 }
 
-const WindowRow kShippingWindow{"frmF113313", CodeSets::Article::PPh15, "000013/PPH15", {{"txtfld_6", 1}}};
-const WindowRow kImportWindow{
-    "frmF113303", CodeSets::Article::PPh22, "000042/PPH22", {{"txtfld_27", 1}, {"txtfld_47", 0.025}}};
-const WindowRow kPrizeWindow{"frmF113309", CodeSets::Article::PPh4_2, "000042/PPH4", {{"txtfld_5", 1}}};
-const WindowRow kWageWindow{
-    "frmF113301", CodeSets::Article::PPh21, "000001/PPH21", {{"txtfld_6", 1}, {"txtfld_7", 0.05}}};
-const WindowRow kAbroadWindow{
-    "frmF113308", CodeSets::Article::PPh23, "000042/PPH23", {{"txtFld_11", 1}, {"txtFld_13", 0.2}}};
+template <const WindowRow& row>
+mv::test::HeldSlip window(SlipPeriod& t) {
+    return openWindow(t, row);
+}
 
-mv::test::HeldSlip shippingWindow(SlipPeriod& t) {
-    return openWindow(t, kShippingWindow);
-}
-mv::test::HeldSlip importWindow(SlipPeriod& t) {
-    return openWindow(t, kImportWindow);
-}
-mv::test::HeldSlip prizeWindow(SlipPeriod& t) {
-    return openWindow(t, kPrizeWindow);
-}
-mv::test::HeldSlip wageWindow(SlipPeriod& t) {
-    return openWindow(t, kWageWindow);
-}
-mv::test::HeldSlip abroadWindow(SlipPeriod& t) {
-    return openWindow(t, kAbroadWindow);
-}
+const WindowRow kWindow113313{"frmF113313", CodeSets::Article::PPh15, "000013/PPH15", {{"txtfld_6", 1}}};
+const WindowRow kWindow113314{"frmF113314", CodeSets::Article::PPh15, "000013/PPH15", {{"txtFld_6", 1}}};
+const WindowRow kWindow113315{"frmF113315", CodeSets::Article::PPh15, "000013/PPH15", {{"txtfld_4", 1}}};
+const WindowRow kWindow113303{
+    "frmF113303", CodeSets::Article::PPh22, "000042/PPH22", {{"txtfld_27", 1}, {"txtfld_47", 0.025}}};
+const WindowRow kWindow113304{
+    "frmF113304", CodeSets::Article::PPh22, "000042/PPH22", {{"txtfld_4", 1}, {"txtfld_6", 0.0025}}};
+const WindowRow kWindow113305{"frmF113305", CodeSets::Article::PPh22, "000042/PPH22", {{"txtfld_4", 1}}};
+const WindowRow kWindow113309{"frmF113309", CodeSets::Article::PPh4_2, "000042/PPH4", {{"txtfld_5", 1}}};
+const WindowRow kWindow113312{"frmF113312", CodeSets::Article::PPh4_2, "000042/PPH4", {{"txtfld_5", 1}}};
+const WindowRow kWindow113316{"frmF113316", CodeSets::Article::PPh4_2, "000042/PPH4", {{"txtfld_4", 1}}};
+const WindowRow kWindow113301{
+    "frmF113301", CodeSets::Article::PPh21, "000001/PPH21", {{"txtfld_6", 1}, {"txtfld_7", 0.05}}};
+const WindowRow kWindow113302{
+    "frmF113302", CodeSets::Article::PPh21, "000001/PPH21", {{"txtfld_4", 1}, {"txtfld_5", 0.05}}};
+const WindowRow kWindow113308A{
+    "frmF113308_A", CodeSets::Article::PPh21, "000001/PPH21", {{"txtfld_16", 1}, {"txtfld_18", 0.2}}};
+const WindowRow kWindow113308{
+    "frmF113308", CodeSets::Article::PPh23, "000042/PPH23", {{"txtFld_11", 1}, {"txtFld_13", 0.2}}};
 
 // ---------------------------------------------------------------------------
 
@@ -536,20 +845,48 @@ TEST_P(FailedSaveTest, TheSameSaveLandsAfterEachFailure) {
 INSTANTIATE_TEST_SUITE_P(
     Families, FailedSaveTest,
     ::testing::Values(
-        SlipClass{"CF113313", "F113313", setUpShipping, openShipping, rebuildShipping, "F113205"},
+        SlipClass{"CF113313", "F113313", setUp15<CF113313>, open15<CF113313>, rebuild15, "F113205"},
         // A new PPh 15 slip holds itself as saved after a save that landed,
         // and may be saved again.
-        SlipClass{"CF113313SavedBefore", "F113313", setUpShipping, startShipping, rebuildShipping, "F113205",
+        SlipClass{"CF113313SavedBefore", "F113313", setUp15<CF113313>, start15<CF113313>, rebuild15, "F113205",
                   true},
-        SlipClass{"CF113303", "F113303", setUpImport, openImport, rebuildImport, "F113202"},
-        SlipClass{"CF113309", "F113309", setUpPrize, openPrize, rebuildPrize, "F113204"},
-        SlipClass{"CF113301", "F113301", setUpWage, openWage, rebuildWage, "F113201"},
+        SlipClass{"CF113314", "F113314", setUp15<CF113314>, open15<CF113314>, rebuild15, "F113205"},
+        SlipClass{"CF113314SavedBefore", "F113314", setUp15<CF113314>, start15<CF113314>, rebuild15, "F113205",
+                  true},
+        SlipClass{"cf113315", "F113315", setUp15<cf113315>, open15<cf113315>, rebuild15, "F113205"},
+        SlipClass{"cf113315SavedBefore", "F113315", setUp15<cf113315>, start15<cf113315>, rebuild15, "F113205",
+                  true},
+        SlipClass{"CF113303", "F113303", setUp22<kImport22>, open22<kImport22>, rebuild22, "F113202"},
+        SlipClass{"CF113304", "F113304", setUp22<kIndustry22>, open22<kIndustry22>, rebuild22, "F113202"},
+        SlipClass{"CF113305", "F113305", setUp22<kCigarette22>, open22<kCigarette22>, rebuild22, "F113202"},
+        SlipClass{"CF113309", "F113309", setUp4<kPrize4>, open4<kPrize4>, rebuildPrize, "F113204"},
+        SlipClass{"CF113310", "F113310", setUp4<kInterest4>, open4<kInterest4>, rebuildPrize, "F113204"},
+        SlipClass{"CF113311", "F113311", setUp4<kShares4>, open4<kShares4>, rebuildPrize, "F113204"},
+        SlipClass{"CF113312", "F113312", setUp4<kRent4>, open4<kRent4>, rebuildPrize, "F113204"},
+        SlipClass{"CF113316", "F113316", setUp4<kBuilding4>, open4<kBuilding4>, rebuildPrize, "F113204"},
+        SlipClass{"CF113317", "F113317", setUp4<kBond4>, open4<kBond4>, rebuildPrize, "F113204"},
+        SlipClass{"CF113301", "F113301", setUp21<CF113301>, open21<CF113301>, rebuildWage, "F113201"},
+        SlipClass{"CF113302", "F113302", setUp21<CF113302>, open21<CF113302>, rebuildWage, "F113201"},
+        SlipClass{"CF113308_A", "F113308_A", setUp21<CF113308_A>, open21<CF113308_A>, rebuildWage, "F113201"},
         SlipClass{"CF113308", "F113308", setUpAbroad, openAbroad, rebuildAbroad, "F113203"},
-        SlipClass{"frmF113313", "F113313", setUpShipping, shippingWindow, rebuildShipping, "F113205"},
-        SlipClass{"frmF113303", "F113303", setUpImport, importWindow, rebuildImport, "F113202"},
-        SlipClass{"frmF113309", "F113309", setUpPrize, prizeWindow, rebuildPrize, "F113204"},
-        SlipClass{"frmF113301", "F113301", setUpWage, wageWindow, rebuildWage, "F113201"},
-        SlipClass{"frmF113308", "F113308", setUpAbroad, abroadWindow, rebuildAbroad, "F113203"}),
+        SlipClass{"CF113306_2009", "F113306", setUp23<kServices23>, open23<kServices23>, remove23<kServices23>,
+                  "F113203", false, true},
+        SlipClass{"CF113307", "F113307", setUp23<kInterest23>, open23<kInterest23>, remove23<kInterest23>,
+                  "F113203", false, true},
+        SlipClass{"frmF113313", "F113313", setUp15<CF113313>, window<kWindow113313>, rebuild15, "F113205"},
+        SlipClass{"frmF113314", "F113314", setUp15<CF113314>, window<kWindow113314>, rebuild15, "F113205"},
+        SlipClass{"frmF113315", "F113315", setUp15<cf113315>, window<kWindow113315>, rebuild15, "F113205"},
+        SlipClass{"frmF113303", "F113303", setUp22<kImport22>, window<kWindow113303>, rebuild22, "F113202"},
+        SlipClass{"frmF113304", "F113304", setUp22<kIndustry22>, window<kWindow113304>, rebuild22, "F113202"},
+        SlipClass{"frmF113305", "F113305", setUp22<kCigarette22>, window<kWindow113305>, rebuild22, "F113202"},
+        SlipClass{"frmF113309", "F113309", setUp4<kPrize4>, window<kWindow113309>, rebuildPrize, "F113204"},
+        SlipClass{"frmF113312", "F113312", setUp4<kRent4>, window<kWindow113312>, rebuildPrize, "F113204"},
+        SlipClass{"frmF113316", "F113316", setUp4<kBuilding4>, window<kWindow113316>, rebuildPrize, "F113204"},
+        SlipClass{"frmF113301", "F113301", setUp21<CF113301>, window<kWindow113301>, rebuildWage, "F113201"},
+        SlipClass{"frmF113302", "F113302", setUp21<CF113302>, window<kWindow113302>, rebuildWage, "F113201"},
+        SlipClass{"frmF113308_A", "F113308_A", setUp21<CF113308_A>, window<kWindow113308A>, rebuildWage,
+                  "F113201"},
+        SlipClass{"frmF113308", "F113308", setUpAbroad, window<kWindow113308>, rebuildAbroad, "F113203"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A PPh 22 slip whose save landed is done with: given the edit status and
@@ -559,22 +896,22 @@ INSTANTIATE_TEST_SUITE_P(
 using SavedSlip22 = SlipPeriod;
 
 TEST_F(SavedSlip22, ASecondSaveOfTheSameObjectIsRefusedClearly) {
-    setUpImport(*this);
-    auto slip = openImportSlip();
-    importAmounts(*slip, 1);
-    ASSERT_TRUE(saveImport(*slip)) << told();
+    setUp22<kImport22>(*this);
+    auto slip = openSlip22<kImport22>();
+    amounts22<kImport22>(*slip, 1);
+    ASSERT_TRUE(save22(*slip)) << told();
     slip->pAssignStatus(false, true, false);
     EXPECT_TRUE(slip->pAssignOldValues());
-    importAmounts(*slip, 2);
+    amounts22<kImport22>(*slip, 2);
     const QStringList before = mv::test::snapshot(cn, mv::test::slipStoreTables());
     messages->clear();
-    EXPECT_FALSE(saveImport(*slip));
+    EXPECT_FALSE(save22(*slip));
     EXPECT_EQ(messages->texts(), QStringList{CF113303::savedText()});
     EXPECT_EQ(mv::test::snapshot(cn, mv::test::slipStoreTables()), before);
-    auto again = openImportSlip();
-    importAmounts(*again, 2);
+    auto again = openSlip22<kImport22>();
+    amounts22<kImport22>(*again, 2);
     messages->clear();
-    EXPECT_TRUE(saveImport(*again)) << told();
+    EXPECT_TRUE(save22(*again)) << told();
 }
 
 }  // namespace
