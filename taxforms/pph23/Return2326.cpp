@@ -249,12 +249,24 @@ struct Return2326::KeptCells {
     std::vector<int> computeFields;
 };
 
-// What is kept for a layout: one owner for each registered layout (both
-// stand for the whole run), another for each return of any other.
+// What is kept for a layout: one owner for each registered layout (each
+// stands for the whole run), another for each return of any other.
 const store::KeptFor& Return2326::keptFor() const {
-    static const store::KeptFor registered[2];
-    for (int i = 0; i < 2; ++i)
-        if (&layout_ == layoutOf(i == 1)) return registered[i];
+    struct Owner {
+        const Layout2326* table = nullptr;
+        store::KeptFor kept;
+    };
+    static QHash<int, Owner> registered;
+    for (auto it = layouts().cbegin(); it != layouts().cend(); ++it) {
+        if (&layout_ != it.value()) continue;
+        // A table registered anew in the place of another has an owner of
+        // its own (a copy of an owner is a new one).
+        if (registered.value(it.key()).table != it.value()) {
+            registered.remove(it.key());
+            registered.insert(it.key(), Owner{it.value(), {}});
+        }
+        return registered[it.key()].kept;
+    }
     return own_;
 }
 
