@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
@@ -43,6 +45,15 @@ const QString kFormCode = QStringLiteral("F113204");
 
 // The least height of the scrolled page: a few of its lines.
 constexpr int kLeastPageHeight = 120;
+
+// The cells of the header and the total, the same in both layouts.
+const char* const kNpwp = "NPWP";
+const char* const kName = "NmWP";
+const char* const kAddress = "ALM";
+const char* const kMonth = "MS_PAJAK";
+const char* const kYear = "TH_PAJAK";
+const char* const kCorrection = "KD_PEMBETULAN_KE";
+const char* const kTotal = "JmlB5";
 
 int number(const QString& text) {
     return text.trimmed().toInt();
@@ -86,7 +97,18 @@ QString boxName(int index) {
 
 ReturnWindow4_2::ReturnWindow4_2(const Tables& tables, QWidget* parent) : QWidget(parent), tables_(tables) {
     setObjectName(QString::fromLatin1(tables.name));
-    for (const Walk& w : tables.walk) cells_.append({w.box, kindOf(w.box), w.next});
+    // A step that names a cell no box shows is a fault of the layout's tables.
+    const auto boxOf = [&tables](const char* cell) {
+        const int box = tables.boxOf(cell);
+        if (box < 0) throw std::logic_error(std::string(tables.name) + ": no box shows " + cell);
+        return box;
+    };
+    for (const Walk& w : tables.walk) {
+        if (w.next.goes == Goes::ToCell) boxOf(w.next.cell);
+        const int box = boxOf(w.cell);
+        cells_.append({box, kindOf(box), w.next});
+    }
+    boxOf(tables.afterDeposit);
     setWindowTitle(QStringLiteral("SURAT PEMBERITAHUAN (SPT) ZUVU PPh PASAL 4 AYAT (2)"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     build();
@@ -101,7 +123,7 @@ ReturnWindow4_2::~ReturnWindow4_2() = default;
 // base comes from the documents only the rate is typed, and its base and
 // tax are shown. The counts of the attachments are shown.
 Kind ReturnWindow4_2::kindOf(int box) const {
-    if (box == tables_.total) return Kind::Total;
+    if (box == tables_.boxOf(kTotal)) return Kind::Total;
     const char* name = tables_.boxes.cellAt(box);
     const cells::Cell* cell = name ? cells::cellNamed(tables_.table, name) : nullptr;
     if (!cell) return Kind::Header;
@@ -168,13 +190,14 @@ QLineEdit* ReturnWindow4_2::makeBox(int index, QWidget* parent) {
     }
     box->setObjectName(boxName(index));
     if (const QString field = fieldOf(index); !field.isEmpty()) {
-        if (index == tables_.npwp) {
+        if (index == tables_.boxOf(kNpwp)) {
             format = mv::RecordBinding::Npwp;
             box->setMaxLength(20);
         } else if (isAttachmentCount(tables_.table, field)) {
             format = mv::RecordBinding::Whole;
             box->setAlignment(Qt::AlignRight);
-        } else if (index == tables_.month || index == tables_.year || index == tables_.correction) {
+        } else if (index == tables_.boxOf(kMonth) || index == tables_.boxOf(kYear) ||
+                   index == tables_.boxOf(kCorrection)) {
             format = mv::RecordBinding::Whole;
             box->setAlignment(Qt::AlignCenter);
         }
@@ -191,27 +214,27 @@ QWidget* ReturnWindow4_2::buildHeader(QWidget* parent) {
     auto* g = new QGridLayout(frame);
     g->setVerticalSpacing(3);
     g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), frame), 0, 0);
-    g->addWidget(makeBox(tables_.npwp, frame), 0, 1);
+    g->addWidget(makeBox(tables_.boxOf(kNpwp), frame), 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), frame), 0, 2);
     auto* period = new QHBoxLayout;
-    for (int i : {tables_.month, tables_.year}) {
-        QLineEdit* b = makeBox(i, frame);
+    for (const char* cell : {kMonth, kYear}) {
+        QLineEdit* b = makeBox(tables_.boxOf(cell), frame);
         b->setMaximumWidth(60);
         period->addWidget(b);
     }
     period->addStretch();
     g->addLayout(period, 0, 3);
     g->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), frame), 0, 4);
-    QLineEdit* corr = makeBox(tables_.correction, frame);
+    QLineEdit* corr = makeBox(tables_.boxOf(kCorrection), frame);
     corr->setMaximumWidth(60);
     g->addWidget(corr, 0, 5);
     g->addWidget(new QLabel(QStringLiteral("Nama"), frame), 1, 0);
-    g->addWidget(makeBox(tables_.name_, frame), 1, 1, 1, 3);
+    g->addWidget(makeBox(tables_.boxOf(kName), frame), 1, 1, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Tanggal Penyetoran"), frame), 1, 4);
     dtSetor_ = DatePicker::create("dtTglPsl2126", frame);
     g->addWidget(dtSetor_, 1, 5);
     g->addWidget(new QLabel(QStringLiteral("Alamat"), frame), 2, 0);
-    g->addWidget(makeBox(tables_.address, frame), 2, 1, 1, 5);
+    g->addWidget(makeBox(tables_.boxOf(kAddress), frame), 2, 1, 1, 5);
     g->setColumnStretch(1, 2);
     g->setColumnStretch(3, 1);
     return frame;
@@ -263,7 +286,7 @@ QWidget* ReturnWindow4_2::buildLines(std::span<const Row> rows, QWidget* parent,
     if (withTotal) {
         // The total stands under the tax column, its words across the whole table.
         g->addWidget(new QLabel(QStringLiteral("Jumlah:"), w), line, 1, 1, 4, Qt::AlignRight);
-        g->addWidget(makeBox(tables_.total, w), line, 5);
+        g->addWidget(makeBox(tables_.boxOf(kTotal), w), line, 5);
         ++line;
         auto* words = new QHBoxLayout;
         words->addWidget(new QLabel(QStringLiteral("Terbilang"), w), 0, Qt::AlignTop);
@@ -396,10 +419,18 @@ void ReturnWindow4_2::build() {
     resize(width(), height);
 }
 
-QWidget* ReturnWindow4_2::nextOf(int next) const {
-    if (next == kCheck1) return chk_.value(0);
-    if (next == kDTPicker1) return dtLapor_;
-    return fld_.value(next);
+QWidget* ReturnWindow4_2::nextOf(const Next& next) const {
+    switch (next.goes) {
+        case Goes::ToCell:
+            return fld_.value(tables_.boxOf(next.cell));
+        case Goes::ToFirstTick:
+            return chk_.value(0);
+        case Goes::ToReportDate:
+            return dtLapor_;
+        case Goes::Stays:
+            break;
+    }
+    return nullptr;
 }
 
 void ReturnWindow4_2::wire() {
@@ -416,7 +447,7 @@ void ReturnWindow4_2::wire() {
     // The boxes of a page are walked as Enter walks them; the last of a page
     // leaves with its check, whatever control follows it in the Tab chain.
     for (QWidget* w : std::as_const(order)) mv::Validation::setTabActsAsEnter(w);
-    mv::Validation::enterWalksTo(dtSetor_, fld_.value(tables_.afterDeposit));
+    mv::Validation::enterWalksTo(dtSetor_, fld_.value(tables_.boxOf(tables_.afterDeposit)));
     order.append(QList<QWidget*>(chk_.cbegin(), chk_.cend()));
     order << dtLapor_ << cmdSimpan_ << cmdCetak_ << cmdHelp_ << cmdTutup_;
     for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
@@ -494,7 +525,7 @@ void ReturnWindow4_2::activate() {
 void ReturnWindow4_2::refreshWords() {
     if (!ret_) return;
     // The words are made from the total's number, never from its display.
-    if (const auto w = SlipEntry::wordsLine(ret_->value(QStringLiteral("JmlB5")))) {
+    if (const auto w = SlipEntry::wordsLine(ret_->value(QString::fromLatin1(kTotal)))) {
         words_->setPlainText(*w);
         words_->setToolTip(*w);
     }

@@ -49,23 +49,33 @@ enum class Kind {
     Total,        // the total: shown only
 };
 
-// Where Enter goes after an accepted value, besides another box.
-inline constexpr int kStays = -1;
-inline constexpr int kCheck1 = -2;
-inline constexpr int kDTPicker1 = -3;
+// Where Enter goes after an accepted value: the box of a cell, or one of
+// the controls below the boxes, or nowhere.
+enum class Goes { ToCell, Stays, ToFirstTick, ToReportDate };
 
-// A box of a page and where Enter goes after an accepted value. How the
-// box is edited follows from its cell in the form's cell table.
+struct Next {
+    constexpr Next(const char* cell) : cell(cell) {}
+    constexpr Next(Goes goes) : goes(goes) {}
+    const char* cell = nullptr;
+    Goes goes = Goes::ToCell;
+};
+
+inline constexpr Next kStays{Goes::Stays};
+inline constexpr Next kCheck1{Goes::ToFirstTick};
+inline constexpr Next kDTPicker1{Goes::ToReportDate};
+
+// A cell's box on a page and where Enter goes after an accepted value. How
+// the box is edited follows from its cell in the form's cell table.
 struct Walk {
-    int box;  // the index of txtfld
-    int next;
+    const char* cell;
+    Next next;
 };
 
 // A box with its editing kind, as the window derives it.
 struct Cell {
     int box;
     Kind kind;
-    int next;
+    Next next;
 };
 
 // A row of a page's grid: the cells of its description, base, rate and
@@ -102,13 +112,11 @@ struct CountCell {
 
 struct Tables {
     const char* name;
-    std::span<const Row> page1, page2;                  // page2 empty: one page
-    std::span<const Walk> walk;                         // every box but the header's, in the Tab order
-    std::span<const Tick> ticks;                        // in their keyboard order
-    int npwp, name_, address, month, year, correction;  // the header boxes
-    int total;                                          // the box of JmlB5
+    std::span<const Row> page1, page2;  // page2 empty: one page
+    std::span<const Walk> walk;         // each box but the header's, by its cell, in the Tab order
+    std::span<const Tick> ticks;        // in their keyboard order
     const char* wordsName;
-    int afterDeposit;  // where the payment date hands the focus
+    const char* afterDeposit;  // the cell whose box the payment date hands the focus
     // Whether an amount or rate entered sets the row's tax to amount x rate / 100.
     bool computesTax;
     // Whether the dates have the rules of the period (the 2009 layout).
@@ -209,7 +217,7 @@ class ReturnWindow4_2 : public QWidget {
     bool checkReport();
     void refreshWords();
     void print();
-    QWidget* nextOf(int next) const;
+    QWidget* nextOf(const return4_2::Next& next) const;
 
     const return4_2::Tables& tables_;
     QList<return4_2::Cell> cells_;

@@ -47,11 +47,15 @@ const Row kLines[] = {
 // Only the thirteen rates are typed; the Enter walk passes from rate to rate,
 // and a box reached by a click walks on to the next one.
 const Walk kWalk[] = {
-    {3, 4},   {4, 7},        {5, 6},   {6, 7},   {7, 10},          {8, 9},       {9, 10},  {10, 16}, {11, 15},
-    {15, 16}, {16, 19},      {17, 18}, {18, 19}, {19, 22},         {20, 21},     {21, 22}, {22, 25}, {23, 24},
-    {24, 25}, {25, 28},      {26, 27}, {27, 28}, {28, 31},         {29, 30},     {30, 31}, {31, 34}, {32, 33},
-    {33, 34}, {34, 37},      {35, 36}, {36, 37}, {37, 40},         {38, 39},     {39, 40}, {40, 43}, {41, 42},
-    {42, 43}, {43, kCheck1}, {44, 12}, {12, 13}, {13, kDTPicker1}, {45, kStays},
+    {"B1a31", "B1a41"}, {"B1a41", "B1a42"}, {"B1a51", "B1a32"}, {"B1a32", "B1a42"}, {"B1a42", "B1b4"},
+    {"B1a52", "B1b3"},  {"B1b3", "B1b4"},   {"B1b4", "B2a4"},   {"B1b5", "B2a3"},   {"B2a3", "B2a4"},
+    {"B2a4", "B2b4"},   {"B2a5", "B2b3"},   {"B2b3", "B2b4"},   {"B2b4", "B34"},    {"B2b5", "B33"},
+    {"B33", "B34"},     {"B34", "B44"},     {"B35", "B43"},     {"B43", "B44"},     {"B44", "B54"},
+    {"B45", "B53"},     {"B53", "B54"},     {"B54", "B6a4"},    {"B55", "B6a3"},    {"B6a3", "B6a4"},
+    {"B6a4", "B6b4"},   {"B6a5", "B6b3"},   {"B6b3", "B6b4"},   {"B6b4", "B74"},    {"B6b5", "B73"},
+    {"B73", "B74"},     {"B74", "B8a4"},    {"B75", "B8a3"},    {"B8a3", "B8a4"},   {"B8a4", "B8b4"},
+    {"B8a5", "B8b3"},   {"B8b3", "B8b4"},   {"B8b4", kCheck1},  {"B8b5", "C1"},     {"C1", "C4"},
+    {"C4", kDTPicker1}, {"JmlB5", kStays},
 };
 
 const Tick kTicks[] = {
@@ -71,28 +75,9 @@ const Tick kTicks[] = {
      nullptr, "CHKC5"},
 };
 
-// The header's boxes.
-enum : int { kNpwp = 0, kName = 1, kAddress = 2, kMonth = 63, kYear = 64, kCorrection = 51, kTotal = 45 };
-
-const Tables kTables{"frmF113204",
-                     kLines,
-                     {},
-                     kWalk,
-                     kTicks,
-                     kNpwp,
-                     kName,
-                     kAddress,
-                     kMonth,
-                     kYear,
-                     kCorrection,
-                     kTotal,
-                     "txtterbilang",
-                     4,
-                     false,
-                     false,
-                     Family4_2::cellsF113204().cells,
-                     frmF113204::boxCells(),
-                     {}};
+const Tables kTables{"frmF113204",           kLines,  {},    kWalk, kTicks,
+                     "txtterbilang",         "B1a41", false, false, Family4_2::cellsF113204().cells,
+                     frmF113204::boxCells(), {}};
 
 using R = CF113204;
 
@@ -102,22 +87,22 @@ using R = CF113204;
 // total and of the two counts.
 const forms::BoxCells& frmF113204::boxCells() {
     static const forms::BoxCells boxes{
-        {kNpwp, "NPWP"},      {kName, "NmWP"},     {kAddress, "ALM"},
-        {kMonth, "MS_PAJAK"}, {kYear, "TH_PAJAK"}, {kCorrection, "KD_PEMBETULAN_KE"},
-        {3, "B1a31"},         {4, "B1a41"},        {5, "B1a51"},
-        {6, "B1a32"},         {7, "B1a42"},        {8, "B1a52"},
-        {9, "B1b3"},          {10, "B1b4"},        {11, "B1b5"},
-        {15, "B2a3"},         {16, "B2a4"},        {17, "B2a5"},
-        {18, "B2b3"},         {19, "B2b4"},        {20, "B2b5"},
-        {21, "B33"},          {22, "B34"},         {23, "B35"},
-        {24, "B43"},          {25, "B44"},         {26, "B45"},
-        {27, "B53"},          {28, "B54"},         {29, "B55"},
-        {30, "B6a3"},         {31, "B6a4"},        {32, "B6a5"},
-        {33, "B6b3"},         {34, "B6b4"},        {35, "B6b5"},
-        {36, "B73"},          {37, "B74"},         {38, "B75"},
-        {39, "B8a3"},         {40, "B8a4"},        {41, "B8a5"},
-        {42, "B8b3"},         {43, "B8b4"},        {44, "B8b5"},
-        {kTotal, "JmlB5"},    {12, "C1"},          {13, "C4"},
+        {0, "NPWP"},      {1, "NmWP"},      {2, "ALM"},
+        {63, "MS_PAJAK"}, {64, "TH_PAJAK"}, {51, "KD_PEMBETULAN_KE"},
+        {3, "B1a31"},     {4, "B1a41"},     {5, "B1a51"},
+        {6, "B1a32"},     {7, "B1a42"},     {8, "B1a52"},
+        {9, "B1b3"},      {10, "B1b4"},     {11, "B1b5"},
+        {15, "B2a3"},     {16, "B2a4"},     {17, "B2a5"},
+        {18, "B2b3"},     {19, "B2b4"},     {20, "B2b5"},
+        {21, "B33"},      {22, "B34"},      {23, "B35"},
+        {24, "B43"},      {25, "B44"},      {26, "B45"},
+        {27, "B53"},      {28, "B54"},      {29, "B55"},
+        {30, "B6a3"},     {31, "B6a4"},     {32, "B6a5"},
+        {33, "B6b3"},     {34, "B6b4"},     {35, "B6b5"},
+        {36, "B73"},      {37, "B74"},      {38, "B75"},
+        {39, "B8a3"},     {40, "B8a4"},     {41, "B8a5"},
+        {42, "B8b3"},     {43, "B8b4"},     {44, "B8b5"},
+        {45, "JmlB5"},    {12, "C1"},       {13, "C4"},
     };
     return boxes;
 }

@@ -67,15 +67,25 @@ const Row kPage2[] = {
 // Every box of the pages and where Enter goes after an accepted value. The rates of lines 2 to 7 skip the
 // shown amounts; the total hands the walk on to the ticks.
 const Walk kWalk[] = {
-    {3, 4},        {4, 5},   {5, 6},   {6, 7},   {7, 8},   {8, 9},       {9, 10},  {10, 11}, {11, 12},
-    {12, 13},      {13, 14}, {14, 15}, {15, 16}, {16, 17}, {17, 18},     {18, 19}, {19, 22}, {20, 21},
-    {21, 22},      {22, 25}, {23, 24}, {24, 25}, {25, 28}, {26, 27},     {27, 28}, {28, 31}, {29, 30},
-    {30, 31},      {31, 34}, {32, 33}, {33, 34}, {34, 37}, {35, 36},     {36, 37}, {37, 40}, {38, 39},
-    {39, 40},      {40, 43}, {41, 42}, {42, 43}, {43, 44}, {44, kStays}, {45, 46}, {46, 47}, {47, 48},
-    {48, 49},      {49, 50}, {50, 51}, {51, 52}, {52, 53}, {53, 54},     {54, 55}, {55, 56}, {56, 57},
-    {57, 58},      {58, 59}, {59, 60}, {60, 61}, {61, 62}, {62, 63},     {63, 64}, {64, 65}, {65, 66},
-    {66, 67},      {67, 68}, {68, 69}, {69, 70}, {70, 71}, {71, 72},     {72, 73}, {73, 74}, {74, 75},
-    {75, kCheck1},
+    {"B1a31_2", "B1a41_2"}, {"B1a41_2", "B1a51_2"}, {"B1a51_2", "B1a32_2"}, {"B1a32_2", "B1a42_2"},
+    {"B1a42_2", "B1a52_2"}, {"B1a52_2", "B1b3_2"},  {"B1b3_2", "B1b4_2"},   {"B1b4_2", "B1b5_2"},
+    {"B1b5_2", "B1C3_2"},   {"B1C3_2", "B1C4_2"},   {"B1C4_2", "B1C5_2"},   {"B1C5_2", "B2a3"},
+    {"B2a3", "B2a4"},       {"B2a4", "B2a5"},       {"B2a5", "B2b3"},       {"B2b3", "B2b4"},
+    {"B2b4", "B34"},        {"B2b5", "B33"},        {"B33", "B34"},         {"B34", "B44"},
+    {"B35", "B43"},         {"B43", "B44"},         {"B44", "B54"},         {"B45", "B53"},
+    {"B53", "B54"},         {"B54", "B6a4"},        {"B55", "B6a3"},        {"B6a3", "B6a4"},
+    {"B6a4", "B6b4"},       {"B6a5", "B6b3"},       {"B6b3", "B6b4"},       {"B6b4", "B7A4"},
+    {"B6b5", "B7A3"},       {"B7A3", "B7A4"},       {"B7A4", "B7B4"},       {"B7A5", "B7B3"},
+    {"B7B3", "B7B4"},       {"B7B4", "B7C4"},       {"B7B5", "B7C3"},       {"B7C3", "B7C4"},
+    {"B7C4", "B7C5"},       {"B7C5", kStays},       {"B8A31", "B8A41"},     {"B8A41", "B8A51"},
+    {"B8A51", "B8A32"},     {"B8A32", "B8A42"},     {"B8A42", "B8A52"},     {"B8A52", "B8B31"},
+    {"B8B31", "B8B41"},     {"B8B41", "B8B51"},     {"B8B51", "B8B32"},     {"B8B32", "B8B42"},
+    {"B8B42", "B8B52"},     {"B8B52", "B8C31"},     {"B8C31", "B8C41"},     {"B8C41", "B8C51"},
+    {"B8C51", "B8C32"},     {"B8C32", "B8C42"},     {"B8C42", "B8C52"},     {"B8C52", "B9A2"},
+    {"B9A2", "B9A3"},       {"B9A3", "B9A4"},       {"B9A4", "B9A5"},       {"B9A5", "B9B2"},
+    {"B9B2", "B9B3"},       {"B9B3", "B9B4"},       {"B9B4", "B9B5"},       {"B9B5", "B9C2"},
+    {"B9C2", "B9C3"},       {"B9C3", "B9C4"},       {"B9C4", "B9C5"},       {"B9C5", "JmlB5"},
+    {"JmlB5", kCheck1},
 };
 
 const Tick kTicks[] = {
@@ -90,23 +100,13 @@ const Tick kTicks[] = {
 const char* const kTypedBases[] = {"B1a31_2", "B1a32_2", "B1b3_2", "B1C3_2", "B8A31", "B8A32", "B8B31",
                                    "B8B32",   "B8C31",   "B8C32",  "B9A3",   "B9B3",  "B9C3"};
 
-// The header's boxes of the period and the correction, and the total's.
-enum : int { kMonth = 630, kYear = 640, kCorrection = 510, kTotal = 75 };
-
 const Tables kTables{"frmF113204_2009",
                      kPage1,
                      kPage2,
                      kWalk,
                      kTicks,
-                     0,
-                     1,
-                     2,
-                     kMonth,
-                     kYear,
-                     kCorrection,
-                     kTotal,
                      "txtTerbilang2",
-                     4,
+                     "B1a41_2",
                      true,
                      true,
                      Family4_2::cellsF113204_2009().cells,
@@ -126,10 +126,7 @@ const forms::BoxCells& frmF113204_2009::boxCells() {
         frmF113204::boxCells()
             .without({"B1a31", "B1a41", "B1a51", "B1a32", "B1a42", "B1a52", "B1b3", "B1b4", "B1b5", "B73",
                       "B74",   "B75",   "B8a3",  "B8a4",  "B8a5",  "B8b3",  "B8b4", "B8b5", "C1",   "C4"})
-            .moved({{kCorrection, "KD_PEMBETULAN_KE"},
-                    {kMonth, "MS_PAJAK"},
-                    {kYear, "TH_PAJAK"},
-                    {kTotal, "JmlB5"}})
+            .moved({{510, "KD_PEMBETULAN_KE"}, {630, "MS_PAJAK"}, {640, "TH_PAJAK"}, {75, "JmlB5"}})
             .with({
                 {3, "B1a31_2"}, {4, "B1a41_2"}, {5, "B1a51_2"}, {6, "B1a32_2"}, {7, "B1a42_2"},
                 {8, "B1a52_2"}, {9, "B1b3_2"},  {10, "B1b4_2"}, {11, "B1b5_2"}, {12, "B1C3_2"},
