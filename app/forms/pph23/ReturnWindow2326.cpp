@@ -210,6 +210,7 @@ std::vector<return2326::Cell> return2326::countCells() {
 
 std::vector<return2326::Box> return2326::tabOrderOf(std::initializer_list<Box> pasal23) {
     std::vector<Box> out(pasal23);
+    // The words take no part in the order: no box stands for them here.
     for (const Row& r : pasal26Rows(-1)) {
         if (none(r.gross)) continue;
         if (!none(r.net)) out.push_back(r.net);
