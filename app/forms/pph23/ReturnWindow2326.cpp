@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <map>
+#include <stdexcept>
+#include <string>
 
 #include "CGeneralClass.h"
 #include "CListJasaPs23.h"
@@ -75,83 +77,97 @@ QString boldTitle(const char* text) {
 
 }  // namespace
 
-std::array<return2326::Row, 12> return2326::pasal26Rows(int shift) {
-    std::array<Row, 12> rows{{
-        {"1.         Dividen", 71, -1, -1, 48, -1, 49, 50},
-        {"2.         Bunga", 70, -1, -1, 51, -1, 52, 53},
-        {"3.         Royalti", 69, -1, -1, 54, -1, 55, 56},
-        {"4.         Sewa dan Penghasilan lain sehubungan\ndengan penggunaan harta", 56, -1, -1, 57, -1, 58,
-         59},
-        {"5.         Imbalan sehubungan dengan jasa, pekerjaan,\ndan kegiatan", 55, -1, -1, 60, -1, 61, 62},
-        {"6.         Hadiah dan Penghargaan", 54, -1, -1, 63, -1, 64, 65},
-        {"7.         Pensiun dan pembayaran berkala", 62, -1, -1, 66, -1, 67, 68},
-        {"8.         Penjualan harta di Indonesia", 53, -1, -1, 69, 70, 71, 72},
-        {"9.         Premi asuransi / reasuransi", 50, -1, -1, 73, 74, 75, 76},
-        {"10.       Penghasilan kena pajak BUT setelah pajak", 48, -1, -1, 77, -1, 78, 79},
-        {"Jumlah", -1, -1, -1, -1, -1, -1, 80},
-        {"Terbilang", -1, 81, -1, -1, -1, -1, -1},
+std::array<return2326::Row, 12> return2326::pasal26Rows(Box words) {
+    return {{
+        {"1.         Dividen", 71, -1, -1, "B213", -1, "B215", "B216"},
+        {"2.         Bunga", 70, -1, -1, "B223", -1, "B225", "B226"},
+        {"3.         Royalti", 69, -1, -1, "B233", -1, "B235", "B236"},
+        {"4.         Sewa dan Penghasilan lain sehubungan\ndengan penggunaan harta", 56, -1, -1, "B243", -1,
+         "B245", "B246"},
+        {"5.         Imbalan sehubungan dengan jasa, pekerjaan,\ndan kegiatan", 55, -1, -1, "B253", -1,
+         "B255", "B256"},
+        {"6.         Hadiah dan Penghargaan", 54, -1, -1, "B263", -1, "B265", "B266"},
+        {"7.         Pensiun dan pembayaran berkala", 62, -1, -1, "B273", -1, "B275", "B276"},
+        {"8.         Penjualan harta di Indonesia", 53, -1, -1, "B283", "B284", "B285", "B286"},
+        {"9.         Premi asuransi / reasuransi", 50, -1, -1, "B293", "B294", "B295", "B296"},
+        {"10.       Penghasilan kena pajak BUT setelah pajak", 48, -1, -1, "B2103", -1, "B2105", "B2106"},
+        {"Jumlah", -1, -1, -1, -1, -1, -1, "JMLB26"},
+        {"Terbilang", -1, words, -1, -1, -1, -1, -1},
     }};
-    for (Row& row : rows)
-        for (int* box : {&row.name, &row.code, &row.gross, &row.net, &row.rate, &row.tax})
-            if (*box >= 0) *box += shift;
-    return rows;
 }
 
-std::vector<return2326::Row> return2326::pasal23Rows(const std::array<int, 6>& rates,
-                                                     std::initializer_list<Row> rest) {
+std::vector<return2326::Row> return2326::pasal23Rows(std::initializer_list<Row> rest) {
     std::vector<Row> rows{
-        {"1.         Dividen", 9, -1, -1, 7, -1, rates[0], 8},
-        {"2.         Bunga", 10, -1, -1, 9, -1, rates[1], 10},
-        {"3.         Bunga Simpanan yang dibayarkan oleh Koperasi", 11, -1, -1, 11, -1, rates[2], 12},
-        {"4.         Bunga/Diskonto Obligasi", 25, -1, -1, 13, -1, rates[3], 14},
-        {"5.         Royalti", 26, -1, -1, 15, -1, rates[4], 16},
-        {"6.         Hadiah dan Penghargaan", 27, -1, -1, 17, -1, rates[5], 18},
+        {"1.         Dividen", 9, -1, -1, "B113", -1, "B115", "B116"},
+        {"2.         Bunga", 10, -1, -1, "B123", -1, "B125", "B126"},
+        {"3.         Bunga Simpanan yang dibayarkan oleh Koperasi", 11, -1, -1, "B133", -1, "B135", "B136"},
+        {"4.         Bunga/Diskonto Obligasi", 25, -1, -1, "B143", -1, "B145", "B146"},
+        {"5.         Royalti", 26, -1, -1, "B153", -1, "B155", "B156"},
+        {"6.         Hadiah dan Penghargaan", 27, -1, -1, "B163", -1, "B165", "B166"},
     };
     rows.insert(rows.end(), rest.begin(), rest.end());
     return rows;
 }
 
-std::vector<return2326::Cell> return2326::rowCells(std::span<const Row> rows, Walk walk, Group net, int end) {
+namespace {
+
+bool none(const Box& b) {
+    return !b.cell && b.index < 0;
+}
+
+}  // namespace
+
+std::vector<return2326::Cell> return2326::rowCells(std::span<const Row> rows, Walk walk, Group net, Box end) {
     std::vector<const Row*> lines;
     for (const Row& r : rows)
-        if (r.name >= 0 || r.code >= 0 || r.gross >= 0 || r.net >= 0 || r.rate >= 0 || r.tax >= 0)
+        if (!none(r.name) || !none(r.code) || !none(r.gross) || !none(r.net) || !none(r.rate) || !none(r.tax))
             lines.push_back(&r);
+    enum Role { Name, Code, Gross, Net, Rate, Tax };
     const auto boxesOf = [](const Row& r) {
-        std::vector<int> out;
-        for (const int b : {r.name, r.code, r.gross, r.net, r.rate, r.tax})
-            if (b >= 0) out.push_back(b);
+        std::vector<std::pair<Box, Role>> out;
+        const std::pair<Box, Role> all[] = {{r.name, Name}, {r.code, Code}, {r.gross, Gross},
+                                            {r.net, Net},   {r.rate, Rate}, {r.tax, Tax}};
+        for (const auto& b : all)
+            if (!none(b.first)) out.push_back(b);
         return out;
     };
-    const auto groupOf = [&](const Row& r, int box) {
-        if (box == r.name) return Group::ServiceName;
-        if (box == r.code) return Group::Code;
-        if (box == r.net) return net;
-        if (box == r.rate) return Group::Rate;
-        return Group::Amount;
+    const auto groupOf = [&](Role role) {
+        switch (role) {
+            case Name:
+                return Group::ServiceName;
+            case Code:
+                return Group::Code;
+            case Net:
+                return net;
+            case Rate:
+                return Group::Rate;
+            default:
+                return Group::Amount;
+        }
     };
     std::vector<Cell> out;
     for (size_t i = 0; i < lines.size(); ++i) {
         const Row& r = *lines[i];
         const Row* next = i + 1 < lines.size() ? lines[i + 1] : nullptr;
-        const std::vector<int> boxes = boxesOf(r);
+        const auto boxes = boxesOf(r);
         for (size_t k = 0; k < boxes.size(); ++k) {
-            const int box = boxes[k];
-            int to = end;
+            const auto [box, role] = boxes[k];
+            Box to = end;
             if (walk == Walk::InTurn) {
                 if (k + 1 < boxes.size())
-                    to = boxes[k + 1];
+                    to = boxes[k + 1].first;
                 else if (next)
-                    to = boxesOf(*next).front();
-            } else if (box == r.gross) {
-                to = r.net >= 0 ? r.net : r.rate;
-            } else if (box == r.net) {
+                    to = boxesOf(*next).front().first;
+            } else if (role == Gross) {
+                to = !none(r.net) ? r.net : r.rate;
+            } else if (role == Net) {
                 to = r.rate;
-            } else if (box == r.rate) {
-                to = !next ? kCheck1 : next->net >= 0 ? next->net : next->rate;
-            } else if (box == r.tax && next) {
+            } else if (role == Rate) {
+                to = !next ? Box(kCheck1) : !none(next->net) ? next->net : next->rate;
+            } else if (role == Tax && next) {
                 to = next->gross;
             }
-            out.push_back({box, groupOf(r, box), to});
+            out.push_back({box, groupOf(role), to});
         }
     }
     return out;
@@ -180,23 +196,24 @@ const forms::BoxCells& return2326::commonBoxes() {
     return boxes;
 }
 
-std::vector<return2326::Cell> return2326::headerCells(std::initializer_list<int> boxes) {
+std::vector<return2326::Cell> return2326::headerCells(Box words0, Box words1) {
     std::vector<Cell> out;
-    for (const int b : boxes) out.push_back({b, Group::Header, kNoNext});
+    for (const Box b : {Box("NPWP"), Box("NMWP"), Box("ALM"), Box("MS_PAJAK"), Box("TH_PAJAK"),
+                        Box("KD_PEMBETULAN_KE"), Box("JMLB16"), words0, Box("JMLB26"), words1})
+        out.push_back({b, Group::Header, kNoNext});
     return out;
 }
 
-std::vector<return2326::Cell> return2326::countCells(const std::array<int, 3>& counts) {
-    return {{counts[0], Group::Amount, counts[1]},
-            {counts[1], Group::Amount, counts[2]},
-            {counts[2], Group::Amount, kDTPicker2}};
+std::vector<return2326::Cell> return2326::countCells() {
+    return {{"C1", Group::Amount, "C4"}, {"C4", Group::Amount, "C5"}, {"C5", Group::Amount, kDTPicker2}};
 }
 
-std::vector<int> return2326::tabOrderOf(std::initializer_list<int> pasal23, int shift) {
-    std::vector<int> out(pasal23);
-    for (const Row& r : pasal26Rows(shift)) {
-        if (r.gross < 0) continue;
-        if (r.net >= 0) out.push_back(r.net);
+std::vector<return2326::Box> return2326::tabOrderOf(std::initializer_list<Box> pasal23) {
+    std::vector<Box> out(pasal23);
+    // The words take no part in the order: no box stands for them here.
+    for (const Row& r : pasal26Rows(-1)) {
+        if (none(r.gross)) continue;
+        if (!none(r.net)) out.push_back(r.net);
         out.push_back(r.rate);
     }
     return out;
@@ -204,13 +221,9 @@ std::vector<int> return2326::tabOrderOf(std::initializer_list<int> pasal23, int 
 
 std::vector<return2326::Cell> return2326::cellsOf(std::initializer_list<std::vector<Cell>> parts,
                                                   std::initializer_list<Cell> own) {
-    std::map<int, Cell> byBox;
-    for (const std::vector<Cell>& part : parts)
-        for (const Cell& c : part) byBox.insert_or_assign(c.box, c);
-    for (const Cell& c : own) byBox.insert_or_assign(c.box, c);
     std::vector<Cell> out;
-    out.reserve(byBox.size());
-    for (const auto& [box, c] : byBox) out.push_back(c);
+    for (const std::vector<Cell>& part : parts) out.insert(out.end(), part.begin(), part.end());
+    out.insert(out.end(), own.begin(), own.end());
     return out;
 }
 
@@ -218,6 +231,8 @@ ReturnWindow2326::ReturnWindow2326(const Tables& tables, QLatin1StringView layou
     : QWidget(parent),
       tables_(tables),
       layout_(CodeSets::layoutNamed(QStringLiteral("F113203"), layoutName)) {
+    for (const Cell& c : tables_.cells)
+        rules_.insert_or_assign(indexOf(c.box), Rule{indexOf(c.box), c.group, indexOf(c.next)});
     setObjectName(QString::fromLatin1(tables.name));
     setWindowTitle(QStringLiteral("SURAT PEMBERITAHUAN (SPT) ZUVU PPh PASAL 23 DAN ATAU PASAL 26"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
@@ -268,6 +283,14 @@ QString ReturnWindow2326::mapCaption(int index, int taxYear) {
     return (taxYear > 2006 ? QStringLiteral("41112") : QStringLiteral("011")) + tail;
 }
 
+int ReturnWindow2326::indexOf(Box box) const {
+    if (!box.cell) return box.index;
+    const int index = tables_.boxes->boxOf(QLatin1StringView(box.cell));
+    // A table naming a cell the map lacks is a fault of the layout.
+    if (index < 0) throw std::logic_error(std::string(tables_.name) + ": no box shows " + box.cell);
+    return index;
+}
+
 QString ReturnWindow2326::boxName(int index) const {
     return QStringLiteral("txtFld_%1").arg(index);
 }
@@ -275,12 +298,11 @@ QString ReturnWindow2326::boxName(int index) const {
 // ---- Layout -----------------------------------------------------------------
 
 QLineEdit* ReturnWindow2326::makeBox(int index, QWidget* parent) {
-    const Cell* cell = nullptr;
-    for (const Cell& c : tables_.cells)
-        if (c.box == index) cell = &c;
-    const bool words = index == tables_.words0 || index == tables_.words1;
-    const bool total = index == tables_.total0 || index == tables_.total1;
-    const bool freeAmount = index == tables_.free.gross || index == tables_.free.tax;
+    const auto rule = rules_.find(index);
+    const Rule* cell = rule != rules_.end() ? &rule->second : nullptr;
+    const bool words = index == indexOf(tables_.words0) || index == indexOf(tables_.words1);
+    const bool total = index == indexOf("JMLB16") || index == indexOf("JMLB26");
+    const bool freeAmount = index == indexOf("B1103") || index == indexOf("B1106");
     const Group group = cell ? cell->group : Group::Header;
     QLineEdit* box = nullptr;
     mv::RecordBinding::Format format = mv::RecordBinding::Text;
@@ -353,22 +375,22 @@ QWidget* ReturnWindow2326::buildHeader(QWidget* parent) {
     title->setFont(bold);
     g->addWidget(title, 0, 0, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), frame), 1, 0);
-    g->addWidget(makeBox(1, frame), 1, 1);
+    g->addWidget(makeBox(indexOf("NPWP"), frame), 1, 1);
     g->addWidget(new QLabel(QStringLiteral("Nama"), frame), 2, 0);
-    g->addWidget(makeBox(2, frame), 2, 1, 1, 3);
+    g->addWidget(makeBox(indexOf("NMWP"), frame), 2, 1, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Alamat"), frame), 3, 0);
-    g->addWidget(makeBox(3, frame), 3, 1, 1, 5);
+    g->addWidget(makeBox(indexOf("ALM"), frame), 3, 1, 1, 5);
     g->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), frame), 1, 2);
     auto* period = new QHBoxLayout;
-    for (int i : {4, 5}) {
-        QLineEdit* b = makeBox(i, frame);
+    for (const char* cell : {"MS_PAJAK", "TH_PAJAK"}) {
+        QLineEdit* b = makeBox(indexOf(cell), frame);
         b->setMaximumWidth(70);
         period->addWidget(b);
     }
     period->addStretch();
     g->addLayout(period, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), frame), 1, 4);
-    QLineEdit* corr = makeBox(6, frame);
+    QLineEdit* corr = makeBox(indexOf("KD_PEMBETULAN_KE"), frame);
     corr->setMaximumWidth(70);
     g->addWidget(corr, 1, 5);
     g->addWidget(new QLabel(QStringLiteral("Tanggal Penyetoran"), frame), 2, 4);
@@ -413,12 +435,17 @@ QWidget* ReturnWindow2326::buildTab(std::span<const Row> rows, std::span<const B
     // The headings wrap over up to three lines in their columns.
     g->setRowMinimumHeight(0, 3 * part->fontMetrics().lineSpacing() + 4);
     int line = 2;
-    for (const Row& row : rows) {
-        const bool words = row.name >= 0 && (row.name == tables_.words0 || row.name == tables_.words1);
+    for (const Row& r : rows) {
+        const struct {
+            int map, name, code, gross, net, rate, tax;
+        } row{r.map,          indexOf(r.name), indexOf(r.code), indexOf(r.gross),
+              indexOf(r.net), indexOf(r.rate), indexOf(r.tax)};
+        const bool words =
+            row.name >= 0 && (row.name == indexOf(tables_.words0) || row.name == indexOf(tables_.words1));
         const bool bare = row.name < 0 && row.map < 0 && row.code < 0 && row.gross < 0 && row.tax < 0;
-        QLabel* caption = captionLabel(QString::fromLatin1(row.caption), part);
-        if (row.captionName) {
-            caption->setObjectName(QString::fromLatin1(row.captionName));
+        QLabel* caption = captionLabel(QString::fromLatin1(r.caption), part);
+        if (r.captionName) {
+            caption->setObjectName(QString::fromLatin1(r.captionName));
             row9_ = caption;
         }
         if (bare) {
@@ -477,7 +504,7 @@ QWidget* ReturnWindow2326::buildAttachments(QWidget* parent) {
         "Bukti Pemotongan PPh Final Pasal 23 atas Bunga Simpanan yang dibayarkan oleh Koperasi sebanyak",
         "Legalisasi fotocopy Surat Keterangan Domisili yang masih berlaku, dalam hal PPh Pasal 26 dihitung "
         "berdasarkan Tarif Perjanjian Penghindaran Pajak Berganda (P3B)"};
-    const int countOf[6] = {0, -1, -1, 1, 2, -1};
+    const char* countOf[6] = {"C1", nullptr, nullptr, "C4", "C5", nullptr};
     for (int i = 0; i < 6; ++i) {
         chk_[i] = new QCheckBox(box);
         chk_[i]->setObjectName(QStringLiteral("Check%1").arg(i + 1));
@@ -491,8 +518,8 @@ QWidget* ReturnWindow2326::buildAttachments(QWidget* parent) {
         line->addWidget(chk_[i]);
         line->addWidget(text, 1);
         g->addLayout(line, i + 1, 0);
-        if (countOf[i] >= 0) {
-            QLineEdit* count = makeBox(tables_.counts[countOf[i]], box);
+        if (countOf[i]) {
+            QLineEdit* count = makeBox(indexOf(countOf[i]), box);
             count->setMaximumWidth(90);
             g->addWidget(count, i + 1, 1);
             g->addWidget(new QLabel(QStringLiteral("lembar"), box), i + 1, 2);
@@ -538,21 +565,21 @@ QWidget* ReturnWindow2326::nextOf(int next) const {
 }
 
 void ReturnWindow2326::wire() {
-    for (const Cell& c : tables_.cells) {
-        QLineEdit* box = fld_.value(c.box);
+    for (const auto& [index, c] : rules_) {
+        QLineEdit* box = fld_.value(index);
         if (!box) continue;
         if (c.group != Group::Header && c.group != Group::ServiceName)
             mv::Validation::attach(box, [this, c] { return check(c); });
         if (QWidget* next = nextOf(c.next)) mv::Validation::enterWalksTo(box, next);
     }
-    mv::Validation::enterWalksTo(dtSetor_, fld_.value(tables_.b115));
+    mv::Validation::enterWalksTo(dtSetor_, fld_.value(indexOf("B115")));
     mv::Validation::enterMovesTo(dtLapor_, cmdSimpan_);
 
     // Tab: the deposit date, the cells the user types into, the ticks, the
     // reporting date, the buttons and the tab strip.
     QList<QWidget*> order{dtSetor_};
-    for (int i : tables_.tabOrder)
-        if (QWidget* w = fld_.value(i)) order << w;
+    for (const Box b : tables_.tabOrder)
+        if (QWidget* w = fld_.value(indexOf(b))) order << w;
     for (QCheckBox* c : chk_) order << c;
     order << dtLapor_ << cmdJasa_ << cmdCetak_ << cmdSimpan_ << cmdTutup_ << cmdHelp_ << tabs_->tabBar();
     for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
@@ -561,8 +588,8 @@ void ReturnWindow2326::wire() {
     // nothing: Tab there leaves as Enter does, with the check, to the
     // second tab.
     QWidget* lastOfFirstTab = nullptr;
-    for (int i : tables_.tabOrder)
-        if (QWidget* w = fld_.value(i); w && tabs_->widget(0)->isAncestorOf(w)) lastOfFirstTab = w;
+    for (const Box b : tables_.tabOrder)
+        if (QWidget* w = fld_.value(indexOf(b)); w && tabs_->widget(0)->isAncestorOf(w)) lastOfFirstTab = w;
     if (lastOfFirstTab) mv::Validation::setTabActsAsEnter(lastOfFirstTab);
 
     const ReturnFooter::Store store = [this](const QString& cell, const QVariant& v) {
@@ -588,11 +615,11 @@ void ReturnWindow2326::wire() {
     };
     footer_ = new ReturnFooter(
         this,
-        {{chk_[0], tickCell("CHKC1"), tickCell("C1"), fld_.value(tables_.counts[0]), paymentCount},
+        {{chk_[0], tickCell("CHKC1"), tickCell("C1"), fld_.value(indexOf("C1")), paymentCount},
          {chk_[1], tickCell("CHKC2"), {}, nullptr, {}},
          {chk_[2], tickCell("CHKC3"), {}, nullptr, {}},
-         {chk_[3], tickCell("CHKC4"), tickCell("C4"), fld_.value(tables_.counts[1]), slipCount(false)},
-         {chk_[4], tickCell("CHKC5"), tickCell("C5"), fld_.value(tables_.counts[2]), slipCount(true)},
+         {chk_[3], tickCell("CHKC4"), tickCell("C4"), fld_.value(indexOf("C4")), slipCount(false)},
+         {chk_[4], tickCell("CHKC5"), tickCell("C5"), fld_.value(indexOf("C5")), slipCount(true)},
          {chk_[5], tickCell("CHKC6"), {}, nullptr, {}}},
         ReturnFooter::storedDates(dtSetor_, dtLapor_, store), [this] { return ret_ != nullptr; });
     // The ticks lead to each other, the last to the reporting date.
@@ -660,7 +687,7 @@ void ReturnWindow2326::setServiceNames(int month, int year) {
     const char* cells[3] = {"B19A1", "B19B1", "B19C1"};
     bool told = false;
     for (int row = 0; row < 3; ++row) {
-        QLineEdit* box = fld_.value(tables_.nameBoxes[row]);
+        QLineEdit* box = fld_.value(indexOf(tables_.nameBoxes[row]));
         const QVariant code = ret_->value(QString::fromLatin1(cells[row]));
         QString name;
         if (row == 0 && code.toString() == caption) {
@@ -686,14 +713,14 @@ void ReturnWindow2326::setServiceNames(int month, int year) {
 void ReturnWindow2326::refreshWords() {
     if (!ret_) return;
     if (const auto w = SlipEntry::wordsLine(ret_->value(QStringLiteral("JMLB16"))))
-        fld_.value(tables_.words0)->setText(*w);
+        fld_.value(indexOf(tables_.words0))->setText(*w);
     if (const auto w = SlipEntry::wordsLine(ret_->value(QStringLiteral("JMLB26"))))
-        fld_.value(tables_.words1)->setText(*w);
+        fld_.value(indexOf(tables_.words1))->setText(*w);
 }
 
 // ---- Entry --------------------------------------------------------------------
 
-bool ReturnWindow2326::check(const Cell& c) {
+bool ReturnWindow2326::check(const Rule& c) {
     if (!ret_) return true;
     QLineEdit* box = fld_.value(c.box);
     const QString field = QString::fromLatin1(tables_.boxes->cellAt(c.box));
@@ -733,7 +760,7 @@ bool ReturnWindow2326::check(const Cell& c) {
                 mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %"));
                 return false;
             }
-            if (c.box == tables_.free.tax) return checkFreeTax(box);
+            if (c.box == indexOf("B1106")) return checkFreeTax(box);
             // The counts take their text; every other number its value.
             const bool count = field == u"C1" || field == u"C4" || field == u"C5";
             stored = count ? QVariant(QString::number(entered.toDouble(), 'g', 15)) : entered;
@@ -754,8 +781,12 @@ bool ReturnWindow2326::checkFreeTax(QLineEdit* box) {
         const QVariant v = static_cast<mv::AmountBox*>(fld_.value(index))->value();
         return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
     };
-    const FreeRow& f = tables_.free;
-    const double gross = shown(f.gross), net = shown(f.net), rate = shown(f.rate);
+    // The free line's boxes.
+    QLineEdit* const netBox = fld_.value(indexOf("B1104"));
+    QLineEdit* const rateBox = fld_.value(indexOf("B1105"));
+    QLineEdit* const descriptionBox = fld_.value(indexOf("B1101"));
+    const double gross = shown(indexOf("B1103")), net = shown(indexOf("B1104")),
+                 rate = shown(indexOf("B1105"));
     const double tax = static_cast<mv::AmountBox*>(box)->enteredValue().toDouble();
     const QString high = QStringLiteral(
         "PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto ");
@@ -768,11 +799,9 @@ bool ReturnWindow2326::checkFreeTax(QLineEdit* box) {
     };
     if (gross > 0) {
         if (net <= 0)
-            return sendTo(QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Sama Dengan 0 %"),
-                          fld_.value(f.net));
-        if (rate <= 0) return sendTo(QStringLiteral("Tarif Tidak Boleh Sama Dengan 0 %"), fld_.value(f.rate));
-        if (rate >= 100)
-            return sendTo(QStringLiteral("Tarif Tidak Boleh Sama Dengan 100 %"), fld_.value(f.rate));
+            return sendTo(QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Sama Dengan 0 %"), netBox);
+        if (rate <= 0) return sendTo(QStringLiteral("Tarif Tidak Boleh Sama Dengan 0 %"), rateBox);
+        if (rate >= 100) return sendTo(QStringLiteral("Tarif Tidak Boleh Sama Dengan 100 %"), rateBox);
         if (tax <= 0) {
             mv::info(QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
             return false;
@@ -781,8 +810,8 @@ bool ReturnWindow2326::checkFreeTax(QLineEdit* box) {
             mv::info(high);
             return false;
         }
-        if (fld_.value(f.description)->text().isEmpty())
-            return sendTo(QStringLiteral("Jenis Penghasilan Harus Diisi"), fld_.value(f.description));
+        if (descriptionBox->text().isEmpty())
+            return sendTo(QStringLiteral("Jenis Penghasilan Harus Diisi"), descriptionBox);
     } else {
         if (tax > 0) {
             mv::info(high);

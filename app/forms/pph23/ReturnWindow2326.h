@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <array>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -59,21 +60,32 @@ inline constexpr int kNoNext = -1;
 inline constexpr int kCheck1 = -2;
 inline constexpr int kDTPicker2 = -3;
 
-// A box's editing rule; the cell it shows is the return's cell table's.
-struct Cell {
-    int box;  // the index of txtFld
-    Group group;
-    int next;  // the box Enter goes to after an accepted value (or kCheck1, kDTPicker2)
+// A box of a layout's tables: the cell it shows, found through the
+// window's map, or the txtFld index of a box that shows no cell (a
+// service's name, the words of a total; -1 for none, or one of the places
+// above as a step of the Enter walk).
+struct Box {
+    constexpr Box(const char* cell) : cell(cell) {}
+    constexpr Box(int index) : index(index) {}
+    const char* cell = nullptr;
+    int index = -1;
 };
 
-// A row of a tab's grid. Boxes are txtFld indexes, -1 for none. A code box
-// stands in the MAP/KJS column, otherwise the label Label3_<map> (-1: none).
+// A box's editing rule.
+struct Cell {
+    Box box;
+    Group group;
+    Box next;  // where Enter goes after an accepted value (or kCheck1, kDTPicker2)
+};
+
+// A row of a tab's grid. A code box stands in the MAP/KJS column,
+// otherwise the label Label3_<map> (-1: none).
 struct Row {
     const char* caption;
     int map = -1;
-    int name = -1;  // the service name or the description, beside the caption
-    int code = -1;
-    int gross = -1, net = -1, rate = -1, tax = -1;
+    Box name = -1;  // the service name or the description, beside the caption
+    Box code = -1;
+    Box gross = -1, net = -1, rate = -1, tax = -1;
     const char* captionName = nullptr;  // a caption set by the activation (Label3_34)
 };
 
@@ -83,22 +95,15 @@ struct Blank {
     int first, last;
 };
 
-struct FreeRow {
-    int description, code, gross, net, rate, tax;
-    int after;  // the box of B215, on tab 1
-};
-
-// The Pasal 26 tab: the same lines and captions in both layouts, only the
-// window's box numbers differ. Its rows, each box moved by `shift` from the
-// older window's boxes (the labels of the MAP/KJS column stay).
-std::array<Row, 12> pasal26Rows(int shift);
+// The Pasal 26 tab: the same lines, captions and cells in both layouts;
+// `words` is the box of its total in words.
+std::array<Row, 12> pasal26Rows(Box words);
 // Its grey boxes in the net income column, the same in both layouts.
 inline constexpr Blank kPasal26Blanks[] = {{"Text64", 0, 6}, {"Text67", 9, 9}};
 
-// The Pasal 23 tab: lines 1 to 6 are the same lines, captions and boxes in
-// both layouts but for the boxes of their tariffs (`rates`); `rest` are the
-// layout's own rows after them.
-std::vector<Row> pasal23Rows(const std::array<int, 6>& rates, std::initializer_list<Row> rest);
+// The Pasal 23 tab: lines 1 to 6, the same in both layouts, and `rest`,
+// the layout's own rows after them.
+std::vector<Row> pasal23Rows(std::initializer_list<Row> rest);
 
 // How Enter walks a run of rows. In turn: through each row's boxes (its
 // services kind or description and code, gross, net income, tariff, tax)
@@ -110,17 +115,19 @@ std::vector<Row> pasal23Rows(const std::array<int, 6>& rates, std::initializer_l
 enum class Walk { InTurn, TariffToTariff };
 // The editing rule of each box of the rows (rows without boxes are passed
 // over); a net income is checked as `net`.
-std::vector<Cell> rowCells(std::span<const Row> rows, Walk walk, Group net, int end);
-// The boxes that only show (the taxpayer, the period, totals, words).
-std::vector<Cell> headerCells(std::initializer_list<int> boxes);
+std::vector<Cell> rowCells(std::span<const Row> rows, Walk walk, Group net, Box end);
+// The boxes that only show: the taxpayer, the period, the totals and
+// their words.
+std::vector<Cell> headerCells(Box words0, Box words1);
 // The attachment counts, Enter on from each to the next, the last to the
 // reporting date.
-std::vector<Cell> countCells(const std::array<int, 3>& counts);
+std::vector<Cell> countCells();
 // The Tab order: the Pasal 23 tab's boxes, then each Pasal 26 line's net
-// income and tariff (the rows of pasal26Rows(shift)).
-std::vector<int> tabOrderOf(std::initializer_list<int> pasal23, int shift);
-// A layout's cells in the order of their boxes: the parts, and `own`,
-// which also states where a box of the parts is edited or left otherwise.
+// income and tariff.
+std::vector<Box> tabOrderOf(std::initializer_list<Box> pasal23);
+// A layout's editing rules: the parts, then `own`, which also states
+// where a box of the parts is edited or left otherwise (a later rule of a
+// box replaces an earlier one).
 std::vector<Cell> cellsOf(std::initializer_list<std::vector<Cell>> parts, std::initializer_list<Cell> own);
 
 struct Tables {
@@ -128,13 +135,10 @@ struct Tables {
     std::span<const Row> tab0, tab1;
     std::span<const Blank> blanks0, blanks1;
     std::span<const Cell> cells;
-    int total0, words0, total1, words1;
-    int counts[3];     // the boxes of C1, C4, C5
-    int nameBoxes[3];  // the service names of the three other-services rows
-    int b115;          // where the deposit date hands the focus
-    FreeRow free;
+    Box words0, words1;  // the totals in words
+    Box nameBoxes[3];    // the service names of the three other-services rows
     // The cells in the Tab order, after DTPicker3 and before Check1.
-    std::span<const int> tabOrder;
+    std::span<const Box> tabOrder;
     // The window's boxes and the cells of the return's table they show.
     const forms::BoxCells* boxes;
 };
@@ -209,7 +213,14 @@ class ReturnWindow2326 : public QWidget {
     QLineEdit* makeBox(int index, QWidget* parent);
     void wire();
     void activate();
-    bool check(const return2326::Cell& cell);
+    // The txtFld index of a box of the tables (-1 for none).
+    int indexOf(return2326::Box box) const;
+    struct Rule {
+        int box;
+        return2326::Group group;
+        int next;
+    };
+    bool check(const Rule& rule);
     bool checkFreeTax(QLineEdit* box);
     void refreshWords();
     void setServiceNames(int month, int year);
@@ -224,6 +235,7 @@ class ReturnWindow2326 : public QWidget {
     mv::RecordBinding* binding_ = nullptr;
     ReturnFooter* footer_ = nullptr;
     QTabWidget* tabs_ = nullptr;
+    std::map<int, Rule> rules_;  // by box
     QHash<int, QLineEdit*> fld_;
     QHash<int, QLabel*> map_;
     QLabel* row9_ = nullptr;

@@ -15,72 +15,74 @@ const mv::WindowRegistration registration(QStringLiteral("frmF113203"), [](QWidg
     return std::make_unique<frmF113203>(parent);
 });
 
+// The boxes that show no cell: the names of the other services 9a to 9c
+// and the total in words of each tab.
+constexpr int kName9a = 38, kName9b = 39, kName9c = 90, kWords0 = 47, kWords1 = 81;
+
 // Lines 7 and 8 undivided, the other services 9a to 9c by code and the
 // free line 10.
-const std::vector<Row> kTab0 = pasal23Rows(
-    {26, 31, 36, 41, 85, 86},
-    {
-        {"7.         Sewa dan Penghasilan lain sehubungan dengan penggunaan harta", 18, -1, -1, 19, 20, 87,
-         21},
-        {"8.         Jasa Teknik, Jasa Manajemen, Jasa Konstruksi dan Jasa Konsultan kecuali\nkonsultan "
-         "konstruksi",
-         28, -1, -1, 22, 23, 88, 24},
-        {"9.         Jasa lain ex. PER Orvenda No. PER-178/PJ./2006 :", -1, -1, -1, -1, -1, -1, -1,
-         "Label3_34"},
-        {"a.", -1, 38, 91, 27, 28, 89, 29},
-        {"b.", -1, 39, 92, 30, 32, 0, 25},
-        {"c.", -1, 90, 93, 35, 37, 33, 34},
-        {"10.", -1, 40, 94, 42, 43, 44, 45},
-        {"Jumlah", -1, -1, -1, -1, -1, -1, 46},
-        {"Terbilang", -1, 47, -1, -1, -1, -1, -1},
-    });
+const std::vector<Row> kTab0 = pasal23Rows({
+    {"7.         Sewa dan Penghasilan lain sehubungan dengan penggunaan harta", 18, -1, -1, "B173", "B174",
+     "B175", "B176"},
+    {"8.         Jasa Teknik, Jasa Manajemen, Jasa Konstruksi dan Jasa Konsultan kecuali\nkonsultan "
+     "konstruksi",
+     28, -1, -1, "B183", "B184", "B185", "B186"},
+    {"9.         Jasa lain ex. PER Orvenda No. PER-178/PJ./2006 :", -1, -1, -1, -1, -1, -1, -1, "Label3_34"},
+    {"a.", -1, kName9a, "B19A2", "B19A3", "B19A4", "B19A5", "B19A6"},
+    {"b.", -1, kName9b, "B19B2", "B19B3", "B19B4", "B19B5", "B19B6"},
+    {"c.", -1, kName9c, "B19C2", "B19C3", "B19C4", "B19C5", "B19C6"},
+    {"10.", -1, "B1101", "B1102", "B1103", "B1104", "B1105", "B1106"},
+    {"Jumlah", -1, -1, -1, -1, -1, -1, "JMLB16"},
+    {"Terbilang", -1, kWords0, -1, -1, -1, -1, -1},
+});
 
-const auto kTab1 = pasal26Rows(0);
+const auto kTab1 = pasal26Rows(kWords1);
 
 const Blank kBlanks0[] = {{"Text5", 0, 5}};
 
 // Every box with its editing group and where Enter goes after an accepted
-// value, mostly the boxes the user types into; the cell a box shows is the
-// return's cell table's (Cells2326). Enter goes from tariff to tariff
-// through lines 1 to 8 and the Pasal 26 tab; the other services and the
-// free line state their own walk.
-const std::vector<Cell> kCells = cellsOf(
-    {headerCells({1, 2, 3, 4, 5, 6, 46, 47, 80, 81}),
-     rowCells(std::span(kTab0).first(8), Walk::TariffToTariff, Group::NetPct, 38),
-     rowCells(std::span(kTab1).first(10), Walk::TariffToTariff, Group::NetPct, 82), countCells({82, 83, 84})},
-    {
-        {0, Group::Rate, 93},
-        {25, Group::Amount, 90},
-        {27, Group::Amount, 28},
-        {28, Group::NetPct, 89},
-        {29, Group::Amount, 39},
-        {30, Group::Amount, 32},
-        {32, Group::NetPct, 0},
-        {33, Group::Rate, 34},
-        {34, Group::Amount, 40},
-        {35, Group::Amount, 37},
-        {37, Group::NetPct, 33},
-        {38, Group::ServiceName, 91},
-        {39, Group::ServiceName, 92},
-        {40, Group::Description, 94},
-        {42, Group::Amount, 43},
-        {43, Group::NetPct, 44},
-        {44, Group::FreeRate, 45},
-        {45, Group::Amount, 49},
-        // Pasal 26 line 2's tariff leads to its tax.
-        {52, Group::Rate, 53},
-        // Line 8's tariff leads to the code of 9a.
-        {88, Group::Rate, 91},
-        {89, Group::Rate, 92},
-        {90, Group::ServiceName, 93},
-        {91, Group::Code, 28},
-        {92, Group::Code, 32},
-        {93, Group::Code, 37},
-        {94, Group::Code, 42},
-    });
+// value, mostly the boxes the user types into. Enter goes from tariff to
+// tariff through lines 1 to 8 and the Pasal 26 tab; the other services and
+// the free line state their own walk.
+const std::vector<Cell> kCells =
+    cellsOf({headerCells(kWords0, kWords1),
+             rowCells(std::span(kTab0).first(8), Walk::TariffToTariff, Group::NetPct, kName9a),
+             rowCells(std::span(kTab1).first(10), Walk::TariffToTariff, Group::NetPct, "C1"), countCells()},
+            {
+                {"B19B5", Group::Rate, "B19C2"},
+                {"B19B6", Group::Amount, kName9c},
+                {"B19A3", Group::Amount, "B19A4"},
+                {"B19A4", Group::NetPct, "B19A5"},
+                {"B19A6", Group::Amount, kName9b},
+                {"B19B3", Group::Amount, "B19B4"},
+                {"B19B4", Group::NetPct, "B19B5"},
+                {"B19C5", Group::Rate, "B19C6"},
+                {"B19C6", Group::Amount, "B1101"},
+                {"B19C3", Group::Amount, "B19C4"},
+                {"B19C4", Group::NetPct, "B19C5"},
+                {kName9a, Group::ServiceName, "B19A2"},
+                {kName9b, Group::ServiceName, "B19B2"},
+                {"B1101", Group::Description, "B1102"},
+                {"B1103", Group::Amount, "B1104"},
+                {"B1104", Group::NetPct, "B1105"},
+                {"B1105", Group::FreeRate, "B1106"},
+                {"B1106", Group::Amount, "B215"},
+                // Pasal 26 line 2's tariff leads to its tax.
+                {"B225", Group::Rate, "B226"},
+                // Line 8's tariff leads to the code of 9a.
+                {"B185", Group::Rate, "B19A2"},
+                {"B19A5", Group::Rate, "B19B2"},
+                {kName9c, Group::ServiceName, "B19C2"},
+                {"B19A2", Group::Code, "B19A4"},
+                {"B19B2", Group::Code, "B19B4"},
+                {"B19C2", Group::Code, "B19C4"},
+                {"B1102", Group::Code, "B1103"},
+            });
 
-const std::vector<int> kTabOrder = tabOrderOf(
-    {26, 31, 36, 41, 85, 86, 20, 87, 23, 88, 91, 28, 89, 92, 32, 0, 93, 37, 33, 40, 94, 42, 43, 44, 45}, 0);
+const std::vector<Box> kTabOrder =
+    tabOrderOf({"B115",  "B125",  "B135",  "B145",  "B155",  "B165",  "B174",  "B175",  "B184",
+                "B185",  "B19A2", "B19A4", "B19A5", "B19B2", "B19B4", "B19B5", "B19C2", "B19C4",
+                "B19C5", "B1101", "B1102", "B1103", "B1104", "B1105", "B1106"});
 
 // The boxes of the cells both layouts have, and lines 7 and 8.
 const forms::BoxCells kBoxes = commonBoxes().with({{19, "B173"},
@@ -92,10 +94,10 @@ const forms::BoxCells kBoxes = commonBoxes().with({{19, "B173"},
                                                    {88, "B185"},
                                                    {24, "B186"}});
 
-const Tables kTables{
-    "frmF113203", kTab0,  kTab1, kBlanks0,     kPasal26Blanks, kCells, 46,
-    47,           80,     81,    {82, 83, 84}, {38, 39, 90},   26,     {40, 94, 42, 43, 44, 45, 49},
-    kTabOrder,    &kBoxes};
+const Tables kTables{"frmF113203", kTab0,          kTab1,
+                     kBlanks0,     kPasal26Blanks, kCells,
+                     kWords0,      kWords1,        {kName9a, kName9b, kName9c},
+                     kTabOrder,    &kBoxes};
 
 using Access = ReturnAccessOf<cf113203>;
 

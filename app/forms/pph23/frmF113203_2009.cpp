@@ -15,53 +15,54 @@ const mv::WindowRegistration registration(QStringLiteral("frmF113203_2009"), [](
     return std::make_unique<frmF113203_2009>(parent);
 });
 
-// Lines 7a to 8c, the three other-services rows and the free line 9.
-const std::vector<Row> kTab0 = pasal23Rows(
-    {61, 62, 63, 64, 65, 66},
-    {
-        {"7.         Sewa dan Penghasilan lain sehubungan dengan penggunaan harta **)", -1, -1, -1, -1, -1,
-         -1, -1},
-        {"a. khusus kendaraan angkutan darat", 18, -1, -1, 19, 20, 67, 21},
-        {"b. selain angkutan darat", 0, -1, -1, 22, 23, 68, 24},
-        {"8.         Jasa Teknik, Jasa Manajemen, Jasa Konsultansi dan jasa lain \nsesuai PER-70/PJ/2007 :",
-         -1, -1, -1, -1, -1, -1, -1},
-        {"a. Jasa Teknik", 28, -1, -1, 25, 26, 69, 27},
-        {"b. Jasa Manajemen", 19, -1, -1, 28, 29, 70, 30},
-        {"c. Jasa Konsultasi kecuali konsultasi konstruksi", 24, -1, -1, 31, 32, 71, 33},
-        {"d. Jasa lain : ***)", -1, -1, -1, -1, -1, -1, -1},
-        {"1.", -1, 34, 35, 36, 37, 72, 38},
-        {"2.", -1, 39, 40, 41, 42, 73, 43},
-        {"3.", -1, 49, 50, 51, 52, 74, 53},
-        {"9.", -1, 54, 55, 56, 57, 75, 58},
-        {"Jumlah", -1, -1, -1, -1, -1, -1, 59},
-        {"Terbilang", -1, 60, -1, -1, -1, -1, -1},
-    });
+// The boxes that show no cell: the names of the three other services and
+// the total in words of each tab.
+constexpr int kName1 = 34, kName2 = 39, kName3 = 49, kWords0 = 60, kWords1 = 109;
 
-const auto kTab1 = pasal26Rows(28);
+// Lines 7a to 8c, the three other-services rows and the free line 9.
+const std::vector<Row> kTab0 = pasal23Rows({
+    {"7.         Sewa dan Penghasilan lain sehubungan dengan penggunaan harta **)", -1, -1, -1, -1, -1, -1,
+     -1},
+    {"a. khusus kendaraan angkutan darat", 18, -1, -1, "B173a", "B174a", "B175a", "B176a"},
+    {"b. selain angkutan darat", 0, -1, -1, "B173b", "B174b", "B175b", "B176b"},
+    {"8.         Jasa Teknik, Jasa Manajemen, Jasa Konsultansi dan jasa lain \nsesuai PER-70/PJ/2007 :", -1,
+     -1, -1, -1, -1, -1, -1},
+    {"a. Jasa Teknik", 28, -1, -1, "B183a", "B184a", "B185a", "B186a"},
+    {"b. Jasa Manajemen", 19, -1, -1, "B183b", "B184b", "B185b", "B186b"},
+    {"c. Jasa Konsultasi kecuali konsultasi konstruksi", 24, -1, -1, "B183c", "B184c", "B185c", "B186c"},
+    {"d. Jasa lain : ***)", -1, -1, -1, -1, -1, -1, -1},
+    {"1.", -1, kName1, "B19A2", "B19A3", "B19A4", "B19A5", "B19A6"},
+    {"2.", -1, kName2, "B19B2", "B19B3", "B19B4", "B19B5", "B19B6"},
+    {"3.", -1, kName3, "B19C2", "B19C3", "B19C4", "B19C5", "B19C6"},
+    {"9.", -1, "B1101", "B1102", "B1103", "B1104", "B1105", "B1106"},
+    {"Jumlah", -1, -1, -1, -1, -1, -1, "JMLB16"},
+    {"Terbilang", -1, kWords0, -1, -1, -1, -1, -1},
+});
+
+const auto kTab1 = pasal26Rows(kWords1);
 
 // Every box with its editing group and where Enter goes after an accepted
-// value: every box of the window in turn, the read-only ones too. The cell
-// a box shows is the return's cell table's (Cells2326).
+// value: every box of the window in turn, the read-only ones too.
 const std::vector<Cell> kCells = cellsOf(
-    {headerCells({1, 2, 3, 4, 5, 6, 59, 60, 108, 109}),
-     rowCells(std::span(kTab0).first(18), Walk::InTurn, Group::NetPct, 77),
-     rowCells(std::span(kTab1).first(10), Walk::InTurn, Group::Rate, 110), countCells({110, 111, 112})},
+    {headerCells(kWords0, kWords1), rowCells(std::span(kTab0).first(18), Walk::InTurn, Group::NetPct, "B215"),
+     rowCells(std::span(kTab1).first(10), Walk::InTurn, Group::Rate, "C1"), countCells()},
     {
         // The free line: its description, then its tariff before its
         // net income.
-        {54, Group::Description, 55},
-        {56, Group::Amount, 75},
-        {57, Group::NetPct, 58},
-        {75, Group::Rate, 57},
+        {"B1101", Group::Description, "B1102"},
+        {"B1103", Group::Amount, "B1105"},
+        {"B1104", Group::NetPct, "B1106"},
+        {"B1105", Group::Rate, "B1104"},
         // The last Pasal 26 tariff leads to the ticks.
-        {106, Group::Rate, kCheck1},
+        {"B2105", Group::Rate, kCheck1},
     });
 
 // The cells the user types into, row by row; rows 7b, 8b and 8c follow 7a
 // and 8a.
-const std::vector<int> kTabOrder = tabOrderOf({61, 62, 63, 64, 65, 66, 20, 67, 23, 68, 26, 69, 29, 70, 32, 71,
-                                               35, 37, 72, 40, 42, 73, 50, 52, 74, 54, 55, 56, 57, 75, 58},
-                                              28);
+const std::vector<Box> kTabOrder = tabOrderOf(
+    {"B115",  "B125",  "B135",  "B145",  "B155",  "B165",  "B174a", "B175a", "B174b", "B175b", "B184a",
+     "B185a", "B184b", "B185b", "B184c", "B185c", "B19A2", "B19A4", "B19A5", "B19B2", "B19B4", "B19B5",
+     "B19C2", "B19C4", "B19C5", "B1101", "B1102", "B1103", "B1104", "B1105", "B1106"});
 
 // The older window's boxes of the cells both layouts have, the tariffs of
 // lines 1 to 6 and the other services' boxes numbered after lines 7 and 8,
@@ -83,22 +84,9 @@ const forms::BoxCells kBoxes =
                {31, "B183c"}, {32, "B184c"}, {71, "B185c"}, {33, "B186c"}});
 // clang-format on
 
-const Tables kTables{"frmF113203_2009",
-                     kTab0,
-                     kTab1,
-                     {},
-                     kPasal26Blanks,
-                     kCells,
-                     59,
-                     60,
-                     108,
-                     109,
-                     {110, 111, 112},
-                     {34, 39, 49},
-                     61,
-                     {54, 55, 56, 57, 75, 58, 77},
-                     kTabOrder,
-                     &kBoxes};
+const Tables kTables{"frmF113203_2009",        kTab0,     kTab1,   {},
+                     kPasal26Blanks,           kCells,    kWords0, kWords1,
+                     {kName1, kName2, kName3}, kTabOrder, &kBoxes};
 
 using Access = ReturnAccessOf<cf113203_2009>;
 
