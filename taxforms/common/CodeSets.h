@@ -29,8 +29,6 @@ class Layout {
     int index() const { return index_; }
     // The family's first layout: the one before any later layout applies.
     bool isFirst() const { return index_ == 0; }
-    // This layout is `other` or one that follows it (a delta of it).
-    bool from(Layout other) const { return index_ >= other.index_; }
     const LayoutSpec& spec() const;
     QLatin1StringView name() const;
     friend bool operator==(Layout a, Layout b) {

@@ -33,7 +33,8 @@ class BoxCells {
     // The box that shows a cell (its name without regard to case); -1 for none.
     int boxOf(QAnyStringView cell) const {
         for (const BoxCell& b : boxes_)
-            if (QAnyStringView::compare(cell, QLatin1StringView(b.cell), Qt::CaseInsensitive) == 0) return b.box;
+            if (QAnyStringView::compare(cell, QLatin1StringView(b.cell), Qt::CaseInsensitive) == 0)
+                return b.box;
         return -1;
     }
     const std::vector<BoxCell>& all() const { return boxes_; }

@@ -37,8 +37,8 @@ QStringList lineColumns() {
 // The header's boxes and the cells they show: the totals, the agent and
 // the period.
 const forms::BoxCells kBoxes{
-    {0, "TotObjPPh22"}, {1, "TotPPh22"}, {6, "NPWP"}, {7, "NmWP"}, {4, "ALM"},
-    {2, "MS_PAJAK"},    {3, "TH_PAJAK"}, {28, "KD_PEMBETULAN_KE"},
+    {0, "TotObjPPh22"}, {1, "TotPPh22"}, {6, "NPWP"},     {7, "NmWP"},
+    {4, "ALM"},         {2, "MS_PAJAK"}, {3, "TH_PAJAK"}, {28, "KD_PEMBETULAN_KE"},
 };
 
 // Each slip class takes its list line, the list totals and its return

@@ -473,7 +473,7 @@ void frmF113202::wire() {
             // collector's own.
             tick.count = qstrcmp(t.count, Family22::sspCount()) == 0
                              ? std::function<std::optional<double>()>(importPayments)
-                                          : std::function<std::optional<double>()>(ownPayments);
+                             : std::function<std::optional<double>()>(ownPayments);
         }
         ticks.append(tick);
     }

@@ -58,8 +58,8 @@ const std::array<frmF113303::Line, 11>& frmF113303::lines() {
         const struct {
             const char *value, *rate, *tax;
         } cells[] = {
-            {"b1", "B2", "B3"},    {"B4", "B5", "B6"},    {"B7", "B8", "B9"},       {"B10", "B11", "B12"},
-            {"B13", "B14", "B15"}, {"B16", "B17", "B18"}, {"B19", "B20", "B21"},    {"B22", "B23", "B24"},
+            {"b1", "B2", "B3"},    {"B4", "B5", "B6"},       {"B7", "B8", "B9"},       {"B10", "B11", "B12"},
+            {"B13", "B14", "B15"}, {"B16", "B17", "B18"},    {"B19", "B20", "B21"},    {"B22", "B23", "B24"},
             {"B25", "B26", "B27"}, {"B3a3", "B3a4", "B3a5"}, {"B3b3", "B3b4", "B3b5"},
         };
         std::array<Line, 11> out{};
@@ -77,8 +77,8 @@ frmF113303::frmF113303(QWidget* parent)
           QString(Family22::kImportSlip), QStringLiteral("02"),
           QStringLiteral("BUKTI PEMUNGUTAN PAJAK ATAS IMPOR (oleh Bendaharawan Ditjen Bea dan Cukai)"),
           kHelpContext,
-          Boxes{33, 32, 1, 63, 64, 34, 2, 3, 0, kBoxes.boxOf("JmlB5"), kRemarks, QStringLiteral("JmlB5")}, kBoxes,
-          parent) {
+          Boxes{33, 32, 1, 63, 64, 34, 2, 3, 0, kBoxes.boxOf("JmlB5"), kRemarks, QStringLiteral("JmlB5")},
+          kBoxes, parent) {
     QGridLayout* g = incomeGrid();
     QWidget* frame = incomeFrame();
 

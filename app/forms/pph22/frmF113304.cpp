@@ -61,8 +61,8 @@ frmF113304::frmF113304(QWidget* parent)
           QString(Family22::kIndustrySlip), QStringLiteral("03"),
           QStringLiteral("BUKTI PEMUNGUTAN PPh Pasal 22 (Oleh Badan Usaha Industri /Eksportir Tertentu )"),
           kHelpContext,
-          Boxes{30, 29, 1, 63, 64, 38, 2, 3, 0, kBoxes.boxOf("JmlB5"), kRemarks, QStringLiteral("JmlB5")}, kBoxes,
-          parent) {
+          Boxes{30, 29, 1, 63, 64, 38, 2, 3, 0, kBoxes.boxOf("JmlB5"), kRemarks, QStringLiteral("JmlB5")},
+          kBoxes, parent) {
     QGridLayout* g = incomeGrid();
     QWidget* frame = incomeFrame();
     const char* heads[] = {"No", "Uraian", "Harga\n(Rp)", "Tarif\n(%)", "PPh yang dipungut\n(Rp)"};

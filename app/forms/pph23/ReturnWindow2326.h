@@ -24,8 +24,8 @@
 #include <span>
 #include <vector>
 
-#include "forms/common/BoxCells.h"
 #include "CodeSets.h"
+#include "forms/common/BoxCells.h"
 #include "mv/Database.h"
 
 class CGeneralClass;

@@ -366,10 +366,10 @@ TEST_F(SlipList22, EveryTotalAndAgentBoxShowsItsCell) {
     openList();
     cd113204 l;
     ASSERT_TRUE(l.pGetD113204(kNpwp, 3, QStringLiteral("2009"), QStringLiteral("0")));
-    EXPECT_EQ(mv::test::expectHeaderBoxesShowTheirCells(l.rs22Form(), Family22::cellsD113204(),
-                                                        frmD113204::boxes(),
-                                                        [this](int index) { return box(index); }),
-              8);
+    EXPECT_EQ(
+        mv::test::expectHeaderBoxesShowTheirCells(l.rs22Form(), Family22::cellsD113204(), frmD113204::boxes(),
+                                                  [this](int index) { return box(index); }),
+        8);
     EXPECT_EQ(field("txtfld_0")->text(), QStringLiteral("3.000"));
     EXPECT_EQ(field("txtfld_1")->text(), QStringLiteral("30"));
 }
