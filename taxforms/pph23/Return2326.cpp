@@ -254,7 +254,7 @@ struct Return2326::KeptCells {
 const store::KeptFor& Return2326::keptFor() const {
     static const store::KeptFor registered[2];
     for (int i = 0; i < 2; ++i)
-        if (&layout_ == layoutOf(i == 1)) return registered[i];
+        if (&layout_ == layoutOf(CodeSets::Layout(nullptr, i))) return registered[i];
     return own_;
 }
 

@@ -225,7 +225,7 @@ TEST(StoredCellsTest, NamesInAReusedBufferFindTheirOwnFields) {
     EXPECT_FALSE(store::fixedText(names[0]));
     EXPECT_FALSE(store::fixedText(std::string("A12").c_str()));
     EXPECT_TRUE(store::fixedText(Family15::returnSlipCount()));
-    EXPECT_TRUE(store::fixedData(layoutOf(false)));
+    EXPECT_TRUE(store::fixedData(layoutOf(CodeSets::Layout(nullptr, 0))));
     EXPECT_FALSE(store::fixedData(std::make_unique<int>().get()));
 }
 
