@@ -149,7 +149,8 @@ class SlipPeriod : public ::testing::Test {
 class FailedSaveTest : public SlipPeriod, public ::testing::WithParamInterface<SlipClass> {
   public:
     QString storedReturn() const {
-        return mv::test::datForm(cn, {kNpwp, q(GetParam().returnForm), month, year, 0, q(GetParam().returnNumber)});
+        return mv::test::datForm(cn,
+                                 {kNpwp, q(GetParam().returnForm), month, year, 0, q(GetParam().returnNumber)});
     }
     void expectReturnRebuilt() {
         const QString stored = storedReturn();
@@ -806,7 +807,8 @@ mv::test::HeldSlip openBond(SlipPeriod&) {
 // The stored attachment computed again, its slip still of the set-up's gross.
 bool rebuildBond() {
     CF113318 a;
-    const mv::Recordset slip = mv::test::stored(mv::Connection::open(), {kNpwp, q("F113306"), 3, 2009, 0, kSlip23});
+    const mv::Recordset slip =
+        mv::test::stored(mv::Connection::open(), {kNpwp, q("F113306"), 3, 2009, 0, kSlip23});
     return getBond(a) && a.pAssignOldValues() && a.pHitPjk(1) && a.pUpdate() &&
            slip.value(q("A13")).toDouble() == 1000000.0;
 }
@@ -822,7 +824,22 @@ struct WindowRow {
     const char* number;
     // The boxes typed, each with its share of the step's gross.
     std::vector<std::pair<const char*, double>> boxes;
+    // The boxes of the slip's attachment dialog, typed alike after the
+    // slip's: its "Lampiran" button opens it, its Ok takes its total.
+    std::vector<std::pair<const char*, double>> attachment = {};
 };
+
+// Types each box its share of `gross`, as the user moves through them.
+void typeBoxes(QWidget* w, const std::vector<std::pair<const char*, double>>& boxes, double gross) {
+    for (const auto& [box, share] : boxes)
+        if (auto* b = mv::test::child<QLineEdit>(w, box)) {
+            // The box the window opened on checks itself as the focus
+            // first leaves it, and may pass the focus on.
+            b->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            mv::test::typeInto(b, QString::number(qint64(gross * share)));
+        }
+}
 
 mv::test::HeldSlip openWindow(SlipPeriod& t, const WindowRow& r) {
     // The payee is a partner of the agent: leaving its NPWP box takes its
@@ -854,17 +871,23 @@ mv::test::HeldSlip openWindow(SlipPeriod& t, const WindowRow& r) {
     QWidget* w = t.w.get();
     mv::ScriptedMessages* messages = &*t.messages;
     const QDate withheld(t.year, t.month, 20);
-    return {[w, r, withheld](int step) {
+    return {[w, r, withheld, messages](int step) {
                 for (QDateEdit* date : w->findChildren<QDateEdit*>()) date->setDate(withheld);
                 const double gross = 1000000 + 10000 * step;
-                for (const auto& [box, share] : r.boxes)
-                    if (auto* b = mv::test::child<QLineEdit>(w, box)) {
-                        // The box the window opened on checks itself as the
-                        // focus first leaves it, and may pass the focus on.
-                        b->setFocus(Qt::TabFocusReason);
-                        QApplication::processEvents();
-                        mv::test::typeInto(b, QString::number(qint64(gross * share)));
-                    }
+                typeBoxes(w, r.boxes, gross);
+                if (r.attachment.empty()) return;
+                bool taken = false;
+                mv::test::whenModal([&](QWidget* dialog) {
+                    ASSERT_TRUE(dialog);
+                    for (QDateEdit* date : dialog->findChildren<QDateEdit*>()) date->setDate(withheld);
+                    typeBoxes(dialog, r.attachment, gross);
+                    messages->answer(mv::Answer::Yes);
+                    mv::test::child<QPushButton>(dialog, "cmdSimpan")->click();
+                    taken = !dialog->isVisible();
+                    if (!taken) dialog->close();
+                });
+                mv::test::child<QPushButton>(w, "cmdLampiran")->click();
+                EXPECT_TRUE(taken) << messages->texts().join(u'|').toStdString();
             },
             [w, messages] {
                 QPushButton* save = nullptr;
@@ -907,6 +930,8 @@ const WindowRow kWindow113311{"frmF113311", CodeSets::Article::PPh4_2, "000042/P
 const WindowRow kWindow113317{"frmF113317", CodeSets::Article::PPh4_2, "000042/PPH4", {{"txtfld_9", 1}}};
 const WindowRow kWindow113306_2009{"frmF113306_2009", CodeSets::Article::PPh23, "000042/PPH23", {{"txtFld_11", 1}}};
 const WindowRow kWindow113306{"frmF113306", CodeSets::Article::PPh23, "000042/PPH23", {{"txtFld_11", 1}}};
+const WindowRow kWindow113318{
+    "frmF113306_2009", CodeSets::Article::PPh23, "000042/PPH23", {{"txtFld_11", 1}}, {{"txtFld_12", 1}}};
 const WindowRow kWindow113307{"frmF113307", CodeSets::Article::PPh23, "000042/PPH23", {{"txtFld_11", 1}}};
 
 // ---------------------------------------------------------------------------
@@ -984,6 +1009,8 @@ INSTANTIATE_TEST_SUITE_P(
                   remove23<kServices23>, "F113203", false, true},
         SlipClass{"frmF113307", "F113307", setUp23<kInterest23>, window<kWindow113307>, remove23<kInterest23>,
                   "F113203", false, true},
+        SlipClass{"frmF113318", "F113318", setUpBond, window<kWindow113318>, remove23<kServices23>, "F113203",
+                  false, true},
         SlipClass{"frmF113306", "F113306", setUp23<kOlder23>, window<kWindow113306>, remove23<kOlder23>,
                   "F113203", false, true}),
     [](const auto& info) { return std::string(info.param.name); });
