@@ -22,24 +22,27 @@
 #include "CF113205.h"
 #include "CF113301.h"
 #include "CF113302.h"
-#include "CF113308_A.h"
 #include "CF113303.h"
 #include "CF113304.h"
 #include "CF113305.h"
-#include "CF113308.h"
+#include "CF113306.h"
 #include "CF113306_2009.h"
 #include "CF113307.h"
+#include "CF113308.h"
+#include "CF113308_A.h"
 #include "CF113309.h"
 #include "CF113310.h"
 #include "CF113311.h"
 #include "CF113312.h"
-#include "CF113316.h"
-#include "CF113317.h"
 #include "CF113313.h"
 #include "CF113314.h"
+#include "CF113316.h"
+#include "CF113317.h"
+#include "CF113318.h"
 #include "DocumentStore.h"
 #include "ReturnClasses.h"
 #include "Shell.h"
+#include "cf113203.h"
 #include "cf113203_2009.h"
 #include "cf113315.h"
 #include "mCommon.h"
@@ -50,8 +53,8 @@
 #include "mv/WindowRegistry.h"
 #include "mv/test/DocumentStore.h"
 #include "mv/test/FailedSaves.h"
-#include "mv/test/ServiceTables.h"
 #include "mv/test/Faults.h"
+#include "mv/test/ServiceTables.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Text.h"
 #include "mv/test/Windows.h"
@@ -89,6 +92,8 @@ struct SlipClass {
     // The family has no rebuild of its return: `rebuild` deletes the slip
     // through its class, which leaves the return as it was before the slip.
     bool byRemoval = false;
+    // The number the stored document `rebuild` checks is kept under.
+    const char* returnNumber = "-";
 };
 
 void PrintTo(const SlipClass& c, std::ostream* os) {
@@ -102,6 +107,9 @@ class SlipPeriod : public ::testing::Test {
     mv::ScopedScriptedMessages messages;
     mv::Connection cn = db.connection();
 
+    // The row's period (03/2009 unless its set-up takes another).
+    int month = 3;
+    int year = 2009;
     // The window a row drives.
     std::unique_ptr<QWidget> w;
     // The stored return before the period's slip (for a rebuild by removal).
@@ -141,7 +149,8 @@ class SlipPeriod : public ::testing::Test {
 class FailedSaveTest : public SlipPeriod, public ::testing::WithParamInterface<SlipClass> {
   public:
     QString storedReturn() const {
-        return mv::test::datForm(cn, {kNpwp, q(GetParam().returnForm), 3, 2009, 0});
+        return mv::test::datForm(
+            cn, {kNpwp, q(GetParam().returnForm), month, year, 0, q(GetParam().returnNumber)});
     }
     void expectReturnRebuilt() {
         const QString stored = storedReturn();
@@ -162,10 +171,12 @@ template <>
 struct Form15<CF113313> {
     static constexpr const char* form = "F113313";
     static constexpr double rate = 1.2;
-    static QString text() { return q("%1;%2;%3;;;;3;2009;0;01/04/2009;1;;0;0;0;").arg(kNpwp, kName, kAddress); }
+    static QString text() {
+        return q("%1;%2;%3;;;;3;2009;0;01/04/2009;1;;0;0;0;").arg(kNpwp, kName, kAddress);
+    }
     static bool create(CF113313& s) {
-        return s.pCreateF113313Hdr(kNpwp, kName, 3, 2009, 0, q(""), text(), QDate(2009, 4, 1), QDate(2009, 4, 1),
-                                   q("-"));
+        return s.pCreateF113313Hdr(kNpwp, kName, 3, 2009, 0, q(""), text(), QDate(2009, 4, 1),
+                                   QDate(2009, 4, 1), q("-"));
     }
     static bool get(CF113313& s, const QString& n) { return s.pGetF113313(kNpwp, n, 3, 2009, 0); }
 };
@@ -174,8 +185,8 @@ struct Form15<CF113314> {
     static constexpr const char* form = "F113314";
     static constexpr double rate = 2.64;
     static bool create(CF113314& s) {
-        return s.pCreateF113314Hdr(kNpwp, kName, 3, 2009, 0, q(""), Form15<CF113313>::text(), QDate(2009, 4, 1),
-                                   QDate(2009, 4, 1), q("-"));
+        return s.pCreateF113314Hdr(kNpwp, kName, 3, 2009, 0, q(""), Form15<CF113313>::text(),
+                                   QDate(2009, 4, 1), QDate(2009, 4, 1), q("-"));
     }
     static bool get(CF113314& s, const QString& n) { return s.pGetF113314(kNpwp, n, 3, 2009, 0); }
 };
@@ -279,30 +290,45 @@ struct Form22 {
 };
 const QDate kDated22(2009, 4, 1), kCollected22(2009, 3, 15);
 
-const Form22<CF113303> kImport22{
-    "B3a3", "B3a5", 2.5,
-    [](CF113303& s) {
-        return s.pCreateF113303Hdr(kNpwp, q("F113303"), q("02"), 3, 2009, 0, q("-"), q("112"), kName, kAddress,
-                                   kDated22);
-    },
-    [](CF113303& s, const QString& n) { return s.pGetF113303(kNpwp, q("F113303"), q("02"), 3, 2009, 0, n, q("112")); },
-    [](CF113303& s) { return s.pHitPjk(1); }, [](CF113303& s) { s.aTGL_POTONG(kCollected22); }};
+const Form22<CF113303> kImport22{"B3a3",
+                                 "B3a5",
+                                 2.5,
+                                 [](CF113303& s) {
+                                     return s.pCreateF113303Hdr(kNpwp, q("F113303"), q("02"), 3, 2009, 0,
+                                                                q("-"), q("112"), kName, kAddress, kDated22);
+                                 },
+                                 [](CF113303& s, const QString& n) {
+                                     return s.pGetF113303(kNpwp, q("F113303"), q("02"), 3, 2009, 0, n,
+                                                          q("112"));
+                                 },
+                                 [](CF113303& s) { return s.pHitPjk(1); },
+                                 [](CF113303& s) { s.aTGL_POTONG(kCollected22); }};
 const Form22<CF113304> kIndustry22{
-    "B13", "B15", 0.25,
+    "B13",
+    "B15",
+    0.25,
     [](CF113304& s) {
-        return s.pCreateF113304Hdr(kNpwp, q("F113304"), q("03"), 3, 2009, 0, q("-"), q("112"), kName, kAddress,
-                                   kDated22);
+        return s.pCreateF113304Hdr(kNpwp, q("F113304"), q("03"), 3, 2009, 0, q("-"), q("112"), kName,
+                                   kAddress, kDated22);
     },
-    [](CF113304& s, const QString& n) { return s.pGetF113304(kNpwp, q("F113304"), q("03"), 3, 2009, 0, n, q("112")); },
-    [](CF113304& s) { return s.pHitPjk3304(1); }, [](CF113304& s) { s.aTGL_POTONG(kCollected22); }};
+    [](CF113304& s, const QString& n) {
+        return s.pGetF113304(kNpwp, q("F113304"), q("03"), 3, 2009, 0, n, q("112"));
+    },
+    [](CF113304& s) { return s.pHitPjk3304(1); },
+    [](CF113304& s) { s.aTGL_POTONG(kCollected22); }};
 const Form22<CF113305> kCigarette22{
-    "b1", "B3", 0.15,
+    "b1",
+    "B3",
+    0.15,
     [](CF113305& s) {
-        return s.pCreateF113305Hdr(kNpwp, q("F113305"), q("04"), 3, 2009, 0, q("-"), q("112"), kName, kAddress,
-                                   kDated22);
+        return s.pCreateF113305Hdr(kNpwp, q("F113305"), q("04"), 3, 2009, 0, q("-"), q("112"), kName,
+                                   kAddress, kDated22);
     },
-    [](CF113305& s, const QString& n) { return s.pGetF113305(kNpwp, q("F113305"), q("04"), 3, 2009, 0, n, q("112")); },
-    [](CF113305& s) { return s.pHitPjk(); }, [](CF113305& s) { s.aTglRekam(kCollected22); }};
+    [](CF113305& s, const QString& n) {
+        return s.pGetF113305(kNpwp, q("F113305"), q("04"), 3, 2009, 0, n, q("112"));
+    },
+    [](CF113305& s) { return s.pHitPjk(); },
+    [](CF113305& s) { s.aTglRekam(kCollected22); }};
 
 template <const auto& F, class Slip = typename std::remove_cvref_t<decltype(F)>::Slip>
 void amounts22(Slip& slip, int step) {
@@ -374,8 +400,8 @@ const QDate kWithheld4(2009, 3, 15);
 
 const Form4<CF113309> kPrize4{
     [](CF113309& s) {
-        return s.pCreateF113309Hdr(kNpwp, q("F113309"), q("02"), 3, 2009, 0, q("-"), q("113"), kName, kAddress,
-                                   kWithheld4);
+        return s.pCreateF113309Hdr(kNpwp, q("F113309"), q("02"), 3, 2009, 0, q("-"), q("113"), kName,
+                                   kAddress, kWithheld4);
     },
     [](CF113309& s, const QString& n) { return s.pGetF113309(kNpwp, q("F113309"), q("02"), 3, 2009, 0, n); },
     [](CF113309& s, double gross) {
@@ -384,8 +410,8 @@ const Form4<CF113309> kPrize4{
     }};
 const Form4<CF113310> kInterest4{
     [](CF113310& s) {
-        return s.pCreateF113310Hdr(kNpwp, q("F113310"), q("03"), 3, 2009, 0, q("-"), q("113"), kName, kAddress,
-                                   kWithheld4, 1);
+        return s.pCreateF113310Hdr(kNpwp, q("F113310"), q("03"), 3, 2009, 0, q("-"), q("113"), kName,
+                                   kAddress, kWithheld4, 1);
     },
     [](CF113310& s, const QString& n) { return s.pGetF113310(kNpwp, q("F113310"), q("03"), 3, 2009, 0, n); },
     [](CF113310& s, double gross) {
@@ -395,8 +421,8 @@ const Form4<CF113310> kInterest4{
     }};
 const Form4<CF113311> kShares4{
     [](CF113311& s) {
-        return s.pCreateF113311Hdr(kNpwp, q("F113311"), q("04"), 3, 2009, 0, q("-"), q("113"), {}, kName, kAddress,
-                                   kWithheld4);
+        return s.pCreateF113311Hdr(kNpwp, q("F113311"), q("04"), 3, 2009, 0, q("-"), q("113"), {}, kName,
+                                   kAddress, kWithheld4);
     },
     [](CF113311& s, const QString& n) { return s.pGetF113311(kNpwp, q("F113311"), q("04"), 3, 2009, 0, n); },
     [](CF113311& s, double gross) {
@@ -405,8 +431,8 @@ const Form4<CF113311> kShares4{
     }};
 const Form4<CF113317> kBond4{
     [](CF113317& s) {
-        return s.pCreateF113317Hdr(kNpwp, q("F113317"), q("07"), 3, 2009, 0, q("-"), q("113"), {}, kName, kAddress,
-                                   kWithheld4);
+        return s.pCreateF113317Hdr(kNpwp, q("F113317"), q("07"), 3, 2009, 0, q("-"), q("113"), {}, kName,
+                                   kAddress, kWithheld4);
     },
     [](CF113317& s, const QString& n) { return s.pGetF113317(kNpwp, q("F113317"), q("07"), 3, 2009, 0, n); },
     [](CF113317& s, double gross) {
@@ -415,8 +441,8 @@ const Form4<CF113317> kBond4{
     }};
 const Form4<CF113312> kRent4{
     [](CF113312& s) {
-        return s.pCreateF113312Hdr(kNpwp, q("F113312"), q("05"), 3, 2009, 0, q("-"), q("113"), 1, kName, kAddress,
-                                   kWithheld4);
+        return s.pCreateF113312Hdr(kNpwp, q("F113312"), q("05"), 3, 2009, 0, q("-"), q("113"), 1, kName,
+                                   kAddress, kWithheld4);
     },
     [](CF113312& s, const QString& n) { return s.pGetF113312(kNpwp, q("F113312"), q("05"), 3, 2009, 0, n); },
     [](CF113312& s, double gross) {
@@ -425,8 +451,8 @@ const Form4<CF113312> kRent4{
     }};
 const Form4<CF113316> kBuilding4{
     [](CF113316& s) {
-        return s.pCreateF113316Hdr(kNpwp, q("F113316"), q("06"), 3, 2009, 0, q("-"), q("113"), 1, kName, kAddress,
-                                   kWithheld4);
+        return s.pCreateF113316Hdr(kNpwp, q("F113316"), q("06"), 3, 2009, 0, q("-"), q("113"), 1, kName,
+                                   kAddress, kWithheld4);
     },
     [](CF113316& s, const QString& n) { return s.pGetF113316(kNpwp, q("F113316"), q("06"), 3, 2009, 0, n); },
     [](CF113316& s, double gross) { s.aB13(gross); }};
@@ -488,7 +514,9 @@ template <>
 struct Form21<CF113301> {
     static constexpr const char* gross = "B13";
     static constexpr const char* tax = "B16";
-    static bool create(CF113301& s) { return s.pCreateF113301Hdr(kNpwp, kName, 3, 2009, kProvisional21, 0, kAddress); }
+    static bool create(CF113301& s) {
+        return s.pCreateF113301Hdr(kNpwp, kName, 3, 2009, kProvisional21, 0, kAddress);
+    }
     static bool get(CF113301& s) { return s.pGetDataF113301(kNpwp, 3, 2009, kProvisional21, 0); }
     static bool open(CF113301& s, const QString& n) { return s.pGetEditF113301(kNpwp, 3, 2009, n, 0); }
     // The kind of wage and the deduction the wage slip asks for.
@@ -502,7 +530,9 @@ template <>
 struct Form21<CF113302> {
     static constexpr const char* gross = "B13";
     static constexpr const char* tax = "B15";
-    static bool create(CF113302& s) { return s.pCreateF113302Hdr(kNpwp, kName, 3, 2009, kProvisional21, 0, kAddress); }
+    static bool create(CF113302& s) {
+        return s.pCreateF113302Hdr(kNpwp, kName, 3, 2009, kProvisional21, 0, kAddress);
+    }
     static bool get(CF113302& s) { return s.pGetDataF113302(kNpwp, 3, 2009, kProvisional21, 0); }
     static bool open(CF113302& s, const QString& n) { return s.pGetEditF113302(kNpwp, 3, 2009, n, 0); }
     static void kind(mv::Recordset&) {}
@@ -512,7 +542,9 @@ template <>
 struct Form21<CF113308_A> {
     static constexpr const char* gross = "A52";
     static constexpr const char* tax = "A55";
-    static bool create(CF113308_A& s) { return s.pCreateF113308Hdr(kNpwp, kName, 3, 2009, kProvisional21, 0, kAddress); }
+    static bool create(CF113308_A& s) {
+        return s.pCreateF113308Hdr(kNpwp, kName, 3, 2009, kProvisional21, 0, kAddress);
+    }
     static bool get(CF113308_A& s) { return s.pGetDataF113308(kNpwp, 3, 2009, kProvisional21, 0); }
     static bool open(CF113308_A& s, const QString& n) { return s.pGetEditF113308(kNpwp, 3, 2009, n, 0); }
     static void kind(mv::Recordset&) {}
@@ -644,13 +676,16 @@ bool rebuildAbroad() {
 // ---- PPh 23: the 2009 slip of services (line 1 at its shipped rate) and
 // the cooperative's interest slip.
 
-template <class S>
+template <class S, class R = cf113203_2009>
 struct Form23 {
     using Slip = S;
+    using Return = R;
     bool (*create)(Slip&);
     bool (*get)(Slip&, const QString& number);
     bool (*remove)(Slip&, const QString& number);
     void (*amount)(Slip&, double gross);
+    int month = 3;
+    int year = 2009;
 };
 const QDate kWithheld23(2009, 3, 10);
 
@@ -668,14 +703,29 @@ const Form23<CF113306_2009> kServices23{
     [](CF113306_2009& s, double gross) { s.aA13(gross); }};
 const Form23<CF113307> kInterest23{
     [](CF113307& s) {
-        return s.pCreateF113307Hdr(kNpwp, q("F113307"), q("04"), 3, 2009, 0, q("-"), q("114"), q("user"), kName,
-                                   kAddress, kWithheld23);
+        return s.pCreateF113307Hdr(kNpwp, q("F113307"), q("04"), 3, 2009, 0, q("-"), q("114"), q("user"),
+                                   kName, kAddress, kWithheld23);
     },
     [](CF113307& s, const QString& n) { return s.pGetF113307(kNpwp, q("F113307"), q("04"), 3, 2009, 0, n); },
     [](CF113307& s, const QString& n) {
         return s.pDeleteF113307(kNpwp, q("F113307"), q("04"), 3, 2009, 0, n, q("114"));
     },
     [](CF113307& s, double gross) { s.aJMLPHSL(gross); }};
+// The slip of the layout before November 2008, in a period of that layout.
+const Form23<CF113306, cf113203> kOlder23{
+    [](CF113306& s) {
+        return s.pCreateF113306Hdr(kNpwp, q("F113306"), q("03"), 10, 2008, 0, q("-"), q("114"), q("user"),
+                                   kName, kAddress, QDate(2008, 11, 1));
+    },
+    [](CF113306& s, const QString& n) {
+        return s.pGetF113306(kNpwp, q("F113306"), q("03"), 10, 2008, 0, n, q("114"));
+    },
+    [](CF113306& s, const QString& n) {
+        return s.pDeleteF113306(kNpwp, q("F113306"), q("03"), 10, 2008, 0, n, q("114"));
+    },
+    [](CF113306& s, double gross) { s.aA13(gross); },
+    10,
+    2008};
 
 template <const auto& F, class Slip = typename std::remove_cvref_t<decltype(F)>::Slip>
 void amounts23(Slip& slip, int step) {
@@ -692,14 +742,16 @@ template <const auto& F>
 void setUp23(SlipPeriod& t) {
     t.counter(23, "000041", "/PPH23");
     mv::test::loadServiceTables();
+    t.month = F.month;
+    t.year = F.year;
     {
-        cf113203_2009 ret;
-        ASSERT_TRUE(ret.pCreateF113203Hdr(kNpwp, q("F113203"), q("01"), 3, 2009, 0, q("-"), q("114"), kToday,
-                                          kName, kAddress, QDate(2009, 4, 1)));
-        ASSERT_TRUE(ret.pGetF113203(kNpwp, q("F113203"), q("01"), 3, 2009, 0, q("-"), q("114")));
+        typename std::remove_cvref_t<decltype(F)>::Return ret;
+        ASSERT_TRUE(ret.pCreateF113203Hdr(kNpwp, q("F113203"), q("01"), t.month, t.year, 0, q("-"), q("114"),
+                                          kToday, kName, kAddress, QDate(t.year, t.month, 1).addMonths(1)));
+        ASSERT_TRUE(ret.pGetF113203(kNpwp, q("F113203"), q("01"), t.month, t.year, 0, q("-"), q("114")));
         ASSERT_TRUE(ret.pHitPjk3203(1) && ret.getTaxRate() && ret.pUpdate()) << t.told();
     }
-    t.emptyReturn = mv::test::datForm(t.cn, {kNpwp, q("F113203"), 3, 2009, 0});
+    t.emptyReturn = mv::test::datForm(t.cn, {kNpwp, q("F113203"), t.month, t.year, 0});
     auto slip = std::make_unique<typename std::remove_cvref_t<decltype(F)>::Slip>();
     ASSERT_TRUE(F.create(*slip));
     ASSERT_TRUE(F.get(*slip, q("-")));
@@ -710,7 +762,7 @@ void setUp23(SlipPeriod& t) {
     slip->aNPWPLT(kPayee);
     amounts23<F>(*slip, 0);
     slip->aNoBukti(q("000042/PPH23"));
-    slip->aTGL_POTONG(kWithheld23);
+    slip->aTGL_POTONG(QDate(t.year, t.month, kWithheld23.day()));
     slip->aNMWPLT(kPayeeName);
     slip->aALMLT(kAddress);
     ASSERT_TRUE(save23(*slip)) << t.told();
@@ -732,6 +784,58 @@ bool remove23() {
     return F.remove(slip, q("000042/PPH23"));
 }
 
+// ---- PPh 23/26: the bond attachment of the services slip, saved on its
+// own. It moves no return: the stored attachment is checked against its own
+// computation, and its slip stays as the set-up stored it.
+
+const QString kSlip23 = QStringLiteral("000042/PPH23");
+
+void bondAmounts(CF113318& a, int step) {
+    a.aB1(1000000.0 + 10000 * step);
+    a.aD1(10.0);
+    a.aH1(900000.0);
+    a.aI1(950000.0 + 1000 * step);
+    EXPECT_TRUE(a.pHitPjk(1));
+}
+
+bool getBond(CF113318& a) {
+    return a.pGetF113318Induk(kNpwp, q("F113318"), q("06"), 3, 2009, 0, kSlip23, q("114"));
+}
+
+bool saveBond(CF113318& a) {
+    return SlipPeriod::inAction([&] { return a.pUpdate(); });
+}
+
+void setUpBond(SlipPeriod& t) {
+    setUp23<kServices23>(t);
+    if (::testing::Test::HasFatalFailure()) return;
+    CF113318 a;
+    ASSERT_TRUE(a.pCreateF113318HdrInduk(q("F113318"), kNpwp, kName, kAddress, kPayee, kPayeeName, kAddress,
+                                         3, 2009, 0, kSlip23, QDate(2009, 4, 1), q("06"), q("114"), 0, 0));
+    ASSERT_TRUE(getBond(a));
+    ASSERT_TRUE(a.pAssignOldValues());
+    a.aA1(q("OBLIGASI A"));
+    a.aC1(q("SERI 1"));
+    bondAmounts(a, 0);
+    ASSERT_TRUE(saveBond(a)) << t.told();
+}
+
+mv::test::HeldSlip openBond(SlipPeriod&) {
+    auto a = std::make_shared<CF113318>();
+    EXPECT_TRUE(getBond(*a));
+    EXPECT_TRUE(a->pAssignOldValues());
+    return {[a](int step) { bondAmounts(*a, step); }, [a] { return saveBond(*a); }};
+}
+
+// The stored attachment computed again, its slip still of the set-up's gross.
+bool rebuildBond() {
+    CF113318 a;
+    const mv::Recordset slip =
+        mv::test::stored(mv::Connection::open(), {kNpwp, q("F113306"), 3, 2009, 0, kSlip23});
+    return getBond(a) && a.pAssignOldValues() && a.pHitPjk(1) && a.pUpdate() &&
+           slip.value(q("A13")).toDouble() == 1000000.0;
+}
+
 // ---------------------------------------------------------------------------
 
 // ---- The slip windows, as the slip list's "&Ubah" opens them: the boxes
@@ -743,7 +847,22 @@ struct WindowRow {
     const char* number;
     // The boxes typed, each with its share of the step's gross.
     std::vector<std::pair<const char*, double>> boxes;
+    // The boxes of the slip's attachment dialog, typed alike after the
+    // slip's: its "Lampiran" button opens it, its Ok takes its total.
+    std::vector<std::pair<const char*, double>> attachment = {};
 };
+
+// Types each box its share of `gross`, as the user moves through them.
+void typeBoxes(QWidget* w, const std::vector<std::pair<const char*, double>>& boxes, double gross) {
+    for (const auto& [box, share] : boxes)
+        if (auto* b = mv::test::child<QLineEdit>(w, box)) {
+            // The box the window opened on checks itself as the focus
+            // first leaves it, and may pass the focus on.
+            b->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            mv::test::typeInto(b, QString::number(qint64(gross * share)));
+        }
+}
 
 mv::test::HeldSlip openWindow(SlipPeriod& t, const WindowRow& r) {
     // The payee is a partner of the agent: leaving its NPWP box takes its
@@ -762,8 +881,8 @@ mv::test::HeldSlip openWindow(SlipPeriod& t, const WindowRow& r) {
     s.gJenisBP = 1;
     s.gJenisBP2 = 1;
     Shell::Period& p = s.period(r.article);
-    p.month = q("03");
-    p.year = q("2009");
+    p.month = QStringLiteral("%1").arg(t.month, 2, 10, QLatin1Char('0'));
+    p.year = QString::number(t.year);
     p.correction = q("0");
     p.active = true;
     s.gModeBaru = 0;
@@ -774,17 +893,24 @@ mv::test::HeldSlip openWindow(SlipPeriod& t, const WindowRow& r) {
     EXPECT_TRUE(t.w && mv::test::showActive(*t.w));
     QWidget* w = t.w.get();
     mv::ScriptedMessages* messages = &*t.messages;
-    return {[w, r](int step) {
-                for (QDateEdit* date : w->findChildren<QDateEdit*>()) date->setDate(QDate(2009, 3, 20));
+    const QDate withheld(t.year, t.month, 20);
+    return {[w, r, withheld, messages](int step) {
+                for (QDateEdit* date : w->findChildren<QDateEdit*>()) date->setDate(withheld);
                 const double gross = 1000000 + 10000 * step;
-                for (const auto& [box, share] : r.boxes)
-                    if (auto* b = mv::test::child<QLineEdit>(w, box)) {
-                        // The box the window opened on checks itself as the
-                        // focus first leaves it, and may pass the focus on.
-                        b->setFocus(Qt::TabFocusReason);
-                        QApplication::processEvents();
-                        mv::test::typeInto(b, QString::number(qint64(gross * share)));
-                    }
+                typeBoxes(w, r.boxes, gross);
+                if (r.attachment.empty()) return;
+                bool taken = false;
+                mv::test::whenModal([&](QWidget* dialog) {
+                    ASSERT_TRUE(dialog);
+                    for (QDateEdit* date : dialog->findChildren<QDateEdit*>()) date->setDate(withheld);
+                    typeBoxes(dialog, r.attachment, gross);
+                    messages->answer(mv::Answer::Yes);
+                    mv::test::child<QPushButton>(dialog, "cmdSimpan")->click();
+                    taken = !dialog->isVisible();
+                    if (!taken) dialog->close();
+                });
+                mv::test::child<QPushButton>(w, "cmdLampiran")->click();
+                EXPECT_TRUE(taken) << messages->texts().join(u'|').toStdString();
             },
             [w, messages] {
                 QPushButton* save = nullptr;
@@ -822,6 +948,15 @@ const WindowRow kWindow113308A{
     "frmF113308_A", CodeSets::Article::PPh21, "000001/PPH21", {{"txtfld_16", 1}, {"txtfld_18", 0.2}}};
 const WindowRow kWindow113308{
     "frmF113308", CodeSets::Article::PPh23, "000042/PPH23", {{"txtFld_11", 1}, {"txtFld_13", 0.2}}};
+const WindowRow kWindow113310{"frmF113310", CodeSets::Article::PPh4_2, "000042/PPH4", {{"txtfld_58", 1}}};
+const WindowRow kWindow113311{"frmF113311", CodeSets::Article::PPh4_2, "000042/PPH4", {{"txtfld_4", 1}}};
+const WindowRow kWindow113317{"frmF113317", CodeSets::Article::PPh4_2, "000042/PPH4", {{"txtfld_9", 1}}};
+const WindowRow kWindow113306_2009{
+    "frmF113306_2009", CodeSets::Article::PPh23, "000042/PPH23", {{"txtFld_11", 1}}};
+const WindowRow kWindow113306{"frmF113306", CodeSets::Article::PPh23, "000042/PPH23", {{"txtFld_11", 1}}};
+const WindowRow kWindow113318{
+    "frmF113306_2009", CodeSets::Article::PPh23, "000042/PPH23", {{"txtFld_11", 1}}, {{"txtFld_12", 1}}};
+const WindowRow kWindow113307{"frmF113307", CodeSets::Article::PPh23, "000042/PPH23", {{"txtFld_11", 1}}};
 
 // ---------------------------------------------------------------------------
 
@@ -848,14 +983,14 @@ INSTANTIATE_TEST_SUITE_P(
         SlipClass{"CF113313", "F113313", setUp15<CF113313>, open15<CF113313>, rebuild15, "F113205"},
         // A new PPh 15 slip holds itself as saved after a save that landed,
         // and may be saved again.
-        SlipClass{"CF113313SavedBefore", "F113313", setUp15<CF113313>, start15<CF113313>, rebuild15, "F113205",
-                  true},
+        SlipClass{"CF113313SavedBefore", "F113313", setUp15<CF113313>, start15<CF113313>, rebuild15,
+                  "F113205", true},
         SlipClass{"CF113314", "F113314", setUp15<CF113314>, open15<CF113314>, rebuild15, "F113205"},
-        SlipClass{"CF113314SavedBefore", "F113314", setUp15<CF113314>, start15<CF113314>, rebuild15, "F113205",
-                  true},
+        SlipClass{"CF113314SavedBefore", "F113314", setUp15<CF113314>, start15<CF113314>, rebuild15,
+                  "F113205", true},
         SlipClass{"cf113315", "F113315", setUp15<cf113315>, open15<cf113315>, rebuild15, "F113205"},
-        SlipClass{"cf113315SavedBefore", "F113315", setUp15<cf113315>, start15<cf113315>, rebuild15, "F113205",
-                  true},
+        SlipClass{"cf113315SavedBefore", "F113315", setUp15<cf113315>, start15<cf113315>, rebuild15,
+                  "F113205", true},
         SlipClass{"CF113303", "F113303", setUp22<kImport22>, open22<kImport22>, rebuild22, "F113202"},
         SlipClass{"CF113304", "F113304", setUp22<kIndustry22>, open22<kIndustry22>, rebuild22, "F113202"},
         SlipClass{"CF113305", "F113305", setUp22<kCigarette22>, open22<kCigarette22>, rebuild22, "F113202"},
@@ -869,24 +1004,42 @@ INSTANTIATE_TEST_SUITE_P(
         SlipClass{"CF113302", "F113302", setUp21<CF113302>, open21<CF113302>, rebuildWage, "F113201"},
         SlipClass{"CF113308_A", "F113308_A", setUp21<CF113308_A>, open21<CF113308_A>, rebuildWage, "F113201"},
         SlipClass{"CF113308", "F113308", setUpAbroad, openAbroad, rebuildAbroad, "F113203"},
-        SlipClass{"CF113306_2009", "F113306", setUp23<kServices23>, open23<kServices23>, remove23<kServices23>,
-                  "F113203", false, true},
+        SlipClass{"CF113306_2009", "F113306", setUp23<kServices23>, open23<kServices23>,
+                  remove23<kServices23>, "F113203", false, true},
         SlipClass{"CF113307", "F113307", setUp23<kInterest23>, open23<kInterest23>, remove23<kInterest23>,
                   "F113203", false, true},
+        SlipClass{"CF113306", "F113306", setUp23<kOlder23>, open23<kOlder23>, remove23<kOlder23>, "F113203",
+                  false, true},
+        SlipClass{"CF113318", "F113318", setUpBond, openBond, rebuildBond, "F113318", false, false,
+                  "000042/PPH23"},
         SlipClass{"frmF113313", "F113313", setUp15<CF113313>, window<kWindow113313>, rebuild15, "F113205"},
         SlipClass{"frmF113314", "F113314", setUp15<CF113314>, window<kWindow113314>, rebuild15, "F113205"},
         SlipClass{"frmF113315", "F113315", setUp15<cf113315>, window<kWindow113315>, rebuild15, "F113205"},
         SlipClass{"frmF113303", "F113303", setUp22<kImport22>, window<kWindow113303>, rebuild22, "F113202"},
         SlipClass{"frmF113304", "F113304", setUp22<kIndustry22>, window<kWindow113304>, rebuild22, "F113202"},
-        SlipClass{"frmF113305", "F113305", setUp22<kCigarette22>, window<kWindow113305>, rebuild22, "F113202"},
+        SlipClass{"frmF113305", "F113305", setUp22<kCigarette22>, window<kWindow113305>, rebuild22,
+                  "F113202"},
         SlipClass{"frmF113309", "F113309", setUp4<kPrize4>, window<kWindow113309>, rebuildPrize, "F113204"},
         SlipClass{"frmF113312", "F113312", setUp4<kRent4>, window<kWindow113312>, rebuildPrize, "F113204"},
-        SlipClass{"frmF113316", "F113316", setUp4<kBuilding4>, window<kWindow113316>, rebuildPrize, "F113204"},
+        SlipClass{"frmF113316", "F113316", setUp4<kBuilding4>, window<kWindow113316>, rebuildPrize,
+                  "F113204"},
+        SlipClass{"frmF113310", "F113310", setUp4<kInterest4>, window<kWindow113310>, rebuildPrize,
+                  "F113204"},
+        SlipClass{"frmF113311", "F113311", setUp4<kShares4>, window<kWindow113311>, rebuildPrize, "F113204"},
+        SlipClass{"frmF113317", "F113317", setUp4<kBond4>, window<kWindow113317>, rebuildPrize, "F113204"},
         SlipClass{"frmF113301", "F113301", setUp21<CF113301>, window<kWindow113301>, rebuildWage, "F113201"},
         SlipClass{"frmF113302", "F113302", setUp21<CF113302>, window<kWindow113302>, rebuildWage, "F113201"},
         SlipClass{"frmF113308_A", "F113308_A", setUp21<CF113308_A>, window<kWindow113308A>, rebuildWage,
                   "F113201"},
-        SlipClass{"frmF113308", "F113308", setUpAbroad, window<kWindow113308>, rebuildAbroad, "F113203"}),
+        SlipClass{"frmF113308", "F113308", setUpAbroad, window<kWindow113308>, rebuildAbroad, "F113203"},
+        SlipClass{"frmF113306_2009", "F113306", setUp23<kServices23>, window<kWindow113306_2009>,
+                  remove23<kServices23>, "F113203", false, true},
+        SlipClass{"frmF113307", "F113307", setUp23<kInterest23>, window<kWindow113307>, remove23<kInterest23>,
+                  "F113203", false, true},
+        SlipClass{"frmF113318", "F113318", setUpBond, window<kWindow113318>, remove23<kServices23>, "F113203",
+                  false, true},
+        SlipClass{"frmF113306", "F113306", setUp23<kOlder23>, window<kWindow113306>, remove23<kOlder23>,
+                  "F113203", false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A PPh 22 slip whose save landed is done with: given the edit status and
