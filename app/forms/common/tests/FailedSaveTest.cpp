@@ -165,6 +165,12 @@ class FailedSaveTest : public SlipPeriod, public ::testing::WithParamInterface<S
 // ---- PPh 15: a slip of each form at its rate, as its window starts and
 // opens it.
 
+// A slip's save in one action, as its window's Simpan runs it.
+template <class Slip>
+bool saveInAction(Slip& slip) {
+    return SlipPeriod::inAction([&] { return slip.pUpdate(); });
+}
+
 template <class Slip>
 struct Form15;
 template <>
@@ -223,8 +229,7 @@ void amounts15(Slip& slip, int step) {
 
 template <class Slip>
 mv::test::HeldSlip held15(std::shared_ptr<Slip> slip) {
-    return {[slip](int step) { amounts15(*slip, step); },
-            [slip] { return SlipPeriod::inAction([&] { return slip->pUpdate(); }); }};
+    return {[slip](int step) { amounts15(*slip, step); }, [slip] { return saveInAction(*slip); }};
 }
 
 template <class Slip>
@@ -463,11 +468,6 @@ void amounts4(Slip& slip, int step) {
     EXPECT_TRUE(slip.pHitPjk(1));
 }
 
-template <class Slip>
-bool save4(Slip& slip) {
-    return SlipPeriod::inAction([&] { return slip.pUpdate(); });
-}
-
 template <const auto& F>
 void setUp4(SlipPeriod& t) {
     t.counter(4, "000041", "/PPH4");
@@ -484,7 +484,7 @@ void setUp4(SlipPeriod& t) {
     slip->aNMWPLT(kPayeeName);
     slip->aALMLT(kAddress);
     amounts4<F>(*slip, 0);
-    ASSERT_TRUE(save4(*slip)) << t.told();
+    ASSERT_TRUE(saveInAction(*slip)) << t.told();
 }
 
 template <const auto& F>
@@ -494,7 +494,7 @@ mv::test::HeldSlip open4(SlipPeriod&) {
     slip->pAssignStatus(false, true, false);
     EXPECT_TRUE(slip->pAssignOldValues());
     EXPECT_TRUE(slip->pHitPjk(1));
-    return {[slip](int step) { amounts4<F>(*slip, step); }, [slip] { return save4(*slip); }};
+    return {[slip](int step) { amounts4<F>(*slip, step); }, [slip] { return saveInAction(*slip); }};
 }
 
 bool rebuildPrize() {
@@ -561,11 +561,6 @@ void amounts21(Slip& slip, int step) {
 }
 
 template <class Slip>
-bool save21(Slip& slip) {
-    return SlipPeriod::inAction([&] { return slip.pUpdate(); });
-}
-
-template <class Slip>
 void setUp21(SlipPeriod& t) {
     t.counter(21, "0", "/PPH21");
     // What start-up writes at every start: the brackets of the 2008 law.
@@ -587,7 +582,7 @@ void setUp21(SlipPeriod& t) {
     r.setValue(q("ALMLT"), kAddress);
     Form21<Slip>::kind(r);
     amounts21(*slip, 0);
-    ASSERT_TRUE(save21(*slip)) << t.told();
+    ASSERT_TRUE(saveInAction(*slip)) << t.told();
 }
 
 template <class Slip>
@@ -597,7 +592,7 @@ mv::test::HeldSlip open21(SlipPeriod&) {
     slip->pAssignStatus(false, true, false);
     EXPECT_TRUE(slip->pAssignOldValues());
     EXPECT_TRUE(Form21<Slip>::compute(*slip));
-    return {[slip](int step) { amounts21(*slip, step); }, [slip] { return save21(*slip); }};
+    return {[slip](int step) { amounts21(*slip, step); }, [slip] { return saveInAction(*slip); }};
 }
 
 bool rebuildWage() {
@@ -733,11 +728,6 @@ void amounts23(Slip& slip, int step) {
     EXPECT_TRUE(slip.pHitPjk(1));
 }
 
-template <class Slip>
-bool save23(Slip& slip) {
-    return SlipPeriod::inAction([&] { return slip.pUpdate(); });
-}
-
 template <const auto& F>
 void setUp23(SlipPeriod& t) {
     t.counter(23, "000041", "/PPH23");
@@ -765,7 +755,7 @@ void setUp23(SlipPeriod& t) {
     slip->aTGL_POTONG(QDate(t.year, t.month, kWithheld23.day()));
     slip->aNMWPLT(kPayeeName);
     slip->aALMLT(kAddress);
-    ASSERT_TRUE(save23(*slip)) << t.told();
+    ASSERT_TRUE(saveInAction(*slip)) << t.told();
 }
 
 template <const auto& F>
@@ -775,7 +765,7 @@ mv::test::HeldSlip open23(SlipPeriod&) {
     slip->pAssignStatus(false, true, false);
     EXPECT_TRUE(slip->pAssignOldValues());
     EXPECT_TRUE(slip->pHitPjk(1));
-    return {[slip](int step) { amounts23<F>(*slip, step); }, [slip] { return save23(*slip); }};
+    return {[slip](int step) { amounts23<F>(*slip, step); }, [slip] { return saveInAction(*slip); }};
 }
 
 template <const auto& F>
