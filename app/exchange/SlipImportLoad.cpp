@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "SlipImportItems.h"
 #include "mv/AnsiText.h"
 
 namespace SlipImportLoad {
@@ -99,6 +100,8 @@ QString readFailure(const QFile& file) {
 ReadResult readFile(const QString& path, int width,
                     const std::function<void(QStringList& fields, int line, const QString& text)>& onRow,
                     const std::function<bool(qint64 done, qint64 total)>& progress) {
+    // The rows' checks read each form schema once for the whole file.
+    const SlipImportItems::SchemaScope schemas;
     ReadResult r;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -401,7 +401,8 @@ FixedRanges findFixedRanges() {
                 const ElfW(Phdr)& ph = info->dlpi_phdr[i];
                 const std::uintptr_t from = info->dlpi_addr + ph.p_vaddr, to = from + ph.p_memsz;
                 if (ph.p_type == PT_LOAD && s.anchor >= from && s.anchor < to) ours = true;
-                const bool fixed = (ph.p_type == PT_LOAD && !(ph.p_flags & PF_W)) || ph.p_type == PT_GNU_RELRO;
+                const bool fixed =
+                    (ph.p_type == PT_LOAD && !(ph.p_flags & PF_W)) || ph.p_type == PT_GNU_RELRO;
                 if (fixed && ranges.count < ranges.at.size()) ranges.at[ranges.count++] = {from, to};
             }
             if (!ours) return 0;
@@ -436,7 +437,8 @@ std::shared_ptr<const std::vector<int>> placesOf(const mv::Recordset& rs,
     thread_local std::size_t last = 0;
     const QList<mv::Field>& fields = rs.fields();
     const auto holds = [&](const Entry& e) {
-        return e.fields.constData() == fields.constData() && e.fields.size() == fields.size() && e.cells == cells;
+        return e.fields.constData() == fields.constData() && e.fields.size() == fields.size() &&
+               e.cells == cells;
     };
     if (last < entries.size() && holds(entries[last])) return entries[last].places;
     for (std::size_t i = 0; i < entries.size(); ++i)

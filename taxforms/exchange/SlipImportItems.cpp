@@ -354,6 +354,8 @@ QStringList itemsOf(const QList<Item>& items, const QString& schema, const QList
 
 thread_local SchemaScope* tSchemaScope = nullptr;
 thread_local QHash<QString, QList<mv::Field>> tSchemas;
+thread_local quint64 tOpenScope = 0;
+thread_local quint64 tLastScope = 0;
 
 }  // namespace
 
@@ -369,12 +371,20 @@ QList<mv::Field> fieldsOf(const QString& schema) {
 }
 
 SchemaScope::SchemaScope() : outer_(tSchemaScope) {
+    if (!outer_) tOpenScope = ++tLastScope;
     tSchemaScope = this;
 }
 
 SchemaScope::~SchemaScope() {
     tSchemaScope = outer_;
-    if (!tSchemaScope) tSchemas.clear();
+    if (!tSchemaScope) {
+        tSchemas.clear();
+        tOpenScope = 0;
+    }
+}
+
+quint64 SchemaScope::current() {
+    return tOpenScope;
 }
 
 Assembled assemble(const Form& form, const QStringList& row, const Context& who) {

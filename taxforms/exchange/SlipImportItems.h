@@ -157,6 +157,11 @@ class SchemaScope {
     SchemaScope(const SchemaScope&) = delete;
     SchemaScope& operator=(const SchemaScope&) = delete;
 
+    // The outermost scope open on this thread, a number of its own never
+    // given again; 0 while none is open. What is made of the schemas may
+    // be kept for that scope, never beyond it.
+    static quint64 current();
+
   private:
     SchemaScope* outer_;
 };

@@ -68,11 +68,18 @@ struct Moving {
     int column;
     QString cell;
 };
-const QList<Moving>& movingOf(const S::Form& form) {
-    // Forms live as long as the program; their schemas do not change.
+QList<Moving> movingOf(const S::Form& form) {
+    // Made from the form's schemas, so kept only for the schema scope it was
+    // made in (one Load), as the schemas themselves are.
     thread_local QHash<const S::Form*, QList<Moving>> kept;
-    const auto found = kept.constFind(&form);
-    if (found != kept.constEnd()) return *found;
+    thread_local quint64 keptIn = 0;
+    const quint64 scope = S::SchemaScope::current();
+    if (scope != keptIn) {
+        kept.clear();
+        keptIn = scope;
+    }
+    if (scope)
+        if (const auto found = kept.constFind(&form); found != kept.constEnd()) return *found;
     QList<Moving> out;
     QSet<QString> seen;
     const auto add = [&](const QList<S::Item>& items, const QString& schema) {
@@ -101,7 +108,8 @@ const QList<Moving>& movingOf(const S::Form& form) {
     add(form.items, form.schema);
     for (const std::optional<S::Line>* l : {&form.line, &form.second})
         if (*l) add((*l)->items, (*l)->schema);
-    return *kept.insert(&form, out);
+    if (scope) kept.insert(&form, out);
+    return out;
 }
 
 }  // namespace

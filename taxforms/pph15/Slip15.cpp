@@ -1,6 +1,5 @@
 #include "Slip15.h"
 
-
 #include "CD113209.h"
 #include "CF113205.h"
 #include "Cells15.h"

@@ -232,7 +232,8 @@ int CellPlaces::at(const char* cell) const {
     auto it = index.find(cell);
     if (it == index.end() || !it->second.spells(cell)) {
         if (index.size() >= 4096) index.clear();
-        it = index.insert_or_assign(cell, Places::Known{cell, rs_.fieldIndex(cell), store::fixedText(cell)}).first;
+        it = index.insert_or_assign(cell, Places::Known{cell, rs_.fieldIndex(cell), store::fixedText(cell)})
+                 .first;
     }
     if (it->second.field < 0) rs_.value(cell);  // raises "Item cannot be found"
     return it->second.field;

@@ -37,8 +37,8 @@ std::vector<const char*> CF113303::oldCells() const {
 
 bool CF113303::returnLines(CF113202& ret, store::StoredCells& cells) {
     // Both lines take their rates again, whichever the slip touched.
-    static const LineMoves moves{Family22::carries(Family22::cellsF113303()),
-                                 Family22::movedLines(Family22::cellsF113303()), {}};
+    static const LineMoves moves{
+        Family22::carries(Family22::cellsF113303()), Family22::movedLines(Family22::cellsF113303()), {}};
     return moveLines(ret, cells, moves);
 }
 

@@ -24,8 +24,8 @@ bool CF113305::getTaxRate() {
 }
 
 bool CF113305::returnLines(CF113202& ret, store::StoredCells& cells) {
-    static const LineMoves moves{Family22::carries(Family22::cellsF113305()),
-                                 Family22::movedLines(Family22::cellsF113305()), {}};
+    static const LineMoves moves{
+        Family22::carries(Family22::cellsF113305()), Family22::movedLines(Family22::cellsF113305()), {}};
     return moveLines(ret, cells, moves);
 }
 

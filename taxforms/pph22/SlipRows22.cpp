@@ -95,10 +95,12 @@ QStringList sspCells(Kind kind, bool collector) {
 
 const QStringList& cellsOf(Kind kind, bool collector) {
     static const QStringList columns[2][6] = {
-        {slipCells(Family22::cellsF113303()), slipCells(Family22::cellsF113304()), slipCells(Family22::cellsF113305()), sspCells(kOilGas, false),
-         sspCells(kImportSsp, false), sspCells(kSelfPaid, false)},
-        {slipCells(Family22::cellsF113303()), slipCells(Family22::cellsF113304()), slipCells(Family22::cellsF113305()), sspCells(kOilGas, true),
-         sspCells(kImportSsp, true), sspCells(kSelfPaid, true)},
+        {slipCells(Family22::cellsF113303()), slipCells(Family22::cellsF113304()),
+         slipCells(Family22::cellsF113305()), sspCells(kOilGas, false), sspCells(kImportSsp, false),
+         sspCells(kSelfPaid, false)},
+        {slipCells(Family22::cellsF113303()), slipCells(Family22::cellsF113304()),
+         slipCells(Family22::cellsF113305()), sspCells(kOilGas, true), sspCells(kImportSsp, true),
+         sspCells(kSelfPaid, true)},
     };
     return columns[collector ? 1 : 0][kind];
 }

@@ -341,5 +341,4 @@ QString OilGasInput::aPenjualan() const {
     return text(cell("PENJUALAN"));
 }
 
-
 }  // namespace ssp22

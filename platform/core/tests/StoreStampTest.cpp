@@ -166,7 +166,8 @@ TEST_F(StoreStampTest, AnotherProgramsLayoutChangeIsSeenWhileTheConnectionStaysO
     } cases[] = {
         {{QStringLiteral("ALTER TABLE STAMP_OTHER ADD COLUMN M DOUBLE")},
          QStringLiteral("N %1|M %2|table N %1|table M %2").arg(integer).arg(number)},
-        {{QStringLiteral("DROP TABLE STAMP_OTHER"), QStringLiteral("CREATE TABLE STAMP_OTHER (N TEXT, M DOUBLE)")},
+        {{QStringLiteral("DROP TABLE STAMP_OTHER"),
+          QStringLiteral("CREATE TABLE STAMP_OTHER (N TEXT, M DOUBLE)")},
          QStringLiteral("N %1|M %2|table N %1|table M %2").arg(text).arg(number)},
         {{QStringLiteral("ALTER TABLE STAMP_OTHER RENAME COLUMN M TO D")},
          QStringLiteral("N %1|D %2|table N %1|table D %2").arg(text).arg(number)},
@@ -177,7 +178,8 @@ TEST_F(StoreStampTest, AnotherProgramsLayoutChangeIsSeenWhileTheConnectionStaysO
         conn.execute(QStringLiteral("CREATE TABLE STAMP_OTHER (N INTEGER)"));
         EXPECT_EQ(layout(inAction), QStringLiteral("N %1|table N %1").arg(integer).toStdString());
         for (const auto& c : cases) {
-            for (const QString& change : c.changes) ASSERT_EQ(test::secondProgramRuns(db.file(), change), QString());
+            for (const QString& change : c.changes)
+                ASSERT_EQ(test::secondProgramRuns(db.file(), change), QString());
             EXPECT_EQ(layout(inAction), c.seen.toStdString()) << c.changes.join(u';').toStdString();
         }
     }
