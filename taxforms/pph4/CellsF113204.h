@@ -19,8 +19,8 @@
 
 #include "CellTable.h"
 #include "Cells4_2.h"
-#include "Return4_2.h"
 #include "CodeSets.h"
+#include "Return4_2.h"
 
 namespace Family4_2 {
 

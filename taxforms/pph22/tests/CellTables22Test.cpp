@@ -254,7 +254,8 @@ TEST_F(CellTables22Test, EachComputingCellsLineIsItsFormsLine) {
         QStringList out;
         const std::vector<Family22::Line> lines = Family22::linesOf(table);
         for (const cells::Cell& cell : table) {
-            if (cell.rule == Rule22::Plain || cell.rule == Rule22::Number || cell.rule == Rule22::Payee) continue;
+            if (cell.rule == Rule22::Plain || cell.rule == Rule22::Number || cell.rule == Rule22::Payee)
+                continue;
             SCOPED_TRACE(cell.name);
             const Family22::LineCells l = Family22::lineOf(table, cell);
             const Family22::Line* line = Family22::lineWith(lines, cell.name);
