@@ -144,10 +144,7 @@ class ExclusiveUse {
             cn_.execute(QStringLiteral("COMMIT"));
         } catch (const mv::Error& e) {
             release();
-            const QString why = e.description();
-            if (why.contains(QLatin1String("locked"), Qt::CaseInsensitive) ||
-                why.contains(QLatin1String("busy"), Qt::CaseInsensitive))
-                raise(inUseText());
+            if (e.description() == mv::engine::busyText()) raise(inUseText());
             throw;
         }
     }

@@ -40,7 +40,8 @@ constexpr Item F(const char* text) {
 constexpr Item E(int n) {
     return {S::OptionalDate, n};
 }
-// A code column: a number, stored as the file writes it.
+// A code column: digits only, stored as its field holds it (a number in a
+// field of numbers, the digits as written in a field of texts).
 constexpr Item K(int n) {
     return {S::Code, n};
 }
@@ -54,7 +55,7 @@ inline constexpr Item kSeq{S::Seq};
 inline constexpr Item kGross{S::Gross};
 
 // A cell read otherwise than its kind says: a date that may be left empty,
-// a code kept as the file writes it, a tick, an item the file does not
+// a code read as digits, a tick, an item the file does not
 // give. An item of a column source without a column reads the cell's own.
 struct Reading {
     const char* cell;

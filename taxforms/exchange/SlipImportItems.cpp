@@ -240,6 +240,7 @@ QStringList itemsOf(const QList<Item>& items, const QString& schema, const QList
         // The value's name for a width error: its column, or the profile's.
         int named = 0;                 // 0: none, 1: the column, 2: the profile value
         std::optional<double> number;  // the value of a number item
+        int grossPast = 0;             // the column that takes a line's gross past its limit
         switch (it.source) {
             case S::Profile:
                 v = it.arg == 0 ? who.npwp : it.arg == 1 ? who.name : who.address;
@@ -296,9 +297,12 @@ QStringList itemsOf(const QList<Item>& items, const QString& schema, const QList
                 v = cleanColumn(v, it.arg);
                 // A code is stored as the window stores the code it offers:
                 // digits only ("1.0", "+1" or "1,0" would be a code of
-                // their own).
+                // their own), and in a field of numbers as the number
+                // ("01" is the code 1), in a field of texts as written.
                 if (!std::all_of(v.cbegin(), v.cend(), asciiDigit))
                     throw rowError(QStringLiteral("%1 Bukan Kode: \"%2\"").arg(columnName(it.arg), v));
+                if (field && (field->type == mv::FieldType::Integer || field->type == mv::FieldType::Double))
+                    v = wholeText(*number);
                 break;
             }
             case S::OptionOn:
@@ -320,7 +324,12 @@ QStringList itemsOf(const QList<Item>& items, const QString& schema, const QList
                 break;
             case S::Gross: {
                 double sum = 0;
-                for (int c : line->gross) sum += amount(c);
+                const double most = field ? storedValues::limitsOf(schema, *field).most : 0;
+                for (int c : line->gross) {
+                    sum += amount(c);
+                    // The column whose amount takes the line past its limit.
+                    if (field && !grossPast && std::fabs(sum) > most) grossPast = c;
+                }
                 number = sum;
                 v = wholeText(sum);
                 break;
@@ -335,8 +344,8 @@ QStringList itemsOf(const QList<Item>& items, const QString& schema, const QList
             const mv::FieldType type = field->type;
             if ((type == mv::FieldType::Integer || type == mv::FieldType::Double) &&
                 std::fabs(*number) > storedValues::limitsOf(schema, *field).most) {
-                const int column = it.source == S::Gross ? line->gross.value(0) : it.arg;
-                const QString shown = it.source == S::Gross ? v : row[it.arg - 1].trimmed();
+                const int column = it.source != S::Gross ? it.arg : grossPast ? grossPast : line->gross.value(0);
+                const QString shown = row[column - 1].trimmed();
                 throw rowError(storedValues::tooLarge(columnName(column), shown));
             }
         }

@@ -65,13 +65,15 @@ Form slip15(const char* code, const char* kind, const cells::Table& table,
 
 QList<Form> forms15() {
     QList<Form> t;
-    // The income code is kept as the file writes it; the address the
-    // charter slip keeps after its amounts is the agent's.
+    // The income code is read as a code (digits only) and stored as the
+    // number its window stores; the address the charter slip keeps after
+    // its amounts is the agent's.
     t << slip15("F113313", "02", Family15::cellsF113313(), {{"KD_PEMOTONG", As(S::Code)}}, collection13);
     t << slip15("F113314", "03", Family15::cellsF113314(), {{"KD_PEMOTONG", As(S::Code)}}, collection14);
     t << slip15("F113315", "04", Family15::cellsF113315(), {{"ALMP", P(2)}}, nullptr);
-    // A PPh 24 entry: its number (column 8) is the entry's own, kept as the
-    // file writes it; its line is numbered in collection 2.
+    // A PPh 24 entry: its number (column 8) is the entry's own, read as a
+    // code and stored as the number its window stores; its line is
+    // numbered in collection 2.
     const QList<Item> credit = cellItems(Family15::cellsPPh24(), {{"SEQ", As(S::Code)}, {"ALMP", P(2)}});
     t << slipForm(
         "PPh24", "05", "118", credit,

@@ -45,21 +45,32 @@ int expectFailedSavesRecover(ScriptedMessages& messages, const QString& database
         other.releaseWriteLock();
         const QStringList shown = toldBesideQuestions(messages);
         EXPECT_EQ(shown.size(), 1) << told(messages);
-        EXPECT_TRUE(shown.value(0).contains(QStringLiteral("locked"))) << told(messages);
+        EXPECT_EQ(shown.value(0), engine::busyText()) << told(messages);
         EXPECT_EQ(c.state(), before);
         messages.clear();
         EXPECT_TRUE(slip.save()) << told(messages);
         c.expectReturnRebuilt();
     }
 
+    // Each statement fails in turn, in turn as a plain failure, as a full
+    // disk and as a file that can no longer be written; the last two are
+    // told in the program's own words.
+    struct Fault {
+        FaultInjection::As as;
+        QString told;
+    };
+    const Fault faults[] = {{FaultInjection::As::Failure, {}},
+                            {FaultInjection::As::DiskFull, engine::diskFullText()},
+                            {FaultInjection::As::ReadOnly, engine::readOnlyText()}};
     int n = 1;
     for (;; ++n) {
         SCOPED_TRACE(::testing::Message() << "a fault at statement " << n);
+        const Fault& fault = faults[n % std::size(faults)];
         HeldSlip slip = ready();
         slip.edit(10 + n);
         const QStringList before = c.state();
         messages.clear();
-        FaultInjection::failStatement(n);
+        FaultInjection::failStatement(n, fault.as);
         const bool landed = slip.save();
         const int ran = FaultInjection::statementCount();
         FaultInjection::clear();
@@ -68,7 +79,11 @@ int expectFailedSavesRecover(ScriptedMessages& messages, const QString& database
             ADD_FAILURE() << "the save fails without the fault: " << told(messages);
             break;
         }
-        EXPECT_EQ(toldBesideQuestions(messages).size(), 1) << told(messages);
+        const QStringList shown = toldBesideQuestions(messages);
+        EXPECT_EQ(shown.size(), 1) << told(messages);
+        if (!fault.told.isEmpty()) {
+            EXPECT_EQ(shown.value(0), fault.told) << told(messages);
+        }
         EXPECT_EQ(c.state(), before);
         messages.clear();
         EXPECT_TRUE(slip.save()) << told(messages);

@@ -20,6 +20,7 @@
 #include "DbaseMaintenance.h"
 #include "ReportingFile.h"
 #include "frmEksportWP.h"
+#include "mv/Database.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
 #include "mv/Vb.h"
@@ -188,7 +189,7 @@ TEST_F(FileWriters, AFileIsWholeAndTheOwnersOrTheOlderOneStays) {
              return r.ok;
          },
          [](const QByteArray& b) { return b.startsWith("SQLite format 3") && b.size() % 512 == 0; },
-         {QStringLiteral("No space left on device"), QStringLiteral("database or disk is full")},
+         {QStringLiteral("No space left on device"), mv::engine::diskFullText()},
          true},
     };
 

@@ -15,6 +15,7 @@ namespace {
 
 struct FaultState {
     int failAt = 0;
+    int failAs = SQLITE_ERROR;
     int count = 0;
     QStringList tables;
     bool reads = false;
@@ -26,6 +27,28 @@ FaultState& faults() {
     return f;
 }
 
+// The engine's own words for the conditions a user can act on, by its
+// primary result code; empty for the others, whose text is passed on.
+QString engineText(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return engine::busyText();
+        case SQLITE_FULL:
+            return engine::diskFullText();
+        case SQLITE_READONLY:
+            return engine::readOnlyText();
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return engine::damagedText();
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+            return engine::unreachableText();
+        default:
+            return {};
+    }
+}
+
 }  // namespace
 
 void checkFault(const QString& sql, bool transaction) {
@@ -34,6 +57,7 @@ void checkFault(const QString& sql, bool transaction) {
     if (f.record) f.recorded << sql;
     if (f.failAt > 0 && f.count == f.failAt) {
         f.failAt = 0;
+        if (const QString text = engineText(f.failAs); !text.isEmpty()) throw Error(err::DataError, text);
         throw Error(err::DataError,
                     QStringLiteral("Simulated database failure (statement %1).").arg(f.count));
     }
@@ -63,8 +87,10 @@ Error toError(const QSqlError& e, const QString& sql) {
     return Error(err::DataError, text.isEmpty() ? QStringLiteral("Database error") : text);
 }
 
-// The error of the connection, as Qt's driver reports it.
+// The error of the connection: in the program's own words where the user
+// can act on it, else as Qt's driver reports it.
 Error sqliteError(sqlite3* connection, int code, const QString& sql) {
+    if (const QString text = engineText(code); !text.isEmpty()) return Error(err::DataError, text);
     const QString text = connection ? QString(reinterpret_cast<const QChar*>(sqlite3_errmsg16(connection)))
                                     : QStringLiteral("Operation is not allowed when the object is closed.");
     return toError(QSqlError(QString(), text, QSqlError::StatementError, QString::number(code)), sql);
@@ -99,8 +125,37 @@ Error rowNotFound() {
 
 }  // namespace detail
 
-void FaultInjection::failStatement(int n) {
+void FaultInjection::failStatement(int n, As as) {
     detail::faults().failAt = detail::faults().count + n;
+    detail::faults().failAs = as == As::DiskFull   ? SQLITE_FULL
+                              : as == As::ReadOnly ? SQLITE_READONLY
+                                                   : SQLITE_ERROR;
+}
+
+QString engine::busyText() {
+    return QStringLiteral(
+        "Database Sedang Dipakai Oleh Program Lain, Tidak Ada Data Yang Disimpan. Silahkan Ulangi Beberapa "
+        "Saat Lagi");
+}
+QString engine::diskFullText() {
+    return QStringLiteral(
+        "Disk Tempat Database Penuh, Tidak Ada Data Yang Disimpan. Silahkan Kosongkan Sebagian Isi Disk, "
+        "Lalu Ulangi");
+}
+QString engine::readOnlyText() {
+    return QStringLiteral(
+        "File Database Tidak Dapat Ditulis, Tidak Ada Data Yang Disimpan. Silahkan Periksa Hak Tulis File "
+        "Dan Foldernya, Lalu Ulangi");
+}
+QString engine::damagedText() {
+    return QStringLiteral(
+        "File Database Rusak, Tidak Ada Data Yang Disimpan. Silahkan Kembalikan Database Dari Backup Melalui "
+        "Maintain DataBase");
+}
+QString engine::unreachableText() {
+    return QStringLiteral(
+        "File Database Tidak Dapat Dibaca Atau Ditulis, Tidak Ada Data Yang Disimpan. Silahkan Periksa "
+        "Disk Atau Folder Database, Lalu Ulangi");
 }
 void FaultInjection::failTable(const QString& table, bool reads) {
     detail::faults().tables << table;

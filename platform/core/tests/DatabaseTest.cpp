@@ -664,26 +664,89 @@ TEST_F(DataLayer, TheEndOfAnActionIsToldWhetherItLanded) {
     }
 }
 
-// Another connection's write lock held past the wait: the action fails with
-// one message, as soon as the wait set for the tests has passed.
-TEST_F(DataLayer, AWriteLockHeldPastTheWaitFailsTheAction) {
-    test::OtherConnection other(db.file());
-    const test::ShortBusyTimeout wait(50);
-    other.holdWriteLock();
+// What the engine cannot do reaches the user in the program's own words,
+// once, with nothing stored: another connection's write lock held past the
+// wait, a full disk, a file that can no longer be written, a damaged file.
+TEST_F(DataLayer, WhatTheEngineCannotDoIsToldInTheProgramsOwnWords) {
+    // Rows enough for the table to fill pages of its own beyond the first.
     {
         ActionScope scope;
-        try {
-            conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('a')"));
-        } catch (const Error& e) {
-            scope.fail(e);
-        }
-        EXPECT_FALSE(scope.commit());
+        for (int i = 0; i < 400; ++i)
+            conn.execute(QStringLiteral("INSERT INTO T (CODE, NAME) VALUES (?, ?)"),
+                         {QStringLiteral("r%1").arg(i), QStringLiteral("row")});
+        ASSERT_TRUE(scope.commit());
     }
-    other.releaseWriteLock();
-    ASSERT_EQ(messages->shown().size(), 1);
-    EXPECT_TRUE(messages->shown()[0].text.contains(QStringLiteral("locked")))
-        << messages->shown()[0].text.toStdString();
-    EXPECT_EQ(count(), 0);
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> after;
+        QString told;
+    };
+    std::unique_ptr<test::OtherConnection> other;
+    std::unique_ptr<test::ShortBusyTimeout> wait;
+    const Case cases[] = {
+        {"another program holds the write lock",
+         [&] {
+             other = std::make_unique<test::OtherConnection>(db.file());
+             wait = std::make_unique<test::ShortBusyTimeout>(50);
+             other->holdWriteLock();
+         },
+         [&] {
+             other.reset();
+             wait.reset();
+         },
+         engine::busyText()},
+        {"the disk is full",
+         [&] {
+             const QVariant pages = conn.scalar(QStringLiteral("PRAGMA page_count"));
+             conn.execute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.toInt()));
+         },
+         [&] { conn.execute(QStringLiteral("PRAGMA max_page_count = 1073741823")); }, engine::diskFullText()},
+        {"the file can no longer be written", [&] { conn.execute(QStringLiteral("PRAGMA query_only = 1")); },
+         [&] { conn.execute(QStringLiteral("PRAGMA query_only = 0")); }, engine::readOnlyText()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages->clear();
+        c.before();
+        {
+            ActionScope scope;
+            try {
+                for (int i = 0; i < 50; ++i)
+                    conn.execute(QStringLiteral("INSERT INTO T (CODE, NAME) VALUES (?, ?)"),
+                                 {QStringLiteral("n%1").arg(i), QString(4000, u'x')});
+            } catch (const Error& e) {
+                scope.fail(e);
+            }
+            EXPECT_FALSE(scope.commit());
+        }
+        c.after();
+        ASSERT_EQ(messages->shown().size(), 1);
+        EXPECT_EQ(messages->shown()[0].text, c.told);
+        EXPECT_EQ(count(QStringLiteral("CODE LIKE 'n%'")), 0);
+    }
+
+    // A page of the table overwritten while no connection had the file open.
+    const QString file = db.file();
+    const int root = conn.scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'T'")).toInt();
+    const int pageSize = conn.scalar(QStringLiteral("PRAGMA page_size")).toInt();
+    conn.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    conn = Connection();
+    Connection::closeAllOn(file);
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(qint64(root - 1) * pageSize));
+        f.write(QByteArray(pageSize, '\xA5'));
+    }
+    conn = Connection::openFile(file);
+    messages->clear();
+    try {
+        conn.query(QStringLiteral("SELECT * FROM T"));
+        ADD_FAILURE() << "a damaged table was read";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.description(), engine::damagedText());
+    }
 }
 
 // What another program sees of the file: only what was committed.

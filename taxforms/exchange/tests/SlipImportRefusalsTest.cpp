@@ -359,6 +359,15 @@ TEST_F(SlipImportRefusals, NumbersOutsideTheirCellsAreRefusedNamingTheColumn) {
         auto ch = checker(*c.file);
         EXPECT_EQ(ch.check(r).toStdString(), c.message);
     }
+
+    // A line whose own gross passes fifteen digits names the column whose
+    // amount takes it there (the first service's, 48), not the line's first.
+    const S::Form* slip23 = S::findForm(k23.article, k23.width(), q("F113306"));
+    ASSERT_TRUE(slip23 && slip23->line);
+    const QList<int> gross = slip23->line->gross;
+    ASSERT_TRUE(gross.size() > 1 && gross.first() == 11 && gross.contains(48));
+    QStringList r = soundRow(k23, "F113306", {{11, q("999999000000000")}, {48, q("1000000000000")}});
+    EXPECT_EQ(checker(k23).check(r), q("Kolom 48 Melebihi Batas Nilai: \"1000000000000\"; "));
 }
 
 TEST_F(SlipImportRefusals, TinyRatesAndCodesAreStoredAsTheWindowStoresThem) {
@@ -371,6 +380,25 @@ TEST_F(SlipImportRefusals, TinyRatesAndCodesAreStoredAsTheWindowStoresThem) {
         S::assemble(*form, SlipRowChecks::importFields(k23.article, k23.width(), form, r23), {});
     EXPECT_TRUE(a.doc.items.contains(q("33")));
     EXPECT_FALSE(a.doc.items.contains(q("033")));
+
+    // A code of a field of numbers is stored as the number its window
+    // stores, however many zeros lead it.
+    const S::Form* shipping = S::findForm(k15.article, k15.width(), q("F113313"));
+    ASSERT_TRUE(shipping);
+    const QList<mv::Field> fields = S::fieldsOf(shipping->schema);
+    const auto code = std::find_if(fields.cbegin(), fields.cend(),
+                                   [](const mv::Field& f) { return f.name == q("KD_PEMOTONG"); });
+    ASSERT_NE(code, fields.cend());
+    for (const char* typed : {"01", "00000000000000000000000001"}) {
+        SCOPED_TRACE(typed);
+        QStringList r15 = soundRow(k15, "F113313", {{11, q(typed)}});
+        auto ch15 = checker(k15);
+        ASSERT_EQ(ch15.check(r15).toStdString(), "");
+        const QStringList items =
+            S::assemble(*shipping, SlipRowChecks::importFields(k15.article, k15.width(), shipping, r15), {})
+                .doc.items;
+        EXPECT_EQ(items.value(code - fields.cbegin()), q("1"));
+    }
 
     // A tiny rate is stored in plain digits, never with an exponent.
     QStringList r21 = soundRow(k21, "F113301", {{15, q("0.0000000000000001")}});

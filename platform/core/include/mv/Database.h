@@ -251,14 +251,30 @@ QString placeholders(qsizetype n);
 // Escapes "%", "_" and the escape character itself for `LIKE ? ESCAPE '\'`.
 QString likeEscape(const QString& value);
 
+// What the user is told when the database engine cannot do what was asked:
+// the file held by another program, a full disk, a file that cannot be
+// written, a damaged file, or one the system cannot read or write. The
+// action that met it is rolled back whole, so each says that nothing was
+// stored, and what to do.
+namespace engine {
+QString busyText();
+QString diskFullText();
+QString readOnlyText();
+QString damagedText();
+QString unreachableText();
+}  // namespace engine
+
 // Test-only: makes statements fail so that rollback paths can be rehearsed.
 // The transaction statements of ActionScope (BEGIN IMMEDIATE, SAVEPOINT,
 // RELEASE, COMMIT, ROLLBACK TO) count and fail as statements too; the final
 // ROLLBACK of an action never fails on purpose.
 class FaultInjection {
   public:
+    // How a failed statement is reported: as a plain failure, or as the
+    // engine reports a full disk or a file that cannot be written.
+    enum class As { Failure, DiskFull, ReadOnly };
     // The n-th statement from now (1-based) fails.
-    static void failStatement(int n);
+    static void failStatement(int n, As as = As::Failure);
     // Every statement that names the table fails (writes only, unless
     // `reads` is set).
     static void failTable(const QString& table, bool reads = false);

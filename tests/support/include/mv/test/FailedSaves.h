@@ -38,13 +38,15 @@ struct FailedSaves {
 };
 
 // In turn, each on the slip opened anew: a save while another connection
-// holds the write lock past the wait (refused with one message, nothing
-// stored), then the same save again, which lands; a fault at each
-// statement of the save, each followed by the same save again, which lands
-// with the return its rebuild makes; another user's change between the
-// opening and the save, refused with `changedText` alone, nothing stored.
-// The questions a window asks on its way are not counted among the
-// messages. Gives the number of statements made to fail.
+// holds the write lock past the wait (refused with one message in the
+// program's own words, nothing stored), then the same save again, which
+// lands; a fault at each statement of the save (a plain failure, a full
+// disk or a file that can no longer be written, in turn), each followed by
+// the same save again, which lands with the return its rebuild makes;
+// another user's change between the opening and the save, refused with
+// `changedText` alone, nothing stored. The questions a window asks on its
+// way are not counted among the messages. Gives the number of statements
+// made to fail.
 int expectFailedSavesRecover(ScriptedMessages& messages, const QString& databaseFile, const FailedSaves& c);
 
 }  // namespace mv::test
