@@ -1,9 +1,11 @@
 // A profile whose texts are Null (a database edited by another tool, or one
 // whose columns were added later) reads as one whose texts are empty: every
 // family's return and slip prints, in the preview and straight to the
-// printer, without a message and with the empty text where the profile holds
-// Null, and the windows that show the period's documents and the profile open
-// without a message.
+// printer, and every return's window prints, without a message and with the
+// empty text where the profile holds Null; the windows that show the
+// period's documents and the profile open without a message.
+
+#include <QPushButton>
 
 #include "PeriodDocuments.h"
 #include "mv/report/Output.h"
@@ -108,6 +110,32 @@ TEST_F(NullProfileTexts, ReturnsAndSlipsPrintNullTextsAsEmptyWithoutAMessage) {
         giveTexts();
         setNull(c.columns);
         expectEveryPrinted(c.field, QString());
+    }
+}
+
+// The print of a return's window, as the user asks for it.
+TEST_F(NullProfileTexts, EachReturnsWindowPrintsNullSignersAsEmptyWithoutAMessage) {
+    setNull(signers(u"Nm"_qs) + signers(u"Jbtn"_qs));
+    for (const PeriodForm& d : kPeriodForms) {
+        if (d.form[0] != 'F') continue;
+        SCOPED_TRACE(d.window);
+        openPeriod(d.article, 6);
+        mCommon::InitFormMode();
+        shell().gNoBukti = QStringLiteral("-");
+        std::unique_ptr<QWidget> w = mv::WindowRegistry::create(QString::fromLatin1(d.window));
+        ASSERT_TRUE(w && mv::test::showActive(*w));
+        QPushButton* print = nullptr;
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == u"&Cetak") print = b;
+        ASSERT_TRUE(print && print->isEnabled());
+        output->previews.clear();
+        print->click();
+        ASSERT_FALSE(output->previews.isEmpty());
+        const mv::report::Item* signer = output->previews.last().document.find(QStringLiteral("ttdPJBT"));
+        ASSERT_TRUE(signer);
+        EXPECT_EQ(signer->lines.join(u'\n'), QString());
+        EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+        messages->clear();
     }
 }
 
