@@ -10,15 +10,6 @@
 
 namespace vb = mv::vb;
 
-QVariant returnAgentName(const mv::Recordset& ret, const mv::Recordset& profile, const char* nameCell) {
-    const QString cell = QLatin1String(nameCell);
-    if (ret && ret.hasField(cell)) {
-        const QVariant own = ret.value(cell);
-        if (!vb::IsNull(own) && !vb::CStr(own).trimmed().isEmpty()) return own;
-    }
-    return profile.value(QStringLiteral("NAMA_WP_PROFILE"));
-}
-
 void fillReturnHeading(mv::report::Report& r, const ReturnSources& h, qint16 article, SignerLookup name,
                        SignerLookup position, FillRunner& step, const char* dateCell) {
     const auto set = [&](const char* field, const QString& text) {
@@ -30,7 +21,7 @@ void fillReturnHeading(mv::report::Report& r, const ReturnSources& h, qint16 art
     step([&] { set("MS_PAJAK", mdlGeneral::NamaBulan(h.month)); });
     const auto prof = [&](const char* n) { return h.profile.value(QLatin1String(n)); };
     step([&] { set("NPWP", fill::npwp(prof("NPWP"))); });
-    step([&] { set("NMWP", fill::text(returnAgentName(h.ret, h.profile))); });
+    step([&] { set("NMWP", fill::text(prof("NAMA_WP_PROFILE"))); });
     step([&] { set("ALAMAT", fill::text(prof("ALAMAT"))); });
     step([&] { set("KOTA_WP", fill::text(prof("KOTA_WP"))); });
     const mdlGeneral::PrintContext& ctx = mdlGeneral::context();

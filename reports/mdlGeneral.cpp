@@ -57,9 +57,10 @@ std::unique_ptr<ReturnClass> returnClass(const FamilyDescriptor& a, qint16 month
     return reg.create(CodeSets::registeredKey(reg, form, layout));
 }
 
+// A signer column that holds Null (a database edited by another tool, or
+// one whose columns were added later) names no signer, as an empty one does.
 QString textOf(const QVariant& v) {
-    if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
-    return vb::CStr(v);
+    return vb::IsNull(v) ? QString() : vb::CStr(v);
 }
 
 void show(const mv::Error& e) {

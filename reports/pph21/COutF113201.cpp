@@ -5,7 +5,6 @@
 #include "CprofileWP.h"
 #include "FillFormats.h"
 #include "FillRunner.h"
-#include "ReturnHeading.h"
 #include "TaxOffice.h"
 #include "clsUtility.h"
 #include "mdlGeneral.h"
@@ -115,7 +114,7 @@ void COutF113201::entry(Mode mode, qint16 iMsPjk, qint16 iThPjk, qint16 iCorrSeq
         step([&] { set(QStringLiteral("TH_PAJAK"), QString::number(iThPjk)); });
         step([&] { set(QStringLiteral("MS_PAJAK"), mdlGeneral::NamaBulan(iMsPjk)); });
         step([&] { set(QStringLiteral("NPWP"), fill::npwp(prof("NPWP"))); });
-        step([&] { set(QStringLiteral("NMWP"), fill::text(returnAgentName(rec, rsProfile, "NmWPLT"))); });
+        step([&] { set(QStringLiteral("NMWP"), fill::text(prof("NAMA_WP_PROFILE"))); });
         step([&] { set(QStringLiteral("ALAMAT"), fill::text(prof("ALAMAT"))); });
         step([&] { set(QStringLiteral("KOTA_WP"), fill::text(prof("KOTA_WP"))); });
         step([&] {

@@ -1,7 +1,8 @@
-// The PPh 15 slips: the party blocks by the withholder code of each form,
-// the address field of each, the amounts and words, the profile's name at
-// print time, a slip without a date, the signer of the period's return, a
-// slip that is not stored, the PDF's page and place, and the golden texts.
+// The PPh 15 slips: the copies' addressees, the party blocks by the
+// withholder code of each form, the address field of each, the amounts and
+// words, the profile's name at print time, a slip without a date, the signer
+// of the period's return, a slip that is not stored, the PDF's page and
+// place, and the golden texts.
 
 #include <QTemporaryDir>
 
@@ -124,6 +125,26 @@ TEST_F(Slip15Print, TheAirlineSlipHasItsOwnCaptionsAndNumber) {
     EXPECT_FALSE(all.contains(QStringLiteral("Pemotong Pajak,")));
     EXPECT_TRUE(all.contains(QStringLiteral("F.1.1.33.15")));
     EXPECT_FALSE(all.contains(QStringLiteral("(FINAL)")));
+}
+
+// A shipping or airline slip has no lessor and no lessee: its copies go to
+// the taxpayer whose income bears the tax, the tax office and the withholder,
+// worded as every other withholding slip words them.
+TEST_F(Slip15Print, EachSlipsCopiesGoToItsOwnParties) {
+    for (const QString& form : {kShipping, kForeign, kAirline}) {
+        SCOPED_TRACE(form.toStdString());
+        clearSlips();
+        storeSlip(form, {{QStringLiteral("KD_PEMOTONG"), 1}});
+        const auto doc = slip(form);
+        ASSERT_EQ(doc.pageCount(), 1) << shown().toStdString();
+        EXPECT_EQ(QStringList({t(doc, "Label1"), t(doc, "Label3"), t(doc, "Label4"), t(doc, "Label6"),
+                               t(doc, "Label7"), t(doc, "Label9")}),
+                  QStringList({u"Lembar ke-1 untuk"_qs, u"Wajib Pajak"_qs, u"Lembar ke-2 untuk"_qs,
+                               u"Kantor Pelayanan Pajak"_qs, u"Lembar ke-3 untuk"_qs, u"Pemotong Pajak"_qs}));
+        const QString all = doc.dump().toLower();
+        EXPECT_FALSE(all.contains(QStringLiteral("menyewakan")));
+        EXPECT_FALSE(all.contains(QStringLiteral("penyewa")));
+    }
 }
 
 TEST_F(Slip15Print, AmountsWordsNameAndDateEdges) {
