@@ -444,6 +444,9 @@ void frmF113301::activate() {
     const QDate stored = mv::vb::IsNull(dtp) ? QDate() : dtp.toDate();
     DTPicker2->setDate(s.gModeBaru == 1 || !stored.isValid() ? SlipEntry::startDate(month(), year())
                                                              : stored);
+    // The slip holds the day it shows: the PTKP dialog and the honoraria
+    // row take their PTKP period by it before the user leaves the picker.
+    slip_->aDtP(QDateTime(DTPicker2->date(), QTime(0, 0)));
     bindBoxes();
     box(1)->setText(s.gNamaWP);
     // The provisional number is never shown: the user types one or takes the

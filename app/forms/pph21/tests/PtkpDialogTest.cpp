@@ -198,6 +198,25 @@ TEST_F(PtkpDialog, AMissingPeriodTakesTheUserToTheTableWithTheSlipKept) {
     }
 }
 
+// December's slips made in January: the slip shows the month's last day, and
+// the PTKP is the one of that day (the record took the day the slip was
+// started on, which no period covers here, and the message named it).
+TEST_F(PtkpDialog, TheComputationTakesTheDateTheSlipShows) {
+    mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2013, 1, 10), QTime(9, 0))));
+    setPeriod(12, 2012);
+    auto w = std::make_unique<frmF113301>();
+    ASSERT_TRUE(mv::test::showActive(*w));
+    enter(child<mv::NpwpBox>(w.get(), "mskNPWPLT"), kPartner);
+    EXPECT_EQ(child<QDateEdit>(w.get(), "DTPicker2")->date(), QDate(2012, 12, 31));
+    EXPECT_EQ(w->objF113301()->aDtP().toDate(), QDate(2012, 12, 31));
+    messages->clear();
+    auto d = dialog(w.get(), 1);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(child<QPushButton>(d.get(), "cmdOK")->isEnabled());
+    d->close();
+    w->close();
+}
+
 TEST_F(PtkpDialog, OkWritesTheRowAndTheTotal) {
     auto w = slipWindow();
     auto d = dialog(w.get(), 0);
