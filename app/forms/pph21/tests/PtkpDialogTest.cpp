@@ -160,13 +160,18 @@ TEST_F(PtkpDialog, AMissingPeriodTakesTheUserToTheTableWithTheSlipKept) {
         const auto tables = [&menu] {
             return menu.findChildren<QWidget*>(QStringLiteral("frmSettingPTKP")).size();
         };
+        const auto active = [&menu]() -> QWidget* {
+            QMdiSubWindow* sub = menu.mdiArea()->activeSubWindow();
+            return sub ? sub->widget() : nullptr;
+        };
         messages->clear();
         child<QPushButton>(w, "cmdPerhitungan_0")->click();
         QApplication::processEvents();
         EXPECT_EQ(texts(), QStringList{message});
         EXPECT_EQ(tables(), right ? 1 : 0);
         if (right) {
-            EXPECT_EQ(menu.mdiArea()->activeSubWindow()->widget()->objectName(), u"frmSettingPTKP");
+            ASSERT_TRUE(active());
+            EXPECT_EQ(active()->objectName(), u"frmSettingPTKP");
         }
         // Back to the slip while the table is open, and once it is closed:
         // still the slip as typed, not a new one.
@@ -187,12 +192,14 @@ TEST_F(PtkpDialog, AMissingPeriodTakesTheUserToTheTableWithTheSlipKept) {
         EXPECT_EQ(texts(), QStringList{message});
         EXPECT_EQ(tables(), right ? 1 : 0);
         if (right) {
-            menu.findChild<QWidget*>(QStringLiteral("frmSettingPTKP"))->parentWidget()->close();
+            QWidget* table = menu.findChild<QWidget*>(QStringLiteral("frmSettingPTKP"));
+            ASSERT_TRUE(table);
+            table->parentWidget()->close();
             QApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QApplication::processEvents();
             EXPECT_EQ(tables(), 0);
-            EXPECT_EQ(menu.mdiArea()->activeSubWindow()->widget(), w);
+            EXPECT_EQ(active(), w);
         }
         kept();
     }
