@@ -206,10 +206,6 @@ QString npwpRefusal(const QString& npwp) {
     return {};
 }
 
-QDate firstOfMonth(const QDate& d) {
-    return QDate(d.year(), d.month(), 1);
-}
-
 void setMainPanel(int panel, const QString& text) {
     if (frmMenu* menu = frmMenu::instance()) menu->setPanel(panel, text);
 }
@@ -293,10 +289,18 @@ void FrmProfile::buildUi() {
     DTPicker3 = picker("DTPicker3", QStringLiteral("dd/MM/yyyy"));
     DTPicker1 = picker("DTPicker1", QStringLiteral("MMMM-yyyy"));
     DTPicker2 = picker("DTPicker2", QStringLiteral("MMMM-yyyy"));
+    // The pickers show months and hold the days the profile stores: the
+    // first day of the start's month, the last day of the end's. The end
+    // follows the start, twelve months on.
     connect(DTPicker1, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-        // 340 days: with the start on the first of a month the end falls in
-        // the book year's twelfth month, which is all the picker shows.
-        DTPicker2->setDate(d.addDays(340));
+        if (const QDate first = ProfileStore::firstDayOfMonth(d); first != d) {
+            DTPicker1->setDate(first);
+            return;
+        }
+        DTPicker2->setDate(ProfileStore::bookYearEnd(d));
+    });
+    connect(DTPicker2, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        if (const QDate last = ProfileStore::lastDayOfMonth(d); last != d) DTPicker2->setDate(last);
     });
 
     cbJenisWP = new QComboBox(this);
@@ -512,8 +516,8 @@ void FrmProfile::pLoad() {
     const QDate today = mv::clock().today();
     DTPicker4->setDate(today);
     DTPicker3->setDate(today);
-    DTPicker1->setDate(firstOfMonth(today));
-    DTPicker2->setDate(DTPicker1->date().addDays(340));
+    DTPicker1->setDate(ProfileStore::firstDayOfMonth(today));
+    DTPicker2->setDate(ProfileStore::bookYearEnd(today));
     for (QDateEdit* p : {DTPicker1, DTPicker2, DTPicker3, DTPicker4}) p->setEnabled(false);
 
     mv::Recordset rs = ProfileStore::readProfile();

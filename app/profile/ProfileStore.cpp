@@ -80,6 +80,18 @@ bool ProfileStore::pSimpanProfile(const QVariantMap& columns, const QString& npw
     return scope.commit();
 }
 
+QDate ProfileStore::firstDayOfMonth(const QDate& day) {
+    return QDate(day.year(), day.month(), 1);
+}
+
+QDate ProfileStore::lastDayOfMonth(const QDate& day) {
+    return QDate(day.year(), day.month(), day.daysInMonth());
+}
+
+QDate ProfileStore::bookYearEnd(const QDate& start) {
+    return lastDayOfMonth(firstDayOfMonth(start).addMonths(11));
+}
+
 QString ProfileStore::movedNpwp(const QString& npwp, const QString& officeCode) {
     return npwp.left(9) + officeCode + npwp.mid(12, 3);
 }

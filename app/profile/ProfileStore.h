@@ -5,6 +5,7 @@
 // its own. The writing members run inside the caller's ActionScope: they
 // record their failure there and answer false; the caller commits.
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -38,6 +39,14 @@ class ProfileStore {
     // one). Inside an ActionScope; false after recording the failure.
     static bool pSimpanProfile(const QVariantMap& columns, const QString& npwp,
                                const QList<SlipSetting>& slips);
+
+    // The book year is twelve whole months, kept as the first day of its
+    // first month and the last day of its twelfth: a stored day stands for
+    // its month, whatever day an older profile holds.
+    static QDate firstDayOfMonth(const QDate& day);
+    static QDate lastDayOfMonth(const QDate& day);
+    // The last day of the book year that starts in the month of `start`.
+    static QDate bookYearEnd(const QDate& start);
 
     // The NPWP of a move: digits 1 to 9 of `npwp`, the new office code, then
     // digits 13 to 15.

@@ -88,8 +88,10 @@ frmSettingPTKP::frmSettingPTKP(QWidget* parent)
         grid->addWidget(boxes[i], i, 1, Qt::AlignLeft);
         boxes[i]->setFixedWidth(mv::twipsToPixels(i == 0 ? 900 : 2000));
     }
-    QLabel* start = label(this, "lblLabels_3", QStringLiteral("Tanggal Awal Berlaku   :           :"));
-    QLabel* end = label(this, "lblLabels_4", QStringLiteral("Tanggal Akhir Berlaku :           :"));
+    // One colon each, as the other labels: a second one after a run of
+    // blanks read as a field left empty.
+    QLabel* start = label(this, "lblLabels_3", QStringLiteral("Tanggal Awal Berlaku   :"));
+    QLabel* end = label(this, "lblLabels_4", QStringLiteral("Tanggal Akhir Berlaku :"));
     start->setBuddy(DTPicker1_0);
     end->setBuddy(DTPicker1_1);
     grid->setColumnMinimumWidth(2, mv::twipsToPixels(300));

@@ -536,9 +536,12 @@ namespace {
 
 // A day that no period covers has no amount: computing with 0 would store a
 // wrong tax without a word, so the user is sent to the table instead.
-std::optional<mv::Recordset> rowOn(mv::Recordset rs, const QString& table, const QDate& day) {
+std::optional<mv::Recordset> rowOn(mv::Recordset rs, const QString& table, const QDate& day,
+                                   bool* missing = nullptr) {
+    if (missing) *missing = false;
     if (!rs) return std::nullopt;
     if (rs.recordCount() == 0) {
+        if (missing) *missing = true;
         mv::msgBox(QStringLiteral("Tabel %1 Untuk Tanggal %2 Belum Ada, Silahkan Lengkapi Tabel %1")
                        .arg(table, day.toString(QStringLiteral("dd/MM/yyyy"))),
                    mv::Buttons::Ok, mv::Icon::Exclamation);
@@ -550,8 +553,8 @@ std::optional<mv::Recordset> rowOn(mv::Recordset rs, const QString& table, const
 
 }  // namespace
 
-std::optional<mv::Recordset> CGeneralClass::ptkpRowOn(const QDate& dtDate) {
-    return rowOn(pGetPTKP(dtDate), QStringLiteral("PTKP"), dtDate);
+std::optional<mv::Recordset> CGeneralClass::ptkpRowOn(const QDate& dtDate, bool* missing) {
+    return rowOn(pGetPTKP(dtDate), QStringLiteral("PTKP"), dtDate, missing);
 }
 
 std::optional<mv::Recordset> CGeneralClass::umpRowOn(const QDate& dtDate) {

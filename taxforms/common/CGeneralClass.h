@@ -124,8 +124,10 @@ class CGeneralClass {
     // The same for a computation that needs the row: positioned on the first
     // row valid on the day. When no period covers the day the computation
     // cannot go on: one message names the table and the day, and the result
-    // is empty (as it is after a failed read, which showed its error).
-    std::optional<mv::Recordset> ptkpRowOn(const QDate& dtDate);
+    // is empty (as it is after a failed read, which showed its error);
+    // `missing`, when given, tells the first case from the second, so that
+    // the caller can take the user to the table.
+    std::optional<mv::Recordset> ptkpRowOn(const QDate& dtDate, bool* missing = nullptr);
     std::optional<mv::Recordset> umpRowOn(const QDate& dtDate);
     // The PPh 23 service types valid on a slip date.
     mv::Recordset rsListJasa(int intTglBP, int intMsPjk, int intThPjk);

@@ -419,10 +419,11 @@ std::optional<double> CF113301::pPPhWithPTKP(double dPTKP, double dPB, double dU
 }
 
 bool CF113301::pHitPPhKind8() {
+    ptkpMissing_ = false;
     const QVariant dtp = aDtP();
     const QDate date = mv::vb::IsNull(dtp) ? QDate() : dtp.toDate();
     if (!date.isValid()) return false;
-    const std::optional<mv::Recordset> ptkpRow = CGeneralClass().ptkpRowOn(date);
+    const std::optional<mv::Recordset> ptkpRow = CGeneralClass().ptkpRowOn(date, &ptkpMissing_);
     if (!ptkpRow) return false;
     const auto amount = [&](const char* field) {
         const QVariant v = ptkpRow->value(QString::fromLatin1(field));

@@ -196,6 +196,9 @@ class CF113301 : public SlipDocument {
     // the tax left as it was, when the PTKP or the brackets cannot be read
     // (after the message).
     bool pHitPPhKind8();
+    // Whether the last pHitPPhKind8 stopped because no PTKP period covers
+    // the slip date.
+    bool ptkpMissing() const { return ptkpMissing_; }
 
   private:
     bool carry() override { return pUpdD113201() && pUpdF113201(); }
@@ -208,4 +211,5 @@ class CF113301 : public SlipDocument {
     double uu36Tax(double base) const;
 
     int oldCMB1_ = 0, oldCMB8_ = 0;
+    bool ptkpMissing_ = false;
 };

@@ -31,6 +31,7 @@
 #include "mv/FitText.h"
 #include "mv/FormActivation.h"
 #include "mv/HelpService.h"
+#include "mv/KeptTyping.h"
 #include "mv/KeyFilter.h"
 #include "mv/MessageService.h"
 #include "mv/NpwpBox.h"
@@ -417,10 +418,14 @@ bool PayeeSlipWindow::eventFilter(QObject* watched, QEvent* event) {
             QPointer<QLineEdit> gross = treatyGross_.value(watched);
             QTimer::singleShot(0, this, [rate, gross] {
                 if (!rate || !gross || !rate->hasFocus()) return;
-                if (valueOf(static_cast<mv::AmountBox*>(gross.data())) > 0)
+                if (valueOf(static_cast<mv::AmountBox*>(gross.data())) > 0) {
+                    // The user is on the way to typing the tariff: what is
+                    // typed while the note is up lands in the box after it.
+                    const mv::KeptTyping typing;
                     mv::info(
                         QStringLiteral("Tarif Dapat Diubah Sesuai Dengan Tarif Perjanjian Penghindaran Pajak "
                                        "Berganda (P3B)"));
+                }
             });
         }
     }

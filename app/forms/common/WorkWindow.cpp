@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFontMetrics>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -53,6 +55,16 @@ QWidget* openWorkWindow(const QString& code) {
     std::unique_ptr<QWidget> w = mv::WindowRegistry::create(code, nullptr);
     if (!w) return nullptr;
     return showWorkWindow(std::move(w));
+}
+
+QWidget* bringWorkWindow(const QString& code) {
+    if (frmMenu* menu = frmMenu::instance())
+        for (QMdiSubWindow* sub : menu->mdiArea()->subWindowList())
+            if (QWidget* open = sub->widget(); open && open->objectName() == code) {
+                menu->mdiArea()->setActiveSubWindow(sub);
+                return open;
+            }
+    return openWorkWindow(code);
 }
 
 QWidget* showWorkWindow(std::unique_ptr<QWidget> w) {

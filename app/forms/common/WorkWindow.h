@@ -19,6 +19,8 @@ class QWidget;
 // The window registered under `code`, opened and shown; null when no window
 // is registered under it.
 QWidget* openWorkWindow(const QString& code);
+// The open window of that code brought forward, else opened as above.
+QWidget* bringWorkWindow(const QString& code);
 // A window made by the caller, opened and shown as the work windows are.
 QWidget* showWorkWindow(std::unique_ptr<QWidget> w);
 

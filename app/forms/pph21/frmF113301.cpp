@@ -396,6 +396,10 @@ void frmF113301::buildUi() {
 // ---- Activation and the slip's lifecycle ------------------------------------
 
 void frmF113301::activate() {
+    if (slip_ && besidePtkpTable_) {
+        if (!ptkpTable_) besidePtkpTable_ = false;
+        return;
+    }
     const Shell& s = shell();
     cmdSimpan->setEnabled(s.period(CodeSets::Article::PPh21).active);
     mv::setEntryLocked({box(4), box(5)}, true);
@@ -440,6 +444,9 @@ void frmF113301::activate() {
     const QDate stored = mv::vb::IsNull(dtp) ? QDate() : dtp.toDate();
     DTPicker2->setDate(s.gModeBaru == 1 || !stored.isValid() ? SlipEntry::startDate(month(), year())
                                                              : stored);
+    // The slip holds the day it shows: the PTKP dialog and the honoraria
+    // row take their PTKP period by it before the user leaves the picker.
+    slip_->aDtP(QDateTime(DTPicker2->date(), QTime(0, 0)));
     bindBoxes();
     box(1)->setText(s.gNamaWP);
     // The provisional number is never shown: the user types one or takes the
@@ -516,8 +523,9 @@ bool frmF113301::recompute() {
 void frmF113301::takeKind8() {
     if (!slip_ || Combo2->currentIndex() < 0 || Combo2->currentIndex() == slip_->aCMB8()) return;
     slip_->aCMB8(Combo2->currentIndex());
-    slip_->pHitPPhKind8();
+    const bool worked = slip_->pHitPPhKind8();
     recompute();
+    if (!worked && slip_->ptkpMissing()) showPtkpTable();
 }
 
 // A refused value still leaves the slip normalised, as every check does.
@@ -782,12 +790,25 @@ void frmF113301::print() {
 
 void frmF113301::openPtkp(int optCase) {
     if (!slip_) return;
+    bool missing = false;
     {
         frmInputPTKP dialog(this, optCase, *slip_);
         dialog.exec();
+        missing = dialog.ptkpMissing();
     }
     refreshWords();
     cmdPerhitungan[optCase]->setFocus();
+    if (missing) showPtkpTable();
+}
+
+// The message asked the user to complete the table: the slip stays open as
+// typed, the table opens beside it (or comes forward when it is open), and
+// the computation is asked again from the slip once the period is there.
+// Only for a user who may open the reference tables from the menu.
+void frmF113301::showPtkpTable() {
+    if (!shell().gHakMenu[QStringLiteral("mnuTabelReferensi")]) return;
+    ptkpTable_ = bringWorkWindow(QStringLiteral("frmSettingPTKP"));
+    besidePtkpTable_ = ptkpTable_ != nullptr;
 }
 
 void frmF113301::showPartnerTable() {

@@ -8,6 +8,7 @@
 // its box shows (boxCells).
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -74,11 +75,19 @@ class frmF113301 : public QWidget, public PartnerReceiver {
     void openPtkp(int optCase);
     void print();
     void showPartnerTable();
+    // The PTKP table, beside the slip, after the message that it lacks the
+    // slip date's period.
+    void showPtkpTable();
 
     QLineEdit* box(int index) const { return txtfld.value(index); }
     mv::AmountBox* amount(int index) const;
 
     std::unique_ptr<CF113301> slip_;
+    // The PTKP table this slip opened beside it: switching back to the slip
+    // while it is open, or once it closes, is coming back to the slip being
+    // typed, not the start of a new one.
+    QPointer<QWidget> ptkpTable_;
+    bool besidePtkpTable_ = false;
     QString provisional_;
     bool closing_ = false;
     mv::RecordBinding binding_;

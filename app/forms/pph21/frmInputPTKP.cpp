@@ -211,7 +211,7 @@ bool frmInputPTKP::openCase() {
         // No tax is computed without the PTKP of the slip date: the dialog
         // then writes nothing ("&Ok" stays disabled).
         CGeneralClass general;
-        const std::optional<mv::Recordset> found = general.ptkpRowOn(date);
+        const std::optional<mv::Recordset> found = general.ptkpRowOn(date, &ptkpMissing_);
         if (!found) return false;
         ptkpPerson_ = number(found->value(QStringLiteral("PTKP")));
         ptkpDependant_ = number(found->value(QStringLiteral("PTKPTanggungan")));

@@ -28,6 +28,9 @@ class frmInputPTKP : public QDialog {
     ~frmInputPTKP() override;
 
     int iOptCase() const { return iOptCase_; }
+    // Whether the dialog closed at its opening because no PTKP period covers
+    // the slip date.
+    bool ptkpMissing() const { return ptkpMissing_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -58,6 +61,7 @@ class frmInputPTKP : public QDialog {
     bool opened_ = false;   // the opening read everything it needs
     bool computed_ = true;  // the last computation could read the brackets
     bool placed_ = false;
+    bool ptkpMissing_ = false;
 
     QGroupBox* Frame1 = nullptr;
     QRadioButton* optPTKP[5] = {};

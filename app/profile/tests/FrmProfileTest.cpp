@@ -97,7 +97,7 @@ TEST_F(FrmProfileTest, FirstStartOpensInModifyModeWithTheDefaults) {
     EXPECT_TRUE(child<QPushButton>(&w, "cmdSave")->isEnabled());
     EXPECT_EQ(child<QDateEdit>(&w, "DTPicker4")->date(), QDate(2009, 3, 17));
     EXPECT_EQ(child<QDateEdit>(&w, "DTPicker1")->date(), QDate(2009, 3, 1));
-    EXPECT_EQ(child<QDateEdit>(&w, "DTPicker2")->date(), QDate(2009, 3, 1).addDays(340));
+    EXPECT_EQ(child<QDateEdit>(&w, "DTPicker2")->date(), QDate(2010, 2, 28));
     const char* suffixes[5] = {"/PPH4", "/PPH15", "/PPH21", "/PPH22", "/PPH23"};
     for (int n = 0; n < 5; ++n) {
         EXPECT_EQ(child<QLineEdit>(&w, QStringLiteral("txtAutoNo_%1").arg(n).toLatin1().constData())->text(),
@@ -416,16 +416,46 @@ TEST_F(FrmProfileTest, ModifyKeepsTheNpwpAndRefreshesTheOfficeNameFromTheOfficeT
     EXPECT_EQ(box(other, 19)->text(), QStringLiteral("KANTOR LAMA"));
 }
 
-TEST_F(FrmProfileTest, TheBookYearEndsThreeHundredFortyDaysAfterItsStart) {
-    FrmProfile w;
-    auto* start = child<QDateEdit>(&w, "DTPicker1");
-    auto* end = child<QDateEdit>(&w, "DTPicker2");
-    const std::pair<QDate, QDate> cases[] = {{QDate(2009, 1, 1), QDate(2009, 12, 7)},
-                                             {QDate(2008, 3, 1), QDate(2009, 2, 4)}};
-    for (const auto& [from, to] : cases) {
-        start->setDate(from);
-        EXPECT_EQ(end->date(), to);
+TEST_F(FrmProfileTest, TheBookYearIsTwelveWholeMonthsAsShownAndAsStored) {
+    // A start picked on any day of its month: the pickers hold the first day
+    // of that month and the last day of the twelfth.
+    {
+        FrmProfile w;
+        auto* start = child<QDateEdit>(&w, "DTPicker1");
+        auto* end = child<QDateEdit>(&w, "DTPicker2");
+        const struct {
+            QDate picked, start, end;
+            const char* endShown;
+        } cases[] = {
+            {QDate(2009, 1, 1), QDate(2009, 1, 1), QDate(2009, 12, 31), "Desember-2009"},
+            {QDate(2008, 3, 1), QDate(2008, 3, 1), QDate(2009, 2, 28), "Februari-2009"},
+            {QDate(2028, 1, 1), QDate(2028, 1, 1), QDate(2028, 12, 31), "Desember-2028"},  // a leap year
+            {QDate(2027, 1, 31), QDate(2027, 1, 1), QDate(2027, 12, 31), "Desember-2027"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.picked.toString(Qt::ISODate).toStdString());
+            start->setDate(c.picked);
+            EXPECT_EQ(start->date(), c.start);
+            EXPECT_EQ(end->date(), c.end);
+            EXPECT_EQ(end->text(), QLatin1StringView(c.endShown));
+        }
     }
+    // An older profile holding other days is read by its months and saved
+    // as whole months.
+    seedProfile();
+    cn().execute(QStringLiteral("UPDATE PROFILE SET TAHUN_BUKU_AWAL = '2027-01-15', TAHUN_BUKU_AKHIR = '2027-12-07'"));
+    FrmProfile w;
+    w.show();
+    EXPECT_EQ(child<QDateEdit>(&w, "DTPicker1")->text(), QStringLiteral("Januari-2027"));
+    EXPECT_EQ(child<QDateEdit>(&w, "DTPicker2")->text(), QStringLiteral("Desember-2027"));
+    child<QPushButton>(&w, "cmdModify")->click();
+    save(w);
+    ASSERT_TRUE(w.saved());
+    const auto stored = [this](const char* column) {
+        return cn().scalar(QStringLiteral("SELECT %1 FROM PROFILE").arg(QLatin1StringView(column))).toDate();
+    };
+    EXPECT_EQ(stored("TAHUN_BUKU_AWAL"), QDate(2027, 1, 1));
+    EXPECT_EQ(stored("TAHUN_BUKU_AKHIR"), QDate(2027, 12, 31));
 }
 
 TEST_F(FrmProfileTest, MovingToAnotherOfficeRewritesTheNpwpAndRecordsTheOldOne) {

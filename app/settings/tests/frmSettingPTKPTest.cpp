@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -130,6 +131,12 @@ TEST_F(SettingPTKP, OpensOnTheStoredPeriodsInTheViewState) {
               (QStringList{q("4"), q("15.840.000,00"), q("1.320.000,00"), q("01/01/2009"), q("31/12/2016")}));
     EXPECT_EQ(picker(0)->text(), q("Rabu, 15 Januari 2003"));
     EXPECT_EQ(picker(1)->text(), q("Kamis, 31 Desember 2099"));
+    // Each label ends in one colon.
+    for (int i = 0; i < 5; ++i) {
+        const QString text = child<QLabel>(w, QStringLiteral("lblLabels_%1").arg(i))->text();
+        EXPECT_EQ(text.count(u':'), 1) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(u':')) << text.toStdString();
+    }
     EXPECT_TRUE(viewState());
     EXPECT_TRUE(messages->texts().isEmpty());
     EXPECT_EQ(menu->menuLock().count(), 1);  // the main menus locked

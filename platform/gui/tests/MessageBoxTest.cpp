@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <optional>
 
+#include "mv/KeptTyping.h"
 #include "mv/Translations.h"
 #include "mv/test/Windows.h"
 
@@ -64,6 +67,33 @@ TEST(MessageBoxTest, EveryButtonOfAQuestionHasItsAccessKey) {
         shown.sort();
         EXPECT_EQ(shown,
                   (QStringList{QStringLiteral("&Batal"), QStringLiteral("&Tidak"), QStringLiteral("&Ya")}));
+    }
+}
+
+// A note that comes up as the user types: without the keeping, what is
+// typed while it is up is lost; with it, the characters land in the box the
+// user was typing in once Enter has closed the note.
+TEST(MessageBoxTest, CharactersTypedWhileANoteIsUpReachTheBoxAfterIt) {
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept" : "not kept");
+        QWidget window;
+        auto* box = new QLineEdit(&window);
+        ASSERT_TRUE(mv::test::showActive(window));
+        box->setFocus();
+        mv::test::whenModal([](QWidget* note) {
+            ASSERT_TRUE(note);
+            QWidget* keys = note->focusWidget() ? note->focusWidget() : note;
+            QTest::keyClicks(keys, QStringLiteral("15,5"));
+            QTest::keyClick(keys, Qt::Key_Return);
+        });
+        std::optional<mv::KeptTyping> typing;
+        if (keep) typing.emplace();
+        const mv::Answer answer = mv::WidgetMessages().show(
+            {QStringLiteral("Tarif Dapat Diubah"), mv::Buttons::Ok, mv::Icon::Information,
+             QStringLiteral("INFORMASI"), 0});
+        typing.reset();
+        EXPECT_EQ(answer, mv::Answer::Ok);
+        EXPECT_EQ(box->text(), keep ? QStringLiteral("15,5") : QString());
     }
 }
 

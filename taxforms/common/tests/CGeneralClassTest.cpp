@@ -986,8 +986,10 @@ TEST_F(GeneralClassTest, AComputationFindsNoPeriodOnlyWithOneMessage) {
         SCOPED_TRACE(c.what);
         const QString day = c.day.toString(q("dd/MM/yyyy"));
         messages->clear();
-        const auto ptkp = gc.ptkpRowOn(c.day);
+        bool missing = !c.found;
+        const auto ptkp = gc.ptkpRowOn(c.day, &missing);
         const auto ump = gc.umpRowOn(c.day);
+        EXPECT_EQ(missing, !c.found);
         ASSERT_EQ(ptkp.has_value(), c.found);
         ASSERT_EQ(ump.has_value(), c.found);
         if (c.found) {
@@ -1003,6 +1005,15 @@ TEST_F(GeneralClassTest, AComputationFindsNoPeriodOnlyWithOneMessage) {
                       q("Tabel UMP Untuk Tanggal %1 Belum Ada, Silahkan Lengkapi Tabel UMP").arg(day));
         }
     }
+    // A read that fails is no missing period: its error was the message.
+    messages->clear();
+    mv::FaultInjection::failTable(q("RefPTKP"), true);
+    bool missing = true;
+    EXPECT_FALSE(gc.ptkpRowOn(QDate(2101, 1, 1), &missing).has_value());
+    mv::FaultInjection::clear();
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(messages->shown().size(), 1);
+    EXPECT_FALSE(messages->texts().join(u'|').contains(q("Belum Ada")));
     // Before the first period of the minimum wage (the shipped table may
     // hold none at all).
     messages->clear();

@@ -1,7 +1,10 @@
 // The PTKP dialog over a slip of the slip window: the tax of the wage,
 // commission and honoraria rows from the PTKP status, dependants and days.
 
+#include <QComboBox>
 #include <QDateEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -9,9 +12,11 @@
 #include "WindowFixture21.h"
 #include "forms/pph21/frmF113301.h"
 #include "forms/pph21/frmInputPTKP.h"
+#include "frmMenu.h"
 #include "mv/AmountBox.h"
 #include "mv/NpwpBox.h"
 #include "mv/Vb.h"
+#include "mv/WindowRegistry.h"
 
 namespace {
 
@@ -126,6 +131,97 @@ TEST_F(PtkpDialog, NoPeriodOnTheSlipDateStopsTheComputation) {
         d->close();
         w->close();
     }
+}
+
+// The message asks the user to complete the table: its OK takes the user
+// there (the computation button and the honoraria row's kind alike), the
+// slip staying open as typed, and an open table comes forward rather than a
+// second one; a user without the right to the reference tables gets the
+// message alone.
+TEST_F(PtkpDialog, AMissingPeriodTakesTheUserToTheTableWithTheSlipKept) {
+    const QString message =
+        QStringLiteral("Tabel PTKP Untuk Tanggal 30/11/2026 Belum Ada, Silahkan Lengkapi Tabel PTKP");
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right ? "with the right" : "without");
+        shell().gHakMenu.set(QStringLiteral("mnuTabelReferensi"), right);
+        frmMenu menu;
+        menu.resize(1280, 800);
+        ASSERT_TRUE(mv::test::showActive(menu));
+        setPeriod(11, 2026);
+        auto* w = qobject_cast<frmF113301*>(
+            menu.openChild(mv::WindowRegistry::create(QStringLiteral("frmF113301")).release()));
+        ASSERT_TRUE(w);
+        QApplication::processEvents();
+        enter(child<mv::NpwpBox>(w, "mskNPWPLT"), kPartner);
+        auto* picker = child<QDateEdit>(w, "DTPicker2");
+        picker->setDate(QDate(2026, 11, 30));
+        picker->setFocus();
+        QTest::keyClick(picker, Qt::Key_Return);
+        const auto tables = [&menu] {
+            return menu.findChildren<QWidget*>(QStringLiteral("frmSettingPTKP")).size();
+        };
+        const auto active = [&menu]() -> QWidget* {
+            QMdiSubWindow* sub = menu.mdiArea()->activeSubWindow();
+            return sub ? sub->widget() : nullptr;
+        };
+        messages->clear();
+        child<QPushButton>(w, "cmdPerhitungan_0")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(texts(), QStringList{message});
+        EXPECT_EQ(tables(), right ? 1 : 0);
+        if (right) {
+            ASSERT_TRUE(active());
+            EXPECT_EQ(active()->objectName(), u"frmSettingPTKP");
+        }
+        // Back to the slip while the table is open, and once it is closed:
+        // still the slip as typed, not a new one.
+        const auto kept = [&] {
+            EXPECT_EQ(menu.findChild<frmF113301*>(), w);
+            EXPECT_EQ(child<mv::NpwpBox>(w, "mskNPWPLT")->digits(), kPartner);
+            EXPECT_EQ(child<QLineEdit>(w, "txtfld_4")->text(), QStringLiteral("PT TEST"));
+        };
+        menu.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+        QApplication::processEvents();
+        kept();
+
+        messages->clear();
+        auto* kind = child<QComboBox>(w, "Combo2");
+        kind->setCurrentIndex(1);
+        emit kind->activated(1);
+        QApplication::processEvents();
+        EXPECT_EQ(texts(), QStringList{message});
+        EXPECT_EQ(tables(), right ? 1 : 0);
+        if (right) {
+            QWidget* table = menu.findChild<QWidget*>(QStringLiteral("frmSettingPTKP"));
+            ASSERT_TRUE(table);
+            table->parentWidget()->close();
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QApplication::processEvents();
+            EXPECT_EQ(tables(), 0);
+            EXPECT_EQ(active(), w);
+        }
+        kept();
+    }
+}
+
+// December's slips made in January: the slip shows the month's last day, and
+// the PTKP is the one of that day (the record took the day the slip was
+// started on, which no period covers here, and the message named it).
+TEST_F(PtkpDialog, TheComputationTakesTheDateTheSlipShows) {
+    mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2013, 1, 10), QTime(9, 0))));
+    setPeriod(12, 2012);
+    auto w = std::make_unique<frmF113301>();
+    ASSERT_TRUE(mv::test::showActive(*w));
+    enter(child<mv::NpwpBox>(w.get(), "mskNPWPLT"), kPartner);
+    EXPECT_EQ(child<QDateEdit>(w.get(), "DTPicker2")->date(), QDate(2012, 12, 31));
+    EXPECT_EQ(w->objF113301()->aDtP().toDate(), QDate(2012, 12, 31));
+    messages->clear();
+    auto d = dialog(w.get(), 1);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(child<QPushButton>(d.get(), "cmdOK")->isEnabled());
+    d->close();
+    w->close();
 }
 
 TEST_F(PtkpDialog, OkWritesTheRowAndTheTotal) {

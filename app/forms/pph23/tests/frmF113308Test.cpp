@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "WindowFixture2326.h"
 #include "forms/pph23/frmF113308.h"
+#include "mv/GuiServices.h"
 #include "mv/ReportDispatcher.h"
 #include "mv/Vb.h"
 
@@ -183,6 +185,26 @@ TEST_F(Slip26WindowTest, TheTreatyNoteComesOncePerEntryIntoATariffWithAGross) {
     QCoreApplication::processEvents();
     EXPECT_EQ(focusName(), QStringLiteral("txtFld_33"));
     EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+}
+
+// The note comes up as the user moves on to type the tariff: the digits
+// typed while it is up land in the tariff box once Enter has closed it.
+TEST_F(Slip26WindowTest, WhatIsTypedWhileTheTreatyNoteIsUpLandsInTheTariff) {
+    type(npwp(), kPartner);
+    type(fld(w.get(), 23), QStringLiteral("1000000"), Qt::Key_unknown);
+    const auto scripted = mv::setMessageService(std::make_shared<mv::WidgetMessages>());
+    QString shown;
+    QTest::keyClick(fld(w.get(), 23), Qt::Key_Tab);
+    whenModal([&shown](QWidget* note) {
+        if (auto* box = qobject_cast<QMessageBox*>(note)) shown = box->text();
+        QWidget* keys = note->focusWidget() ? note->focusWidget() : note;
+        QTest::keyClicks(keys, QStringLiteral("15"));
+        QTest::keyClick(keys, Qt::Key_Return);
+    });
+    QCoreApplication::processEvents();
+    mv::setMessageService(scripted);
+    EXPECT_EQ(shown, kTreaty);
+    EXPECT_EQ(text(24), QStringLiteral("15"));
 }
 
 TEST_F(Slip26WindowTest, EnterWalk) {
