@@ -204,6 +204,29 @@ void CF113301::setExpertsCell(const cells::Cell& cell, double v) {
     });
 }
 
+std::pair<bool, bool> CF113301::surcharges() const {
+    const QVariant npwp = record_.value(s("NPWPLT"));
+    return {PPh21Tax::expertsSurcharge(record_.value(s("TH_PAJAK")), npwp), PPh21Tax::npwpIsZero(npwp)};
+}
+
+void CF113301::aNPWPLT(const QString& v) {
+    std::pair<bool, bool> before{}, after{};
+    if (!shown([&] { before = surcharges(); })) return;
+    setCell(u"NPWPLT", v);
+    if (!shown([&] { after = surcharges(); }) || after == before) return;
+    for (const cells::Cell& cell : table()) {
+        const bool bracket = cell.rule == Rule2126::BracketTax;
+        const bool experts = cell.rule == Rule2126::ExpertsTax && cell.norm == cells::Norm::Gross;
+        if (!bracket && !experts) continue;
+        const QVariant gross = record_.value(cell.field());
+        if (vb::IsNull(gross)) continue;
+        if (bracket)
+            setGrossWithTax(cell, vb::CDbl(gross));
+        else
+            setExpertsCell(cell, vb::CDbl(gross));
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Status, old values, normalisation
 
