@@ -225,6 +225,8 @@ void CF113301::aNPWPLT(const QString& v) {
         else
             setExpertsCell(cell, vb::CDbl(gross));
     }
+    // The honoraria row as its kind works it out (the PTKP dialog's rule).
+    if (doubleCell(u"B83") != 0) takeKind8Tax();
 }
 
 // ---------------------------------------------------------------------------
@@ -442,6 +444,11 @@ std::optional<double> CF113301::pPPhWithPTKP(double dPTKP, double dPB, double dU
 }
 
 bool CF113301::pHitPPhKind8() {
+    if (!takeKind8Tax()) return false;
+    return pHitPjk3302(1);
+}
+
+bool CF113301::takeKind8Tax() {
     const QVariant dtp = aDtP();
     const QDate date = mv::vb::IsNull(dtp) ? QDate() : dtp.toDate();
     if (!date.isValid()) return false;
@@ -458,7 +465,7 @@ bool CF113301::pHitPPhKind8() {
         pPPhWithPTKP(ptkp, doubleCell(u"B83"), 0, 0, 2, kind, intCell(u"TH_PAJAK"), person);
     if (!tax) return false;
     aB86(*tax);
-    return pHitPjk3302(1);
+    return true;
 }
 
 namespace {
