@@ -345,7 +345,6 @@ void PayeeSlipWindow::finishLayout(int totalColumn) {
     // check and partner lookup run, and the taxes follow the NPWP taken.
     check(npwp_, [this] { return checkNpwp(); });
     mv::Validation::enterMovesOn(npwp_);
-    mv::Validation::setTabActsAsEnter(npwp_);
     check(fld(boxes_.payeeName), [this] { return checkName(); });
     mv::Validation::enterMovesTo(fld(boxes_.payeeName), fld(boxes_.payeeAddress));
     check(fld(boxes_.payeeAddress), [this] { return checkAddress(); });

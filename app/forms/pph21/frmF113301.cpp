@@ -347,6 +347,8 @@ void frmF113301::buildUi() {
         mv::Validation::setCausesValidation(w, false);
     // However the NPWP box is left (Enter, Tab, a click elsewhere) its
     // check and partner lookup run, and the taxes follow the NPWP taken.
+    // Tab acts as Enter there: the next control in the Tab order is "Tabel
+    // &WP", which checks no box it takes the focus from.
     mv::Validation::attach(mskNPWPLT, [this] {
         return guarded([this] {
             const bool ok = checkNpwp();
