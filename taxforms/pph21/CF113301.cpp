@@ -204,6 +204,31 @@ void CF113301::setExpertsCell(const cells::Cell& cell, double v) {
     });
 }
 
+std::pair<bool, bool> CF113301::surcharges() const {
+    const QVariant npwp = record_.value(s("NPWPLT"));
+    return {PPh21Tax::expertsSurcharge(record_.value(s("TH_PAJAK")), npwp), PPh21Tax::npwpIsZero(npwp)};
+}
+
+void CF113301::aNPWPLT(const QString& v) {
+    std::pair<bool, bool> before{}, after{};
+    if (!shown([&] { before = surcharges(); })) return;
+    setCell(u"NPWPLT", v);
+    if (!shown([&] { after = surcharges(); }) || after == before) return;
+    for (const cells::Cell& cell : table()) {
+        const bool bracket = cell.rule == Rule2126::BracketTax;
+        const bool experts = cell.rule == Rule2126::ExpertsTax && cell.norm == cells::Norm::Gross;
+        if (!bracket && !experts) continue;
+        const QVariant gross = record_.value(cell.field());
+        if (vb::IsNull(gross)) continue;
+        if (bracket)
+            setGrossWithTax(cell, vb::CDbl(gross));
+        else
+            setExpertsCell(cell, vb::CDbl(gross));
+    }
+    // The honoraria row as its kind works it out (the PTKP dialog's rule).
+    if (doubleCell(u"B83") != 0) takeKind8Tax();
+}
+
 // ---------------------------------------------------------------------------
 // Status, old values, normalisation
 
@@ -419,6 +444,11 @@ std::optional<double> CF113301::pPPhWithPTKP(double dPTKP, double dPB, double dU
 }
 
 bool CF113301::pHitPPhKind8() {
+    if (!takeKind8Tax()) return false;
+    return pHitPjk3302(1);
+}
+
+bool CF113301::takeKind8Tax() {
     ptkpMissing_ = false;
     const QVariant dtp = aDtP();
     const QDate date = mv::vb::IsNull(dtp) ? QDate() : dtp.toDate();
@@ -436,7 +466,7 @@ bool CF113301::pHitPPhKind8() {
         pPPhWithPTKP(ptkp, doubleCell(u"B83"), 0, 0, 2, kind, intCell(u"TH_PAJAK"), person);
     if (!tax) return false;
     aB86(*tax);
-    return pHitPjk3302(1);
+    return true;
 }
 
 namespace {

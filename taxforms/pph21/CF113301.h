@@ -31,6 +31,7 @@
 #include <QString>
 #include <QVariant>
 #include <optional>
+#include <utility>
 
 #include "CellTable.h"
 #include "SlipDocument.h"
@@ -117,7 +118,12 @@ class CF113301 : public SlipDocument {
     QVariant aTgl() const { return variantCell(u"DtP"); }
     void aTgl(const QVariant& v) { set("DtP", v); }
     QString aNPWP() const { return textCell(u"NPWP"); }
-    using SlipDocument::aNPWPLT;
+    // The payee's NPWP. A payee whose NPWP takes the surcharge, or no
+    // longer takes it, has the taxes that depend on it (the prizes and
+    // commission rows, the experts' row, the honoraria row of its kind)
+    // worked out again from their cells as they stand: the slip's taxes are
+    // always those of the NPWP it holds.
+    void aNPWPLT(const QString& v);
     QString aNPWPLT() const { return textCell(u"NPWPLT"); }
     QVariant aDtP() const { return variantCell(u"DtP"); }
     void aDtP(const QVariant& v) { set("DtP", v); }
@@ -206,6 +212,11 @@ class CF113301 : public SlipDocument {
     Unreadable unreadable(int month, int year, int corr) const override;
     void setGrossWithTax(const cells::Cell& gross, double v);
     void setExpertsCell(const cells::Cell& cell, double v);
+    // Whether the NPWP held takes the surcharge: the experts' rule and the
+    // 2008 law's brackets each answer it.
+    std::pair<bool, bool> surcharges() const;
+    // B86 of pHitPPhKind8, without the normalisation.
+    bool takeKind8Tax();
     // The bracket taxes without their own message (they raise mv::Error).
     double pasal17Tax(double base) const;
     double uu36Tax(double base) const;

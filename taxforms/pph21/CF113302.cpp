@@ -66,6 +66,19 @@ void CF113302::set(const char* name, const QVariant& v) {
     }
 }
 
+void CF113302::aNPWPLT(const QString& v) {
+    bool before = false, after = false;
+    if (!shown([&] { before = surchargeFrom2009(); })) return;
+    setCell(u"NPWPLT", v);
+    if (!shown([&] { after = surchargeFrom2009(); }) || after == before) return;
+    for (const cells::Cell& cell : cellsF113302()) {
+        if (cell.norm != cells::Norm::Gross) continue;
+        if (cell.rule != Rule2126::SeveranceTax && cell.rule != Rule2126::ShareTax) continue;
+        if (vb::IsNull(record_.value(cell.field()))) continue;
+        set(cell.name, record_.value(cell.field()));
+    }
+}
+
 // The line's tax: its gross times its tariff in percent, times 1.2 for a
 // payee without NPWP from tax year 2009.
 void CF113302::recomputeShare(const cells::Cell& cell) {

@@ -68,6 +68,10 @@ class CF113302 : public SlipDocument {
     // of the slip's table (Cells2126.h); a cell without one, and a name the
     // table lacks, takes it as given.
     void set(const char* cell, const QVariant& v);
+    // The payee's NPWP. When it takes the surcharge, or no longer takes it,
+    // rows 1 and 2 have their taxes worked out again from their cells as
+    // they stand: the slip's taxes are always those of the NPWP it holds.
+    void aNPWPLT(const QString& v);
     QVariant aTgl() const { return variantCell(u"DtP"); }
     QVariant aDtP() const { return variantCell(u"DtP"); }
     void aDtP(const QVariant& v) { set("DtP", v); }

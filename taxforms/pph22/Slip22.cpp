@@ -160,7 +160,8 @@ void Slip22::set(const char* name, const QVariant& v) {
         case Rule22::Number:
             shown([&] { record_.setValue(QString::fromLatin1(name), slips::entryDouble(v)); });
             return;
-        case Rule22::Payee:
+        case Rule22::Payee: {
+            const double before = multiplier_;
             shown([&] {
                 const QString npwp = v.toString();
                 record_.setValue(QString::fromLatin1(name), npwp);
@@ -168,7 +169,9 @@ void Slip22::set(const char* name, const QVariant& v) {
                 if (vb::IsNull(year)) throw mv::invalidUseOfNullError();
                 multiplier_ = Family22::rateMultiplier(vb::CInt(year), npwp);
             });
+            if (multiplier_ != before) retaxLines();
             return;
+        }
         case Rule22::Times:
         case Rule22::Share:
         case Rule22::ShareOrNull:
@@ -177,6 +180,26 @@ void Slip22::set(const char* name, const QVariant& v) {
         default:
             setCell(QString::fromLatin1(name), v);
             return;
+    }
+}
+
+// Each line's tax again from its base and rate as they stand, under the
+// multiplier the slip's NPWP now gives. A line without both has no tax to
+// follow it.
+void Slip22::retaxLines() {
+    for (const cells::Cell& cell : table_) {
+        if (cell.rule != Rule22::Times && cell.rule != Rule22::Share && cell.rule != Rule22::ShareOrNull)
+            continue;
+        const Family22::LineCells line = Family22::lineOf(table_, cell);
+        if (line.base != &cell || !line.rate) continue;
+        QVariant base;
+        bool operands = false;
+        if (!shown([&] {
+                operands = !isEmptyCell(line.base->name) && !isEmptyCell(line.rate->name);
+                base = record_.value(cell.field());
+            }))
+            return;
+        if (operands) setLine(cell, base);
     }
 }
 

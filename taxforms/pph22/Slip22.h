@@ -102,12 +102,16 @@ class Slip22 : public SlipDocument {
 
     // A cell of the slip by its name in the class's table, taken by the
     // table's rule for it (Rule22): stored as given or as a number, the
-    // collectee's NPWP followed by the rate multiplier, a line's base or
+    // collectee's NPWP followed by the rate multiplier (and the lines'
+    // taxes when it changed), a line's base or
     // rate followed by the line's tax. A failure shows and keeps the cell.
     void set(const char* cell, const QVariant& v);
 
     // The payee's NPWP; the multiplier then follows the slip's TH_PAJAK and
-    // that NPWP (Family22::rateMultiplier). Nothing is recomputed.
+    // that NPWP (Family22::rateMultiplier). A changed multiplier has each
+    // line's tax worked out again from its base and rate as they stand, so
+    // the taxes are always those of the NPWP the slip holds; the slip's
+    // normalisation (its total) is the caller's.
     void aNPWPLT(const QString& v) { set("NPWPLT", v); }
     QVariant aNPWPLT() const { return variantCell(u"NPWPLT"); }
     // 2 for a party without an NPWP from 2009 on, else 1; 1 until a slip
@@ -182,6 +186,7 @@ class Slip22 : public SlipDocument {
     // into it, then the line's tax by the cell's rule. A value that does
     // not convert stores nothing; a computation that fails keeps the tax.
     void setLine(const cells::Cell& cell, const QVariant& v);
+    void retaxLines();
     // A cell as a number for a computation; Null raises invalid use of Null.
     double operand(const char* cell) const;
     // Whether the cell is Null (or Empty).

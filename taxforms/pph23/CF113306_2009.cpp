@@ -69,12 +69,15 @@ bool CF113306_2009::pGetF113306_2009(const QString& sNPWP, const QString& /*snmF
 
 void CF113306_2009::setByRule(const cells::Cell& cell, const QVariant& v) {
     switch (cell.rule) {
-        case Rule23::Payee:
+        case Rule23::Payee: {
+            const bool before = doubled();
             shown([&] {
                 record_.setValue(cell.field(), v);
                 msNPWPLT_ = vb::CStr(v);
             });
+            if (doubled() != before) retax();
             return;
+        }
         case Rule23::Service:
         case Rule23::ServiceFactorFirst:
             setService(cell.name, lineCellOf(cell, cells::Norm::Gross), lineCellOf(cell, cells::Norm::Net),
@@ -86,11 +89,30 @@ void CF113306_2009::setByRule(const cells::Cell& cell, const QVariant& v) {
     }
 }
 
+// A payee without NPWP (its NPWP begins with nine zeros) pays double from
+// tax year 2009.
+bool CF113306_2009::doubled() const {
+    return mbIs2009_ && msNPWPLT_.left(9) == QLatin1StringView("000000000");
+}
+
 void CF113306_2009::computed(const QString& taxCell) {
-    // A payee without NPWP (its NPWP begins with nine zeros) pays double
-    // from tax year 2009; the doubled tax is what the normalisation floors.
-    if (mbIs2009_ && msNPWPLT_.left(9) == QLatin1StringView("000000000"))
-        record_.setValue(taxCell, vb::CDbl(record_.value(taxCell)) * 2);
+    // The doubled tax is what the normalisation floors.
+    if (doubled()) record_.setValue(taxCell, vb::CDbl(record_.value(taxCell)) * 2);
+}
+
+// Every computed line's tax again from its cells as they stand, once the
+// NPWP held takes the double tax or no longer takes it.
+void CF113306_2009::retax() {
+    for (const cells::Cell& cell : *layout().table) {
+        if (cell.norm != cells::Norm::Gross) continue;
+        if (cell.rule != Rule23::Product && cell.rule != Rule23::NetIncome && cell.rule != Rule23::Service &&
+            cell.rule != Rule23::ServiceFactorFirst)
+            continue;
+        QVariant gross;
+        if (!shown([&] { gross = record_.value(cell.field()); })) return;
+        if (vb::IsNull(gross)) continue;
+        set(cell.name, gross);
+    }
 }
 
 double CF113306_2009::factor(const char* share) const {

@@ -57,7 +57,9 @@ class CF113306_2009 : public Slip2326 {
 
     // ---- The payee's NPWP: stored as given, and its text kept for the
     // no-NPWP rule of the computing setters (a Null is stored, then shown,
-    // and the copy kept).
+    // and the copy kept). An NPWP that takes the double tax, or no longer
+    // takes it, has every computed line's tax worked out again from its
+    // cells as they stand: the taxes are always those of the NPWP held.
     void aNPWPLT(const QVariant& v) { set("NPWPLT", v); }
 
     // ---- Rent lines 6a, 6b: the thirds rule (slips::netIncomeTax).
@@ -108,6 +110,8 @@ class CF113306_2009 : public Slip2326 {
     void setService(const char* own, const char* gross, const char* share, const char* tariff,
                     const char* tax, const QVariant& v, bool factorFirst = false);
     double factor(const char* share) const;
+    bool doubled() const;
+    void retax();
 
     // The payee's NPWP for the no-NPWP rule.
     QString msNPWPLT_;

@@ -342,7 +342,9 @@ void PayeeSlipWindow::finishLayout(int totalColumn) {
          {static_cast<QWidget*>(cmdTutup_), static_cast<QWidget*>(cmdHelp_), static_cast<QWidget*>(cmdWP_)})
         mv::Validation::setCausesValidation(w, false);
 
-    mv::Validation::attach(npwp_, [this] { return checkNpwp(); });
+    // However the NPWP box is left (Enter, Tab, a click elsewhere) its
+    // check and partner lookup run, and the taxes follow the NPWP taken.
+    check(npwp_, [this] { return checkNpwp(); });
     mv::Validation::enterMovesOn(npwp_);
     check(fld(boxes_.payeeName), [this] { return checkName(); });
     mv::Validation::enterMovesTo(fld(boxes_.payeeName), fld(boxes_.payeeAddress));
@@ -638,6 +640,14 @@ void PayeeSlipWindow::receivePartner(const PartnerPick& partner, Source) {
     resetMask(npwp_);
     putMasked(npwp_, partner.npwp);
     putNameAddress(fld(boxes_.payeeName), fld(boxes_.payeeAddress), partner, true);
+    // The slip holds the partner picked at once, and its taxes follow that
+    // NPWP.
+    if (!hasSlip() || noCounterparty_) return;
+    setPayeeNpwp(npwp_->digits());
+    setPayeeName(payeeName());
+    setPayeeAddress(payeeAddress());
+    recompute();
+    refreshWords();
 }
 
 // ---- Save, No, close ------------------------------------------------------------

@@ -345,7 +345,18 @@ void frmF113301::buildUi() {
     for (QWidget* w :
          {static_cast<QWidget*>(cmdTutup), static_cast<QWidget*>(cmdHelp), static_cast<QWidget*>(Command1)})
         mv::Validation::setCausesValidation(w, false);
-    mv::Validation::attach(mskNPWPLT, [this] { return guarded([this] { return checkNpwp(); }); });
+    // However the NPWP box is left (Enter, Tab, a click elsewhere) its
+    // check and partner lookup run, and the taxes follow the NPWP taken.
+    // Tab acts as Enter there: the next control in the Tab order is "Tabel
+    // &WP", which checks no box it takes the focus from.
+    mv::Validation::attach(mskNPWPLT, [this] {
+        return guarded([this] {
+            const bool ok = checkNpwp();
+            recompute();
+            return ok;
+        });
+    });
+    mv::Validation::setTabActsAsEnter(mskNPWPLT);
     mv::Validation::attach(box(2), [this] { return guarded([this] { return checkNumber(); }); });
     mv::Validation::attach(box(4), [this] { return guarded([this] { return checkName(); }); });
     mv::Validation::attach(box(5), [this] { return guarded([this] { return checkAddress(); }); });
@@ -824,6 +835,13 @@ void frmF113301::showPartnerTable() {
 void frmF113301::receivePartner(const PartnerPick& partner, Source) {
     putMasked(mskNPWPLT, partner.npwp);
     putNameAddress(box(4), box(5), partner, true);
+    // The slip holds the partner picked at once, and its taxes follow that
+    // NPWP.
+    if (!slip_) return;
+    slip_->aNPWPLT(mskNPWPLT->digits());
+    slip_->aNMWPLT(box(4)->text().trimmed());
+    slip_->aALM(box(5)->text().trimmed());
+    recompute();
 }
 
 namespace {

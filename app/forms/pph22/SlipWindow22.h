@@ -2,8 +2,8 @@
 // What the PPh 22 collection-slip windows share on PayeeSlipWindowOf: the
 // slip call arguments (form code, document kind, tax kind "112"), the edit
 // mode of the number box, the discard of the provisional slip, the
-// collectee's address cell, the taxes of the lines following the
-// collectee's NPWP, and the warning of an incomplete slip. The slip's save
+// collectee's address cell, the total following the collectee's
+// NPWP, and the warning of an incomplete slip. The slip's save
 // (Slip22::pUpdate) removes its old list line itself.
 
 #include <QDate>
@@ -40,20 +40,18 @@ class SlipWindow22 : public PayeeSlipWindowOf<Slip, Family> {
     QString dateRefusal() const override { return QStringLiteral("Tanggal Bukti Pemungutan Tidak Valid"); }
     void setPayeeAddress(const QString& address) override { this->slip_->aALMLT(address); }
 
-    // A collectee whose NPWP changes the slip's rate multiplier has each
-    // line's tax computed again from its base and rate, then every line cut
-    // to whole rupiah and the total and its words made again at once: the
-    // slip never shows a line, a total and words that disagree.
+    // A collectee whose NPWP changes the slip's rate multiplier has its
+    // lines' taxes worked out again by the slip (Slip22::aNPWPLT); every
+    // line is then cut to whole rupiah and the total and its words made
+    // again at once: the slip never shows a line, a total and words that
+    // disagree.
     void setPayeeNpwp(const QString& digits) override {
         const double before = this->slip_->rateMultiplier();
         this->slip_->aNPWPLT(digits);
         if (this->slip_->rateMultiplier() == before) return;
-        retax();
         this->recompute();
         this->refreshWords();
     }
-    // The lines' base setters applied again with their cells as they stand.
-    virtual void retax() = 0;
 
     bool deleteProvisional(const QString& provisional) override {
         const Shell& s = shell();

@@ -226,11 +226,6 @@ bool frmF113303::checkTax(const Line& line) {
     return true;
 }
 
-void frmF113303::retax() {
-    const mv::Recordset rs = slip_->rs22Form();
-    for (const Line& line : lines()) store(line.value, rs.value(field(line.value)));
-}
-
 // ---- The slip ---------------------------------------------------------------------
 
 bool frmF113303::startNewSlip(const QString& provisional) {

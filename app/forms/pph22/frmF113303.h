@@ -27,7 +27,6 @@ class frmF113303 : public SlipWindow22<CF113303, SlipFamily22Import> {
     bool startNewSlip(const QString& provisional) override;
     bool openStoredSlip(const QString& number) override;
     void recompute() override;
-    void retax() override;
     QVariant total() const override;
     bool entryComplete() override;
     QWidget* firstIncomeBox() const override;

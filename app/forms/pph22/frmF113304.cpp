@@ -172,11 +172,6 @@ bool frmF113304::checkTax(size_t r) {
     return true;
 }
 
-void frmF113304::retax() {
-    const mv::Recordset rs = slip_->rs22Form();
-    for (const Line& line : lines()) store(line.price, rs.value(field(line.price)));
-}
-
 // ---- The slip ---------------------------------------------------------------------
 
 bool frmF113304::startNewSlip(const QString& provisional) {

@@ -90,10 +90,6 @@ bool frmF113305::checkTax() {
     return true;
 }
 
-void frmF113305::retax() {
-    store(kSales, slip_->rs22Form().value(field(kSales)));
-}
-
 // ---- The slip ---------------------------------------------------------------------
 
 bool frmF113305::startNewSlip(const QString& provisional) {

@@ -20,7 +20,6 @@ class frmF113305 : public SlipWindow22<CF113305, SlipFamily22Cigarette> {
     bool startNewSlip(const QString& provisional) override;
     bool openStoredSlip(const QString& number) override;
     void recompute() override;
-    void retax() override;
     QVariant total() const override;
     bool entryComplete() override;
     QWidget* firstIncomeBox() const override;

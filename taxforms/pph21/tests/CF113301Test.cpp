@@ -546,3 +546,29 @@ TEST_F(Pph21SlipTest, WhatNoWindowLetsThroughIsRefusedAtTheSave) {
 }
 
 }  // namespace
+
+namespace {
+
+// The surcharge for a payee without NPWP follows the NPWP the slip holds,
+// whichever was set first: the amounts or the NPWP.
+TEST_F(Pph21SlipTest, TaxesFollowTheNpwpTheSlipHolds) {
+    const QString nil = q("000000000123000");
+    auto slip = newSlip();
+    slip->aNPWPLT(kPayeeNpwp);
+    slip->aB94(50);
+    slip->aB95(15);
+    slip->aB93(10000000);
+    slip->aB33(30000000);
+    const double prize = slip->aB36();
+    ASSERT_GT(prize, 0);
+    EXPECT_EQ(slip->aB96(), 750000);
+    slip->aNPWPLT(nil);
+    EXPECT_EQ(slip->aB96(), 900000);
+    EXPECT_DOUBLE_EQ(slip->aB36(), prize * 1.2);
+    slip->aNPWPLT(kPayeeNpwp);
+    EXPECT_EQ(slip->aB96(), 750000);
+    EXPECT_DOUBLE_EQ(slip->aB36(), prize);
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
+}  // namespace

@@ -323,14 +323,16 @@ TEST_F(SlipCells22Test, CigaretteTax) {
     }
 }
 
-TEST_F(SlipCells22Test, CigaretteTaxIsKeptUntilItsOperandsChange) {
+// The tax follows its operands and the NPWP the slip holds; a tax typed
+// over it stays until one of them changes.
+TEST_F(SlipCells22Test, CigaretteTaxIsKeptUntilItsOperandsOrTheNpwpChange) {
     auto slip = bareCigarette();
     cells(*slip, {{q("b1"), 0.0}});
     slip->aB2(0.15);
     slip->aB1(2000000.0);
     EXPECT_DOUBLE_EQ(number(*slip, "B3"), 3000);
     slip->aNPWPLT(q("000000000000000"));
-    EXPECT_DOUBLE_EQ(number(*slip, "B3"), 3000);
+    EXPECT_DOUBLE_EQ(number(*slip, "B3"), 6000);
     slip->aB1(2000000.0);
     EXPECT_DOUBLE_EQ(number(*slip, "B3"), 6000);
     slip->aB3(5000.0);

@@ -109,7 +109,7 @@ TEST_F(OlderSlip23WindowTest, PayeeAndNumberBoxes) {
     });
 }
 
-TEST_F(OlderSlip23WindowTest, APartnerReachesThisWindowAndTheSlipOnlyWhenTheBoxIsLeft) {
+TEST_F(OlderSlip23WindowTest, APartnerReachesThisWindowAndItsSlip) {
     // Another slip window is open beside this one.
     createReturn(1, 2009);
     setPeriod(1, 2009);
@@ -136,15 +136,15 @@ TEST_F(OlderSlip23WindowTest, APartnerReachesThisWindowAndTheSlipOnlyWhenTheBoxI
     EXPECT_EQ(text(10), QStringLiteral("JL BARU"));
     EXPECT_EQ(fld(other.get(), 9)->text(), QString());
 
-    // A partner picked from the table reaches the slip when the NPWP box is
-    // left.
+    // A partner picked from the table reaches the slip at once, and stays
+    // when the NPWP box is left.
     PartnerReceiver::deliver({kPartner, QStringLiteral("PT TEST"), QStringLiteral("JL TEST")},
                              PartnerReceiver::Source::Picker);
     EXPECT_EQ(text(9), QStringLiteral("PT TEST"));
     const auto payee = [this] {
         return window()->slip()->rs2326Form().value(QStringLiteral("NPWPLT")).toString();
     };
-    EXPECT_NE(payee(), kPartner);
+    EXPECT_EQ(payee(), kPartner);
     npwp()->setFocus();
     QTest::keyClick(npwp(), Qt::Key_Return);
     EXPECT_EQ(payee(), kPartner);
