@@ -25,6 +25,7 @@
 #include "MenuTree.h"
 #include "ReferenceFile.h"
 #include "Shell.h"
+#include "forms/common/WorkWindow.h"
 #include "mCommon.h"
 #include "mCreaTable.h"
 #include "mv/ActionScope.h"
@@ -283,6 +284,10 @@ QWidget* frmMenu::openChild(QWidget* window, bool locksMenus) {
     const QSize own = window->testAttribute(Qt::WA_Resized) ? window->size() : QSize();
     QMdiSubWindow* sub = area_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A window taller than the area scrolls its content above its commands;
+    // the frame's title bar and borders are its margins.
+    const QMargins border = sub->contentsMargins();
+    scrollAboveCommands(window, area_->viewport()->height() - border.top() - border.bottom());
     sub->adjustSize();
     if (own.isValid()) {
         // The frame's own share (title bar and borders), measured on the laid

@@ -1,6 +1,6 @@
 // Every window fits the main window of a 1280 x 800 work area, or that
 // area's scroll bars reach all of it: no part of a window lies out of reach,
-// and no frame is wider than the area.
+// and no frame is wider than the area. Its commands are in sight as it opens.
 // And every amount box of every window shows the largest amount whole.
 
 #include <gtest/gtest.h>
@@ -37,6 +37,27 @@ bool reachable(const QMdiArea* area, const QRect& frame) {
     return frame.left() >= 0 && frame.top() >= 0 &&
            reaches(area->horizontalScrollBar(), frame.right() - room.right()) &&
            reaches(area->verticalScrollBar(), frame.bottom() - room.bottom());
+}
+
+// Whether the whole of `w` shows in `area`, no window or page it lies in
+// cutting it off.
+bool inSight(const QWidget* w, const QWidget* area) {
+    const QRect whole(w->mapTo(area, QPoint(0, 0)), w->size());
+    QRect seen = whole & area->rect();
+    for (const QWidget* up = w->parentWidget(); up && up != area; up = up->parentWidget())
+        seen &= QRect(up->mapTo(area, QPoint(0, 0)), up->size());
+    return seen == whole;
+}
+
+// A window's commands: its print, save, close and help buttons, and every
+// button outside the page it scrolls.
+bool isCommand(const QWidget* window, const QPushButton* b) {
+    const QString caption = b->text().remove(u'&');
+    for (const char* command : {"Cetak", "Simpan", "Tutup", "Help"})
+        if (caption == QLatin1StringView(command)) return true;
+    for (const QWidget* up = b->parentWidget(); up && up != window; up = up->parentWidget())
+        if (qobject_cast<const QScrollArea*>(up)) return false;
+    return true;
 }
 
 // The main window on a screen of 1280 x 800: maximised, the window
@@ -76,7 +97,8 @@ TEST(WindowsFit, EveryWindowFitsAWorkAreaOf1280By800OrScrolls) {
     mv::ScopedScriptedMessages messages;
     ASSERT_NO_FATAL_FAILURE(everywindow::prepare());
     const QSize workArea(1280, 800);
-    int slips = 0;
+    int windows = 0;
+    int returns = 0;
     for (const MainWindowState& state : kMainWindowStates) {
         inTheMainWindow(state, [&](const QString& code, frmMenu& menu, QWidget* open) {
             if (qobject_cast<QDialog*>(open)) {
@@ -100,20 +122,25 @@ TEST(WindowsFit, EveryWindowFitsAWorkAreaOf1280By800OrScrolls) {
                     << sub->geometry().width() << "x" << sub->geometry().height() << " at " << sub->x() << ","
                     << sub->y() << " in " << room.width() << "x" << room.height();
             }
-            // A slip window's buttons are in sight as it opens, never reached
-            // by scrolling: its slip scrolls above them.
-            if (!code.startsWith(QStringLiteral("frmF1133"), Qt::CaseInsensitive)) return;
-            ++slips;
-            for (const QPushButton* b : open->findChildren<QPushButton*>(QStringLiteral("cmdTutup"))) {
-                if (!b->isVisible()) continue;
+            // A window's commands are in sight as it opens, never reached by
+            // scrolling: what is taller than the area scrolls above them.
+            int shown = 0;
+            for (const QPushButton* b : open->findChildren<QPushButton*>()) {
+                if (!b->isVisible() || !isCommand(open, b)) continue;
+                ++shown;
                 const QRect at(b->mapTo(menu.mdiArea()->viewport(), QPoint(0, 0)), b->size());
-                EXPECT_TRUE(room.contains(at)) << "Tutup at " << at.x() << "," << at.y() << " in "
-                                               << room.width() << "x" << room.height();
+                EXPECT_TRUE(inSight(b, menu.mdiArea()->viewport()))
+                    << b->text().toStdString() << " at " << at.x() << "," << at.y() << " in " << room.width()
+                    << "x" << room.height();
             }
+            if (shown > 0) ++windows;
+            if (code.startsWith(QStringLiteral("frmF1132"), Qt::CaseInsensitive)) ++returns;
         });
     }
-    // The slip windows of the five families, in either state.
-    EXPECT_GE(slips, 2 * 18);
+    // The work windows of the five families, their six return windows among
+    // them, in either state.
+    EXPECT_GE(windows, 2 * 60) << windows;
+    EXPECT_GE(returns, 2 * 6) << returns;
 }
 
 // Every list of every list window ("Daftar ..."), opened in the maximised
