@@ -53,8 +53,7 @@ QWidget* scrolledPageAt(QBoxLayout* outer, QWidget* window, int index) {
 
 // Whether a row of a window's layout holds a button, however deep.
 bool holdsButton(QLayoutItem* item) {
-    if (QWidget* w = item->widget())
-        return qobject_cast<QPushButton*>(w) || w->findChild<QPushButton*>();
+    if (QWidget* w = item->widget()) return qobject_cast<QPushButton*>(w) || w->findChild<QPushButton*>();
     if (QLayout* l = item->layout())
         for (int i = 0; i < l->count(); ++i)
             if (holdsButton(l->itemAt(i))) return true;

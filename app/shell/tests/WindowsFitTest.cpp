@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -19,8 +21,10 @@
 
 #include "EveryWindow.h"
 #include "forms/common/SlipEntry.h"
+#include "forms/pph22/frmD113202.h"
 #include "frmMenu.h"
 #include "mv/CheckListView.h"
+#include "mv/ChoiceList.h"
 #include "mv/FitText.h"
 #include "mv/MessageService.h"
 #include "mv/test/TestDatabase.h"
@@ -146,7 +150,8 @@ TEST(WindowsFit, EveryWindowFitsAWorkAreaOf1280By800OrScrolls) {
 // Every list of every list window ("Daftar ..."), opened in the maximised
 // main window, shows at least eight of its rows in sight, where need be once
 // the window's page is scrolled to it: a list that shows one or two rows at a
-// time cannot be worked through.
+// time cannot be worked through. The oil and gas SSP list shows its two
+// lists at once, each with fewer rows (below).
 TEST(WindowsFit, EveryListShowsEightRowsInAWorkAreaOf1280By800) {
     mv::test::TempDatabase db;
     mv::ScopedScriptedMessages messages;
@@ -164,12 +169,52 @@ TEST(WindowsFit, EveryListShowsEightRowsInAWorkAreaOf1280By800) {
             const QWidget* rows = list->viewport();
             const QRect at(rows->mapTo(menu.mdiArea()->viewport(), QPoint(0, 0)), rows->size());
             const int inSight = at.intersected(room).height() / list->verticalHeader()->defaultSectionSize();
-            EXPECT_GE(inSight, 8) << list->objectName().toStdString() << ": " << at.height()
-                                  << " px high at y " << at.y() << " in " << room.height();
+            const bool twoAtOnce = code.compare(QStringLiteral("frmD113202"), Qt::CaseInsensitive) == 0;
+            EXPECT_GE(inSight, twoAtOnce ? frmD113202::kRowsInSight : 8)
+                << list->objectName().toStdString() << ": " << at.height() << " px high at y " << at.y()
+                << " in " << room.height();
         }
     });
     // The slip lists of the five families and the self-paid and SSP lists.
     EXPECT_GE(lists, 15) << lists;
+}
+
+// The oil and gas SSP list, in the main window of either state, shows the
+// first rows and the buttons of both its parts at once, as it opens: each
+// list scrolls its own rows, the window nothing.
+TEST(WindowsFit, TheOilAndGasSspListShowsBothPartsAtOnce) {
+    mv::test::TempDatabase db;
+    mv::ScopedScriptedMessages messages;
+    ASSERT_NO_FATAL_FAILURE(everywindow::prepare());
+    for (const MainWindowState& state : kMainWindowStates) {
+        SCOPED_TRACE(state.name);
+        frmMenu menu;
+        menu.resize(state.client);
+        ASSERT_TRUE(mv::test::showActive(menu));
+        std::unique_ptr<QWidget> host;
+        QPointer<QWidget> open =
+            menu.openChild(everywindow::create(QStringLiteral("frmD113202"), host).release());
+        QApplication::processEvents();
+        ASSERT_TRUE(open && open->isVisible());
+        const QWidget* area = menu.mdiArea()->viewport();
+        for (const char* name : {"lvFinal", "lvtdFinal"}) {
+            SCOPED_TRACE(name);
+            const auto* list = mv::test::child<mv::CheckListView>(open, name);
+            const QWidget* rows = list->viewport();
+            const QRect first(rows->mapTo(area, QPoint(0, 0)),
+                              QSize(rows->width(),
+                                    frmD113202::kRowsInSight * list->verticalHeader()->defaultSectionSize()));
+            EXPECT_TRUE(inSight(rows, area) || area->rect().contains(first))
+                << first.y() << "+" << first.height() << " in " << area->height();
+            EXPECT_GE(rows->height(), first.height());
+        }
+        for (const char* name : {"cmdBaruLvFinal", "cmdUbahLvFinal", "cmdHapusLvFinal", "cmdBaruLvTdFinal",
+                                 "cmdUbahLvTdFinal", "cmdHapusLvTdFinal", "cmdTutup", "cmdHelp"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(inSight(mv::test::child<QPushButton>(open, name), area));
+        }
+        delete open;
+    }
 }
 
 // Every list of every list window, opened in the maximised main window,
@@ -261,6 +306,41 @@ TEST(WindowsFit, EverySlipWindowShowsTheWordsOfALongTotalWhole) {
     }
     // The payee slips of the five families.
     EXPECT_GE(slips, 15);
+}
+
+// Every choice of every combo box of every window can be read whole in its
+// open list, in a style that opens the list as wide as its box as well.
+TEST(WindowsFit, EveryChoiceOfEveryComboBoxReadsWholeInItsList) {
+    mv::test::TempDatabase db;
+    mv::ScopedScriptedMessages messages;
+    ASSERT_NO_FATAL_FAILURE(everywindow::prepare());
+    mv::widenChoiceLists();
+    const QString own = QApplication::style()->name();
+    int boxes = 0;
+    for (const QString& style : {own, QStringLiteral("Windows")}) {
+        SCOPED_TRACE(style.toStdString());
+        QApplication::setStyle(style);
+        inTheMainWindow(kMainWindowStates[0], [&](const QString&, frmMenu&, QWidget* open) {
+            for (QComboBox* box : open->findChildren<QComboBox*>()) {
+                if (box->count() == 0) continue;
+                ++boxes;
+                SCOPED_TRACE(box->objectName().toStdString());
+                box->showPopup();
+                QApplication::processEvents();
+                // The text of a choice, with the margins its line draws it in.
+                const QAbstractItemView* list = box->view();
+                const QFontMetrics metrics(list->font());
+                const int room = list->viewport()->width() - 2 * metrics.averageCharWidth();
+                for (int i = 0; i < box->count(); ++i)
+                    EXPECT_LE(metrics.horizontalAdvance(box->itemText(i)), room)
+                        << box->itemText(i).toStdString();
+                box->hidePopup();
+            }
+        });
+    }
+    QApplication::setStyle(own);
+    // The kind boxes of the slips, the criteria of the lists, the pickers.
+    EXPECT_GE(boxes, 2 * 20) << boxes;
 }
 
 // The largest amount the store keeps, 999.999.999.999.999, fits every amount
