@@ -23,6 +23,7 @@
 #include "CodeSets.h"
 #include "MenuHandlers.h"
 #include "MenuTree.h"
+#include "MenuWidth.h"
 #include "ReferenceFile.h"
 #include "Shell.h"
 #include "forms/common/WorkWindow.h"
@@ -120,6 +121,8 @@ void frmMenu::buildMenus() {
                 break;
         }
     }
+    // A submenu of long captions opens beside its parent, its captions wrapped.
+    for (QMenu* m : std::as_const(menus_)) MenuWidth::wrapLongCaptions(m);
     // The work menus are held by the lock and the permission; the Program
     // menu only by the lock.
     for (const char* name : {"mnuSetting", "mnuPPh", "mnuTools"})
