@@ -23,7 +23,12 @@ namespace {
 // its least width the page's own.
 class PageScroll : public QScrollArea {
   public:
-    using QScrollArea::QScrollArea;
+    explicit PageScroll(QWidget* parent) : QScrollArea(parent) {
+        // The page follows the focus, however it moves (Tab, Enter along a
+        // window's walk, a check that keeps or sends it): the box the user
+        // types into is in sight.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
+    }
     QSize sizeHint() const override { return around(widget() ? widget()->sizeHint() : QSize()); }
     QSize minimumSizeHint() const override {
         const QSize page = widget() ? widget()->minimumSizeHint() : QSize();
@@ -31,6 +36,9 @@ class PageScroll : public QScrollArea {
     }
 
   private:
+    void follow(QWidget* focus) {
+        if (focus && widget() && widget()->isAncestorOf(focus)) ensureWidgetVisible(focus);
+    }
     QSize around(const QSize& page) const {
         return page + QSize(verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), 2 * frameWidth());
     }

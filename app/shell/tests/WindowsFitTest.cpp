@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetricsF>
@@ -145,6 +146,40 @@ TEST(WindowsFit, EveryWindowFitsAWorkAreaOf1280By800OrScrolls) {
     // them, in either state.
     EXPECT_GE(windows, 2 * 60) << windows;
     EXPECT_GE(returns, 2 * 6) << returns;
+}
+
+// A window whose content scrolls above its commands brings the box that
+// takes the focus into sight: the last box of its page, below the fold,
+// shows once the focus is in it.
+TEST(WindowsFit, ThePageOfAWindowFollowsTheFocus) {
+    mv::test::TempDatabase db;
+    mv::ScopedScriptedMessages messages;
+    ASSERT_NO_FATAL_FAILURE(everywindow::prepare());
+    int pages = 0;
+    inTheMainWindow(kMainWindowStates[0], [&](const QString&, frmMenu& menu, QWidget* open) {
+        auto* page = open->findChild<QScrollArea*>(QStringLiteral("scrollPage"));
+        if (!page || !page->isVisible() || page->verticalScrollBar()->maximum() == 0) return;
+        QLineEdit* last = nullptr;
+        for (QLineEdit* box : page->widget()->findChildren<QLineEdit*>())
+            if (box->isVisible() && box->isEnabled() && box->focusPolicy() != Qt::NoFocus &&
+                !qobject_cast<QAbstractSpinBox*>(box->parentWidget()) &&
+                (!last ||
+                 box->mapTo(page->widget(), QPoint()).y() > last->mapTo(page->widget(), QPoint()).y()))
+                last = box;
+        if (!last || inSight(last, menu.mdiArea()->viewport())) return;
+        last->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        // A check of the box the focus was in may keep it there.
+        if (!last->hasFocus()) return;
+        ++pages;
+        // The line typed into shows: the box's middle, where its text runs.
+        const QWidget* rows = page->viewport();
+        const QPoint middle = last->mapTo(rows, last->rect().center());
+        EXPECT_TRUE(rows->rect().contains(middle) && inSight(rows, menu.mdiArea()->viewport()))
+            << last->objectName().toStdString() << " at " << middle.y() << " in " << rows->height();
+    });
+    // The return windows and the slip windows of a long income table.
+    EXPECT_GE(pages, 5) << pages;
 }
 
 // Every list of every list window ("Daftar ..."), opened in the maximised
