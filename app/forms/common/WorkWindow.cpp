@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QScreen>
@@ -33,6 +34,14 @@ class PageScroll : public QScrollArea {
     QSize minimumSizeHint() const override {
         const QSize page = widget() ? widget()->minimumSizeHint() : QSize();
         return around(QSize(page.width(), std::min(page.height(), 6 * fontMetrics().height())));
+    }
+
+  protected:
+    // The page's least width grows as its texts are filled in: the window is
+    // told, so that it grows with it and the page keeps its whole width.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
     }
 
   private:

@@ -90,7 +90,8 @@ void inTheMainWindow(const MainWindowState& state,
         const bool dialog = qobject_cast<QDialog*>(w.get());
         QPointer<QWidget> open = dialog ? w.release() : menu.openChild(w.release());
         if (dialog) open->show();
-        QApplication::processEvents();
+        // The window settles: its texts filled in, its frame grown to them.
+        for (int round = 0; round < 4; ++round) QApplication::processEvents();
         // A window that found nothing to show closed itself.
         if (open && open->isVisible()) look(code, menu, open);
         if (dialog) delete open;
@@ -139,6 +140,10 @@ TEST(WindowsFit, EveryWindowFitsAWorkAreaOf1280By800OrScrolls) {
                     << "x" << room.height();
             }
             if (shown > 0) ++windows;
+            // A page that scrolls inside its window shows its whole width.
+            if (const auto* page = open->findChild<QScrollArea*>(QStringLiteral("scrollPage"))) {
+                EXPECT_GE(page->viewport()->width(), page->widget()->minimumSizeHint().width());
+            }
             if (code.startsWith(QStringLiteral("frmF1132"), Qt::CaseInsensitive)) ++returns;
         });
     }
