@@ -7,6 +7,7 @@
 #include "ProductPicture.h"
 #include "Quillet.h"
 #include "frmMenu.h"
+#include "mv/ChoiceList.h"
 #include "mv/GuiServices.h"
 #include "mv/Translations.h"
 #include "mv/Vb.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     mv::installWidgetServices();
+    // A choice cut in its drop-down reads whole in the open list.
+    mv::widenChoiceLists();
     // The printed forms register themselves; keep their library.
     Quillet::init();
     // Every window, the work windows in the main window too, shows the

@@ -129,13 +129,18 @@ frmCetakPPh::frmCetakPPh(QWidget* parent) : QWidget(parent) {
     lvData->setHeaders({QString(), QStringLiteral("Uraian"), QStringLiteral("Zuvu Pajak"),
                         QStringLiteral("Thn. Pajak"), QStringLiteral("No Bukti"),
                         QStringLiteral("Pembetulan"), QStringLiteral("Kode Form")});
-    lvData->setWordWrap(false);
     // Tab leaves the list for "Pilih Semua" rather than walking its cells.
     lvData->setTabKeyNavigation(false);
-    // Every description whole (the longest, of the share-sale list, runs to
-    // some eighty characters); the last column takes what is left.
-    lvData->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    lvData->horizontalHeader()->setStretchLastSection(true);
+    // The period, number, correction and form columns as wide as their
+    // texts; the description takes the width they leave and wraps in it, its
+    // row as high as it needs (the descriptions of PPh 15 run past the width
+    // of a screen).
+    QHeaderView* columns = lvData->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(1, QHeaderView::Stretch);
+    columns->setStretchLastSection(false);
+    lvData->setWordWrap(true);
+    lvData->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     root->addWidget(lvData, 1);
 
     auto* bottom = new QHBoxLayout;

@@ -23,8 +23,10 @@
 #include "CodeSets.h"
 #include "MenuHandlers.h"
 #include "MenuTree.h"
+#include "MenuWidth.h"
 #include "ReferenceFile.h"
 #include "Shell.h"
+#include "forms/common/WorkWindow.h"
 #include "mCommon.h"
 #include "mCreaTable.h"
 #include "mv/ActionScope.h"
@@ -119,6 +121,8 @@ void frmMenu::buildMenus() {
                 break;
         }
     }
+    // A submenu of long captions opens beside its parent, its captions wrapped.
+    for (QMenu* m : std::as_const(menus_)) MenuWidth::wrapLongCaptions(m);
     // The work menus are held by the lock and the permission; the Program
     // menu only by the lock.
     for (const char* name : {"mnuSetting", "mnuPPh", "mnuTools"})
@@ -283,6 +287,10 @@ QWidget* frmMenu::openChild(QWidget* window, bool locksMenus) {
     const QSize own = window->testAttribute(Qt::WA_Resized) ? window->size() : QSize();
     QMdiSubWindow* sub = area_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A window taller than the area scrolls its content above its commands;
+    // the frame's title bar and borders are its margins.
+    const QMargins border = sub->contentsMargins();
+    scrollAboveCommands(window, area_->viewport()->height() - border.top() - border.bottom());
     sub->adjustSize();
     if (own.isValid()) {
         // The frame's own share (title bar and borders), measured on the laid

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -24,31 +26,106 @@ namespace {
 // its least width the page's own.
 class PageScroll : public QScrollArea {
   public:
-    using QScrollArea::QScrollArea;
+    explicit PageScroll(QWidget* parent) : QScrollArea(parent) {
+        // The page follows the focus, however it moves (Tab, Enter along a
+        // window's walk, a check that keeps or sends it): the box the user
+        // types into is in sight.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
+    }
     QSize sizeHint() const override { return around(widget() ? widget()->sizeHint() : QSize()); }
     QSize minimumSizeHint() const override {
         const QSize page = widget() ? widget()->minimumSizeHint() : QSize();
         return around(QSize(page.width(), std::min(page.height(), 6 * fontMetrics().height())));
     }
 
+  protected:
+    // The page's least width grows as its texts are filled in: the window is
+    // told, so that it grows with it and the page keeps its whole width.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
   private:
+    void follow(QWidget* focus) {
+        if (focus && widget() && widget()->isAncestorOf(focus)) ensureWidgetVisible(focus);
+    }
     QSize around(const QSize& page) const {
         return page + QSize(verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), 2 * frameWidth());
     }
 };
 
-}  // namespace
+const QString kPageName = QStringLiteral("scrollPage");
 
-QWidget* scrolledPage(QBoxLayout* outer, QWidget* window) {
+// The page that scrolls inside `window`, put into `outer` at `index`.
+QWidget* scrolledPageAt(QBoxLayout* outer, QWidget* window, int index) {
     auto* scroll = new PageScroll(window);
-    scroll->setObjectName(QStringLiteral("scrollPage"));
+    scroll->setObjectName(kPageName);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* page = new QWidget;
     scroll->setWidget(page);
-    outer->addWidget(scroll, 1);
+    outer->insertWidget(index, scroll, 1);
     return page;
+}
+
+// Whether a row of a window's layout holds a button, however deep.
+bool holdsButton(QLayoutItem* item) {
+    if (QWidget* w = item->widget()) return qobject_cast<QPushButton*>(w) || w->findChild<QPushButton*>();
+    if (QLayout* l = item->layout())
+        for (int i = 0; i < l->count(); ++i)
+            if (holdsButton(l->itemAt(i))) return true;
+    return false;
+}
+
+}  // namespace
+
+QWidget* scrolledPage(QBoxLayout* outer, QWidget* window) {
+    return scrolledPageAt(outer, window, outer->count());
+}
+
+bool scrollAboveCommands(QWidget* window, int height) {
+    auto* outer = qobject_cast<QBoxLayout*>(window->layout());
+    if (!outer || outer->direction() != QBoxLayout::TopToBottom) return false;
+    if (window->findChild<QScrollArea*>(kPageName)) return false;
+    const int least = window->minimumSizeHint().expandedTo(window->minimumSize()).height();
+    if (least <= height) return false;
+    int commands = outer->count();
+    while (commands > 0 && !holdsButton(outer->itemAt(commands - 1))) --commands;
+    if (--commands <= 0) return false;
+    // The page is in the window before anything moves into it: what moves
+    // keeps its place in the window's focus chain, so Tab still walks the
+    // content before the commands.
+    QWidget* page = scrolledPageAt(outer, window, 0);
+    auto* content = new QVBoxLayout(page);
+    content->setContentsMargins(0, 0, 0, 0);
+    content->setSpacing(outer->spacing());
+    for (int i = 0; i < commands; ++i) {
+        const int stretch = outer->stretch(1);
+        QLayoutItem* item = outer->takeAt(1);
+        if (QWidget* w = item->widget()) {
+            const Qt::Alignment alignment = item->alignment();
+            delete item;
+            content->addWidget(w, stretch, alignment);
+        } else if (QLayout* l = item->layout()) {
+            l->setParent(nullptr);
+            content->addLayout(l, stretch);
+        } else {
+            content->addItem(item);
+            content->setStretch(content->count() - 1, stretch);
+        }
+    }
+    // A window of a fixed size keeps its width, widened by the page's scroll
+    // bar, and takes the height it is given.
+    if (window->minimumHeight() == window->maximumHeight()) {
+        outer->activate();
+        window->setFixedSize(std::max(window->minimumWidth(), window->sizeHint().width()), height);
+    }
+    // The frame takes the window's new least size at once.
+    outer->activate();
+    window->updateGeometry();
+    return true;
 }
 
 QWidget* openWorkWindow(const QString& code) {

@@ -40,6 +40,16 @@ void widenForCaption(QWidget* window);
 // asks for the page's whole size and takes what the area leaves it.
 QWidget* scrolledPage(QBoxLayout* outer, QWidget* window);
 
+// A work window that cannot be made as low as `height` (what the main
+// window's area leaves its frame) takes the page of `scrolledPage` at once:
+// what its outer layout holds above its commands (the last row with a
+// button, and what follows it) moves into the page, which scrolls inside the
+// window while the commands stay in sight below it; a window of a fixed size
+// takes `height`. A window that scrolls a page of its own, or whose outer
+// layout is not a column, is left as it is.
+// True when the page was made.
+bool scrollAboveCommands(QWidget* window, int height);
+
 // Asks "Apakah Data Tersebut Akan Di Preview Terlebih Dahulu?" and gives what
 // sends each document of the print: to the preview on Yes, straight to the
 // printer on No. Empty when no report dispatcher is registered.

@@ -148,11 +148,11 @@ QString frmD113202::commodity() const {
 void frmD113202::build() {
     binding_ = new mv::RecordBinding(this);
     auto* root = new QVBoxLayout(this);
-    // The collector and the two lists scroll as a page inside the window
-    // where the work area is too low for them; the print choice and the
-    // buttons stay in sight.
-    auto* content = new QVBoxLayout(scrolledPage(root, this));
-    content->setContentsMargins(0, 0, 0, 0);
+    // The two parts share the window's height, each list scrolling its own
+    // rows, so that the first rows and the buttons of both are in sight at
+    // once; only a work area too low even for that scrolls the window's
+    // content above the print choice and the buttons.
+    QVBoxLayout* content = root;
 
     auto* head = new QGroupBox(QStringLiteral("Pemungut Pajak :"), this);
     auto* g = new QGridLayout(head);
@@ -318,7 +318,7 @@ QWidget* frmD113202::buildSection(Section& s) {
     s.list->setColumnAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
     s.list->setColumnAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
     s.list->setWordWrap(false);
-    CheckListPager::keepRowsInSight(s.list);
+    CheckListPager::keepRowsInSight(s.list, kRowsInSight);
     connect(s.list->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, &s](int column) { guarded([this, &s, column] { sortBy(s, column); }); });
     layout->addWidget(s.list, 1);

@@ -42,6 +42,9 @@ class frmD113202 : public QWidget, public PartnerReceiver {
     explicit frmD113202(QWidget* parent = nullptr);
     ~frmD113202() override;
 
+    // The rows each of the two lists keeps in sight, both lists at once.
+    static constexpr int kRowsInSight = 3;
+
     QString partnerCode() const override { return QStringLiteral("D113202"); }
     void receivePartner(const PartnerPick& partner, Source source) override;
 

@@ -24,6 +24,7 @@
 #include "forms/common/PageKeys.h"
 #include "forms/common/ReturnFooter.h"
 #include "forms/common/SlipEntry.h"
+#include "forms/common/WorkWindow.h"
 #include "mv/AmountBox.h"
 #include "mv/CloseQuery.h"
 #include "mv/EntryState.h"
@@ -358,18 +359,13 @@ void ReturnWindow4_2::build() {
     if (tables_.page2.empty()) {
         // The one page of the older layout is taller than a common screen:
         // it scrolls, and the buttons below it stay in sight.
-        scroll = new QScrollArea(this);
-        scroll->setObjectName(QStringLiteral("scrollPage"));
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        auto* page = new QWidget;
+        QWidget* page = scrolledPage(outer, this);
+        // The page stands in the viewport of its scroll area.
+        scroll = qobject_cast<QScrollArea*>(page->parentWidget()->parentWidget());
         auto* v = new QVBoxLayout(page);
         v->setContentsMargins(0, 0, 0, 0);
         v->addWidget(buildHeader(page));
         v->addWidget(body(page, tables_.page1, true));
-        scroll->setWidget(page);
-        outer->addWidget(scroll);
     } else {
         tabs_ = new QTabWidget(this);
         tabs_->setObjectName(QStringLiteral("SSTab1"));

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -121,6 +123,39 @@ TEST_F(CetakPPh15Documents, ADirectBatchPrintWritesEveryDocumentInListOrder) {
     for (int i = 0; i < 7; ++i)
         EXPECT_TRUE(files[i].endsWith(QStringLiteral("-rpt") + listed[i] + QStringLiteral(".pdf")))
             << files[i].toStdString() << " " << listed[i].toStdString();
+}
+
+// In the main window of a 1280 x 800 screen, the list of a PPh 15 period
+// shows every column, the period, number and form beside the longest
+// description, which wraps whole in its row.
+TEST_F(CetakPPh15Documents, TheListShowsEveryColumnAndEveryDescriptionWhole) {
+    storePeriod();
+    menu->resize(1280, 781);
+    QApplication::processEvents();
+    menu->item(QStringLiteral("mnuCetak"))->trigger();
+    QApplication::processEvents();
+    auto* w = menu->findChild<frmCetakPPh*>();
+    ASSERT_TRUE(w);
+    child<QRadioButton>(w, "optPajak_4")->click();
+    QApplication::processEvents();
+    auto* list = child<mv::CheckListView>(w, "lvData");
+    ASSERT_EQ(list->rowTotal(), 7);
+    const QHeaderView* header = list->horizontalHeader();
+    for (int c = 1; c < list->columnCount(); ++c) {
+        const std::string title = list->horizontalHeaderItem(c)->text().toStdString();
+        EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), list->viewport()->width())
+            << title;
+        EXPECT_GE(header->sectionSize(c),
+                  QFontMetrics(header->font()).horizontalAdvance(list->horizontalHeaderItem(c)->text()))
+            << title;
+    }
+    const QFontMetrics metrics(list->font());
+    for (int r = 0; r < list->rowTotal(); ++r) {
+        const QString description = list->item(r, 1)->text();
+        const int room = header->sectionSize(1) - 2 * metrics.averageCharWidth();
+        const QRect needs = metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, description);
+        EXPECT_LE(needs.height(), list->rowHeight(r)) << description.toStdString();
+    }
 }
 
 }  // namespace

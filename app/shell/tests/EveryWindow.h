@@ -18,12 +18,14 @@
 
 namespace everywindow {
 
-// A return of `form` of 03/2009, stored as the set-up stores it.
-inline void createReturn(const char* form) {
+// A return of `form` of `month`/2009 (March unless told), stored as the
+// set-up stores it.
+inline void createReturn(const char* form, int month = 3) {
     auto ret = ReturnClasses::instance().create(QString::fromLatin1(form));
-    ASSERT_TRUE(ret && ret->createReturn(shell().gNPWP, 3, 2009, 0, QStringLiteral("PT AGEN"),
-                                         QStringLiteral("JL AGEN"), QDate(2009, 4, 1), QDate(2009, 4, 10)));
-    ASSERT_TRUE(ret->load(shell().gNPWP, 3, 2009, 0) && ret->total() && ret->store());
+    ASSERT_TRUE(ret && ret->createReturn(shell().gNPWP, month, 2009, 0, QStringLiteral("PT AGEN"),
+                                         QStringLiteral("JL AGEN"), QDate(2009, month + 1, 1),
+                                         QDate(2009, month + 1, 10)));
+    ASSERT_TRUE(ret->load(shell().gNPWP, month, 2009, 0) && ret->total() && ret->store());
 }
 
 // Call with ASSERT_NO_FATAL_FAILURE, on a test database.
@@ -35,6 +37,7 @@ inline void prepare() {
     shell().period(CodeSets::Article::PPh21).month = QStringLiteral("05");
     shell().period(CodeSets::Article::PPh21).year = QStringLiteral("2009");
     shell().period(CodeSets::Article::PPh21).correction = QStringLiteral("0");
+    ASSERT_NO_FATAL_FAILURE(createReturn("F113201", 5));
     // And a PPh 23/26 return, which its windows open (without one they close).
     shell().period(CodeSets::Article::PPh23).month = QStringLiteral("01");
     shell().period(CodeSets::Article::PPh23).year = QStringLiteral("2009");

@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QVBoxLayout>
@@ -111,6 +113,39 @@ TEST_F(MainMenu, TheTreeMatchesTheGoldenList) {
         describe(a->menu(), 1, actual);
     }
     EXPECT_EQ(actual, golden());
+}
+
+// Every submenu opens beside its parent on the screen: the long captions
+// of the PPh 15 windows wrap within two fifths of the screen's width, their
+// items taller by the lines they take, their texts kept whole.
+TEST_F(MainMenu, EverySubmenuIsNarrowEnoughToOpenBesideItsParent) {
+    const int screen = menu->screen()->availableGeometry().width();
+    int submenus = 0;
+    for (QMenu* m : menu->findChildren<QMenu*>()) {
+        auto* parent = qobject_cast<QMenu*>(m->parentWidget());
+        if (!parent) continue;
+        ++submenus;
+        SCOPED_TRACE(m->title().toStdString());
+        EXPECT_LE(m->sizeHint().width(), screen - parent->sizeHint().width())
+            << m->sizeHint().width() << " beside " << parent->sizeHint().width() << " in " << screen;
+    }
+    EXPECT_GE(submenus, 10);
+    QMenu* pph15 = nullptr;
+    for (QMenu* m : menu->findChildren<QMenu*>())
+        if (m->title() == QStringLiteral("Pasal 15")) pph15 = m;
+    ASSERT_TRUE(pph15);
+    const QString longest = QStringLiteral(
+        "Daftar PPh Imbalan Yg Diterima Sehub. Dgn Pengangkutan Orang Dan/Atau Barang Tmsk. Charter Kapal "
+        "Laut "
+        "Dan/Atau Pesawat Udara Oleh Perush. Pelayaran Dan/Atau Penerbangan LN Yang Dibayar Sendiri");
+    QAction* item = nullptr;
+    for (QAction* a : pph15->actions())
+        if (a->text() == longest) item = a;
+    ASSERT_TRUE(item);
+    pph15->popup(QPoint(0, 0));
+    QApplication::processEvents();
+    EXPECT_GE(pph15->actionGeometry(item).height(), 2 * pph15->fontMetrics().height());
+    pph15->hide();
 }
 
 TEST_F(MainMenu, ItemsTellTheirWindowWhatToOpen) {

@@ -1,10 +1,13 @@
 // Every window fits the main window of a 1280 x 800 work area, or that
 // area's scroll bars reach all of it: no part of a window lies out of reach,
-// and no frame is wider than the area.
+// and no frame is wider than the area. Its commands are in sight as it opens.
 // And every amount box of every window shows the largest amount whole.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -19,8 +22,10 @@
 
 #include "EveryWindow.h"
 #include "forms/common/SlipEntry.h"
+#include "forms/pph22/frmD113202.h"
 #include "frmMenu.h"
 #include "mv/CheckListView.h"
+#include "mv/ChoiceList.h"
 #include "mv/FitText.h"
 #include "mv/MessageService.h"
 #include "mv/test/TestDatabase.h"
@@ -37,6 +42,27 @@ bool reachable(const QMdiArea* area, const QRect& frame) {
     return frame.left() >= 0 && frame.top() >= 0 &&
            reaches(area->horizontalScrollBar(), frame.right() - room.right()) &&
            reaches(area->verticalScrollBar(), frame.bottom() - room.bottom());
+}
+
+// Whether the whole of `w` shows in `area`, no window or page it lies in
+// cutting it off.
+bool inSight(const QWidget* w, const QWidget* area) {
+    const QRect whole(w->mapTo(area, QPoint(0, 0)), w->size());
+    QRect seen = whole & area->rect();
+    for (const QWidget* up = w->parentWidget(); up && up != area; up = up->parentWidget())
+        seen &= QRect(up->mapTo(area, QPoint(0, 0)), up->size());
+    return seen == whole;
+}
+
+// A window's commands: its print, save, close and help buttons, and every
+// button outside the page it scrolls.
+bool isCommand(const QWidget* window, const QPushButton* b) {
+    const QString caption = b->text().remove(u'&');
+    for (const char* command : {"Cetak", "Simpan", "Tutup", "Help"})
+        if (caption == QLatin1StringView(command)) return true;
+    for (const QWidget* up = b->parentWidget(); up && up != window; up = up->parentWidget())
+        if (qobject_cast<const QScrollArea*>(up)) return false;
+    return true;
 }
 
 // The main window on a screen of 1280 x 800: maximised, the window
@@ -64,7 +90,8 @@ void inTheMainWindow(const MainWindowState& state,
         const bool dialog = qobject_cast<QDialog*>(w.get());
         QPointer<QWidget> open = dialog ? w.release() : menu.openChild(w.release());
         if (dialog) open->show();
-        QApplication::processEvents();
+        // The window settles: its texts filled in, its frame grown to them.
+        for (int round = 0; round < 4; ++round) QApplication::processEvents();
         // A window that found nothing to show closed itself.
         if (open && open->isVisible()) look(code, menu, open);
         if (dialog) delete open;
@@ -76,7 +103,8 @@ TEST(WindowsFit, EveryWindowFitsAWorkAreaOf1280By800OrScrolls) {
     mv::ScopedScriptedMessages messages;
     ASSERT_NO_FATAL_FAILURE(everywindow::prepare());
     const QSize workArea(1280, 800);
-    int slips = 0;
+    int windows = 0;
+    int returns = 0;
     for (const MainWindowState& state : kMainWindowStates) {
         inTheMainWindow(state, [&](const QString& code, frmMenu& menu, QWidget* open) {
             if (qobject_cast<QDialog*>(open)) {
@@ -100,26 +128,70 @@ TEST(WindowsFit, EveryWindowFitsAWorkAreaOf1280By800OrScrolls) {
                     << sub->geometry().width() << "x" << sub->geometry().height() << " at " << sub->x() << ","
                     << sub->y() << " in " << room.width() << "x" << room.height();
             }
-            // A slip window's buttons are in sight as it opens, never reached
-            // by scrolling: its slip scrolls above them.
-            if (!code.startsWith(QStringLiteral("frmF1133"), Qt::CaseInsensitive)) return;
-            ++slips;
-            for (const QPushButton* b : open->findChildren<QPushButton*>(QStringLiteral("cmdTutup"))) {
-                if (!b->isVisible()) continue;
+            // A window's commands are in sight as it opens, never reached by
+            // scrolling: what is taller than the area scrolls above them.
+            int shown = 0;
+            for (const QPushButton* b : open->findChildren<QPushButton*>()) {
+                if (!b->isVisible() || !isCommand(open, b)) continue;
+                ++shown;
                 const QRect at(b->mapTo(menu.mdiArea()->viewport(), QPoint(0, 0)), b->size());
-                EXPECT_TRUE(room.contains(at)) << "Tutup at " << at.x() << "," << at.y() << " in "
-                                               << room.width() << "x" << room.height();
+                EXPECT_TRUE(inSight(b, menu.mdiArea()->viewport()))
+                    << b->text().toStdString() << " at " << at.x() << "," << at.y() << " in " << room.width()
+                    << "x" << room.height();
             }
+            if (shown > 0) ++windows;
+            // A page that scrolls inside its window shows its whole width.
+            if (const auto* page = open->findChild<QScrollArea*>(QStringLiteral("scrollPage"))) {
+                EXPECT_GE(page->viewport()->width(), page->widget()->minimumSizeHint().width());
+            }
+            if (code.startsWith(QStringLiteral("frmF1132"), Qt::CaseInsensitive)) ++returns;
         });
     }
-    // The slip windows of the five families, in either state.
-    EXPECT_GE(slips, 2 * 18);
+    // The work windows of the five families, their six return windows among
+    // them, in either state.
+    EXPECT_GE(windows, 2 * 60) << windows;
+    EXPECT_GE(returns, 2 * 6) << returns;
+}
+
+// A window whose content scrolls above its commands brings the box that
+// takes the focus into sight: the last box of its page, below the fold,
+// shows once the focus is in it.
+TEST(WindowsFit, ThePageOfAWindowFollowsTheFocus) {
+    mv::test::TempDatabase db;
+    mv::ScopedScriptedMessages messages;
+    ASSERT_NO_FATAL_FAILURE(everywindow::prepare());
+    int pages = 0;
+    inTheMainWindow(kMainWindowStates[0], [&](const QString&, frmMenu& menu, QWidget* open) {
+        auto* page = open->findChild<QScrollArea*>(QStringLiteral("scrollPage"));
+        if (!page || !page->isVisible() || page->verticalScrollBar()->maximum() == 0) return;
+        QLineEdit* last = nullptr;
+        for (QLineEdit* box : page->widget()->findChildren<QLineEdit*>())
+            if (box->isVisible() && box->isEnabled() && box->focusPolicy() != Qt::NoFocus &&
+                !qobject_cast<QAbstractSpinBox*>(box->parentWidget()) &&
+                (!last ||
+                 box->mapTo(page->widget(), QPoint()).y() > last->mapTo(page->widget(), QPoint()).y()))
+                last = box;
+        if (!last || inSight(last, menu.mdiArea()->viewport())) return;
+        last->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        // A check of the box the focus was in may keep it there.
+        if (!last->hasFocus()) return;
+        ++pages;
+        // The line typed into shows: the box's middle, where its text runs.
+        const QWidget* rows = page->viewport();
+        const QPoint middle = last->mapTo(rows, last->rect().center());
+        EXPECT_TRUE(rows->rect().contains(middle) && inSight(rows, menu.mdiArea()->viewport()))
+            << last->objectName().toStdString() << " at " << middle.y() << " in " << rows->height();
+    });
+    // The return windows and the slip windows of a long income table.
+    EXPECT_GE(pages, 5) << pages;
 }
 
 // Every list of every list window ("Daftar ..."), opened in the maximised
 // main window, shows at least eight of its rows in sight, where need be once
 // the window's page is scrolled to it: a list that shows one or two rows at a
-// time cannot be worked through.
+// time cannot be worked through. The oil and gas SSP list shows its two
+// lists at once, each with fewer rows (below).
 TEST(WindowsFit, EveryListShowsEightRowsInAWorkAreaOf1280By800) {
     mv::test::TempDatabase db;
     mv::ScopedScriptedMessages messages;
@@ -137,12 +209,52 @@ TEST(WindowsFit, EveryListShowsEightRowsInAWorkAreaOf1280By800) {
             const QWidget* rows = list->viewport();
             const QRect at(rows->mapTo(menu.mdiArea()->viewport(), QPoint(0, 0)), rows->size());
             const int inSight = at.intersected(room).height() / list->verticalHeader()->defaultSectionSize();
-            EXPECT_GE(inSight, 8) << list->objectName().toStdString() << ": " << at.height()
-                                  << " px high at y " << at.y() << " in " << room.height();
+            const bool twoAtOnce = code.compare(QStringLiteral("frmD113202"), Qt::CaseInsensitive) == 0;
+            EXPECT_GE(inSight, twoAtOnce ? frmD113202::kRowsInSight : 8)
+                << list->objectName().toStdString() << ": " << at.height() << " px high at y " << at.y()
+                << " in " << room.height();
         }
     });
     // The slip lists of the five families and the self-paid and SSP lists.
     EXPECT_GE(lists, 15) << lists;
+}
+
+// The oil and gas SSP list, in the main window of either state, shows the
+// first rows and the buttons of both its parts at once, as it opens: each
+// list scrolls its own rows, the window nothing.
+TEST(WindowsFit, TheOilAndGasSspListShowsBothPartsAtOnce) {
+    mv::test::TempDatabase db;
+    mv::ScopedScriptedMessages messages;
+    ASSERT_NO_FATAL_FAILURE(everywindow::prepare());
+    for (const MainWindowState& state : kMainWindowStates) {
+        SCOPED_TRACE(state.name);
+        frmMenu menu;
+        menu.resize(state.client);
+        ASSERT_TRUE(mv::test::showActive(menu));
+        std::unique_ptr<QWidget> host;
+        QPointer<QWidget> open =
+            menu.openChild(everywindow::create(QStringLiteral("frmD113202"), host).release());
+        QApplication::processEvents();
+        ASSERT_TRUE(open && open->isVisible());
+        const QWidget* area = menu.mdiArea()->viewport();
+        for (const char* name : {"lvFinal", "lvtdFinal"}) {
+            SCOPED_TRACE(name);
+            const auto* list = mv::test::child<mv::CheckListView>(open, name);
+            const QWidget* rows = list->viewport();
+            const QRect first(rows->mapTo(area, QPoint(0, 0)),
+                              QSize(rows->width(),
+                                    frmD113202::kRowsInSight * list->verticalHeader()->defaultSectionSize()));
+            EXPECT_TRUE(inSight(rows, area) || area->rect().contains(first))
+                << first.y() << "+" << first.height() << " in " << area->height();
+            EXPECT_GE(rows->height(), first.height());
+        }
+        for (const char* name : {"cmdBaruLvFinal", "cmdUbahLvFinal", "cmdHapusLvFinal", "cmdBaruLvTdFinal",
+                                 "cmdUbahLvTdFinal", "cmdHapusLvTdFinal", "cmdTutup", "cmdHelp"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(inSight(mv::test::child<QPushButton>(open, name), area));
+        }
+        delete open;
+    }
 }
 
 // Every list of every list window, opened in the maximised main window,
@@ -234,6 +346,41 @@ TEST(WindowsFit, EverySlipWindowShowsTheWordsOfALongTotalWhole) {
     }
     // The payee slips of the five families.
     EXPECT_GE(slips, 15);
+}
+
+// Every choice of every combo box of every window can be read whole in its
+// open list, in a style that opens the list as wide as its box as well.
+TEST(WindowsFit, EveryChoiceOfEveryComboBoxReadsWholeInItsList) {
+    mv::test::TempDatabase db;
+    mv::ScopedScriptedMessages messages;
+    ASSERT_NO_FATAL_FAILURE(everywindow::prepare());
+    mv::widenChoiceLists();
+    const QString own = QApplication::style()->name();
+    int boxes = 0;
+    for (const QString& style : {own, QStringLiteral("Windows")}) {
+        SCOPED_TRACE(style.toStdString());
+        QApplication::setStyle(style);
+        inTheMainWindow(kMainWindowStates[0], [&](const QString&, frmMenu&, QWidget* open) {
+            for (QComboBox* box : open->findChildren<QComboBox*>()) {
+                if (box->count() == 0) continue;
+                ++boxes;
+                SCOPED_TRACE(box->objectName().toStdString());
+                box->showPopup();
+                QApplication::processEvents();
+                // The text of a choice, with the margins its line draws it in.
+                const QAbstractItemView* list = box->view();
+                const QFontMetrics metrics(list->font());
+                const int room = list->viewport()->width() - 2 * metrics.averageCharWidth();
+                for (int i = 0; i < box->count(); ++i)
+                    EXPECT_LE(metrics.horizontalAdvance(box->itemText(i)), room)
+                        << box->itemText(i).toStdString();
+                box->hidePopup();
+            }
+        });
+    }
+    QApplication::setStyle(own);
+    // The kind boxes of the slips, the criteria of the lists, the pickers.
+    EXPECT_GE(boxes, 2 * 20) << boxes;
 }
 
 // The largest amount the store keeps, 999.999.999.999.999, fits every amount
