@@ -544,24 +544,16 @@ const Reread& reread(const QString& form) {
     return *text;
 }
 
-// Whether `seen` holds `text`; the text a save just stored is the one it
-// holds last, and mostly the very same string.
-bool seenHolds(const QStringList& seen, const QString& text) {
-    if (!seen.isEmpty() && seen.constLast().constData() == text.constData() &&
-        seen.constLast().size() == text.size())
-        return true;
-    return seen.contains(text);
-}
-
-// The stored row must still hold a text the object knows: the one it read,
-// or one its own saves stored. A row another window or program saved or
-// deleted meanwhile is refused, so that its save is never overwritten by a
-// whole text made from older totals.
-void refuseChanged(const mv::Connection& connection, const mv::Recordset& row, QStringList& seen) {
+// The stored row must still hold the one text the object knows: the one it
+// read, or the one its last save wrote. A row another window or program
+// saved or deleted meanwhile is refused, even where it holds a text the
+// object knew before, so that its save is never overwritten by a whole text
+// made from older totals.
+void refuseChanged(const mv::Connection& connection, const mv::Recordset& row, KnownText& known) {
     if (row.isNull() || row.position() < 0) return;  // the write below reports the missing row
     const KeyPlaces places = keyPlaces(row);
     const QString held = columnAt(row, places.datForm, "DAT_FORM").toString();
-    if (seen.isEmpty()) seen << held;
+    if (!known.known()) known.read(held);
     // KD_FORM is the second column of the key.
     const Reread& table = reread(columnAt(row, places.key[1], kDocumentKey[1]).toString());
     // A row read inside the action still open, which nothing has written
@@ -570,25 +562,24 @@ void refuseChanged(const mv::Connection& connection, const mv::Recordset& row, Q
     // one row at most (DS_FORM_INDUK_KEY): elsewhere a second row of the
     // key, stored before the action began, is refused as the read finds it.
     if (table.first == kUniqueKeyTable && row.unchangedSinceRead(connection, table.first)) {
-        if (!seenHolds(seen, held)) throw mv::Error(mv::err::DataError, DocumentStore::changedByOtherText());
+        if (!known.holds(&held)) throw mv::Error(mv::err::DataError, DocumentStore::changedByOtherText());
         return;
     }
     mv::Params key;
     key.reserve(qsizetype(std::size(kDocumentKey)));
     for (size_t i = 0; i < std::size(kDocumentKey); ++i) key << columnAt(row, places.key[i], kDocumentKey[i]);
     const mv::Recordset now = connection.query(table.second, key);
-    if (now.recordCount() != 1 || !seenHolds(seen, now.value(0).toString()))
+    const QString stored = now.recordCount() == 1 ? now.value(0).toString() : QString();
+    if (now.recordCount() != 1 || !known.holds(&stored))
         throw mv::Error(mv::err::DataError, DocumentStore::changedByOtherText());
 }
 
 }  // namespace
 
 bool saveFormText(const mv::Connection& connection, CSPTBuilder& builder, const mv::Recordset& form,
-                  mv::Recordset& row, QStringList& seen) {
+                  mv::Recordset& row, KnownText& known) {
     try {
-        // Room at once for the text read and the one this save stores.
-        if (seen.isEmpty()) seen.reserve(2);
-        refuseChanged(connection, row, seen);
+        refuseChanged(connection, row, known);
         const QString text = builder.pConvertToString(form);
         // Where the check above found it, on a row it looked at.
         const int place = row.isNull() || row.position() < 0 ? -1 : keyPlaces(row).datForm;
@@ -598,9 +589,10 @@ bool saveFormText(const mv::Connection& connection, CSPTBuilder& builder, const 
             row.setValue(place, text);
         // The row now holds what is stored: it is not read again.
         row.update();
-        // Should the action that holds this save be rolled back, the stored
-        // row holds again what was there before, which `seen` still knows.
-        seen << text;
+        // Measured against from now on in this action; should the action be
+        // rolled back, the row holds again what was there before, and that
+        // is what the object knows again.
+        known.wrote(text);
     } catch (const mv::Error& e) {
         cancelPendingEdit(row);
         mv::showError(e);
@@ -867,6 +859,8 @@ bool DocumentStore::startProvisionalSlip(const SlipForm& form, const QString& sN
             {sNPWP, form.form(), form.kind(), iMsPjk, iThPjk, iCorrSeq, NoBukti, family_.taxKind, text, today,
              today,
              form.code->table == CodeSets::DocTable::DatSspPPh22 ? QStringLiteral("") : QStringLiteral("-")});
+        // The row this object wrote is the one it knows under the number.
+        known_[NoBukti].wrote(text);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -910,8 +904,8 @@ void DocumentStore::remember(const mv::Recordset& rows) {
     if (rows.isNull() || rows.isEmpty()) return;
     mv::Recordset r = rows;
     for (r.moveFirst(); !r.eof(); r.moveNext())
-        loaded_.insert(r.value(QStringLiteral("NOBUKTI")).toString(),
-                       QStringList{r.value(QStringLiteral("DAT_FORM")).toString()});
+        known_[r.value(QStringLiteral("NOBUKTI")).toString()].read(
+            r.value(QStringLiteral("DAT_FORM")).toString());
     r.moveFirst();
 }
 
@@ -1036,8 +1030,13 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
         if (!takeLock(at)) throw mv::Error(mv::err::DataError, changedByOtherText());
         if (provisionalLock_ != at) dropLock(at);
     }
-    if (const auto seen = loaded_.constFind(oldNoBukti); !unstored && seen != loaded_.constEnd()) {
-        if (row.isEmpty() || !seen->contains(row.value("DAT_FORM").toString()))
+    // A row this object read must hold the one text it knows there: what it
+    // read, or what its last save wrote (another user's text is refused,
+    // even one the object knew before).
+    if (const auto known = known_.find(oldNoBukti);
+        !unstored && known != known_.end() && known->second.known()) {
+        const QString stored = row.isEmpty() ? QString() : row.value("DAT_FORM").toString();
+        if (!known->second.holds(row.isEmpty() ? nullptr : &stored))
             throw mv::Error(mv::err::DataError, changedByOtherText());
     }
     if (row.isEmpty()) {
@@ -1062,15 +1061,10 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
     row.update();
     // A later save by this object is measured against what this one stored,
     // or, should the action that holds this save be rolled back, against
-    // what was there before; one under a number the slip left is refused,
-    // as that row is gone.
-    if (numberText == oldNoBukti) {
-        loaded_[numberText] << text;
-    } else {
-        QStringList accepted = loaded_.value(oldNoBukti);
-        accepted << text;
-        loaded_.insert(numberText, std::move(accepted));
-    }
+    // what was there before; once it lands, one under a number the slip
+    // left is refused, as that row is gone.
+    known_[numberText].wrote(text);
+    if (numberText != oldNoBukti && !unstored) known_[oldNoBukti].left();
     // The slip is no longer one being entered. A slip held in memory keeps
     // its place, so that a save rolled back by the caller can be repeated;
     // a document stored again under the provisional number (an attachment

@@ -22,10 +22,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "FamilyDescriptor.h"
 #include "KeptFor.h"
+#include "KnownText.h"
 #include "mv/ActionScope.h"
 #include "mv/Database.h"
 
@@ -293,15 +295,17 @@ class StepScope {
 void cancelPendingEdit(mv::Recordset& row);
 
 // The save of a list or return form: its text into the stored row, which
-// then holds what is stored. `seen` holds the texts the object knows the row to hold:
-// the one it read (taken from `row` when `seen` is empty, so an object
-// empties it whenever it reads the row) and each one its saves stored. The
-// row is read again first, inside the save's scope, and a row that another
-// window or program changed or deleted since is refused with
-// DocumentStore::changedByOtherText(); a save that follows its own load
-// always passes. A failure is shown and gives false; nothing is written.
+// then holds what is stored. `known` is the one text the object knows the
+// row to hold: the one it read (taken from `row` when nothing is known, so
+// an object forgets it whenever it reads the row) or the one its last save
+// wrote (see KnownText). The row is read again first, inside the save's
+// scope, and a row that holds anything else (another window or program
+// changed or deleted it since, even back to a text the object knew before)
+// is refused with DocumentStore::changedByOtherText(); a save that follows
+// its own load or its own save always passes. A failure is shown and gives
+// false; nothing is written.
 bool saveFormText(const mv::Connection& connection, CSPTBuilder& builder, const mv::Recordset& form,
-                  mv::Recordset& row, QStringList& seen);
+                  mv::Recordset& row, KnownText& known);
 
 }  // namespace store
 
@@ -416,9 +420,11 @@ class DocumentStore {
     // family's numbering bears (any of its numbered forms, any month of the
     // year and correction) is refused with numberTakenText(), read inside
     // the save's action so that two programs saving one number at once
-    // cannot both pass. A row this object loaded must still
-    // hold what it held then: when another save or a deletion came between,
-    // the save is refused. row holds the stored row throughout, so that a
+    // cannot both pass. A row this object read must hold the one text the
+    // object knows there (what it read, or what its last save wrote, see
+    // store::KnownText): when another save or a deletion came between, the
+    // save is refused, even where the row holds a text the object knew
+    // before. row holds the stored row throughout, so that a
     // caller can cancel a pending edit of it. Raises mv::Error.
     bool storeSlipRow(mv::Recordset& row, const SlipForm& form, const mv::Recordset& slip,
                       const QString& oldNoBukti, const QString& text, const QVariant& number);
@@ -467,9 +473,9 @@ class DocumentStore {
     const FamilyDescriptor& family_;
     QString provisionalNoBukti_;
     mv::Connection cn_;
-    // What each slip row this object read held then (DAT_FORM), by number,
-    // and what its own saves stored there since.
-    QHash<QString, QStringList> loaded_;
+    // The one text each slip row this object read or wrote is known to hold
+    // (DAT_FORM), by number.
+    std::unordered_map<QString, store::KnownText> known_;
     // The provisional slip this object started and holds, and its lock.
     QString provisional_;
     std::optional<qint64> provisionalLock_;

@@ -243,7 +243,7 @@ bool ListCore::removeLines(int month, int year, int corr, int collNo, const QStr
 bool ListCore::loadHeader(const QString& npwp, int month, int year, int corr, const HeaderTest& accept) {
     row_ = {};
     formRecord_ = {};
-    seen_.clear();
+    known_.forget();
     loaded_ = false;
     month_ = month;
     year_ = year;
@@ -377,7 +377,7 @@ bool ListCore::store() {
         mv::showError(e);
         return false;
     }
-    const bool stored = store::saveFormText(connection(), builder_, formRecord_, row_, seen_);
+    const bool stored = store::saveFormText(connection(), builder_, formRecord_, row_, known_);
     return scope.commit() && stored;
 }
 
@@ -429,7 +429,7 @@ bool ListCore::storeAdding(const QString& npwp, const HeaderTest& accept,
 
 void ListCore::release() {
     row_ = {};
-    seen_.clear();
+    known_.forget();
     loaded_ = false;
 }
 

@@ -223,7 +223,8 @@ class ListCore {
     bool signedTotals_ = false;
     mv::Recordset row_;
     mv::Recordset formRecord_;
-    QStringList seen_;
+    // The one text the stored header row is known to hold.
+    store::KnownText known_;
     int month_ = 0, year_ = 0, corr_ = 0;
     bool loaded_ = false;
     // The lines of a number removeLines took out, in the action that took

@@ -14,12 +14,12 @@ ReturnCore::~ReturnCore() = default;
 
 void ReturnCore::setRow(const mv::Recordset& rs) {
     row_ = rs;
-    seen_.clear();
+    known_.forget();
 }
 
 void ReturnCore::clear() {
     row_ = {};
-    seen_.clear();
+    known_.forget();
     form_ = {};
 }
 
@@ -61,7 +61,7 @@ bool ReturnCore::store() {
     // Inside the caller's action the store takes no savepoint: a failure
     // fails the action, which rolls back whole.
     store::StepScope scope;
-    if (!store::saveFormText(cn_, builder_, form_, row_, seen_)) return false;
+    if (!store::saveFormText(cn_, builder_, form_, row_, known_)) return false;
     return scope.commit();
 }
 

@@ -23,6 +23,7 @@
 #include <span>
 
 #include "CSPTBuilder.h"
+#include "KnownText.h"
 #include "RateSettings.h"
 #include "mv/Database.h"
 
@@ -117,7 +118,7 @@ class ReturnCore {
     mv::Connection cn_;
     CSPTBuilder builder_;
     mv::Recordset row_;
-    // What the stored row held when loaded, and what this object stored.
-    QStringList seen_;
+    // The one text the stored row is known to hold.
+    store::KnownText known_;
     mv::Recordset form_;
 };

@@ -140,7 +140,7 @@ bool SelfPaidEntry::pGet(const QString& sNPWP, const QString& snmForm, const QSt
     Q_UNUSED(dTgl_Setor);
     form_ = {};
     rowid_ = {};
-    seen_.clear();
+    known_.forget();
     inMemory_ = false;
     try {
         // The placeholder another window holds is not this one's: this
@@ -168,7 +168,7 @@ bool SelfPaidEntry::pGet(const QString& sNPWP, const QString& snmForm, const QSt
         if (!rows.isEmpty()) {
             rows.moveFirst();
             if (!held) {
-                seen_ << text(rows.value(QStringLiteral("DAT_FORM")));
+                known_.read(text(rows.value(QStringLiteral("DAT_FORM"))));
                 if (!found.isEmpty()) rowid_ = found.first().rowid;
             }
         }
@@ -200,7 +200,7 @@ void SelfPaidEntry::insertRow(const QString& npwp, const QString& nttp, const QS
         {npwp, QString(table_.form), QString(table_.kind), month_, year_, corr_, nttp,
          QString(table_.taxKind), saved, today, today});
     rowid_ = cn.scalar(QStringLiteral("SELECT last_insert_rowid()"));
-    seen_ << saved;
+    known_.wrote(saved);
     inMemory_ = false;
 }
 
@@ -229,13 +229,13 @@ void SelfPaidEntry::storeRow() {
             if (!now.isEmpty()) {
                 now.moveFirst();
                 const QString t = text(now.value(0));
-                held = seen_.contains(t) && table_.match(t, old);
+                held = known_.holds(&t) && table_.match(t, old);
             }
         }
         if (!held) throw mv::Error(mv::err::DataError, DocumentStore::changedByOtherText());
         cn.execute(QStringLiteral("UPDATE DAT_SSP_PPh22 SET NOBUKTI = ?, DAT_FORM = ? WHERE rowid = ?"),
                    {nttp, saved, rowid_});
-        seen_ << saved;
+        known_.wrote(saved);
         return;
     }
     const mv::Params key{npwp,
@@ -256,10 +256,11 @@ void SelfPaidEntry::storeRow() {
         // The row must still hold what the load read: another save or a
         // deletion in between would make the differences carried wrong.
         bool same = inMemory_ || !found.isEmpty();
-        if (same && !seen_.isEmpty()) {
+        if (same && known_.known()) {
             mv::Recordset first = found;
             first.moveFirst();
-            same = seen_.contains(text(first.value(0)));
+            const QString stored = text(first.value(0));
+            same = known_.holds(&stored);
         }
         if (!same) throw mv::Error(mv::err::DataError, DocumentStore::changedByOtherText());
     }
@@ -277,18 +278,17 @@ void SelfPaidEntry::storeRow() {
 void SelfPaidEntry::release() {
     form_ = {};
     rowid_ = {};
-    seen_.clear();
+    known_.forget();
     inMemory_ = false;
 }
 
 bool SelfPaidEntry::pUpdate() {
-    // What the object knows of its row, as it was should the save not land.
+    // Where the object's row is, as it was should the save not land (the
+    // text it knows there goes back by itself, see store::KnownText).
     const QVariant rowid = rowid_;
-    const QStringList seen = seen_;
     const bool inMemory = inMemory_;
     const auto failed = [&] {
         rowid_ = rowid;
-        seen_ = seen;
         inMemory_ = inMemory;
         return false;
     };

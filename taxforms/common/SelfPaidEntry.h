@@ -249,11 +249,11 @@ class SelfPaidEntry {
 
     const EntryTable& table_;
     // The row the record was loaded from (a table with its own match), the
-    // texts it is known to hold (none: no row), and whether pGet loaded this
+    // one text it is known to hold (none: no row), and whether pGet loaded this
     // object's placeholder from memory (another window holds the stored
     // one): its save adds its row.
     QVariant rowid_;
-    QStringList seen_;
+    store::KnownText known_;
     bool inMemory_ = false;
     int month_ = 0, year_ = 0, corr_ = 0;
     struct Commodity {

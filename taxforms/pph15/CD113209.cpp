@@ -192,7 +192,7 @@ bool CD113209::load(Load how, const QString& sNPWP, const QString& number, int m
         row.moveFirst();
         header.moveFirst();
         row_ = row;
-        seen_.clear();
+        known_.forget();
         form_ = header;
         for (int c = 0; c < 3; ++c) coll_[c] = colls[c];
         month_ = month;
@@ -229,7 +229,7 @@ bool CD113209::pUpdateInduk() {
                                 QStringLiteral("Daftar Bukti Pemotongan PPh Pasal 15 Tidak Ditemukan")));
         return false;
     }
-    if (!store::saveFormText(cn_, builder_, form_, row_, seen_)) return false;
+    if (!store::saveFormText(cn_, builder_, form_, row_, known_)) return false;
     return scope.commit();
 }
 

@@ -34,6 +34,7 @@
 #include <optional>
 
 #include "CSPTBuilder.h"
+#include "KnownText.h"
 #include "ListClasses.h"
 #include "mv/Database.h"
 
@@ -169,10 +170,9 @@ class CD113209 : public ListClass {
     bool bAddData_ = false;
     bool bEditData_ = false;
     bool bDeleteData_ = false;
-    // The stored header row; what it held when loaded, and what this object
-    // stored.
+    // The stored header row, and the one text it is known to hold.
     mv::Recordset row_;
-    QStringList seen_;
+    store::KnownText known_;
     mv::Recordset form_;
     mv::Recordset coll_[3];
     // The period and correction of the last load that landed.

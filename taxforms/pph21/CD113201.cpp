@@ -146,7 +146,7 @@ mv::Recordset CD113201::readHeader(const QString& sNPWP, int bulan, int tahun, i
 
 bool CD113201::pGetIndukD113201(const QString& sNPWP, int bulan, int tahun, int Pembetulan) {
     rs21Hdr_ = {};
-    seen_.clear();
+    known_.forget();
     rs2126Form_ = {};
     month_ = bulan;
     year_ = tahun;
@@ -195,7 +195,7 @@ bool CD113201::pGetD113201(const QString& sNPWP, int bulan, int tahun, int Pembe
 
 bool CD113201::pUpdate() {
     StepScope scope;
-    if (!saveFormText(cn_, builder_, rs2126Form_, rs21Hdr_, seen_)) return false;
+    if (!saveFormText(cn_, builder_, rs2126Form_, rs21Hdr_, known_)) return false;
     return scope.commit();
 }
 
@@ -601,8 +601,8 @@ bool CD113201::pUpdateF113201(const QString& sNPWP, int iMsPjk, int iThPjk, int 
                                      "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
                       {sNPWP, returnForm(), iMsPjk, iThPjk, Pembetulan});
         if (!rows.isEmpty()) rows.moveFirst();
-        QStringList seen;
-        if (!saveFormText(cn_, builder_, update_, rows, seen)) return false;
+        store::KnownText known;
+        if (!saveFormText(cn_, builder_, update_, rows, known)) return false;
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

@@ -33,6 +33,7 @@
 #include <QStringList>
 
 #include "CSPTBuilder.h"
+#include "KnownText.h"
 #include "ListClasses.h"
 #include "mv/Database.h"
 
@@ -60,7 +61,7 @@ class CD113201 : public ListClass {
     mv::Recordset rs21Hdr() const { return rs21Hdr_; }
     void rs21Hdr(const mv::Recordset& rs) {
         rs21Hdr_ = rs;
-        seen_.clear();
+        known_.forget();
     }
 
     // What the next totals call does: add or edit add the changes, delete
@@ -157,8 +158,8 @@ class CD113201 : public ListClass {
     bool bEditData_ = false;
     bool bDeleteData_ = false;
     mv::Recordset rs21Hdr_;
-    // What the stored header held when loaded, and what this object stored.
-    QStringList seen_;
+    // The one text the stored header is known to hold.
+    store::KnownText known_;
     mv::Recordset rs2126Form_;
     mv::Recordset coll1_;
     mv::Recordset coll2_;

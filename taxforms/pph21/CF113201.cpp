@@ -187,7 +187,7 @@ bool CF113201::pCreateF113201Hdr(const QString& sNPWP, const QString& snmForm, c
 
 bool CF113201::pGetF113201(const QString& sNPWP, int bulan, int tahun, int Pembetulan) {
     rs21Hdr_ = {};
-    seen_.clear();
+    known_.forget();
     rs2126Form_ = {};
     try {
         rs21Hdr_ = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
@@ -237,7 +237,7 @@ bool CF113201::total(bool watched) {
 
 bool CF113201::pUpdate() {
     StepScope scope;
-    if (!saveFormText(cn_, builder_, rs2126Form_, rs21Hdr_, seen_)) return false;
+    if (!saveFormText(cn_, builder_, rs2126Form_, rs21Hdr_, known_)) return false;
     return scope.commit();
 }
 

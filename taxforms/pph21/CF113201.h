@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "CSPTBuilder.h"
+#include "KnownText.h"
 #include "mv/Database.h"
 
 class CF113201 {
@@ -224,7 +225,7 @@ class CF113201 {
     mv::Connection cn_;
     CSPTBuilder builder_;
     mv::Recordset rs21Hdr_;
-    // What the stored row held when loaded, and what this object stored.
-    QStringList seen_;
+    // The one text the stored row is known to hold.
+    store::KnownText known_;
     mv::Recordset rs2126Form_;
 };

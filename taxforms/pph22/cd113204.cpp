@@ -95,7 +95,7 @@ void cd113204::rs22Form(const mv::Recordset& rs) {
     // A record handed in is not the loaded row's any more.
     if (!rs.sameAs(form_)) {
         row_ = {};
-        seen_.clear();
+        known_.forget();
     }
     form_ = rs;
 }
@@ -158,7 +158,7 @@ bool cd113204::pDeleteD113204Coll(const QString& snmForm, int iMsPjk, int iThPjk
 bool cd113204::pGetD113204Induk(const QString& sNPWP, int bulan, const QString& tahun,
                                 const QString& Pembetulan) {
     row_ = {};
-    seen_.clear();
+    known_.forget();
     try {
         month_ = bulan;
         year_ = vb::CInt(tahun);
@@ -203,7 +203,7 @@ bool cd113204::pGetD113204(const QString& sNPWP, int bulan, const QString& tahun
         month_ = bulan;
         year_ = year;
         corr_ = corr;
-        seen_.clear();
+        known_.forget();
         row_ = row;
         hdr_ = row;
         form_ = form;
@@ -346,7 +346,7 @@ bool cd113204::pUpdate() {
         return false;
     }
     if (!row_.isNull() && !row_.isEmpty()) {
-        if (!store::saveFormText(cn_, builder_, form_, row_, seen_)) return false;
+        if (!store::saveFormText(cn_, builder_, form_, row_, known_)) return false;
         return scope.commit();
     }
     try {

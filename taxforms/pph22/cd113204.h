@@ -34,6 +34,7 @@
 #include <QVariant>
 
 #include "CSPTBuilder.h"
+#include "KnownText.h"
 #include "ListClasses.h"
 #include "mv/Database.h"
 
@@ -135,9 +136,10 @@ class cd113204 : public ListClass {
     mv::Recordset hdr_;
     mv::Recordset form_;
     mv::Recordset coll1_;
-    // The header row the form record was loaded from, and what it held.
+    // The header row the form record was loaded from, and the one text it is
+    // known to hold.
     mv::Recordset row_;
-    QStringList seen_;
+    store::KnownText known_;
     int month_ = 0, year_ = 0, corr_ = 0;
     bool bAddData_ = false;
     bool bEditData_ = false;

@@ -169,7 +169,7 @@ bool CD113205::pDeleteD113205Coll(const QString& snmForm, int iMsPjk, int iThPjk
 
 bool CD113205::pGetInduk(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq) {
     rs2326Hdr_ = {};
-    seen_.clear();
+    known_.forget();
     rs2326Form_ = {};
     month_ = iMsPjk;
     year_ = iThPjk;
@@ -231,7 +231,7 @@ bool CD113205::pUpdate() {
         mv::showError(e);
         return false;
     }
-    if (!saveFormText(cn_, builder_, rs2326Form_, rs2326Hdr_, seen_)) return false;
+    if (!saveFormText(cn_, builder_, rs2326Form_, rs2326Hdr_, known_)) return false;
     return scope.commit();
 }
 

@@ -41,6 +41,7 @@
 #include <QStringList>
 
 #include "CSPTBuilder.h"
+#include "KnownText.h"
 #include "ListClasses.h"
 #include "RemovedLines.h"
 #include "mv/Database.h"
@@ -124,8 +125,8 @@ class CD113205 : public ListClass {
     // The stored header row, and the period it was looked for under.
     mv::Recordset rs2326Hdr_;
     int month_ = 0, year_ = 0, corr_ = 0;
-    // What the stored header held when loaded, and what this object stored.
-    QStringList seen_;
+    // The one text the stored header is known to hold.
+    store::KnownText known_;
     mv::Recordset rs2326Form_;
     mv::Recordset coll1_;
     mv::Recordset coll2_;

@@ -196,7 +196,7 @@ void setTotals(mv::Recordset& form, double gross, double tax) {
 }
 
 bool store(const mv::Connection& cn, CSPTBuilder& builder, Loaded& list) {
-    return store::saveFormText(cn, builder, list.form, list.row, list.seen);
+    return store::saveFormText(cn, builder, list.form, list.row, list.known);
 }
 
 bool removeFirst(const mv::Connection& cn, const QString& npwp, int month, int year, int corr) {

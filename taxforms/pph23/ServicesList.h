@@ -21,6 +21,7 @@
 #include <array>
 
 #include "CSPTBuilder.h"
+#include "KnownText.h"
 #include "mv/Database.h"
 
 class QDate;
@@ -60,7 +61,7 @@ void insert(const mv::Connection& cn, const Owner& owner, const QVariant& record
 struct Loaded {
     mv::Recordset row;
     mv::Recordset form;
-    QStringList seen;
+    store::KnownText known;
     bool found() const { return !form.isNull() && !form.isEmpty(); }
 };
 Loaded load(const mv::Connection& cn, CSPTBuilder& builder, const QString& npwp, int month, int year,

@@ -11,8 +11,11 @@ namespace mv::test {
 namespace {
 
 constexpr const char* kSecondProgram = "--second-program";
+// The same, for several statements without values.
+constexpr const char* kSecondProgramStatements = "--second-program-statements";
 
-QString runStatement(const QString& file, const QString& sql, const QStringList& values) {
+// Each statement with its values, all in one transaction.
+QString runStatements(const QString& file, const QList<std::pair<QString, QStringList>>& statements) {
     QString error;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("second"));
@@ -30,7 +33,7 @@ QString runStatement(const QString& file, const QString& sql, const QStringList&
             if (!q.exec()) error = q.lastError().text();
         };
         run(QStringLiteral("BEGIN IMMEDIATE"), {});
-        run(sql, values);
+        for (const auto& [sql, values] : statements) run(sql, values);
         run(error.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"), {});
         q.finish();
         db.close();
@@ -39,12 +42,9 @@ QString runStatement(const QString& file, const QString& sql, const QStringList&
     return error;
 }
 
-}  // namespace
-
-QString secondProgramRuns(const QString& file, const QString& sql, const QStringList& values) {
+QString runSecondProgram(const QStringList& arguments) {
     QProcess p;
-    p.start(QCoreApplication::applicationFilePath(),
-            QStringList{QString::fromLatin1(kSecondProgram), file, sql} + values);
+    p.start(QCoreApplication::applicationFilePath(), arguments);
     if (!p.waitForStarted(10000)) return QStringLiteral("the second program did not start");
     if (!p.waitForFinished(30000)) {
         p.kill();
@@ -56,13 +56,31 @@ QString secondProgramRuns(const QString& file, const QString& sql, const QString
     return {};
 }
 
+}  // namespace
+
+QString secondProgramRuns(const QString& file, const QString& sql, const QStringList& values) {
+    return runSecondProgram(QStringList{QString::fromLatin1(kSecondProgram), file, sql} + values);
+}
+
+QString secondProgramRunsStatements(const QString& file, const QStringList& statements) {
+    return runSecondProgram(QStringList{QString::fromLatin1(kSecondProgramStatements), file} + statements);
+}
+
 int runAsSecondProgram(int argc, char** argv) {
-    if (argc < 4 || std::strcmp(argv[1], kSecondProgram) != 0) return -1;
+    if (argc < 3) return -1;
+    const bool one = std::strcmp(argv[1], kSecondProgram) == 0;
+    if (!one && std::strcmp(argv[1], kSecondProgramStatements) != 0) return -1;
+    if (one && argc < 4) return -1;
     QCoreApplication app(argc, argv);
-    QStringList values;
-    for (int i = 4; i < argc; ++i) values << QString::fromLocal8Bit(argv[i]);
-    const QString error =
-        runStatement(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), values);
+    QList<std::pair<QString, QStringList>> statements;
+    if (one) {
+        QStringList values;
+        for (int i = 4; i < argc; ++i) values << QString::fromLocal8Bit(argv[i]);
+        statements.append({QString::fromLocal8Bit(argv[3]), values});
+    } else {
+        for (int i = 3; i < argc; ++i) statements.append({QString::fromLocal8Bit(argv[i]), {}});
+    }
+    const QString error = runStatements(QString::fromLocal8Bit(argv[2]), statements);
     if (error.isEmpty()) return 0;
     std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
     return 1;

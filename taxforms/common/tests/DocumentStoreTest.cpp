@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <vector>
 
 #include "Cells15.h"
 #include "DocumentStore.h"
@@ -13,8 +14,11 @@
 #include "Family4_2.h"
 #include "FamilyDescriptor.h"
 #include "Return2326.h"
+#include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
+#include "mv/test/DocumentStore.h"
+#include "mv/test/SecondProgram.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Text.h"
 
@@ -365,3 +369,127 @@ TEST(ProvisionalSlipTest, AStoreHoldsOnlyTheSlipItStartedLast) {
     }
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
+
+namespace {
+
+// A stored document's save is measured against the one text its object
+// knows to be stored: what it read, or what its last save that landed
+// wrote. Another program's write is refused even where it brings back a
+// text the object knew before, and a save of an action rolled back leaves
+// the object measuring against what was stored before it.
+enum class Step {
+    Lands,             // the object's save, in an action that commits
+    RolledBack,        // the object's save, in an action rolled back
+    TwiceInOneAction,  // two saves of the object in one action that commits
+    OtherWritesRead,   // another program stores the text the object read
+    OtherWritesTried,  // another program stores what the object's last save wrote
+};
+struct KnownTextCase {
+    const char* name;
+    std::vector<Step> steps;
+    bool lands;  // the object's next save
+};
+void PrintTo(const KnownTextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KnownTextTest : public ::testing::TestWithParam<KnownTextCase> {
+  protected:
+    mv::test::TempDatabase db;
+    mv::ScopedScriptedMessages messages;
+    mv::Connection cn = db.connection();
+    const mv::test::DocumentKey key{q("012345674123000"), q("F113205"), 3, 2009, 0};
+    CSPTBuilder builder;
+    mv::Recordset row, form;
+    store::KnownText known;
+    double gross = 1000000;
+    QString read, tried;
+
+    KnownTextTest() {
+        mv::test::addDocument(cn, key, q("01"), q("118"),
+                              mv::test::textOf(cn, key.form, {{q("B13"), gross}}));
+        row = cn.query(q("SELECT * FROM DS_FORM_INDUK WHERE KD_FORM = ?"), {key.form});
+        row.moveFirst();
+        form = builder.pBuildSPT(key.form, row);
+        row.moveFirst();
+        form.moveFirst();
+        read = mv::test::datForm(cn, key);
+    }
+    // The object's save of another gross, in the action open.
+    bool save() {
+        form.setValue(q("B13"), gross += 10000);
+        tried = builder.pConvertToString(form);
+        return store::saveFormText(cn, builder, form, row, known);
+    }
+    void otherProgramStores(const QString& text) {
+        ASSERT_EQ(
+            mv::test::secondProgramRuns(
+                db.file(), q("UPDATE DS_FORM_INDUK SET DAT_FORM = ? WHERE KD_FORM = ?"), {text, key.form}),
+            QString());
+    }
+    std::string told() { return messages->texts().join(u'|').toStdString(); }
+};
+
+TEST_P(KnownTextTest, ASaveLandsOnlyOnTheTextTheObjectLastKnows) {
+    for (const Step step : GetParam().steps) {
+        switch (step) {
+            case Step::Lands: {
+                mv::ActionScope scope;
+                ASSERT_TRUE(save() && scope.commit()) << told();
+                break;
+            }
+            case Step::RolledBack: {
+                mv::ActionScope scope;
+                ASSERT_TRUE(save()) << told();
+                scope.rollback();
+                break;
+            }
+            case Step::TwiceInOneAction: {
+                mv::ActionScope scope;
+                ASSERT_TRUE(save() && save() && scope.commit()) << told();
+                break;
+            }
+            case Step::OtherWritesRead:
+                otherProgramStores(read);
+                break;
+            case Step::OtherWritesTried:
+                otherProgramStores(tried);
+                break;
+        }
+    }
+    const QString stored = mv::test::datForm(cn, key);
+    messages->clear();
+    bool landed = false;
+    {
+        mv::ActionScope scope;
+        landed = save() && scope.commit();
+    }
+    EXPECT_EQ(landed, GetParam().lands) << told();
+    if (GetParam().lands) {
+        EXPECT_TRUE(messages->texts().isEmpty()) << told();
+        EXPECT_EQ(mv::test::datForm(cn, key).toStdString(), tried.toStdString());
+    } else {
+        EXPECT_EQ(messages->texts(), QStringList{DocumentStore::changedByOtherText()});
+        EXPECT_EQ(mv::test::datForm(cn, key).toStdString(), stored.toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, KnownTextTest,
+    ::testing::Values(
+        KnownTextCase{"AfterItsLoad", {}, true}, KnownTextCase{"AfterItsOwnSave", {Step::Lands}, true},
+        KnownTextCase{"AfterTwoSavesInOneAction", {Step::TwiceInOneAction}, true},
+        KnownTextCase{"AfterASaveRolledBack", {Step::Lands, Step::RolledBack}, true},
+        KnownTextCase{
+            "AfterAnotherProgramStoredWhatItsSaveStored", {Step::Lands, Step::OtherWritesTried}, true},
+        KnownTextCase{
+            "NotWhenAnotherProgramBringsBackTheTextItRead", {Step::Lands, Step::OtherWritesRead}, false},
+        KnownTextCase{"NotWhenAnotherProgramBringsBackAnEarlierSave",
+                      {Step::Lands, Step::Lands, Step::OtherWritesRead},
+                      false},
+        KnownTextCase{"NotWhenAnotherProgramStoresWhatARolledBackSaveTried",
+                      {Step::RolledBack, Step::OtherWritesTried},
+                      false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -2,8 +2,9 @@
 // the wait, a fault at any statement of the save, each followed by the same
 // save on the same object or window, which then lands with the return its
 // family's rebuild makes; a slip another user changed meanwhile is refused
-// as such. One row per slip class and per slip window of each family, over
-// the shared driver.
+// as such, also where another program brought it back to what it held
+// before the object's own save. One row per slip class and per slip window
+// of each family, over the shared driver.
 
 #include <gtest/gtest.h>
 
@@ -911,7 +912,8 @@ mv::test::HeldSlip openWindow(SlipPeriod& t, const WindowRow& r) {
                 messages->answer(mv::Answer::Yes);
                 save->click();
                 return messages->texts().contains(q("Data Berhasil Disimpan"));
-            }};
+            },
+            true};
 }
 
 template <const WindowRow& row>
@@ -963,6 +965,9 @@ TEST_P(FailedSaveTest, TheSameSaveLandsAfterEachFailure) {
                       {kPayeeName, kPayeeName + q(" LAIN"), q(c.form)});
     };
     saves.changedText = DocumentStore::changedByOtherText();
+    saves.form = q(c.form);
+    // A PPh 22 slip whose save landed refuses every further save.
+    if (q(c.returnForm) == u"F113202") saves.savedText = CF113303::savedText();
     saves.savedBefore = c.savedBefore;
     EXPECT_GT(mv::test::expectFailedSavesRecover(*messages, db.file(), saves), 3);
 }

@@ -18,6 +18,9 @@ struct HeldSlip {
     std::function<void(int step)> edit;
     // The user's Simpan: the save in its one action; true when it landed.
     std::function<bool()> save;
+    // The object goes with a save that landed (a window lets its slip go
+    // and closes): it is opened anew to be saved again.
+    bool goesWithItsSave = false;
 };
 
 struct FailedSaves {
@@ -32,6 +35,13 @@ struct FailedSaves {
     std::function<void(OtherConnection&)> otherEdit;
     // The refusal of a slip that another user changed.
     QString changedText;
+    // The stored slip's form (KD_FORM), as another user deletes it and
+    // enters it again.
+    QString form;
+    // The refusal of a further save of an object whose save landed, where
+    // its class refuses every such save; empty where the class goes on from
+    // the slip as it saved it (refused then as changed by another user).
+    QString savedText;
     // The opened slip is saved once first, and the same object then goes on
     // (a class that holds its slip as saved after a save that landed).
     bool savedBefore = false;
@@ -44,7 +54,12 @@ struct FailedSaves {
 // disk or a file that can no longer be written, in turn), each followed by
 // the same save again, which lands with the return its rebuild makes;
 // another user's change between the opening and the save, refused with
-// `changedText` alone, nothing stored. The questions a window asks on its
+// `changedText` alone, nothing stored; then, after a save that landed,
+// another program brings the slip back to what it held before that save,
+// in each of three ways (the slip edited back, deleted and entered again,
+// the rows put back as they were with a tool of its own): the object's next
+// save is refused, nothing stored, the return is still the one its rebuild
+// makes, and the slip opened anew saves. The questions a window asks on its
 // way are not counted among the messages. Gives the number of statements
 // made to fail.
 int expectFailedSavesRecover(ScriptedMessages& messages, const QString& databaseFile, const FailedSaves& c);

@@ -63,6 +63,9 @@ namespace mv::test {
 // running process remembered is then seen against a commit it took no part
 // in. Returns the error the other program met, empty when it committed.
 QString secondProgramRuns(const QString& file, const QString& sql, const QStringList& values = {});
+// The same for several statements without values, all in the one
+// transaction: what a user does to the file with a database tool of its own.
+QString secondProgramRunsStatements(const QString& file, const QStringList& statements);
 
 // The other program's side, called by the test main before anything else:
 // when started by secondProgramRuns it runs the statement and returns its
