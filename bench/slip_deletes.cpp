@@ -5,7 +5,8 @@
 // of them of the form deleted), then 200 deletes of that form through its
 // slip class, each one action as the list window's Hapus runs it; three
 // such runs. Prints the better run's milliseconds per delete and its growth
-// from the first size.
+// from the first size; then the same in processor time, which a loaded
+// machine does not inflate.
 //
 // With "window" first: the PPh 23/26 list window (frmD113205) over a period
 // of each size given (by default 2,000 and 50,000 imported slips), 200
@@ -34,6 +35,7 @@
 #include "ImportRows.h"
 #include "Pph23ListWindow.h"
 #include "SizeRun.h"
+#include "TimedAction.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
@@ -48,20 +50,17 @@ constexpr int kRuns = 3;
 constexpr int kPph15Limit = 30000;
 
 // What a family's delete bench needs: its article, the form it deletes
-// (its first form, every `kinds`th row of the article) and the delete of
-// one slip of it as the list window runs it, in its own action.
+// (its first form, every `kinds`th row of the article), what the list
+// window knows of a slip before its delete (untimed; nothing by default)
+// and the members the list window's Hapus runs to delete one slip of it,
+// which the bench runs in an action of their own.
 struct Family {
     const char* name;
     const char* article;
     int kinds;
-    std::function<bool(const Article&, const QString& number)> remove;
+    std::function<bool(const Article&, const QString& number, const QVariant& known)> members;
+    std::function<QVariant(const Article&, const QString& number)> known = {};
 };
-
-bool inAction(const std::function<bool()>& members) {
-    mv::ActionScope scope;
-    const bool done = members();
-    return scope.commit() && done;
-}
 
 const Article& articleOf(const char* code) {
     for (const Article& a : bench::kArticles)
@@ -71,48 +70,40 @@ const Article& articleOf(const char* code) {
 
 const Family kFamilies[] = {
     {"PPh 21/26", "21", 10,
-     [](const Article& a, const QString& n) {
-         return inAction([&] {
-             return CF113301().pDel(kNpwp, QStringLiteral("F113301"), QStringLiteral("02"), a.month, 2009, 0, n,
-                                    QStringLiteral("111"));
-         });
+     [](const Article& a, const QString& n, const QVariant&) {
+         return CF113301().pDel(kNpwp, QStringLiteral("F113301"), QStringLiteral("02"), a.month, 2009, 0, n,
+                                QStringLiteral("111"));
      }},
     {"PPh 22", "22", 7,
-     [](const Article& a, const QString& n) {
-         return inAction([&] {
-             return CF113303().pDeleteF113303(kNpwp, QStringLiteral("F113303"), QStringLiteral("02"), a.month,
-                                              2009, 0, n, QStringLiteral("112"));
-         });
+     [](const Article& a, const QString& n, const QVariant&) {
+         return CF113303().pDeleteF113303(kNpwp, QStringLiteral("F113303"), QStringLiteral("02"), a.month,
+                                          2009, 0, n, QStringLiteral("112"));
      }},
     {"PPh 23/26", "23", 20,
-     [](const Article& a, const QString& n) {
-         return inAction([&] {
-             return CF113306_2009().pDeleteF113306_2009(kNpwp, QStringLiteral("F113306"), QStringLiteral("03"),
-                                                        a.month, 2009, 0, n, QStringLiteral("114"));
-         });
+     [](const Article& a, const QString& n, const QVariant&) {
+         return CF113306_2009().pDeleteF113306_2009(kNpwp, QStringLiteral("F113306"), QStringLiteral("03"),
+                                                    a.month, 2009, 0, n, QStringLiteral("114"));
      }},
     {"PPh 4(2)", "4", 8,
-     [](const Article& a, const QString& n) {
-         return inAction([&] {
-             return CF113309().pDeleteF113309(kNpwp, QStringLiteral("F113309"), QStringLiteral("02"), a.month,
-                                              2009, 0, n, QStringLiteral("113"));
-         });
+     [](const Article& a, const QString& n, const QVariant&) {
+         return CF113309().pDeleteF113309(kNpwp, QStringLiteral("F113309"), QStringLiteral("02"), a.month,
+                                          2009, 0, n, QStringLiteral("113"));
      }},
     {"PPh 15", "15", 5,
+     [](const Article& a, const QString& n, const QVariant& listed) {
+         const int chapter = listed.isNull() ? Family15::kSlipChapter : listed.toInt();
+         CF113313 slip;
+         return slip.pDeleteF113313(kNpwp, QStringLiteral("F113313"), QStringLiteral("02"), a.month, 2009, 0,
+                                    n, QStringLiteral("118"), chapter) &&
+                slip.pUpdAfterDelete(kNpwp, QStringLiteral("F113313"), QStringLiteral("02"), a.month, 2009, 0,
+                                     n, QStringLiteral("118"));
+     },
+     // The chapter its line is listed in, which the list window's row tells.
      [](const Article& a, const QString& n) {
-         // The chapter its line is listed in, as the list window knows it.
-         const QVariant listed = mv::Connection::current().scalar(
+         return mv::Connection::current().scalar(
              QStringLiteral("SELECT COLLNO FROM DS_FORM_LAMPIRAN WHERE KD_FORM = 'D113209' AND MS_PAJAK = ? "
                             "AND TH_PAJAK = 2009 AND KD_PEMBETULAN_KE = 0 AND NOBUKTI = ?"),
              {a.month, n});
-         const int chapter = listed.isNull() ? Family15::kSlipChapter : listed.toInt();
-         return inAction([&] {
-             CF113313 slip;
-             return slip.pDeleteF113313(kNpwp, QStringLiteral("F113313"), QStringLiteral("02"), a.month, 2009,
-                                        0, n, QStringLiteral("118"), chapter) &&
-                    slip.pUpdAfterDelete(kNpwp, QStringLiteral("F113313"), QStringLiteral("02"), a.month, 2009,
-                                         0, n, QStringLiteral("118"));
-         });
      }},
 };
 
@@ -158,9 +149,10 @@ QString shown(mv::ScopedScriptedMessages& messages) {
 
 int classes(int argc, char** argv) {
     return bench::eachSize(
-        argc, argv, {1000, 10000, 100000}, "family       slips in period   ms/delete   growth\n",
+        argc, argv, {1000, 10000, 100000},
+        "family       slips in period   ms/delete   growth   cpu ms/delete   cpu growth\n",
         [](int n, QTextStream& out, bench::Growth&) {
-            static bench::Growth growth[std::size(kFamilies)];
+            static bench::Growth growth[std::size(kFamilies)], cpuGrowth[std::size(kFamilies)];
             static int last15 = 0;
             for (size_t f = 0; f < std::size(kFamilies); ++f) {
                 const Family& family = kFamilies[f];
@@ -172,31 +164,36 @@ int classes(int argc, char** argv) {
                 // A period of this size for each run, its form's slips half
                 // of it (fewer deletes in a period too small for 200).
                 const int deletes = std::min(kDeletes, size / 2);
-                double best = 0;
+                double best = 0, bestCpu = 0;
                 for (int run = 0; run < kRuns; ++run) {
                     mv::ScopedScriptedMessages messages;
                     bench::FreshDatabase db;
                     QString failure;
                     if (!fill(a, size, family.kinds, failure)) {
-                        QTextStream(stderr) << family.name << ": " << failure << ' ' << shown(messages) << '\n';
+                        QTextStream(stderr)
+                            << family.name << ": " << failure << ' ' << shown(messages) << '\n';
                         return false;
                     }
                     qint64 ns = 0;
+                    const qint64 cpuBefore = bench::cpuNs;
                     for (int j = 0; j < deletes; ++j) {
                         const QString number = deletedNumber(a, j, family.kinds);
-                        bool done = false;
-                        ns += bench::nsOf([&] { done = family.remove(a, number); });
-                        if (!done) {
+                        const QVariant known = family.known ? family.known(a, number) : QVariant();
+                        if (!bench::timedAction(ns, [&] { return family.members(a, number, known); })) {
                             QTextStream(stderr) << family.name << ": the delete of " << number
                                                 << " failed: " << shown(messages) << '\n';
                             return false;
                         }
                     }
                     const double ms = ns / 1e6 / deletes;
+                    const double cpuMs = (bench::cpuNs - cpuBefore) / 1e6 / deletes;
                     if (run == 0 || ms < best) best = ms;
+                    if (run == 0 || cpuMs < bestCpu) bestCpu = cpuMs;
                 }
-                out << QString::fromLatin1(family.name).leftJustified(12) << QString::number(size).rightJustified(16)
-                    << bench::figure(best, 12) << bench::figure(growth[f](best), 9) << Qt::endl;
+                out << QString::fromLatin1(family.name).leftJustified(12)
+                    << QString::number(size).rightJustified(16) << bench::figure(best, 12)
+                    << bench::figure(growth[f](best), 9) << bench::figure(bestCpu, 16)
+                    << bench::figure(cpuGrowth[f](bestCpu), 13) << Qt::endl;
             }
             return true;
         });
@@ -220,7 +217,8 @@ bool windowDelete(const Article& a, int ticked, double& deleteS, double& clickS)
 }
 
 qint64 pph23Slips(const mv::Connection& cn) {
-    return cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM IN ('F113306', 'F113307')"))
+    return cn
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM IN ('F113306', 'F113307')"))
         .toLongLong();
 }
 
@@ -230,8 +228,8 @@ int window(int argc, char** argv) {
     QApplication app(argc, argv);
     const QList<int> sizes = bench::sizes(argc, argv, {2000, 50000}, 2);
     const Article& a = articleOf("23");
-    std::printf("PPh 23/26 slip list (frmD113205): one Hapus of up to %d ticked slips, better of %d\n", kDeletes,
-                kRuns);
+    std::printf("PPh 23/26 slip list (frmD113205): one Hapus of up to %d ticked slips, better of %d\n",
+                kDeletes, kRuns);
     std::printf("  slips in period   ticked   delete s   growth   click with the list shown again s\n");
     bench::Growth growth;
     for (const int n : sizes) {
@@ -256,7 +254,8 @@ int window(int argc, char** argv) {
             if (run == 0 || d < bestDelete) bestDelete = d;
             if (run == 0 || c < bestClick) bestClick = c;
         }
-        std::printf("%17d  %7d  %9.3f  %7.2f  %34.3f\n", n, ticked, bestDelete, growth(bestDelete), bestClick);
+        std::printf("%17d  %7d  %9.3f  %7.2f  %34.3f\n", n, ticked, bestDelete, growth(bestDelete),
+                    bestClick);
     }
     return 0;
 }

@@ -219,7 +219,9 @@ QList<QStringView> itemsAt(QStringView text, const QList<qsizetype>& positions) 
 
 bool exactlyTakenOut(double total, double amount) {
     constexpr double kExact = 9007199254740992.0;  // 2^53
-    const auto whole = [](double v) { return std::isfinite(v) && std::floor(v) == v && std::fabs(v) <= kExact; };
+    const auto whole = [](double v) {
+        return std::isfinite(v) && std::floor(v) == v && std::fabs(v) <= kExact;
+    };
     return whole(total) && whole(amount) && whole(total - amount);
 }
 
@@ -1156,8 +1158,12 @@ bool DocumentStore::deleteSlip(CSPTBuilder& builder, const SlipForm& form, mv::R
                                           " FROM %1 WHERE KD_FORM = ? AND COLLNO = ? AND MS_PAJAK = ? "
                                           "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?")
                                           .arg(CodeSets::tableName(form.list->table));
-                const mv::Params key{QString(form.list->list), chapter.value_or(form.chapter), iMsPjk, iThPjk,
-                                     iCorrSeq, sNoBukti};
+                const mv::Params key{QString(form.list->list),
+                                     chapter.value_or(form.chapter),
+                                     iMsPjk,
+                                     iThPjk,
+                                     iCorrSeq,
+                                     sNoBukti};
                 mv::Recordset lines = cn_.query(QStringLiteral("SELECT COLLNO, DAT_FORM") + where, key);
                 if (!lines.isEmpty())
                     for (lines.moveFirst(); !lines.eof(); lines.moveNext())

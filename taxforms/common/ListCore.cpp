@@ -41,7 +41,7 @@ struct ListCore::Texts {
     QString deleteSeq;       // the line of a slip's number and SEQ
     QString readNumbered;    // what those two take out
     QString readSeq;
-    QString header;          // the period's header rows
+    QString header;  // the period's header rows
     // By COLLNO; empty past the list's collections.
     std::array<QString, std::tuple_size_v<decltype(CodeSets::ListCollections::suffixes)>> schemas;
 };
@@ -498,7 +498,8 @@ QList<qsizetype> ListCore::itemPlaces(const QString& schema, std::span<const Tot
     return positions;
 }
 
-bool ListCore::takeOut(int collNo, std::span<const TotalColumn> columns, const QList<store::TakenLine>& lines) {
+bool ListCore::takeOut(int collNo, std::span<const TotalColumn> columns,
+                       const QList<store::TakenLine>& lines) {
     try {
         requireHeader();
         const QString& schema = schemaOf(collNo);

@@ -194,13 +194,15 @@ TEST_F(List15, TakingOutADeletedLineGivesTheRecountsTotals) {
         QString takenText;
         for (size_t i = 0; i < c.amounts.size(); ++i) {
             CD113209 line;
-            ASSERT_TRUE(write(line, 1, QString::number(i + 1), 0, {}, 0, c.amounts[i].first, c.amounts[i].second));
+            ASSERT_TRUE(
+                write(line, 1, QString::number(i + 1), 0, {}, 0, c.amounts[i].first, c.amounts[i].second));
         }
         takenText = cn.scalar(q("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN WHERE NOBUKTI = ?"),
                               {QString::number(c.taken + 1)})
                         .toString();
         CD113209 all;
-        ASSERT_TRUE(all.pGetD113209Induk(kNpwp, 3, 2009, 0) && all.pHitStoredChapter(1) && all.pUpdateInduk());
+        ASSERT_TRUE(all.pGetD113209Induk(kNpwp, 3, 2009, 0) && all.pHitStoredChapter(1) &&
+                    all.pUpdateInduk());
         cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN WHERE NOBUKTI = ?"), {QString::number(c.taken + 1)});
 
         CD113209 moved, left;

@@ -360,7 +360,8 @@ TEST_F(SlipListTest, TakingOutALineGivesTheTotalsTheLinesLeftSumTo) {
         CD113205 left;
         ASSERT_TRUE(left.pGetInduk(kNpwp, 5, 2009, 0) && left.sumStored(0));
         for (const char* total : {"TOTA6", "TOTA7"})
-            EXPECT_EQ(list.rs2326Form().value(q(total)).toDouble(), left.rs2326Form().value(q(total)).toDouble())
+            EXPECT_EQ(list.rs2326Form().value(q(total)).toDouble(),
+                      left.rs2326Form().value(q(total)).toDouble())
                 << total;
         ASSERT_TRUE(list.pUpdate());
         const QString moved = totals();

@@ -218,8 +218,9 @@ TEST_F(SlipList4_2Test, TakingOutTheLinesADeletionRemovesGivesTheReSumsTotals) {
         cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN"));
         addHeader(q("D113206"));
         for (size_t i = 0; i < c.gross.size(); ++i)
-            addLine(q("DS_FORM_LAMPIRAN"), q("D113206"), int(i + 1), QString::number(i + 1),
-                    textOf(q("D113206-CollA"), {{q("MS_PAJAK"), 3}, {q("NOP"), c.gross[i]}, {q("PPHDIPTG"), 5}}));
+            addLine(
+                q("DS_FORM_LAMPIRAN"), q("D113206"), int(i + 1), QString::number(i + 1),
+                textOf(q("D113206-CollA"), {{q("MS_PAJAK"), 3}, {q("NOP"), c.gross[i]}, {q("PPHDIPTG"), 5}}));
         CD113206 all;
         ASSERT_TRUE(all.pGetDaftarInduk(kNpwp, 3, 2009, 0) && all.resumTotals(0) && all.pUpdate());
 
@@ -227,10 +228,12 @@ TEST_F(SlipList4_2Test, TakingOutTheLinesADeletionRemovesGivesTheReSumsTotals) {
         QList<store::TakenLine> taken;
         ASSERT_TRUE(moved.removeTaking(3, 2009, 0, QString::number(c.taken + 1), 0, taken));
         ASSERT_EQ(taken.size(), 1);
-        ASSERT_TRUE(moved.pGetDaftarInduk(kNpwp, 3, 2009, 0) && moved.takeOut(0, taken) && moved.takeOut(1, taken));
+        ASSERT_TRUE(moved.pGetDaftarInduk(kNpwp, 3, 2009, 0) && moved.takeOut(0, taken) &&
+                    moved.takeOut(1, taken));
         ASSERT_TRUE(left.pGetDaftarInduk(kNpwp, 3, 2009, 0) && left.resumTotals(0) && left.resumTotals(1));
         for (const char* total : {"A6", "A7", "B6", "B7"})
-            EXPECT_EQ(moved.rs4_2Form().value(q(total)).toDouble(), left.rs4_2Form().value(q(total)).toDouble())
+            EXPECT_EQ(moved.rs4_2Form().value(q(total)).toDouble(),
+                      left.rs4_2Form().value(q(total)).toDouble())
                 << total;
     }
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'\n').toStdString();
