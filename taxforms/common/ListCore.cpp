@@ -39,9 +39,9 @@ struct ListCore::Texts {
     QString deleteNumbered;  // every line of a slip's number
     QString nextSeq;         // the highest number of the chapter
     QString deleteSeq;       // the line of a slip's number and SEQ
-    QString readNumbered;    // what those two take out
-    QString readSeq;
-    QString header;  // the period's header rows
+    QString readNumbered;    // what deleteNumbered takes out
+    QString readSeq;         // what deleteSeq takes out
+    QString header;          // the period's header rows
     // By COLLNO; empty past the list's collections.
     std::array<QString, std::tuple_size_v<decltype(CodeSets::ListCollections::suffixes)>> schemas;
 };
