@@ -5,7 +5,7 @@
 // sort with its page turn from the smallest size. Then the same for the
 // PPh 23/26 slip list window over 10,000 Pasal 23 and 1,000 Pasal 26 lines,
 // and the delete of 1,000 ticked slips of 10,000 stored PPh 23 slips in one
-// action (each slip's delete sums the list totals again from the lines left).
+// action.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "Pph21Shell.h"
+#include "Pph23ListWindow.h"
 #include "Pph23Period.h"
 #include "SizeRun.h"
 #include "forms/pph21/frmD113201.h"
@@ -121,19 +122,8 @@ bool measureDelete(int slips, int ticked) {
     }
     bench23::setUpReturn<cf113203_2009>(5, 2009);
     bench23::storeSlips(db.connection(), 5, 2009, slips, emptySlipText);
-    Shell& s = shell();
-    s.gNPWP = bench23::kNpwp;
-    s.period(CodeSets::Article::PPh23).month = QStringLiteral("05");
-    s.period(CodeSets::Article::PPh23).year = QStringLiteral("2009");
-    s.period(CodeSets::Article::PPh23).correction = QStringLiteral("0");
-    s.period(CodeSets::Article::PPh23).active = true;
     frmD113205 w;
-    w.show();
-    w.activate();
-    auto* size = w.findChild<QLineEdit*>(QStringLiteral("txtDataFinal"));
-    size->setText(QString::number(ticked));
-    mv::Validation::validate(size);
-    w.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    bench::openTicked(w, bench23::kNpwp, 5, 2009, ticked);
     messages->answer(mv::Answer::Yes);
     const qint64 ns = bench::nsOf([&] { w.findChild<QPushButton*>(QStringLiteral("cmdHapus"))->click(); });
     const bool done = messages->texts().contains(QStringLiteral("Data Berhasil Dihapus"));

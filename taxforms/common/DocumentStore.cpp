@@ -202,6 +202,29 @@ bool anyWithoutText(const mv::Connection& cn, const QString& table, const QStrin
                 .isEmpty();
 }
 
+QList<QStringView> itemsAt(QStringView text, const QList<qsizetype>& positions) {
+    QList<QStringView> out(positions.size());
+    qsizetype last = -1;
+    for (const qsizetype p : positions) last = std::max(last, p);
+    qsizetype start = 0;
+    for (qsizetype item = 0; item <= last && start >= 0; ++item) {
+        const qsizetype sep = text.indexOf(u';', start);
+        const QStringView value = sep < 0 ? text.mid(start) : text.mid(start, sep - start);
+        start = sep < 0 ? -1 : sep + 1;
+        for (qsizetype k = 0; k < positions.size(); ++k)
+            if (positions[k] == item) out[k] = value;
+    }
+    return out;
+}
+
+bool exactlyTakenOut(double total, double amount) {
+    constexpr double kExact = 9007199254740992.0;  // 2^53
+    const auto whole = [](double v) {
+        return std::isfinite(v) && std::floor(v) == v && std::fabs(v) <= kExact;
+    };
+    return whole(total) && whole(amount) && whole(total - amount);
+}
+
 mv::Cursor storedLines(const mv::Connection& cn, const QString& form, int month, int year, int correction,
                        int collNo) {
     return storedTexts(
@@ -1106,6 +1129,7 @@ bool DocumentStore::deleteSlip(CSPTBuilder& builder, const SlipForm& form, mv::R
                                const QString& sNoBukti, const QString& sJnsPjk, const DeleteTexts& texts,
                                const std::function<bool()>& takeOld, const std::function<bool()>& carry,
                                std::optional<int> chapter) {
+    taken_.clear();
     mv::ActionScope scope;
     const auto run = [&] {
         try {
@@ -1121,13 +1145,25 @@ bool DocumentStore::deleteSlip(CSPTBuilder& builder, const SlipForm& form, mv::R
                                        "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
                                        "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?"),
                         {sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk});
-            // The slip's line in its list chapter.
-            if (form.list)
-                cn_.execute(QStringLiteral("DELETE FROM %1 WHERE KD_FORM = ? AND COLLNO = ? AND MS_PAJAK = ? "
-                                           "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?")
-                                .arg(CodeSets::tableName(form.list->table)),
-                            {QString(form.list->list), chapter.value_or(form.chapter), iMsPjk, iThPjk,
-                             iCorrSeq, sNoBukti});
+            // The slip's line in its list chapter, read as it goes: the
+            // list's totals move by what it held, not by a recount.
+            if (form.list) {
+                const QString where = QStringLiteral(
+                                          " FROM %1 WHERE KD_FORM = ? AND COLLNO = ? AND MS_PAJAK = ? "
+                                          "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?")
+                                          .arg(CodeSets::tableName(form.list->table));
+                const mv::Params key{QString(form.list->list),
+                                     chapter.value_or(form.chapter),
+                                     iMsPjk,
+                                     iThPjk,
+                                     iCorrSeq,
+                                     sNoBukti};
+                mv::Recordset lines = cn_.query(QStringLiteral("SELECT COLLNO, DAT_FORM") + where, key);
+                if (!lines.isEmpty())
+                    for (lines.moveFirst(); !lines.eof(); lines.moveNext())
+                        taken_ << store::TakenLine{lines.value(0).toInt(), lines.value(1).toString()};
+                cn_.execute(QStringLiteral("DELETE") + where, key);
+            }
             return carry();
         } catch (const mv::Error& e) {
             mv::showError(e);

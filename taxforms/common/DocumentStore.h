@@ -28,6 +28,7 @@
 #include "FamilyDescriptor.h"
 #include "KeptFor.h"
 #include "KnownText.h"
+#include "StoredLines.h"
 #include "mv/ActionScope.h"
 #include "mv/Database.h"
 
@@ -445,12 +446,17 @@ class DocumentStore {
     // out of the list and the return. slip and row are left empty. The line
     // deleted is the one in the slip form's own chapter, or in `chapter`
     // where the caller names it (a slip listed in the chapter its variant
-    // picks).
+    // picks); takenLines() then holds what it took out, for the carry to
+    // move the list's totals by.
     bool deleteSlip(CSPTBuilder& builder, const SlipForm& form, mv::Recordset& row, mv::Recordset& slip,
                     const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
                     int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
                     const DeleteTexts& texts, const std::function<bool()>& takeOld,
                     const std::function<bool()>& carry, std::optional<int> chapter = std::nullopt);
+
+    // The list lines the last deleteSlip took out with the slip's row, as
+    // they were stored.
+    const QList<store::TakenLine>& takenLines() const { return taken_; }
 
     // The text of the refusal when a slip changed or vanished under an edit.
     static QString changedByOtherText();
@@ -472,6 +478,7 @@ class DocumentStore {
 
     const FamilyDescriptor& family_;
     QString provisionalNoBukti_;
+    QList<store::TakenLine> taken_;
     mv::Connection cn_;
     // The one text each slip row this object read or wrote is known to hold
     // (DAT_FORM), by number.

@@ -39,6 +39,8 @@ struct ListCore::Texts {
     QString deleteNumbered;  // every line of a slip's number
     QString nextSeq;         // the highest number of the chapter
     QString deleteSeq;       // the line of a slip's number and SEQ
+    QString readNumbered;    // what deleteNumbered takes out
+    QString readSeq;         // what deleteSeq takes out
     QString header;          // the period's header rows
     // By COLLNO; empty past the list's collections.
     std::array<QString, std::tuple_size_v<decltype(CodeSets::ListCollections::suffixes)>> schemas;
@@ -73,6 +75,9 @@ const ListCore::Texts& madeTexts(QLatin1StringView form) {
         QStringLiteral("DELETE FROM ") + t.lineTable + collection + QStringLiteral(" AND NOBUKTI = ?");
     t.nextSeq = QStringLiteral("SELECT MAX(SEQ) FROM ") + t.lineTable + collection;
     t.deleteSeq = t.deleteNumbered + QStringLiteral(" AND SEQ = ?");
+    t.readNumbered = QStringLiteral("SELECT COLLNO, DAT_FORM FROM ") + t.lineTable + collection +
+                     QStringLiteral(" AND NOBUKTI = ?");
+    t.readSeq = t.readNumbered + QStringLiteral(" AND SEQ = ?");
     t.header = QStringLiteral("SELECT * FROM ") + t.documentTable + QStringLiteral(" WHERE NPWP = ? AND ") +
                kPeriod + QStringLiteral(" ORDER BY rowid");
     for (size_t c = 0; c < t.schemas.size(); ++c)
@@ -219,13 +224,19 @@ bool ListCore::writeNumberedLine(int month, int year, int corr, int collNo, cons
 }
 
 bool ListCore::removeLines(int month, int year, int corr, int collNo, const QString& number,
-                           std::optional<double> seq) {
+                           std::optional<double> seq, QList<store::TakenLine>* taken) {
     removed_ = {};
     store::StepScope scope;
     try {
         mv::Params key{form(), month, year, corr, collNo, number};
         if (seq) key << *seq;
         const Texts& texts = *texts_;
+        if (taken) {
+            mv::Recordset lines = connection().query(seq ? texts.readSeq : texts.readNumbered, key);
+            if (!lines.isEmpty())
+                for (lines.moveFirst(); !lines.eof(); lines.moveNext())
+                    *taken << store::TakenLine{lines.value(0).toInt(), lines.value(1).toString()};
+        }
         connection().execute(seq ? texts.deleteSeq : texts.deleteNumbered, key);
     } catch (const mv::Error& e) {
         mv::showError(e);
@@ -472,26 +483,64 @@ QString ListCore::linesWhere(int month, int year, int corr, int collNo, const QS
     return where;
 }
 
+QList<qsizetype> ListCore::itemPlaces(const QString& schema, std::span<const TotalColumn> columns) const {
+    const QList<mv::Field> fields = FormSchema::fields(connection(), schema);
+    if (fields.isEmpty()) throw unreadable(schema);
+    QList<qsizetype> positions;
+    for (const TotalColumn& c : columns) {
+        const QString name = QString::fromLatin1(c.line);
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < fields.size() && at < 0; ++i)
+            if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0) at = i;
+        if (at < 0) throw unreadable(form());
+        positions << at;
+    }
+    return positions;
+}
+
+bool ListCore::takeOut(int collNo, std::span<const TotalColumn> columns,
+                       const QList<store::TakenLine>& lines) {
+    try {
+        requireHeader();
+        const QString& schema = schemaOf(collNo);
+        if (schema.isEmpty()) throw unreadable(form());
+        const QList<qsizetype> positions = itemPlaces(schema, columns);
+        QList<double> left;
+        for (const TotalColumn& c : columns) {
+            const QVariant v = formRecord_.value(QString::fromLatin1(c.header));
+            if (vb::IsNull(v) || vb::IsEmpty(v)) return recomputeStored(collNo, columns);
+            left << vb::CDbl(v);
+        }
+        for (const store::TakenLine& line : lines) {
+            if (line.collNo != collNo) continue;
+            const QList<QStringView> amounts = store::itemsAt(line.text, positions);
+            for (qsizetype k = 0; k < amounts.size(); ++k) {
+                // Read and left out as recomputeStored reads and leaves it out.
+                if (amounts[k].isEmpty()) continue;
+                const std::optional<double> n = mv::stored::parseNumber(amounts[k]);
+                if (!n) return recomputeStored(collNo, columns);
+                if (!signedTotals_ && *n < 0) continue;
+                if (!store::exactlyTakenOut(left[k], *n)) return recomputeStored(collNo, columns);
+                left[k] -= *n;
+            }
+        }
+        putTotals(columns, left);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
 bool ListCore::recomputeStored(int collNo, std::span<const TotalColumn> columns, const QString& prefix) {
     try {
         requireHeader();
         const QString& schema = schemaOf(collNo);
         if (schema.isEmpty()) throw unreadable(form());
         const mv::Connection& cn = connection();
-        const QList<mv::Field> fields = FormSchema::fields(cn, schema);
-        if (fields.isEmpty()) throw unreadable(schema);
         // The position of each summed column in a line's text.
-        QList<qsizetype> positions;
-        QList<double> sums;
-        for (const TotalColumn& c : columns) {
-            const QString name = QString::fromLatin1(c.line);
-            qsizetype at = -1;
-            for (qsizetype i = 0; i < fields.size() && at < 0; ++i)
-                if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0) at = i;
-            if (at < 0) throw unreadable(form());
-            positions << at;
-            sums << 0.0;
-        }
+        const QList<qsizetype> positions = itemPlaces(schema, columns);
+        QList<double> sums(positions.size(), 0.0);
         const qsizetype last = *std::max_element(positions.begin(), positions.end());
         mv::Params key;
         const QString where = linesWhere(month_, year_, corr_, collNo, prefix, key);

@@ -37,6 +37,7 @@
 #include "CodeSets.h"
 #include "DocumentStore.h"
 #include "RemovedLines.h"
+#include "StoredLines.h"
 #include "mv/Database.h"
 
 namespace lists {
@@ -90,9 +91,10 @@ class ListCore {
     bool writeNumberedLine(int month, int year, int corr, int collNo, const QString& number, double seq,
                            const QVariantList& items);
     // Every line of the number in the collection (of that line number,
-    // when given). No line is no error.
+    // when given). No line is no error. With `taken`, the lines removed are
+    // added to it as they were stored.
     bool removeLines(int month, int year, int corr, int collNo, const QString& number,
-                     std::optional<double> seq = std::nullopt);
+                     std::optional<double> seq = std::nullopt, QList<store::TakenLine>* taken = nullptr);
 
     // ---- Header.
     // Adds a header row of the document kind: NOBUKTI "-", the family's tax kind,
@@ -185,6 +187,14 @@ class ListCore {
     bool recomputePaged(int collNo, std::initializer_list<TotalColumn> columns, const QString& prefix = {}) {
         return recomputePaged(collNo, std::span(columns.begin(), columns.size()), prefix);
     }
+    // The totals of `columns` less the amounts of the lines of collection
+    // `collNo` among `lines` (lines a slip's deletion took out), each
+    // counted as recomputeStored counts it: what recomputeStored gives once
+    // they are gone, without reading the lines left. Where that cannot be
+    // exact to the last digit (an amount or a total that is no whole
+    // number, an empty total, an amount that is no number),
+    // recomputeStored itself. In memory.
+    bool takeOut(int collNo, std::span<const TotalColumn> columns, const QList<store::TakenLine>& lines);
     // The totals moved by a slip's change: added on add or edit, subtracted
     // on delete alone, unchanged without a flag. An empty total is an error.
     bool moveBy(std::span<const TotalChange> changes);
@@ -203,6 +213,9 @@ class ListCore {
   private:
     // The schema of a collection's lines; empty for one the list lacks.
     const QString& schemaOf(int collNo) const;
+    // The place of each column's line cell in a line's text of `schema`.
+    // Raises mv::Error.
+    QList<qsizetype> itemPlaces(const QString& schema, std::span<const TotalColumn> columns) const;
     // Adds each line's amounts at `index` into `sums`, as recompute counts
     // them.
     void sumLines(mv::Recordset& lines, const QList<int>& index, QList<double>& sums) const;

@@ -2,7 +2,9 @@
 // Reading a list's stored lines in stored order a page at a time, so that a
 // list of any size is recounted in the memory of one page.
 
+#include <QList>
 #include <QString>
+#include <QStringView>
 #include <functional>
 
 #include "mv/Database.h"
@@ -38,5 +40,22 @@ mv::Cursor storedTexts(const mv::Connection& connection, const QString& table, c
 // before building any. Raises mv::Error.
 bool anyWithoutText(const mv::Connection& connection, const QString& table, const QString& where,
                     const mv::Params& key);
+
+// A list line a slip's deletion took out: its collection and its text.
+struct TakenLine {
+    int collNo = 0;
+    QString text;
+};
+
+// The items at `positions` of a stored line's text (an empty view for one
+// past its end), in the order of `positions`, found in one walk.
+QList<QStringView> itemsAt(QStringView text, const QList<qsizetype>& positions);
+
+// Whether a total less an amount it holds gives, to the last digit, what a
+// recount of the amounts left gives: both whole Rupiah (which the slips'
+// normalisation makes of every amount) within the range a double holds
+// exactly, where a sum is the same in any order. Elsewhere the recount
+// decides.
+bool exactlyTakenOut(double total, double amount);
 
 }  // namespace store

@@ -300,29 +300,66 @@ bool CD113209::pHitStoredPPh24() {
     return storedTotals(kPPh24Chapter, kPPh24Chapter);
 }
 
-bool CD113209::storedTotals(int coll, int totalsOf) {
-    std::vector<const char*> items, cells;
+QList<qsizetype> CD113209::amountPlaces(int coll, int totalsOf, std::vector<const char*>& cells) const {
+    std::vector<const char*> items;
     for (const LineTotal& t : lineTotals(totalsOf)) {
         items.push_back(t.item);
         cells.push_back(t.cell);
     }
     const qsizetype n = qsizetype(items.size());
-    try {
-        if (form_.isNull() || form_.isEmpty()) form_.value(name(cells[0]));
-        const QString schema = CodeSets::collectionSchema(listForm(), coll);
-        const QList<mv::Field> fields = FormSchema::fields(cn_, schema);
-        // The position of each amount in a line's text.
-        QList<qsizetype> at(n, -1);
-        for (qsizetype i = 0; i < fields.size(); ++i)
-            for (qsizetype k = 0; k < n; ++k)
-                if (fields[i].name.compare(name(items[k]), Qt::CaseInsensitive) == 0) at[k] = i;
-        // A chapter without one of the amounts, or another number, has no
-        // such totals.
+    if (form_.isNull() || form_.isEmpty()) form_.value(name(cells[0]));
+    const QString schema = CodeSets::collectionSchema(listForm(), coll);
+    const QList<mv::Field> fields = FormSchema::fields(cn_, schema);
+    // The position of each amount in a line's text.
+    QList<qsizetype> at(n, -1);
+    for (qsizetype i = 0; i < fields.size(); ++i)
         for (qsizetype k = 0; k < n; ++k)
-            if (at[k] < 0) throw unreadable(schema.isEmpty() ? listForm() : schema);
-        const qsizetype last = *std::max_element(at.cbegin(), at.cend());
+            if (fields[i].name.compare(name(items[k]), Qt::CaseInsensitive) == 0) at[k] = i;
+    // A chapter without one of the amounts, or another number, has no
+    // such totals.
+    for (qsizetype k = 0; k < n; ++k)
+        if (at[k] < 0) throw unreadable(schema.isEmpty() ? listForm() : schema);
+    return at;
+}
+
+bool CD113209::takeOutChapter(int iCollNo, const QList<store::TakenLine>& taken) {
+    const int totalsOf = iCollNo == kOtherPartyChapter ? kOtherPartyChapter : kSlipChapter;
+    try {
+        std::vector<const char*> cells;
+        const QList<qsizetype> at = amountPlaces(iCollNo, totalsOf, cells);
+        QList<double> left;
+        for (const char* cell : cells) {
+            const QVariant v = form_.value(name(cell));
+            if (vb::IsNull(v) || vb::IsEmpty(v)) return pHitStoredChapter(iCollNo);
+            left << vb::CDbl(v);
+        }
+        for (const store::TakenLine& line : taken) {
+            if (line.collNo != iCollNo) continue;
+            const QList<QStringView> amounts = store::itemsAt(line.text, at);
+            for (qsizetype k = 0; k < amounts.size(); ++k) {
+                // An empty amount counted nothing in the lines' sum; negative
+                // ones count as they are.
+                if (amounts[k].isEmpty()) continue;
+                const std::optional<double> v = mv::stored::parseNumber(amounts[k]);
+                if (!v || !store::exactlyTakenOut(left[k], *v)) return pHitStoredChapter(iCollNo);
+                left[k] -= *v;
+            }
+        }
+        for (size_t k = 0; k < cells.size(); ++k) form_.setValue(name(cells[k]), left[qsizetype(k)]);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool CD113209::storedTotals(int coll, int totalsOf) {
+    try {
+        std::vector<const char*> cells;
+        const QList<qsizetype> at = amountPlaces(coll, totalsOf, cells);
+        const qsizetype n = at.size();
+        const QString schema = CodeSets::collectionSchema(listForm(), coll);
         QList<double> sums(n, 0.0);
-        QList<QStringView> amount(n);
         bool empty = true, nullAmount = false;
         // Read in stored order without a sort, so that a chapter of any size
         // is summed in the memory of one line.
@@ -333,15 +370,7 @@ bool CD113209::storedTotals(int coll, int totalsOf) {
             if (vb::IsNull(dat)) throw unreadable(schema);
             const QString text = dat.toString();
             const QStringView view(text);
-            amount.fill(QStringView());
-            qsizetype start = 0;
-            for (qsizetype item = 0; item <= last && start >= 0; ++item) {
-                const qsizetype sep = text.indexOf(u';', start);
-                const QStringView value = sep < 0 ? view.mid(start) : view.mid(start, sep - start);
-                start = sep < 0 ? -1 : sep + 1;
-                for (qsizetype k = 0; k < n; ++k)
-                    if (item == at[k]) amount[k] = value;
-            }
+            const QList<QStringView> amount = store::itemsAt(view, at);
             for (qsizetype k = 0; k < n; ++k) {
                 // An empty or missing amount is Null: the sum's error, once
                 // every line has been read.

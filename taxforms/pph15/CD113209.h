@@ -32,10 +32,12 @@
 #include <QStringList>
 #include <QVariant>
 #include <optional>
+#include <vector>
 
 #include "CSPTBuilder.h"
 #include "KnownText.h"
 #include "ListClasses.h"
+#include "StoredLines.h"
 #include "mv/Database.h"
 
 // The line writer of every chapter, as one action (the old lines go only
@@ -129,6 +131,13 @@ class CD113209 : public ListClass {
     // amount that is no number, is "Data <schema> Tidak Dapat Dibaca"; an
     // empty amount is the error of the loaded sum; either keeps the cells.
     bool pHitStoredChapter(int iCollNo);
+    // What pHitStoredChapter gives once the lines of `taken` (lines a slip's
+    // deletion took out) are gone: the chapter's two totals less their
+    // amounts, without reading the lines left. Where that cannot be exact
+    // to the last digit (an amount or a total that is no whole number, an
+    // empty total, an amount that is no number), pHitStoredChapter itself.
+    // In memory.
+    bool takeOutChapter(int iCollNo, const QList<store::TakenLine>& taken);
     // II3, II4 and II5 the same way from the stored lines of chapter 2 (the
     // PPh 24 entries' gross, foreign tax and credit): the recount after an
     // entry's save or deletion. The lines' numbers are not read.
@@ -164,6 +173,9 @@ class CD113209 : public ListClass {
     // The stored recount of chapter `coll`'s lines into the header cells of
     // chapter `totalsOf`'s amounts.
     bool storedTotals(int coll, int totalsOf);
+    // The places of chapter `totalsOf`'s amounts in a line's text of
+    // chapter `coll`, their header cells added to `cells`. Raises mv::Error.
+    QList<qsizetype> amountPlaces(int coll, int totalsOf, std::vector<const char*>& cells) const;
 
     mv::Connection cn_;
     CSPTBuilder builder_;

@@ -66,7 +66,7 @@ class CF113314 : public Slip15 {
                         int iCollNo) {
         return deleteSaved(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk, iCollNo);
     }
-    // Sums I4B, I5B, I4A, I5A again, then takes the slip off the return.
+    // Takes the slip's line out of I4B, I5B, I4A, I5A, then the slip off the return.
     using Slip15::pUpdAfterDelete;
 
     static const Face& faceRow();

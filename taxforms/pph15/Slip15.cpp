@@ -292,8 +292,11 @@ bool Slip15::pUpdAfterDelete(const QString& sNPWP, const QString& snmForm, const
     mv::ActionScope scope;
     CD113209 list;
     if (!list.pGetD113209Induk(sNPWP, iMsPjk, iThPjk, iCorrSeq)) return false;
-    if (!list.pHitStoredChapter(Family15::kSlipChapter)) return false;
-    if (face_.otherPartyTotals && !list.pHitStoredChapter(Family15::kOtherPartyChapter)) return false;
+    // The chapters' totals lose what the slip's line held, as its save moved
+    // them: a deletion reads none of the lines left, however many.
+    const QList<store::TakenLine>& taken = store_.takenLines();
+    if (!list.takeOutChapter(Family15::kSlipChapter, taken)) return false;
+    if (face_.otherPartyTotals && !list.takeOutChapter(Family15::kOtherPartyChapter, taken)) return false;
     if (!list.pUpdateInduk()) return false;
     if (!pUpdF113205()) return false;
     return scope.commit();

@@ -65,8 +65,8 @@ class Slip15 : public SlipDocument {
         std::vector<slips::NormCell> normalOrder;
         // Tested in order; the last row takes any other variant.
         std::vector<ReturnRow> rows;
-        // Whether a deletion sums chapter 0 of the list again (I4A, I5A)
-        // besides chapter 1 (I4B, I5B).
+        // Whether a deletion moves chapter 0 of the list (I4A, I5A) besides
+        // chapter 1 (I4B, I5B).
         bool otherPartyTotals;
         // The form's cells, whose rules `set` applies.
         const cells::Table* table;

@@ -74,7 +74,7 @@ class cf113315 : public Slip15 {
                         int iCollNo) {
         return deleteSaved(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk, iCollNo);
     }
-    // Sums I4B and I5B again (chapter 0 stays), then takes the slip off row 5.
+    // Takes the slip's line out of I4B and I5B (chapter 0 stays), then the slip off row 5.
     using Slip15::pUpdAfterDelete;
 
     static const Face& faceRow();

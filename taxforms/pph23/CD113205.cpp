@@ -367,6 +367,38 @@ bool CD113205::sumStored(int iCollNo) {
     return true;
 }
 
+bool CD113205::takeOut(int iCollNo, const QList<store::TakenLine>& lines) {
+    static const QList<qsizetype> items{lineItem(lineAmounts().gross), lineItem(lineAmounts().tax)};
+    const Family2326::Line& total = totals(iCollNo == kChapter23 ? kChapter23 : kChapter26);
+    const QString cells[] = {QString::fromLatin1(total.gross), QString::fromLatin1(total.tax)};
+    double left[2] = {};
+    try {
+        requireHeader();
+        for (int k = 0; k < 2; ++k) {
+            const QVariant v = rs2326Form_.value(cells[k]);
+            if (vb::IsNull(v) || vb::IsEmpty(v)) return sumStored(iCollNo);
+            left[k] = vb::CDbl(v);
+        }
+        for (const store::TakenLine& line : lines) {
+            if (line.collNo != iCollNo) continue;
+            const QList<QStringView> amounts = store::itemsAt(line.text, items);
+            for (int k = 0; k < 2; ++k) {
+                // Read and left out as sumStored reads and leaves it out.
+                if (amounts[k].isEmpty()) continue;
+                const double v = vb::CDbl(amounts[k].toString());
+                if (v < 0) continue;
+                if (!store::exactlyTakenOut(left[k], v)) return sumStored(iCollNo);
+                left[k] -= v;
+            }
+        }
+        for (int k = 0; k < 2; ++k) rs2326Form_.setValue(cells[k], left[k]);
+    } catch (const mv::Error&) {
+        // An amount that is no number: the lines left decide.
+        return sumStored(iCollNo);
+    }
+    return true;
+}
+
 namespace {
 const mv::Registration<ListClasses> kByForm(CodeSets::formKey(listForm()),
                                             [] { return std::make_unique<CD113205>(); });

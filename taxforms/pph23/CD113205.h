@@ -25,7 +25,9 @@
 // add or edit flag is set, else the slip's own gross and tax (subtracted).
 //
 // Deleting a slip: pDeleteD113205Coll(listForm, month, year, corr, number,
-// collNo), pGetInduk, sumStored(collNo), pUpdate.
+// collNo), pGetInduk, sumStored(collNo), pUpdate; or, where the store took
+// the slip's line out with its row, pGetInduk, takeOut(collNo, the lines
+// taken), pUpdate.
 // After a slip import: pGetD113205, pPPhPs23, pPPhPs26, pUpdate.
 // The list window and the printouts: pGetD113205, then rs2326Form and the
 // two line records.
@@ -44,6 +46,7 @@
 #include "KnownText.h"
 #include "ListClasses.h"
 #include "RemovedLines.h"
+#include "StoredLines.h"
 #include "mv/Database.h"
 
 class CD113205 : public ListClass {
@@ -107,6 +110,13 @@ class CD113205 : public ListClass {
     // them, from the stored lines' gross and tax items alone (no line
     // record is built): a slip's deletion after pGetInduk. In memory.
     bool sumStored(int iCollNo);
+    // The totals of collection `iCollNo` less the amounts of the lines of it
+    // a slip's deletion took out, each left out as sumStored leaves it out:
+    // what sumStored gives after the deletion, without reading the lines
+    // left. Where that cannot be exact to the last digit (an amount or a
+    // total that is no whole number, an empty total), sumStored itself. In
+    // memory, after pGetInduk.
+    bool takeOut(int iCollNo, const QList<store::TakenLine>& lines);
 
     // The header's NPWP; Empty when it cannot be read.
     QVariant aNPWP() const;

@@ -221,11 +221,11 @@ bool Slip2326::carryDeletion() {
     if (!attachment.deleteAll(npwp, QString(), miMsPjk_, miThPjk_, miCorrSeq_, 0, oldNoBukti(), QString(),
                               QString()))
         return false;
-    // The Pasal 23 totals summed anew from the remaining lines' texts: a
-    // deletion does not build every line's record of a large period.
+    // The Pasal 23 totals lose what the slip's line held, as its save moved
+    // them: a deletion reads none of the lines left, however many.
     CD113205 list;
     if (!list.pGetInduk(npwp, miMsPjk_, miThPjk_, miCorrSeq_)) return false;
-    if (!list.sumStored(Family2326::kChapter23) || !list.pUpdate()) return false;
+    if (!list.takeOut(Family2326::kChapter23, store_.takenLines()) || !list.pUpdate()) return false;
     return updateReturn();
 }
 

@@ -227,8 +227,8 @@ class Slip2326 : public SlipDocument {
 
     // The deletion of a saved slip as one action: read again inside it, its
     // stored amounts the old values under the delete status, its row, its
-    // list line and its attachment deleted, the Pasal 23 totals summed anew
-    // from the remaining lines, and the return corrected by the updater. A
+    // list line and its attachment deleted, the Pasal 23 totals less what
+    // its line held, and the return corrected by the updater. A
     // number not stored is refused with "Bukti Potong PPh Pasal 23 Nomor
     // <number> Tidak Ditemukan". The counter is not changed.
     bool deleteSaved(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,

@@ -48,9 +48,11 @@ bool SlipCarry2326::carry() {
             if (!ret.open(p.npwp, p.month, p.year, p.corr)) return;
             CD113205 list;
             if (deletion) {
-                // The store took the slip's line out with its row.
+                // The store took the slip's line out with its row; the
+                // chapter's totals lose what it held.
                 done = afterDelete(p) && list.pGetInduk(p.npwp, p.month, p.year, p.corr) &&
-                       list.sumStored(slipForm().chapter) && list.pUpdate() && updateReturn(ret);
+                       list.takeOut(slipForm().chapter, store_.takenLines()) && list.pUpdate() &&
+                       updateReturn(ret);
                 return;
             }
             done = list.pDeleteD113205Coll(Family2326::listForm(), p.month, p.year, p.corr, oldNoBukti(),

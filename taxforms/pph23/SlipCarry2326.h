@@ -9,8 +9,8 @@
 //             the totals moved by the difference, afterSave() (the PPh 26
 //             slip's attachment on a renumbering), the return's cells;
 //   deletion: the return opened, afterDelete() (the PPh 26 slip's
-//             attachments), the chapter's totals summed again from the
-//             lines the store left, the return's cells.
+//             attachments), the chapter's totals less what the line the
+//             store took out held, the return's cells.
 //
 // The return's cells: the slip's lines moved (moveCells), the slip counted
 // in or out of its count cell (a new slip adds one, a deleted one takes one

@@ -96,6 +96,16 @@ bool CD113206::resumTotals(int iCollNo) {
     return list_.recomputeStored(collNo, totals(collNo));
 }
 
+bool CD113206::removeTaking(int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti, int iCollNo,
+                            QList<store::TakenLine>& taken) {
+    return list_.removeLines(iMsPjk, iThPjk, iCorrSeq, iCollNo, sNoBukti, std::nullopt, &taken);
+}
+
+bool CD113206::takeOut(int iCollNo, const QList<store::TakenLine>& taken) {
+    const int collNo = iCollNo == kCollA ? kCollA : kCollB;
+    return list_.takeOut(collNo, totals(collNo), taken);
+}
+
 bool CD113206::pHitPjk(int nrec) {
     return pJmlPPhTdFinal(nrec) && pJmlPPhFinal(nrec);
 }

@@ -24,7 +24,8 @@
 //     list.pUpdate();
 //
 // Deleting a slip: pDeleteD113206Coll, pGetDaftarInduk, resumTotals of its
-// collections, pUpdate. After an import: pGetDaftarInduk,
+// collections, pUpdate; or, keeping what goes, removeTaking for each of its
+// collections, pGetDaftarInduk, takeOut of each, pUpdate. After an import: pGetDaftarInduk,
 // sumStored, pUpdate. The list window and printouts: pGetD113206, then
 // rs4_2Form, rs4_2FormColl1 and rs4_2FormColl2.
 //
@@ -84,6 +85,14 @@ class CD113206 : public ListClass {
     // the stored lines of the header loaded by pGetDaftarInduk: only their
     // amounts are read.
     bool resumTotals(int iCollNo);
+    // pDeleteD113206Coll, adding the lines it removes to `taken` as they
+    // were stored.
+    bool removeTaking(int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti, int iCollNo,
+                      QList<store::TakenLine>& taken);
+    // What resumTotals gives once the lines of `taken` are gone: the totals
+    // of collection `iCollNo` less their amounts, without reading the lines
+    // left (ListCore::takeOut).
+    bool takeOut(int iCollNo, const QList<store::TakenLine>& taken);
     // A6 / A7 (collection A) or B6 / B7 (B) moved by a slip's change, as the
     // status says. In memory; pUpdate stores.
     bool pUpdDaftarPPhTdkFinal(double jObjPPh, double jPPh);

@@ -42,7 +42,7 @@ class CF113309 : public Slip4_2 {
     bool pUpdD113206();
     // pUpdF113204, pUpdF113204_2009 and pDelete: Slip4_2.
     // Deletes a saved slip as one action: read again inside it (a number not
-    // stored is refused), its row and its line, A6 / A7 summed again, and
+    // stored is refused), its row and its line, A6 / A7 less its line, and
     // its amounts out of line 4 of the return with C4 - 1.
     bool pDeleteF113309(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
                         int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {

@@ -34,7 +34,7 @@ class CF113312 : public Slip4_2 {
     // pDelete: Slip4_2.
     // Deletes a saved slip as one action: read again inside it (a number not
     // stored is refused), its row, its number's lines of both collections,
-    // A6 / A7 and B6 / B7 summed again, its amounts out of its mode's line
+    // A6 / A7 and B6 / B7 less those lines, its amounts out of its mode's line
     // of the return with C4 - 1.
     bool pDeleteF113312(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
                         int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {

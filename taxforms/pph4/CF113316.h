@@ -39,7 +39,7 @@ class CF113316 : public Slip4_2 {
     // pDelete: Slip4_2.
     // Deletes a saved slip as one action: read again inside it (a number not
     // stored is refused), its row, its number's lines of both collections,
-    // A6 / A7 and B6 / B7 summed again, its amounts out of its mode's lines
+    // A6 / A7 and B6 / B7 less those lines, its amounts out of its mode's lines
     // of the return with C4 - 1.
     bool pDeleteF113316(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
                         int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {

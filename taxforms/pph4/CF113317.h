@@ -50,7 +50,7 @@ class CF113317 : public Slip4_2 {
     // pDelete: Slip4_2.
     // Deletes a saved slip as one action: read again inside it (a number not
     // stored is refused), its row and its line in collection A, A6 / A7
-    // summed again, its amounts out of line 3 of the return with C4 - 1.
+    // less that line, its amounts out of line 3 of the return with C4 - 1.
     bool pDeleteF113317(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
                         int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
         return pDel(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);

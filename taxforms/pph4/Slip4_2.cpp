@@ -188,17 +188,19 @@ bool Slip4_2::listRemoval() {
     return true;
 }
 
-// The store deleted the slip's line with its row; its collections' totals
-// are summed again from the lines left.
+// The store deleted the slip's line with its row; any other line of its
+// number in its collections goes too, and their totals lose what those
+// lines held, as the slip's saves moved them: a deletion reads none of the
+// lines left, however many.
 bool Slip4_2::listDeletion() {
     CD113206& list = this->list();
+    QList<store::TakenLine> taken = store_.takenLines();
     for (const int collNo : collections())
-        if (!list.pDeleteD113206Coll(kListForm, period_.month, period_.year, period_.corr, oldNoBukti(),
-                                     collNo))
+        if (!list.removeTaking(period_.month, period_.year, period_.corr, oldNoBukti(), collNo, taken))
             return false;
     if (!list.pGetDaftarInduk(period_.npwp, period_.month, period_.year, period_.corr)) return false;
     for (const int collNo : collections())
-        if (!list.resumTotals(collNo)) return false;
+        if (!list.takeOut(collNo, taken)) return false;
     return list.pUpdate();
 }
 

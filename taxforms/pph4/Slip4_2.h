@@ -178,8 +178,9 @@ class Slip4_2 : public SlipDocument {
     // The value at a place of placesOf, where the record holds it; at -1 the
     // data layer's "Item cannot be found" for `cell`.
     const QVariant& heldAt(int place, const char* cell) const;
-    // The slip's lines of a save removed, and the lists of a deletion summed
-    // again: over collections() of D113206 unless a class keeps other lists.
+    // The slip's lines of a save removed, and the lists of a deletion less
+    // the lines it took out: over collections() of D113206 unless a class
+    // keeps other lists.
     virtual bool listRemoval();
     virtual bool listDeletion();
 

@@ -172,6 +172,50 @@ TEST_F(List15, TheDeleteOfTheEarlierStorageReportsTheDatabasesError) {
     EXPECT_EQ(snapshot(), before);
 }
 
+// A slip's deletion takes what its line held out of the chapter's totals
+// instead of recounting the lines left: the totals must be the very doubles
+// the recount gives, whatever the lines hold.
+TEST_F(List15, TakingOutADeletedLineGivesTheRecountsTotals) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> amounts;  // gross, tax of chapter 1's lines
+        size_t taken;
+    } cases[] = {
+        {"whole amounts", {{"1000000", "12000"}, {"2000000", "24000"}, {"500000", "6000"}}, 1},
+        {"negative amounts count as they are", {{"1000000", "12000"}, {"-100", "-1"}, {"300", "3"}}, 1},
+        {"a tenth and a fifth summed before the whole amount taken out",
+         {{"0.1", "0.1"}, {"0.2", "0.2"}, {"1000000", "12000"}},
+         2},
+        {"the last line", {{"1000000", "12000"}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN WHERE KD_FORM = 'D113209'"));
+        QString takenText;
+        for (size_t i = 0; i < c.amounts.size(); ++i) {
+            CD113209 line;
+            ASSERT_TRUE(
+                write(line, 1, QString::number(i + 1), 0, {}, 0, c.amounts[i].first, c.amounts[i].second));
+        }
+        takenText = cn.scalar(q("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN WHERE NOBUKTI = ?"),
+                              {QString::number(c.taken + 1)})
+                        .toString();
+        CD113209 all;
+        ASSERT_TRUE(all.pGetD113209Induk(kNpwp, 3, 2009, 0) && all.pHitStoredChapter(1) &&
+                    all.pUpdateInduk());
+        cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN WHERE NOBUKTI = ?"), {QString::number(c.taken + 1)});
+
+        CD113209 moved, left;
+        ASSERT_TRUE(moved.pGetD113209Induk(kNpwp, 3, 2009, 0));
+        ASSERT_TRUE(moved.takeOutChapter(1, {{1, takenText}, {0, q("3;2009;1;N;PT;X;5;5")}}));
+        ASSERT_TRUE(left.pGetD113209Induk(kNpwp, 3, 2009, 0) && left.pHitStoredChapter(1));
+        for (const char* cell : {"I4B", "I5B", "I4A", "I5A"})
+            EXPECT_EQ(moved.rs15Form().value(q(cell)).toDouble(), left.rs15Form().value(q(cell)).toDouble())
+                << cell;
+    }
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
 TEST_F(List15, AFailureInTheHeaderStoreLeavesTheHeader) {
     CD113209 list;
     ASSERT_TRUE(write(list, 1, q("000001/PPH15")));

@@ -1,6 +1,6 @@
 // The deletion of a saved PPh 15 slip from the list window: its line and
-// row, the list's totals summed again, the return; each deletion once, a
-// number not stored refused.
+// row, the list's totals less what the line held, the return; each deletion
+// once, a number not stored refused.
 
 #include "SlipFixture15.h"
 
@@ -52,8 +52,9 @@ TEST_P(SlipDeleteTest15, TheShippingSlipLeavesItsLineRowAndReturnRow) {
     const mv::Recordset list = storedList();
     EXPECT_EQ(list.value(q("I4B")).toDouble(), 1500000);
     EXPECT_EQ(list.value(q("I5B")).toDouble(), 22500);
-    EXPECT_EQ(list.value(q("I4A")).toDouble(), 5);
-    EXPECT_EQ(list.value(q("I5A")).toDouble(), 1);
+    // Chapter 0 lost no line: its totals move by nothing and stay as stored.
+    EXPECT_EQ(list.value(q("I4A")).toDouble(), 777);
+    EXPECT_EQ(list.value(q("I5A")).toDouble(), 77);
     EXPECT_EQ(cell("B13"), 1500000);
     EXPECT_EQ(cell("B15"), 22500);
     EXPECT_EQ(cell("B14"), 1.5);

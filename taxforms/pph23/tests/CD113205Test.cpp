@@ -313,6 +313,63 @@ TEST_F(SlipListTest, RecomputingLeavesOutNegativeAndEmptyAmountsEachOnItsOwn) {
     EXPECT_EQ(messages->texts().value(0), q("Type mismatch"));
 }
 
+// A slip's deletion takes what its line held out of the totals instead of
+// summing the lines left: the totals must be the very doubles that sum
+// gives, whatever the lines hold.
+TEST_F(SlipListTest, TakingOutALineGivesTheTotalsTheLinesLeftSumTo) {
+    struct Case {
+        const char* what;
+        bool totalled;                     // the header holds the lines' totals
+        std::vector<const char*> amounts;  // "gross;tax" of the Pasal 23 lines
+        size_t taken;
+        const char* totals;  // TOTA6;TOTA7;TOTB6;TOTB7 after it
+    } cases[] = {
+        {"whole amounts", true, {"1000000;20000", "500000;10000", "250000;5000"}, 1, "1250000;25000;0;0"},
+        {"a tenth and a fifth summed before the whole amount taken out",
+         true,
+         {"0.1;0.1", "0.2;0.2", "1000000;20000"},
+         2,
+         "0.3;0.3;0;0"},
+        {"a negative and an empty amount counted nothing", true, {"100;10", "-30;", "40;4"}, 1, "140;14;0;0"},
+        {"a header never totalled", false, {"100;10", "40;4"}, 0, "40;4;0;0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cn.execute(q("DELETE FROM DS_FORM_INDUK"));
+        cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN"));
+        if (c.totalled)
+            addHeader();
+        else
+            addDocument(q("D113205"), q("08"), q("012345678901000;N;A;5;2009;0;;;0;0"));
+        QString takenText;
+        for (size_t i = 0; i < c.amounts.size(); ++i) {
+            const QString number = QString::number(i + 1);
+            const QString text = q("5;2009;%1;;;;%1;01/05/2009;%2;TF").arg(i + 1).arg(q(c.amounts[i]));
+            addLine(0, int(i + 1), number, text);
+            if (i == c.taken) takenText = text;
+        }
+        if (c.totalled) {
+            CD113205 all;
+            ASSERT_TRUE(all.pGetInduk(kNpwp, 5, 2009, 0) && all.sumStored(0) && all.pUpdate());
+        }
+        cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN WHERE NOBUKTI = ?"), {QString::number(c.taken + 1)});
+
+        CD113205 list;
+        ASSERT_TRUE(list.pGetInduk(kNpwp, 5, 2009, 0));
+        ASSERT_TRUE(list.takeOut(0, {{0, takenText}}));
+        CD113205 left;
+        ASSERT_TRUE(left.pGetInduk(kNpwp, 5, 2009, 0) && left.sumStored(0));
+        for (const char* total : {"TOTA6", "TOTA7"})
+            EXPECT_EQ(list.rs2326Form().value(q(total)).toDouble(),
+                      left.rs2326Form().value(q(total)).toDouble())
+                << total;
+        ASSERT_TRUE(list.pUpdate());
+        const QString moved = totals();
+        EXPECT_EQ(moved, q(c.totals));
+    }
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'\n').toStdString();
+}
+
 TEST_F(SlipListTest, WithoutAHeaderEveryStepFailsSayingSo) {
     CD113205 list;
     EXPECT_FALSE(list.pGetD113205(kNpwp, 5, 2009, 0));

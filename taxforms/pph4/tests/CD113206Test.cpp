@@ -197,6 +197,48 @@ TEST_F(SlipList4_2Test, TheDeletionsReSumFromTheStoredAmountsGivesTheSameTotals)
     EXPECT_FALSE(messages->shown().isEmpty());
 }
 
+// A slip's deletion takes what its lines held out of the totals instead of
+// summing the lines left again: the totals must be the very doubles the
+// re-sum gives, whatever the lines hold.
+TEST_F(SlipList4_2Test, TakingOutTheLinesADeletionRemovesGivesTheReSumsTotals) {
+    struct Case {
+        const char* what;
+        std::vector<QVariant> gross;  // of collection A's lines
+        size_t taken;
+    } cases[] = {
+        {"whole amounts", {700, 300, 1e12}, 1},
+        {"a bond sold at a loss taken out", {700, -200, 300}, 1},
+        {"a tenth and a fifth summed before the whole amount taken out", {0.1, 0.2, 1000000}, 2},
+        {"an empty amount", {700, QVariant(), 300}, 1},
+        {"the last line", {700}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cn.execute(q("DELETE FROM DS_FORM_INDUK"));
+        cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN"));
+        addHeader(q("D113206"));
+        for (size_t i = 0; i < c.gross.size(); ++i)
+            addLine(
+                q("DS_FORM_LAMPIRAN"), q("D113206"), int(i + 1), QString::number(i + 1),
+                textOf(q("D113206-CollA"), {{q("MS_PAJAK"), 3}, {q("NOP"), c.gross[i]}, {q("PPHDIPTG"), 5}}));
+        CD113206 all;
+        ASSERT_TRUE(all.pGetDaftarInduk(kNpwp, 3, 2009, 0) && all.resumTotals(0) && all.pUpdate());
+
+        CD113206 moved, left;
+        QList<store::TakenLine> taken;
+        ASSERT_TRUE(moved.removeTaking(3, 2009, 0, QString::number(c.taken + 1), 0, taken));
+        ASSERT_EQ(taken.size(), 1);
+        ASSERT_TRUE(moved.pGetDaftarInduk(kNpwp, 3, 2009, 0) && moved.takeOut(0, taken) &&
+                    moved.takeOut(1, taken));
+        ASSERT_TRUE(left.pGetDaftarInduk(kNpwp, 3, 2009, 0) && left.resumTotals(0) && left.resumTotals(1));
+        for (const char* total : {"A6", "A7", "B6", "B7"})
+            EXPECT_EQ(moved.rs4_2Form().value(q(total)).toDouble(),
+                      left.rs4_2Form().value(q(total)).toDouble())
+                << total;
+    }
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'\n').toStdString();
+}
+
 TEST_F(SlipList4_2Test, ARentSlipMovedToMode3GetsALineInBAndKeepsItsALineUntilRemoved) {
     addHeader(q("D113206"));
     ASSERT_TRUE(save(0, "R1", 1000, 100));
