@@ -88,6 +88,45 @@ void footer(cells::Table& t) {
               });
 }
 
+// The tables of the return, the slip list and the services list write their
+// lines in the order of the form, a code (where the line has one), a gross
+// and its net share and tariff up to its tax, and no key: each such line is
+// keyed here, once, by its gross cell's name. Cells outside a line (a
+// payment code, a no-NPWP part) stay without one.
+void keyLines(cells::Table& t) {
+    std::vector<cells::Cell*> open;
+    const char* gross = nullptr;
+    for (cells::Cell& cell : t) {
+        if (cell.line) continue;
+        switch (cell.norm) {
+            case Norm::Code:
+                open = {&cell};
+                gross = nullptr;
+                break;
+            case Norm::Gross:
+                if (gross || (!open.empty() && open.back()->norm != Norm::Code)) open.clear();
+                gross = cell.name;
+                open.push_back(&cell);
+                break;
+            case Norm::Net:
+            case Norm::Rate:
+                if (gross) open.push_back(&cell);
+                break;
+            case Norm::Tax:
+                if (gross) {
+                    open.push_back(&cell);
+                    for (cells::Cell* c : open) c->line = gross;
+                }
+                open.clear();
+                gross = nullptr;
+                break;
+            case Norm::None:
+            case Norm::Text:
+                break;
+        }
+    }
+}
+
 // The return's cells in both layouts: the header, lines 1 to 6, the other services 9a to 9c by code and
 // the free line 10 (8a to 8c and 9 in the 2009 layout), part II, the dates
 // and the attachment ticks and counts; each layout puts its own lines 7 and
@@ -140,9 +179,9 @@ cells::Table returnCells() {
         {.name = "B19C6", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
         {.name = "B1101", .kind = Kind::Text},
         {.name = "B1102", .kind = Kind::Text},
-        {.name = "B1103", .kind = Kind::Amount, .norm = Norm::Gross, .line = "B110", .rule = Rule23::Number},
-        {.name = "B1104", .kind = Kind::Rate, .norm = Norm::Net, .line = "B110", .rule = Rule23::Number},
-        {.name = "B1105", .kind = Kind::Rate, .norm = Norm::Rate, .line = "B110", .rule = Rule23::Number},
+        {.name = "B1103", .kind = Kind::Amount, .norm = Norm::Gross, .line = "B110", .rule = Rule23::Factor},
+        {.name = "B1104", .kind = Kind::Rate, .norm = Norm::Net, .line = "B110", .rule = Rule23::Factor},
+        {.name = "B1105", .kind = Kind::Rate, .norm = Norm::Rate, .line = "B110", .rule = Rule23::Factor},
         {.name = "B1106", .kind = Kind::Amount, .norm = Norm::Tax, .line = "B110", .rule = Rule23::Number},
         {.name = "JMLB16", .kind = Kind::Amount},
         {.name = "B213", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
@@ -422,6 +461,7 @@ const cells::Table& cellsD113205() {
                       {.name = "TOTB6", .kind = Kind::Amount, .norm = Norm::Gross},
                       {.name = "TOTB7", .kind = Kind::Amount, .norm = Norm::Tax},
                   });
+        keyLines(t);
         return t;
     }();
     return table;
@@ -438,6 +478,7 @@ const cells::Table& cellsD113205Line() {
                       {.name = "PPHDIPTG", .kind = Kind::Amount, .norm = Norm::Tax},
                       {.name = "KETERANGAN", .kind = Kind::Text},
                   });
+        keyLines(t);
         return t;
     }();
     return table;
@@ -465,6 +506,7 @@ const cells::Table& cellsListJasa() {
                        {.name = slotNames[i + 1].constData(), .kind = Kind::Amount, .norm = Norm::Gross},
                        {.name = slotNames[i + 2].constData(), .kind = Kind::Amount, .norm = Norm::Tax},
                    });
+        keyLines(t);
         return t;
     }();
     return table;
@@ -493,6 +535,7 @@ const cells::Table& cellsF113203() {
                 {.name = "B185", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
                 {.name = "B186", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
             });
+        keyLines(t);
         return t;
     }();
     return table;
@@ -532,6 +575,7 @@ const cells::Table& cellsF113203_2009() {
             });
         cells::append(t, {{.name = "B176a2", .kind = Kind::Amount, .norm = Norm::Tax, .partOf = "B176a"},
                           {.name = "B176b2", .kind = Kind::Amount, .norm = Norm::Tax, .partOf = "B176b"}});
+        keyLines(t);
         return t;
     }();
     return table;
@@ -607,35 +651,60 @@ std::vector<const char*> grossCells(const cells::Table& table) {
     return out;
 }
 
+namespace {
+
+Line lineKeyed(const cells::Table& table, const char* key) {
+    const auto of = [&](Norm norm) {
+        const cells::Cell* cell = cells::lineCell(table, key, norm);
+        return cell ? cell->name : nullptr;
+    };
+    return {of(Norm::Gross), of(Norm::Net), of(Norm::Rate), of(Norm::Tax)};
+}
+
+}  // namespace
+
 std::vector<Line> linesOf(const cells::Table& table) {
     std::vector<Line> out;
-    bool open = false;
-    for (const cells::Cell& cell : table) {
-        if (cell.norm == Norm::Gross) {
-            out.push_back({cell.name, nullptr, nullptr, nullptr});
-            open = true;
-        }
-        if (!open) continue;
-        if (cell.norm == Norm::Net) out.back().net = cell.name;
-        if (cell.norm == Norm::Rate) out.back().rate = cell.name;
-        if (cell.norm == Norm::Tax) {
-            out.back().tax = cell.name;
-            open = false;
-        }
-    }
+    for (const cells::Cell& cell : table)
+        if (cell.norm == Norm::Gross && cell.line) out.push_back(lineKeyed(table, cell.line));
     return out;
 }
 
 std::vector<CodedLine> codedLinesOf(const cells::Table& table) {
     std::vector<CodedLine> out;
-    const std::vector<Line> lines = linesOf(table);
-    const char* code = nullptr;
+    for (const cells::Cell& cell : table)
+        if (cell.norm == Norm::Code && cell.line) out.push_back({cell.name, lineKeyed(table, cell.line)});
+    return out;
+}
+
+ReturnColumns returnColumns(const cells::Table& table, std::initializer_list<const char*> totals) {
+    ReturnColumns out;
     for (const cells::Cell& cell : table) {
-        if (cell.norm == Norm::Code) code = cell.name;
-        if (cell.norm != Norm::Gross || !code) continue;
-        for (const Line& l : lines)
-            if (qstrcmp(l.gross, cell.name) == 0) out.push_back({code, l});
-        code = nullptr;
+        if (cell.norm == Norm::Gross) out.gross.push_back(cell.name);
+        if (cell.norm == Norm::Net) out.nets.push_back(cell.name);
+        if (cell.norm == Norm::Rate) out.rates.push_back(cell.name);
+        if (cell.norm == Norm::Tax) out.taxes.push_back(cell.name);
+    }
+    // A total adds the taxes of its part of the return: those after the
+    // total before it, a tax that is part of another left out.
+    const auto at = [&](const char* name) { return &cellOf(table, name) - table.data(); };
+    out.terms.reserve(totals.size());
+    for (const char* total : totals) {
+        std::ptrdiff_t from = 0;
+        for (const char* other : totals)
+            if (at(other) < at(total)) from = std::max(from, at(other) + 1);
+        std::vector<const char*>& terms = out.terms.emplace_back();
+        for (std::ptrdiff_t i = from; i < at(total); ++i)
+            if (table[size_t(i)].norm == Norm::Tax && !table[size_t(i)].partOf)
+                terms.push_back(table[size_t(i)].name);
+        out.totals.push_back({total, terms});
+    }
+    for (const Line& l : linesOf(table))
+        if (cellOf(table, l.gross).rule == Rule23::Factor)
+            out.factorLines.push_back({l.gross, l.net, l.rate, l.tax});
+    for (const cells::Cell& cell : table) {
+        if (cell.norm == Norm::Rate && cell.rule != Rule23::Factor) out.zeroedRates.push_back(cell.name);
+        if (cell.norm == Norm::Tax && !cell.partOf) out.nilCells.push_back(cell.name);
     }
     return out;
 }

@@ -12,7 +12,6 @@
 #include "Family2326.h"
 #include "Family4_2.h"
 #include "FamilyDescriptor.h"
-#include "Return2326.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 #include "mv/test/TestDatabase.h"
@@ -225,7 +224,7 @@ TEST(StoredCellsTest, NamesInAReusedBufferFindTheirOwnFields) {
     EXPECT_FALSE(store::fixedText(names[0]));
     EXPECT_FALSE(store::fixedText(std::string("A12").c_str()));
     EXPECT_TRUE(store::fixedText(Family15::returnSlipCount()));
-    EXPECT_TRUE(store::fixedData(layoutOf(CodeSets::Layout{})));
+    EXPECT_TRUE(store::fixedData(&CodeSets::kFamilyRecords));
     EXPECT_FALSE(store::fixedData(std::make_unique<int>().get()));
 }
 
