@@ -653,59 +653,76 @@ std::vector<const char*> grossCells(const cells::Table& table) {
 
 namespace {
 
-Line lineKeyed(const cells::Table& table, const char* key) {
-    const auto of = [&](Norm norm) {
-        const cells::Cell* cell = cells::lineCell(table, key, norm);
-        return cell ? cell->name : nullptr;
-    };
-    return {of(Norm::Gross), of(Norm::Net), of(Norm::Rate), of(Norm::Tax)};
+// The lines of a table by their key, in the order their first cells stand:
+// each line's code (where it has one) and the first of its cells each rule
+// of normalisation keeps. One pass: the cells of a line stand together, so
+// the line last opened is looked at first.
+struct KeyedLine {
+    const char* key;
+    const char* code;
+    Line line;
+};
+std::vector<KeyedLine> keyedLines(const cells::Table& table) {
+    std::vector<KeyedLine> out;
+    for (const cells::Cell& cell : table) {
+        if (!cell.line || cell.norm == Norm::None || cell.norm == Norm::Text) continue;
+        auto at = std::find_if(out.rbegin(), out.rend(),
+                               [&](const KeyedLine& l) { return qstrcmp(l.key, cell.line) == 0; });
+        KeyedLine& l = at != out.rend() ? *at : out.emplace_back(KeyedLine{cell.line, nullptr, {}});
+        const char** slot = cell.norm == Norm::Code    ? &l.code
+                            : cell.norm == Norm::Gross ? &l.line.gross
+                            : cell.norm == Norm::Net   ? &l.line.net
+                            : cell.norm == Norm::Rate  ? &l.line.rate
+                                                       : &l.line.tax;
+        if (!*slot) *slot = cell.name;
+    }
+    return out;
 }
 
 }  // namespace
 
 std::vector<Line> linesOf(const cells::Table& table) {
     std::vector<Line> out;
-    for (const cells::Cell& cell : table)
-        if (cell.norm == Norm::Gross && cell.line) out.push_back(lineKeyed(table, cell.line));
+    for (const KeyedLine& l : keyedLines(table))
+        if (l.line.gross) out.push_back(l.line);
     return out;
 }
 
 std::vector<CodedLine> codedLinesOf(const cells::Table& table) {
     std::vector<CodedLine> out;
-    for (const cells::Cell& cell : table)
-        if (cell.norm == Norm::Code && cell.line) out.push_back({cell.name, lineKeyed(table, cell.line)});
+    for (const KeyedLine& l : keyedLines(table))
+        if (l.code && l.line.gross) out.push_back({l.code, l.line});
     return out;
 }
 
 ReturnColumns returnColumns(const cells::Table& table, std::initializer_list<const char*> totals) {
     ReturnColumns out;
-    for (const cells::Cell& cell : table) {
+    // A total adds the taxes of its part of the return: those after the
+    // total before it, a tax that is part of another left out.
+    std::vector<std::ptrdiff_t> places;
+    for (const char* total : totals) places.push_back(&cellOf(table, total) - table.data());
+    out.terms.resize(totals.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const cells::Cell& cell = table[i];
         if (cell.norm == Norm::Gross) out.gross.push_back(cell.name);
         if (cell.norm == Norm::Net) out.nets.push_back(cell.name);
         if (cell.norm == Norm::Rate) out.rates.push_back(cell.name);
-        if (cell.norm == Norm::Tax) out.taxes.push_back(cell.name);
-    }
-    // A total adds the taxes of its part of the return: those after the
-    // total before it, a tax that is part of another left out.
-    const auto at = [&](const char* name) { return &cellOf(table, name) - table.data(); };
-    out.terms.reserve(totals.size());
-    for (const char* total : totals) {
-        std::ptrdiff_t from = 0;
-        for (const char* other : totals)
-            if (at(other) < at(total)) from = std::max(from, at(other) + 1);
-        std::vector<const char*>& terms = out.terms.emplace_back();
-        for (std::ptrdiff_t i = from; i < at(total); ++i)
-            if (table[size_t(i)].norm == Norm::Tax && !table[size_t(i)].partOf)
-                terms.push_back(table[size_t(i)].name);
-        out.totals.push_back({total, terms});
-    }
-    for (const Line& l : linesOf(table))
-        if (cellOf(table, l.gross).rule == Rule23::Factor)
-            out.factorLines.push_back({l.gross, l.net, l.rate, l.tax});
-    for (const cells::Cell& cell : table) {
         if (cell.norm == Norm::Rate && cell.rule != Rule23::Factor) out.zeroedRates.push_back(cell.name);
-        if (cell.norm == Norm::Tax && !cell.partOf) out.nilCells.push_back(cell.name);
+        if (cell.norm != Norm::Tax) continue;
+        out.taxes.push_back(cell.name);
+        if (cell.partOf) continue;
+        out.nilCells.push_back(cell.name);
+        std::size_t part = places.size();
+        for (std::size_t t = 0; t < places.size(); ++t)
+            if (places[t] > std::ptrdiff_t(i) && (part == places.size() || places[t] < places[part]))
+                part = t;
+        if (part < places.size()) out.terms[part].push_back(cell.name);
     }
+    std::size_t t = 0;
+    for (const char* total : totals) out.totals.push_back({total, out.terms[t++]});
+    for (const KeyedLine& l : keyedLines(table))
+        if (l.line.gross && cellOf(table, l.line.gross).rule == Rule23::Factor)
+            out.factorLines.push_back({l.line.gross, l.line.net, l.line.rate, l.line.tax});
     return out;
 }
 

@@ -13,10 +13,6 @@ namespace {
 // clang-format off
 // What this layout has of its own; the rest is the tables both layouts share
 // (ReturnFace2326Tables).
-// The computation's cells, read from the return's table: part II's total
-// first, then part I's.
-const Family2326::ReturnColumns kColumns = Family2326::returnColumns(cellsF113203(), {"JMLB26", "JMLB16"});
-
 // The income items of the rate settings and the cells they fill: "A85" the
 // three other-service lines at once. The free line's B1105 has none and
 // keeps what the user entered.
@@ -41,26 +37,31 @@ constexpr CopyForm kCopyForms[] = {
     {"D113205", "D113205"}, {"F113203", "F113203"}, {"F113306", "F113306"}, {"F113307", "F113307"},
     {"F113308", "F113308"}, {"F113318", "F113318"}, {"frmListJasa", "frmListJasa"}};
 
-// The reporting file carries the stored text as it is: no fold table. No
-// services rate either: the older layout has no PMK-244 rules.
-const Layout2326 kLayoutOlder{
-    QLatin1StringView{"F113203"}, 101,
-    kServiceCodes, kTexts, "TH_PAJAK", kPaymentCodes, kColumns.gross, kColumns.nets, kColumns.rates, kColumns.taxes, kCounts,
-    kTicks, kColumns.totals, kColumns.factorLines,
-    kRateItems, kColumns.zeroedRates, 0,
-    {}, kColumns.nilCells,
-    kCopyForms};
 // clang-format on
 
-const LayoutRegistration kRegistered(CodeSets::Layout{}, kLayoutOlder);
+const LayoutRegistration kRegistered(CodeSets::Layout{}, &cf113203::layout);
 
 }  // namespace
 
 const Layout2326& cf113203::layout() {
-    return kLayoutOlder;
+    // clang-format off
+    // The computation's cells, read from the return's table: part II's total
+    // first, then part I's.
+    static const Family2326::ReturnColumns columns = Family2326::returnColumns(cellsF113203(), {"JMLB26", "JMLB16"});
+    // The reporting file carries the stored text as it is: no fold table. No
+    // services rate either: the older layout has no PMK-244 rules.
+    static const Layout2326 table{
+        QLatin1StringView{"F113203"}, 101,
+        kServiceCodes, kTexts, "TH_PAJAK", kPaymentCodes, columns.gross, columns.nets, columns.rates, columns.taxes, kCounts,
+        kTicks, columns.totals, columns.factorLines,
+        kRateItems, columns.zeroedRates, 0,
+        {}, columns.nilCells,
+        kCopyForms};
+    // clang-format on
+    return table;
 }
 
-cf113203::cf113203() : ReturnFace2326(kLayoutOlder, Family2326::cellsF113203()) {}
+cf113203::cf113203() : ReturnFace2326(layout(), Family2326::cellsF113203()) {}
 
 cf113203::~cf113203() = default;
 

@@ -13,11 +13,6 @@ namespace {
 // clang-format off
 // What this layout has of its own; the rest is the tables both layouts share
 // (ReturnFace2326Tables).
-// The computation's cells, read from the return's table: part II's total
-// first, then part I's, which leaves out the no-NPWP parts of lines 7a and
-// 7b (they are parts of those lines' taxes).
-const Family2326::ReturnColumns kColumns = Family2326::returnColumns(cellsF113203_2009(), {"JMLB26", "JMLB16"});
-
 // The income items of the rate settings and the cells they fill. Line 9
 // has no default rate.
 constexpr const char* kRentRates[] = {"B175a", "B175b"};
@@ -42,24 +37,30 @@ constexpr CopyForm kCopyForms[] = {
     {"F113307", "F113307"}, {"F113308", "F113308"},       {"F113318", "F113318"},
     {"frmListJasa", "frmListJasa"}};
 
-const Layout2326 kTable{
-    QLatin1StringView{"F113203_2009"}, 115,
-    kServiceCodes, kTexts, "TH_PAJAK", kPaymentCodes, kColumns.gross, kColumns.nets, kColumns.rates, kColumns.taxes, kCounts,
-    kTicks, kColumns.totals, kColumns.factorLines,
-    kRateItems, kColumns.zeroedRates, 2,
-    reportF113203_2009, kColumns.nilCells,
-    kCopyForms};
 // clang-format on
 
-const LayoutRegistration kRegistered(CodeSets::k2009, kTable);
+const LayoutRegistration kRegistered(CodeSets::k2009, &cf113203_2009::layout);
 
 }  // namespace
 
 const Layout2326& cf113203_2009::layout() {
-    return kTable;
+    // clang-format off
+    // The computation's cells, read from the return's table: part II's total
+    // first, then part I's, which leaves out the no-NPWP parts of lines 7a and
+    // 7b (they are parts of those lines' taxes).
+    static const Family2326::ReturnColumns columns = Family2326::returnColumns(cellsF113203_2009(), {"JMLB26", "JMLB16"});
+    static const Layout2326 table{
+        QLatin1StringView{"F113203_2009"}, 115,
+        kServiceCodes, kTexts, "TH_PAJAK", kPaymentCodes, columns.gross, columns.nets, columns.rates, columns.taxes, kCounts,
+        kTicks, columns.totals, columns.factorLines,
+        kRateItems, columns.zeroedRates, 2,
+        reportF113203_2009, columns.nilCells,
+        kCopyForms};
+    // clang-format on
+    return table;
 }
 
-cf113203_2009::cf113203_2009() : ReturnFace2326(kTable, Family2326::cellsF113203_2009()) {}
+cf113203_2009::cf113203_2009() : ReturnFace2326(layout(), Family2326::cellsF113203_2009()) {}
 
 cf113203_2009::~cf113203_2009() = default;
 

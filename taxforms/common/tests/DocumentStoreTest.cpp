@@ -12,6 +12,7 @@
 #include "Family2326.h"
 #include "Family4_2.h"
 #include "FamilyDescriptor.h"
+#include "Return2326.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 #include "mv/test/TestDatabase.h"
@@ -224,7 +225,7 @@ TEST(StoredCellsTest, NamesInAReusedBufferFindTheirOwnFields) {
     EXPECT_FALSE(store::fixedText(names[0]));
     EXPECT_FALSE(store::fixedText(std::string("A12").c_str()));
     EXPECT_TRUE(store::fixedText(Family15::returnSlipCount()));
-    EXPECT_TRUE(store::fixedData(&CodeSets::kFamilyRecords));
+    EXPECT_TRUE(store::fixedData(layoutOf(CodeSets::Layout{})->rateItems.data()));
     EXPECT_FALSE(store::fixedData(std::make_unique<int>().get()));
 }
 
