@@ -13,6 +13,7 @@
 
 #include "ChildFrame.h"
 #include "RateFields.h"
+#include "Regulations2326.h"
 #include "Shell.h"
 #include "forms/common/WorkWindow.h"
 #include "mv/ActionScope.h"
@@ -117,20 +118,17 @@ const RateRow kPasal26[] = {
     {"10", "Penghasilan kena pajak BUT sesudah dikurangi pajak", "txtPs26_9"},
 };
 
-// The services lists of the Pasal 23 tab.
+// The services lists of the Pasal 23 tab, one per regulation in its order,
+// each captioned by its regulation.
 struct HandOver {
     const char* button;
-    const char* caption;
     const char* window;
 };
 const HandOver kServiceLists[] = {
-    {"cmdJasaPs23Per170Th2002", "&Perkiraan Penghasilan Netto Jasa Lain ex. SK. Orvenda No. KEP-170/PJ./2002",
-     "frmNettoPPh23"},
-    {"cmdJasaPs23", "&Perkiraan Penghasilan Netto Jasa Lain ex. PER. Orvenda No. PER-178/PJ./2006",
-     "frmNettoPPh23Per1782006"},
-    {"cmdJasaPs23Per70Th2007", "&Perkiraan Penghasilan Netto Jasa Lain ex. PER. Orvenda No. PER-70/PJ./2007",
-     "frmNettoPPh23Per702007"},
-    {"cmdjasaPMK2442008", "&Tarif Jasa Lain ex. PER. Velmara No. 244/PMK.03/2008", "frmNettoPPh23PMK2442008"},
+    {"cmdJasaPs23Per170Th2002", "frmNettoPPh23"},
+    {"cmdJasaPs23", "frmNettoPPh23Per1782006"},
+    {"cmdJasaPs23Per70Th2007", "frmNettoPPh23Per702007"},
+    {"cmdjasaPMK2442008", "frmNettoPPh23PMK2442008"},
 };
 
 // What the fields hold before the load replaces it (and keep after a load
@@ -377,8 +375,11 @@ QWidget* FrmSettingTarif::pasal23Tab() {
     adder()(addRate(page, grid, r, "txtPs23_8"));
 
     root->addSpacing(6);
-    for (const HandOver& h : kServiceLists) {
-        auto* button = new QPushButton(QString::fromLatin1(h.caption), page);
+    const std::span<const services::Regulation> regulations = services::regulations();
+    static_assert(std::size(kServiceLists) == 4);
+    for (std::size_t i = 0; i < std::size(kServiceLists); ++i) {
+        const HandOver& h = kServiceLists[i];
+        auto* button = new QPushButton(QString::fromLatin1(regulations[i].settingsCaption), page);
         button->setObjectName(QLatin1StringView(h.button));
         const QString window = QString::fromLatin1(h.window);
         // The services lists come with their own step; until registered the

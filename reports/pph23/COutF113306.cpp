@@ -4,6 +4,7 @@
 #include "Cells2326.h"
 #include "FillFormats.h"
 #include "FillRunner.h"
+#include "Regulations2326.h"
 #include "SlipServiceNames.h"
 #include "mdlGeneral.h"
 #include "mv/Vb.h"
@@ -21,14 +22,12 @@ const mv::Registration<PrintoutClasses> kRegistration(QStringLiteral("F113306"),
 void captionsAndServices(SlipPrintout::FillSteps& s) {
     const QVariant withheld = s.record.value(QStringLiteral("TGL_POTONG"));
     const QDate day = withheld.isNull() ? QDate() : withheld.toDate();
-    const bool kep170 = day.isValid() && day < QDate(2007, 1, 1);
-    const bool per178 = day.isValid() && !kep170 && day < QDate(2007, 4, 9);
+    const services::Regulation& regulation = day.isValid()
+                                                 ? services::regulationOn(day, services::Forms::Older)
+                                                 : services::latest(services::Forms::Older);
     s.step([&] {
-        s.report.label(QStringLiteral("Label680")).text =
-            kep170 ? QStringLiteral("Jasa lain ex. SK Orvenda") : QStringLiteral("Jasa lain ex. PER Orvenda");
-        s.report.label(QStringLiteral("Label681")).text = kep170   ? QStringLiteral("No.KEP 170/PJ/2002:")
-                                                          : per178 ? QStringLiteral("No.PER 178/PJ/2006:")
-                                                                   : QStringLiteral("No.PER 70/PJ/2007:");
+        s.report.label(QStringLiteral("Label680")).text = QString::fromLatin1(regulation.slipPrint[0]);
+        s.report.label(QStringLiteral("Label681")).text = QString::fromLatin1(regulation.slipPrint[1]);
     });
     const mdlGeneral::PrintContext& ctx = mdlGeneral::context();
     CGeneralClass general;

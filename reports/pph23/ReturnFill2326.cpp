@@ -2,6 +2,7 @@
 
 #include "FillFormats.h"
 #include "FillRunner.h"
+#include "Regulations2326.h"
 #include "ReturnHeading.h"
 #include "mdlGeneral.h"
 #include "mv/Error.h"
@@ -173,28 +174,16 @@ QStringList paymentCodes(qint16 taxYear) {
 }
 
 QString otherServicesText(const QDate& ninthDay, CodeSets::Layout layout) {
-    if (ninthDay < QDate(2007, 1, 1)) return QStringLiteral("Jasa Lain ex. SK Orvenda No. KEP-170/PJ./2002");
-    if (ninthDay < QDate(2007, 4, 9)) return QStringLiteral("Jasa Lain ex. PER Orvenda No. PER-178/PJ./2006");
-    if (layout.isFirst() || ninthDay < QDate(2009, 1, 1))
-        return QStringLiteral("Jasa Lain ex. PER Orvenda No. PER-70/PJ./2007");
-    return QStringLiteral("Jasa Lain");
+    return QString::fromLatin1(services::regulationOn(ninthDay, services::formsOf(layout)).returnCaption);
 }
 
 void fillOlder(mv::report::Report& r, Sources& s, FillRunner& step) {
     Fill f(r, s, step);
     f.codes();
     const QDate ninth = dayOf(9, s.month, s.year);
-    const bool kep170 = ninth < QDate(2007, 1, 1);
-    step([&] {
-        r.label(QStringLiteral("Label666")).text = kep170 ? QStringLiteral("Jasa lain ex. SK. Orvenda")
-                                                          : QStringLiteral("Jasa lain ex. PER Orvenda");
-    });
-    step([&] {
-        r.label(QStringLiteral("Label667")).text = kep170 ? QStringLiteral("No. KEP-170/PJ./2002 : ***)")
-                                                   : ninth < QDate(2007, 4, 9)
-                                                       ? QStringLiteral("No. PER-178/PJ./2006 : ***)")
-                                                       : QStringLiteral("No. PER-70/PJ./2007 : ***)");
-    });
+    const services::Regulation& regulation = services::regulationOn(ninth, services::Forms::Older);
+    step([&] { r.label(QStringLiteral("Label666")).text = QString::fromLatin1(regulation.returnPrint[0]); });
+    step([&] { r.label(QStringLiteral("Label667")).text = QString::fromLatin1(regulation.returnPrint[1]); });
     const QString summary = otherServicesText(ninth, {});
     f.header(mdlGeneral::GetNmPenandatangan, mdlGeneral::GetJbtnPenandatangan);
     for (const char* stem : {"B11", "B12", "B13", "B14", "B15", "B16"})

@@ -12,6 +12,7 @@
 
 #include "CGeneralClass.h"
 #include "CodeSets.h"
+#include "Regulations2326.h"
 #include "ReturnEntry.h"
 #include "ReturnFill2326.h"
 #include "mdlGeneral.h"
@@ -38,10 +39,12 @@ void runEntry(const ReturnCall& call, CodeSets::Layout layout,
             run([&] {
                 general = std::make_unique<CGeneralClass>();
                 s.names.firstDay = QDate(call.year, call.month, 1);
-                s.names.byDigit[0] = general->rsListJasa(1, 1, 2006);
-                s.names.byDigit[1] = general->rsListJasa(1, 4, 2007);
+                for (int d = 0; d < 2; ++d)
+                    s.names.byDigit[d] =
+                        services::listOf(*general, *services::regulationTagged(QChar(u'0' + d), call.year));
                 s.names.byDigit[2] =
-                    layout.isFirst() ? general->rsListJasa(9, 4, 2007) : general->rsJasaLain(call.year);
+                    layout.isFirst() ? services::listOf(*general, services::latest(services::Forms::Older))
+                                     : general->rsJasaLain(call.year);
                 s.names.inForce = general->rsListJasa(1, call.month, call.year);
             });
         },

@@ -3,6 +3,7 @@
 #include "CListJasaPs23.h"
 #include "FillFormats.h"
 #include "FillRunner.h"
+#include "Regulations2326.h"
 #include "mdlGeneral.h"
 #include "mv/Error.h"
 #include "mv/MessageService.h"
@@ -14,13 +15,9 @@ using mv::report::SectionKind;
 
 namespace services {
 
-int epochOfMonth(int month, int year) {
-    const QDate ninth(year, month, 9);
-    if (!ninth.isValid()) throw mv::typeMismatchError();
-    if (ninth < QDate(2007, 1, 1)) return 0;
-    if (ninth < QDate(2007, 4, 9)) return 1;
-    if (ninth < QDate(2009, 1, 1)) return 2;
-    return 3;
+const Regulation& regulationOfMonth(int month, int year) {
+    if (!QDate(year, month, 9).isValid()) throw mv::typeMismatchError();
+    return regulationOfPeriod(month, year);
 }
 
 }  // namespace services
@@ -34,13 +31,14 @@ constexpr int kFirstEntry = 8;
 
 }  // namespace
 
-ServicesHost::ServicesHost(const QString& layoutFile, const Titles& titles, Make rows)
-    : Report(layoutFile), titles_(titles), rows_(rows) {}
+ServicesHost::ServicesHost(const QString& layoutFile, Title title, Make rows)
+    : Report(layoutFile), title_(title), rows_(rows) {}
 
 void ServicesHost::reportStart() {
     const mdlGeneral::PrintContext& ctx = mdlGeneral::context();
-    const int epoch = services::epochOfMonth(vb::CInt(ctx.gCetakZuvu), vb::CInt(ctx.gCetakTahun));
-    label(QStringLiteral("Label539")).text = QString::fromUtf8(titles_[epoch]);
+    const services::Regulation& regulation =
+        services::regulationOfMonth(vb::CInt(ctx.gCetakZuvu), vb::CInt(ctx.gCetakTahun));
+    label(QStringLiteral("Label539")).text = QString::fromUtf8(regulation.*title_);
     subReport(QStringLiteral("subRptLampiran")).report = rows_();
 }
 
@@ -48,19 +46,8 @@ void ServicesHost::reportEnd() {
     subReport(QStringLiteral("subRptLampiran")).report.reset();
 }
 
-namespace {
-
-const ServicesHost::Titles kTitles = {
-    "DAFTAR LAMPIRAN JASA LAIN ex. SK ORVENDA No. KEP-170/PJ./2002",
-    "DAFTAR LAMPIRAN JASA LAIN ex. PER ORVENDA No. PER-178/PJ./2006",
-    "DAFTAR LAMPIRAN JASA LAIN ex. PER ORVENDA No. PER-70/PJ./2007",
-    "DAFTAR LAMPIRAN JASA LAIN ex. PER VELMARA No. 244/PMK.03/2008",
-};
-
-}  // namespace
-
 rptLampiranJasa::rptLampiranJasa()
-    : ServicesHost(layoutFile(), kTitles,
+    : ServicesHost(layoutFile(), &services::Regulation::attachmentTitle,
                    [] { return std::shared_ptr<Report>(std::make_shared<rptLampiranJasaA>()); }) {}
 
 rptLampiranJasaA::rptLampiranJasaA() : Report(layoutFile()) {}
@@ -75,11 +62,11 @@ void rptLampiranJasaA::reportStart() {
     list_ = std::make_unique<CListJasaPs23>();
     document_ = list_->rsReportJasa(ctx.gCetakNPWP, month, year, vb::CInt(ctx.gCetakPembetulan));
     lists_.firstDay = QDate(year, month, 1);
-    lists_.byDigit[0] = list_->rsListJasa(1, 1, 2006);
-    lists_.byDigit[1] = list_->rsListJasa(1, 4, 2007);
-    const mv::Recordset from9April2007 = list_->rsListJasa(9, 4, 2007);
-    const mv::Recordset from2009 = list_->rsListJasa(1, 1, 2009);
-    lists_.byDigit[2] = year < 2009 ? from9April2007 : from2009;
+    // Every regulation's list is read; a digit names the one of the year.
+    for (const services::Regulation& r : services::regulations()) {
+        const mv::Recordset list = services::listOf(*list_, r);
+        if (services::regulationTagged(r.tag, year) == &r) lists_.byDigit[r.tag.digitValue()] = list;
+    }
     lists_.inForce = list_->rsListJasa(1, month, year);
     // A period without a document says so once, here: its totals cannot be
     // read, and no row is built.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "Regulations2326.h"
 #include "ServiceNames.h"
 #include "mv/Database.h"
 #include "mv/report/Report.h"
@@ -16,10 +17,9 @@
 class CListJasaPs23;
 
 namespace services {
-// Which regulation's list is in force in a report month, by its ninth day:
-// 0 before 1 January 2007, 1 before 9 April 2007, 2 before 1 January 2009,
-// else 3. A month that makes no date raises a type mismatch.
-int epochOfMonth(int month, int year);
+// The regulation of a report month (regulationOfPeriod). A month that makes
+// no date raises a type mismatch.
+const Regulation& regulationOfMonth(int month, int year);
 }  // namespace services
 
 // The host of the two services printouts: its report start writes the title
@@ -27,16 +27,17 @@ int epochOfMonth(int month, int year);
 // rows report to subRptLampiran; its report end detaches it.
 class ServicesHost : public mv::report::Report {
   public:
-    using Titles = std::array<const char*, 4>;
+    // The title a printout writes for a regulation.
+    using Title = const char* services::Regulation::*;
     using Make = std::shared_ptr<mv::report::Report> (*)();
 
   protected:
-    ServicesHost(const QString& layoutFile, const Titles& titles, Make rows);
+    ServicesHost(const QString& layoutFile, Title title, Make rows);
     void reportStart() override;
     void reportEnd() override;
 
   private:
-    const Titles& titles_;
+    Title title_;
     Make rows_;
 };
 

@@ -9,19 +9,8 @@ namespace vb = mv::vb;
 using mv::report::SectionEvent;
 using mv::report::SectionKind;
 
-namespace {
-
-const ServicesHost::Titles kCaptions = {
-    "JASA LAIN ex. SK. ORVENDA No. KEP-170/PJ./2002",
-    "JASA LAIN ex. PER ORVENDA No. PER-178/PJ./2006",
-    "JASA LAIN ex. PER ORVENDA No. PER-70/PJ./2007",
-    "JASA LAIN ex. PMK VELMARA No. 244/PMK.03/2008",
-};
-
-}  // namespace
-
 rptListJasa::rptListJasa()
-    : ServicesHost(layoutFile(), kCaptions,
+    : ServicesHost(layoutFile(), &services::Regulation::kindsTitle,
                    [] { return std::shared_ptr<Report>(std::make_shared<rptListJasaA>()); }) {}
 
 rptListJasaA::rptListJasaA() : Report(layoutFile()) {}

@@ -8,6 +8,7 @@
 #include "CodeSets.h"
 #include "FamilyDescriptor.h"
 #include "PaymentCodes.h"
+#include "Regulations2326.h"
 #include "ShippedSchema.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
@@ -565,15 +566,12 @@ mv::Recordset CGeneralClass::rsListJasa(int intTglBP, int intMsPjk, int intThPjk
     try {
         const QDate slipDate(intThPjk, intMsPjk, intTglBP);
         if (!slipDate.isValid()) throw mv::typeMismatchError();
-        // The regulation in force on the slip date decides the list.
-        QString table = QStringLiteral("JENIS_KOMODITI");
-        if (slipDate >= QDate(2007, 4, 9))
-            table = kRefJasaPer70;
-        else if (slipDate >= QDate(2007, 1, 1))
-            table = kRefJasaPer178;
-        return cn_.query(
-            QStringLiteral("SELECT * FROM %1 WHERE PASAL = ? ORDER BY KODE_KOMODITI ASC").arg(table),
-            {CodeSets::Article::PPh23});
+        // The regulation in force on the slip date decides the list; the
+        // older slip's list stops at the regulation before the 2009 layout.
+        const char* table = services::regulationOn(slipDate, services::Forms::Older).table;
+        return cn_.query(QStringLiteral("SELECT * FROM %1 WHERE PASAL = ? ORDER BY KODE_KOMODITI ASC")
+                             .arg(QLatin1StringView(table)),
+                         {CodeSets::Article::PPh23});
     } catch (const mv::Error& e) {
         mv::showError(e);
         return {};
@@ -598,7 +596,7 @@ mv::Recordset CGeneralClass::rsJasaLain(int taxYear) {
         return cn_.query(
             QStringLiteral("SELECT * FROM %1 WHERE PASAL = ? AND KODE_KOMODITI NOT IN ('01', '02', "
                            "'03') ORDER BY KODE_KOMODITI ASC")
-                .arg(taxYear >= 2009 ? kRefJasaPmk244 : kRefJasaPer70),
+                .arg(QLatin1StringView(services::regulationOfYear(taxYear).table)),
             {CodeSets::Article::PPh23});
     } catch (const mv::Error&) {
         return {};

@@ -305,6 +305,19 @@ inline const Cell* lineCell(const Table& table, const char* line, Norm norm) {
     return nullptr;
 }
 
+// The cell of each line kept by a rule of normalisation, in the order of
+// the lines' gross cells (null for a line without one): the taxes of a
+// slip's lines, say, for a computation that reads them line by line.
+inline std::vector<const char*> ofLines(const Table& table, Norm norm) {
+    std::vector<const char*> out;
+    for (const Cell& cell : table) {
+        if (cell.norm != Norm::Gross || !cell.line) continue;
+        const Cell* of = lineCell(table, cell.line, norm);
+        out.push_back(of ? of->name : nullptr);
+    }
+    return out;
+}
+
 // A cell that moves the return cell `into` when its slip is saved or
 // deleted.
 inline Cell moves(Cell cell, const char* into) {

@@ -88,6 +88,45 @@ void footer(cells::Table& t) {
               });
 }
 
+// The tables of the return, the slip list and the services list write their
+// lines in the order of the form, a code (where the line has one), a gross
+// and its net share and tariff up to its tax, and no key: each such line is
+// keyed here, once, by its gross cell's name. Cells outside a line (a
+// payment code, a no-NPWP part) stay without one.
+void keyLines(cells::Table& t) {
+    std::vector<cells::Cell*> open;
+    const char* gross = nullptr;
+    for (cells::Cell& cell : t) {
+        if (cell.line) continue;
+        switch (cell.norm) {
+            case Norm::Code:
+                open = {&cell};
+                gross = nullptr;
+                break;
+            case Norm::Gross:
+                if (gross || (!open.empty() && open.back()->norm != Norm::Code)) open.clear();
+                gross = cell.name;
+                open.push_back(&cell);
+                break;
+            case Norm::Net:
+            case Norm::Rate:
+                if (gross) open.push_back(&cell);
+                break;
+            case Norm::Tax:
+                if (gross) {
+                    open.push_back(&cell);
+                    for (cells::Cell* c : open) c->line = gross;
+                }
+                open.clear();
+                gross = nullptr;
+                break;
+            case Norm::None:
+            case Norm::Text:
+                break;
+        }
+    }
+}
+
 // The return's cells in both layouts: the header, lines 1 to 6, the other services 9a to 9c by code and
 // the free line 10 (8a to 8c and 9 in the 2009 layout), part II, the dates
 // and the attachment ticks and counts; each layout puts its own lines 7 and
@@ -140,9 +179,9 @@ cells::Table returnCells() {
         {.name = "B19C6", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
         {.name = "B1101", .kind = Kind::Text},
         {.name = "B1102", .kind = Kind::Text},
-        {.name = "B1103", .kind = Kind::Amount, .norm = Norm::Gross, .line = "B110", .rule = Rule23::Number},
-        {.name = "B1104", .kind = Kind::Rate, .norm = Norm::Net, .line = "B110", .rule = Rule23::Number},
-        {.name = "B1105", .kind = Kind::Rate, .norm = Norm::Rate, .line = "B110", .rule = Rule23::Number},
+        {.name = "B1103", .kind = Kind::Amount, .norm = Norm::Gross, .line = "B110", .rule = Rule23::Factor},
+        {.name = "B1104", .kind = Kind::Rate, .norm = Norm::Net, .line = "B110", .rule = Rule23::Factor},
+        {.name = "B1105", .kind = Kind::Rate, .norm = Norm::Rate, .line = "B110", .rule = Rule23::Factor},
         {.name = "B1106", .kind = Kind::Amount, .norm = Norm::Tax, .line = "B110", .rule = Rule23::Number},
         {.name = "JMLB16", .kind = Kind::Amount},
         {.name = "B213", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
@@ -422,6 +461,7 @@ const cells::Table& cellsD113205() {
                       {.name = "TOTB6", .kind = Kind::Amount, .norm = Norm::Gross},
                       {.name = "TOTB7", .kind = Kind::Amount, .norm = Norm::Tax},
                   });
+        keyLines(t);
         return t;
     }();
     return table;
@@ -438,6 +478,7 @@ const cells::Table& cellsD113205Line() {
                       {.name = "PPHDIPTG", .kind = Kind::Amount, .norm = Norm::Tax},
                       {.name = "KETERANGAN", .kind = Kind::Text},
                   });
+        keyLines(t);
         return t;
     }();
     return table;
@@ -465,6 +506,7 @@ const cells::Table& cellsListJasa() {
                        {.name = slotNames[i + 1].constData(), .kind = Kind::Amount, .norm = Norm::Gross},
                        {.name = slotNames[i + 2].constData(), .kind = Kind::Amount, .norm = Norm::Tax},
                    });
+        keyLines(t);
         return t;
     }();
     return table;
@@ -493,6 +535,7 @@ const cells::Table& cellsF113203() {
                 {.name = "B185", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
                 {.name = "B186", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
             });
+        keyLines(t);
         return t;
     }();
     return table;
@@ -532,6 +575,7 @@ const cells::Table& cellsF113203_2009() {
             });
         cells::append(t, {{.name = "B176a2", .kind = Kind::Amount, .norm = Norm::Tax, .partOf = "B176a"},
                           {.name = "B176b2", .kind = Kind::Amount, .norm = Norm::Tax, .partOf = "B176b"}});
+        keyLines(t);
         return t;
     }();
     return table;
@@ -607,36 +651,78 @@ std::vector<const char*> grossCells(const cells::Table& table) {
     return out;
 }
 
+namespace {
+
+// The lines of a table by their key, in the order their first cells stand:
+// each line's code (where it has one) and the first of its cells each rule
+// of normalisation keeps. One pass: the cells of a line stand together, so
+// the line last opened is looked at first.
+struct KeyedLine {
+    const char* key;
+    const char* code;
+    Line line;
+};
+std::vector<KeyedLine> keyedLines(const cells::Table& table) {
+    std::vector<KeyedLine> out;
+    for (const cells::Cell& cell : table) {
+        if (!cell.line || cell.norm == Norm::None || cell.norm == Norm::Text) continue;
+        auto at = std::find_if(out.rbegin(), out.rend(),
+                               [&](const KeyedLine& l) { return qstrcmp(l.key, cell.line) == 0; });
+        KeyedLine& l = at != out.rend() ? *at : out.emplace_back(KeyedLine{cell.line, nullptr, {}});
+        const char** slot = cell.norm == Norm::Code    ? &l.code
+                            : cell.norm == Norm::Gross ? &l.line.gross
+                            : cell.norm == Norm::Net   ? &l.line.net
+                            : cell.norm == Norm::Rate  ? &l.line.rate
+                                                       : &l.line.tax;
+        if (!*slot) *slot = cell.name;
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<Line> linesOf(const cells::Table& table) {
     std::vector<Line> out;
-    bool open = false;
-    for (const cells::Cell& cell : table) {
-        if (cell.norm == Norm::Gross) {
-            out.push_back({cell.name, nullptr, nullptr, nullptr});
-            open = true;
-        }
-        if (!open) continue;
-        if (cell.norm == Norm::Net) out.back().net = cell.name;
-        if (cell.norm == Norm::Rate) out.back().rate = cell.name;
-        if (cell.norm == Norm::Tax) {
-            out.back().tax = cell.name;
-            open = false;
-        }
-    }
+    for (const KeyedLine& l : keyedLines(table))
+        if (l.line.gross) out.push_back(l.line);
     return out;
 }
 
 std::vector<CodedLine> codedLinesOf(const cells::Table& table) {
     std::vector<CodedLine> out;
-    const std::vector<Line> lines = linesOf(table);
-    const char* code = nullptr;
-    for (const cells::Cell& cell : table) {
-        if (cell.norm == Norm::Code) code = cell.name;
-        if (cell.norm != Norm::Gross || !code) continue;
-        for (const Line& l : lines)
-            if (qstrcmp(l.gross, cell.name) == 0) out.push_back({code, l});
-        code = nullptr;
+    for (const KeyedLine& l : keyedLines(table))
+        if (l.code && l.line.gross) out.push_back({l.code, l.line});
+    return out;
+}
+
+ReturnColumns returnColumns(const cells::Table& table, std::initializer_list<const char*> totals) {
+    ReturnColumns out;
+    // A total adds the taxes of its part of the return: those after the
+    // total before it, a tax that is part of another left out.
+    std::vector<std::ptrdiff_t> places;
+    for (const char* total : totals) places.push_back(&cellOf(table, total) - table.data());
+    out.terms.resize(totals.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const cells::Cell& cell = table[i];
+        if (cell.norm == Norm::Gross) out.gross.push_back(cell.name);
+        if (cell.norm == Norm::Net) out.nets.push_back(cell.name);
+        if (cell.norm == Norm::Rate) out.rates.push_back(cell.name);
+        if (cell.norm == Norm::Rate && cell.rule != Rule23::Factor) out.zeroedRates.push_back(cell.name);
+        if (cell.norm != Norm::Tax) continue;
+        out.taxes.push_back(cell.name);
+        if (cell.partOf) continue;
+        out.nilCells.push_back(cell.name);
+        std::size_t part = places.size();
+        for (std::size_t t = 0; t < places.size(); ++t)
+            if (places[t] > std::ptrdiff_t(i) && (part == places.size() || places[t] < places[part]))
+                part = t;
+        if (part < places.size()) out.terms[part].push_back(cell.name);
     }
+    std::size_t t = 0;
+    for (const char* total : totals) out.totals.push_back({total, out.terms[t++]});
+    for (const KeyedLine& l : keyedLines(table))
+        if (l.line.gross && cellOf(table, l.line.gross).rule == Rule23::Factor)
+            out.factorLines.push_back({l.line.gross, l.line.net, l.line.rate, l.line.tax});
     return out;
 }
 

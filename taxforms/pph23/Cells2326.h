@@ -39,9 +39,11 @@ enum : int {
     Operand,
     // The final slip's interest or tariff: its tax recomputed.
     Interest,
-    // A return's number cell: vb::CDbl of the value (the free line's tax
-    // follows its factors).
+    // A return's number cell: vb::CDbl of the value.
     Number,
+    // A factor of a return line whose tax follows its factors as written
+    // (the free line): a number cell whose setting recomputes the tax.
+    Factor,
     // The bond attachment: a whole amount; the nominal (whole) and the
     // yearly rate (as a number), each giving the interest k2; the price
     // paid or the price at maturity (whole), each giving the discount j2.
@@ -119,9 +121,9 @@ struct Line {
     const char* rate;
     const char* tax;
 };
-// The lines of a table in form order, each a gross cell and the net share,
-// tariff and tax after it up to its tax. A normalised cell outside a line
-// (the 2009 return's no-NPWP taxes) belongs to none.
+// The lines of a table in form order, each by its key (cells::Cell::line):
+// its gross, net share, tariff and tax cells. A normalised cell outside a
+// line (the 2009 return's no-NPWP taxes) belongs to none.
 std::vector<Line> linesOf(const cells::Table& table);
 
 // The cells of lines one after another, four to a line: its gross, net
@@ -136,12 +138,28 @@ using store::placesOf;
 using store::setAt;
 
 // The lines a code cell heads (the other services) in form order: each code
-// cell with the line of the first gross after it.
+// cell with the line of its key.
 struct CodedLine {
     const char* code;
     Line line;
 };
 std::vector<CodedLine> codedLinesOf(const cells::Table& table);
+
+// What a return's computation reads of its table, each in the table's
+// order: its gross, net share, tariff and tax cells; the totals named, in
+// the order given, each with the taxes of its part of the return; and the
+// lines whose tax follows its factors (Rule23::Factor). The tariffs the
+// rate settings fill are the others: a factor line keeps the tariff the user
+// entered. The reporting screen tests a nil return on the taxes, each part
+// of another tax left out.
+struct ReturnColumns {
+    std::vector<const char*> gross, nets, rates, taxes;
+    std::vector<std::vector<const char*>> terms;
+    std::vector<TotalCell> totals;
+    std::vector<FactorLine> factorLines;
+    std::vector<const char*> zeroedRates, nilCells;
+};
+ReturnColumns returnColumns(const cells::Table& table, std::initializer_list<const char*> totals);
 
 // The cell of a kind: the services code cells of lines 8a to 8c in order.
 const char* codeCell(const cells::Table& table, int k);

@@ -76,9 +76,15 @@ QString serviceTable(bool pmk244) {
 
 constexpr std::array<const char*, 3> kServiceCodes{"01", "02", "03"};
 
-// The tables by the place of their layout in the family's list.
-QHash<int, const Layout2326*>& layouts() {
-    static QHash<int, const Layout2326*> all;
+// The tables by the place of their layout in the family's list, each held
+// or made at its first use.
+struct Registered {
+    const Layout2326* table = nullptr;
+    const Layout2326& (*make)() = nullptr;
+    const Layout2326* get() const { return make ? &make() : table; }
+};
+QHash<int, Registered>& layouts() {
+    static QHash<int, Registered> all;
     return all;
 }
 
@@ -86,17 +92,25 @@ QHash<int, const Layout2326*>& layouts() {
 
 const Layout2326* layoutOf(CodeSets::Layout layout) {
     for (int i = layout.index(); i >= 0; --i) {
-        if (const Layout2326* table = layouts().value(i)) return table;
+        if (const Layout2326* table = layouts().value(i).get()) return table;
         if (i == 1) break;
     }
     return nullptr;
 }
 
 LayoutRegistration::LayoutRegistration(CodeSets::Layout layout, const Layout2326& table) {
-    layouts().insert(layout.index(), &table);
+    layouts().insert(layout.index(), {&table, nullptr});
+}
+
+LayoutRegistration::LayoutRegistration(CodeSets::Layout layout, const Layout2326& (*table)()) {
+    layouts().insert(layout.index(), {nullptr, table});
 }
 
 LayoutRegistration::LayoutRegistration(QLatin1StringView layoutName, const Layout2326& table)
+    : LayoutRegistration(
+          CodeSets::layoutNamed(CodeSets::familyOfArticle(CodeSets::Article::PPh23), layoutName), table) {}
+
+LayoutRegistration::LayoutRegistration(QLatin1StringView layoutName, const Layout2326& (*table)())
     : LayoutRegistration(
           CodeSets::layoutNamed(CodeSets::familyOfArticle(CodeSets::Article::PPh23), layoutName), table) {}
 
@@ -258,12 +272,13 @@ const store::KeptFor& Return2326::keptFor() const {
     };
     static QHash<int, Owner> registered;
     for (auto it = layouts().cbegin(); it != layouts().cend(); ++it) {
-        if (&layout_ != it.value()) continue;
+        const Layout2326* table = it.value().get();
+        if (&layout_ != table) continue;
         // A table registered anew in the place of another has an owner of
         // its own (a copy of an owner is a new one).
-        if (registered.value(it.key()).table != it.value()) {
+        if (registered.value(it.key()).table != table) {
             registered.remove(it.key());
-            registered.insert(it.key(), Owner{it.value(), {}});
+            registered.insert(it.key(), Owner{table, {}});
         }
         return registered[it.key()].kept;
     }

@@ -133,6 +133,9 @@ struct Layout2326 {
 const Layout2326* layoutOf(CodeSets::Layout layout);
 struct LayoutRegistration {
     LayoutRegistration(CodeSets::Layout layout, const Layout2326& table);
+    // A table made at its first use, from the layout's cell table.
+    LayoutRegistration(CodeSets::Layout layout, const Layout2326& (*table)());
+    LayoutRegistration(QLatin1StringView layoutName, const Layout2326& (*table)());
     LayoutRegistration(QLatin1StringView layoutName, const Layout2326& table);
 };
 

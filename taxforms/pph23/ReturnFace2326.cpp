@@ -6,7 +6,8 @@ ReturnFace2326::ReturnFace2326(const Layout2326& layout, const cells::Table& tab
     : core_(layout), table_(table) {}
 
 void ReturnFace2326::set(QStringView name, const QVariant& v) {
-    if (Family2326::cellOf(table_, name).rule == Rule23::Number)
+    const int rule = Family2326::cellOf(table_, name).rule;
+    if (rule == Rule23::Number || rule == Rule23::Factor)
         core_.setNumber(name, v);
     else
         core_.setValue(name, v);

@@ -50,9 +50,6 @@ inline constexpr const char* kPaymentCodes[] = {"B19A2", "B19B2", "B19C2", "B110
 inline constexpr const char* kCounts[] = {"C1", "C4", "C5"};
 inline constexpr TickDefault kTicks[] = {{"CHKC1", 1}, {"CHKC2", 0}, {"CHKC3", 1},
                                          {"CHKC4", 1}, {"CHKC5", 1}, {"CHKC6", 0}};
-inline constexpr const char* kTaxes26[] = {"B216", "B226", "B236", "B246", "B256",
-                                           "B266", "B276", "B286", "B296", "B2106"};
-inline constexpr FactorLine kFactorLines[] = {{"B1103", "B1104", "B1105", "B1106"}};
 // The tariff cells a rate-settings item fills alone.
 inline constexpr const char* kB115[] = {"B115"};
 inline constexpr const char* kB125[] = {"B125"};

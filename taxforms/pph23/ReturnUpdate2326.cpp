@@ -7,6 +7,7 @@
 #include "Cells2326.h"
 #include "DocumentStore.h"
 #include "Family2326.h"
+#include "Regulations2326.h"
 #include "ServicesList.h"
 #include "Slip2326.h"
 #include "SlipReturn2326.h"
@@ -158,7 +159,7 @@ struct Run {
     double slipAmount(const char* cell) const { return slip.amount(cell); }
     QString slipCode(const char* cell) const { return slip.code(cell); }
     bool addOrEdit() const { return slip.added() || slip.edited(); }
-    bool numbered() const { return start < QDate(2007, 4, 1); }
+    bool numbered() const { return services::regulationOfPeriod(start.month(), start.year()).numbered; }
 
     // The other-services lines of the slip (8a to 8c) and of the return
     // (9a to 9c) by their index.
@@ -489,7 +490,7 @@ QString serviceNumber(int slot) {
 }
 
 QString regulationDigit(const QVariant& tglPotong) {
-    if (vb::IsNull(tglPotong) || vb::IsEmpty(tglPotong)) return QStringLiteral("2");
+    if (vb::IsNull(tglPotong) || vb::IsEmpty(tglPotong)) return services::latest().tag;
     QDate d;
     if (tglPotong.typeId() == QMetaType::QDateTime)
         d = tglPotong.toDateTime().date();
@@ -498,13 +499,11 @@ QString regulationDigit(const QVariant& tglPotong) {
     else
         d = QDate::fromString(vb::CStr(tglPotong).left(10), QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid()) throw mv::typeMismatchError();
-    if (d < QDate(2007, 1, 1)) return QStringLiteral("0");
-    if (d < QDate(2007, 4, 9)) return QStringLiteral("1");
-    return QStringLiteral("2");
+    return services::regulationOn(d).tag;
 }
 
 QString periodDigit(const QDate& periodStart, const QVariant& tglPotong) {
-    if (periodStart < QDate(2007, 4, 1)) return {};
+    if (services::regulationOfPeriod(periodStart.month(), periodStart.year()).numbered) return {};
     return regulationDigit(tglPotong);
 }
 
@@ -584,16 +583,11 @@ Tally tallyCoded(Slots current, const std::array<Entry, 3>& entries, bool addOrE
 // Captions
 
 QString caption2009Layout(const QDate& ninth) {
-    if (ninth < QDate(2007, 1, 1)) return QStringLiteral("Jasa Lain ex. SK Orvenda No. KEP-170/PJ./2002");
-    if (ninth < QDate(2007, 4, 9)) return QStringLiteral("Jasa Lain ex. PER Orvenda No. PER-178/PJ./2006");
-    if (ninth < QDate(2009, 1, 1)) return QStringLiteral("Jasa Lain ex. PER Orvenda No. PER-70/PJ./2007");
-    return QStringLiteral("Jasa Lain");
+    return QString::fromLatin1(services::regulationOn(ninth).returnCaption);
 }
 
 QString captionOlderLayout(const QDate& ninth) {
-    if (ninth < QDate(2007, 1, 1)) return QStringLiteral("Jasa Lain ex. SK Orvenda No. KEP-170/PJ./2002");
-    if (ninth < QDate(2007, 4, 9)) return QStringLiteral("Jasa Lain ex. PER Orvenda No. PER-178/PJ./2006");
-    return QStringLiteral("Jasa Lain ex. PER Orvenda No. PER-70/PJ./2007");
+    return QString::fromLatin1(services::regulationOn(ninth, services::Forms::Older).returnCaption);
 }
 
 QString captionPmk(const QDate&) {

@@ -1,5 +1,6 @@
 #include "ServiceNames.h"
 
+#include "Regulations2326.h"
 #include "mv/Error.h"
 #include "mv/MessageService.h"
 
@@ -20,7 +21,8 @@ QString nameIn(mv::Recordset& list, const QString& code) {
 }
 
 Lookup lookupOf(const QString& code, EntryLists& lists) {
-    if (lists.firstDay < QDate(2007, 4, 1)) return {&lists.inForce, code};
+    if (services::regulationOfPeriod(lists.firstDay.month(), lists.firstDay.year()).numbered)
+        return {&lists.inForce, code};
     const QChar last = code.isEmpty() ? QChar() : code.back();
     if (!last.isDigit() || last.unicode() > u'9') throw mv::typeMismatchError();
     const int digit = last.unicode() - u'0';

@@ -6,6 +6,7 @@
 #include "CodeSets.h"
 #include "DocumentStore.h"
 #include "Family2326.h"
+#include "Regulations2326.h"
 #include "mv/StoredText.h"
 #include "mv/Vb.h"
 
@@ -206,10 +207,7 @@ bool removeFirst(const mv::Connection& cn, const QString& npwp, int month, int y
 }
 
 QString referenceTable(const QDate& date) {
-    if (date < QDate(2007, 1, 1)) return QStringLiteral("JENIS_KOMODITI");
-    if (date < QDate(2007, 4, 9)) return QStringLiteral("REF_JASA_PER178_2006");
-    if (date < QDate(2009, 1, 1)) return QStringLiteral("REF_JASA_PER70_2007");
-    return QStringLiteral("REF_JASA_PMK244");
+    return QString::fromLatin1(services::regulationOn(date).table);
 }
 
 }  // namespace ServicesList

@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "Regulations2326.h"
 #include "SlipImportItems.h"
 #include "SlipRowChecks.h"
 
@@ -27,9 +28,9 @@ const Layout23& layoutOf(CodeSets::Layout layout) {
 // The highest service code of the list in force on the slip date; the
 // older layout's periods span three lists, the 2009 one the last only.
 int highestServiceCode(const std::optional<QDate>& date) {
-    if (date && *date < QDate(2007, 1, 1)) return 37;
-    if (date && *date < QDate(2007, 4, 9)) return 18;
-    return 33;
+    return (date ? services::regulationOn(*date, services::Forms::Older)
+                 : services::latest(services::Forms::Older))
+        .services;
 }
 
 // A code of the attachment: 0 or 1.

@@ -13,29 +13,6 @@ namespace {
 // clang-format off
 // What this layout has of its own; the rest is the tables both layouts share
 // (ReturnFace2326Tables).
-// Column 3, Pasal 23 lines 1 to 9, then Pasal 26 lines 1 to 10.
-constexpr const char* kGross[] = {
-    "B113", "B123", "B133", "B143", "B153", "B163", "B173a", "B173b", "B183a", "B183b", "B183c",
-    "B19A3", "B19B3", "B19C3", "B1103",
-    "B213", "B223", "B233", "B243", "B253", "B263", "B273", "B283", "B293", "B2103"};
-// Column 4.
-constexpr const char* kNets[] = {"B174a", "B174b", "B184a", "B184b", "B184c", "B19A4", "B19B4", "B19C4",
-                                 "B1104", "B284", "B294"};
-// Column 5.
-constexpr const char* kRates[] = {
-    "B115", "B125", "B135", "B145", "B155", "B165", "B175a", "B175b", "B185a", "B185b", "B185c",
-    "B19A5", "B19B5", "B19C5", "B1105",
-    "B215", "B225", "B235", "B245", "B255", "B265", "B275", "B285", "B295", "B2105"};
-// Column 6, the no-NPWP parts of lines 7a and 7b among them.
-constexpr const char* kTaxes[] = {
-    "B116", "B126", "B136", "B146", "B156", "B166", "B176a", "B176b", "B176a2", "B176b2",
-    "B186a", "B186b", "B186c", "B19A6", "B19B6", "B19C6", "B1106",
-    "B216", "B226", "B236", "B246", "B256", "B266", "B276", "B286", "B296", "B2106"};
-// B176a2 and B176b2 are parts of B176a and B176b, not added to them.
-constexpr const char* kTaxes23[] = {"B116",  "B126",  "B136",  "B146",  "B156",  "B166",  "B176a", "B176b",
-                                    "B186a", "B186b", "B186c", "B19A6", "B19B6", "B19C6", "B1106"};
-constexpr TotalCell kTotals[] = {{"JMLB26", kTaxes26}, {"JMLB16", kTaxes23}};
-
 // The income items of the rate settings and the cells they fill. Line 9
 // has no default rate.
 constexpr const char* kRentRates[] = {"B175a", "B175b"};
@@ -53,17 +30,6 @@ constexpr RateItem kRateItems[] = {
     MV_RATE(26, "A74", kB275), MV_RATE(26, "A84", kB285), MV_RATE(26, "A94", kB295),
     MV_RATE(26, "A104", kB2105)};
 #undef MV_RATE
-constexpr const char* kZeroedRates[] = {
-    "B115", "B125", "B135", "B145", "B155", "B165", "B175a", "B175b", "B185a", "B185b", "B185c",
-    "B19A5", "B19B5", "B19C5",
-    "B215", "B225", "B235", "B245", "B255", "B265", "B275", "B285", "B295", "B2105"};
-
-// The tax cells the reporting screen tests a nil return on.
-constexpr const char* kNilCells[] = {
-    "B116", "B126", "B136", "B146", "B156", "B166", "B176a", "B176b", "B186a", "B186b", "B186c",
-    "B19A6", "B19B6", "B19C6", "B1106",
-    "B216", "B226", "B236", "B246", "B256", "B266", "B276", "B286", "B296", "B2106"};
-
 // The family's forms in the order of their codes: the return and the PPh 23
 // slips are read in their 2009 layout.
 constexpr CopyForm kCopyForms[] = {
@@ -71,24 +37,30 @@ constexpr CopyForm kCopyForms[] = {
     {"F113307", "F113307"}, {"F113308", "F113308"},       {"F113318", "F113318"},
     {"frmListJasa", "frmListJasa"}};
 
-constexpr Layout2326 kTable{
-    QLatin1StringView{"F113203_2009"}, 115,
-    kServiceCodes, kTexts, "TH_PAJAK", kPaymentCodes, kGross, kNets, kRates, kTaxes, kCounts,
-    kTicks, kTotals, kFactorLines,
-    kRateItems, kZeroedRates, 2,
-    reportF113203_2009, kNilCells,
-    kCopyForms};
 // clang-format on
 
-const LayoutRegistration kRegistered(CodeSets::k2009, kTable);
+const LayoutRegistration kRegistered(CodeSets::k2009, &cf113203_2009::layout);
 
 }  // namespace
 
 const Layout2326& cf113203_2009::layout() {
-    return kTable;
+    // clang-format off
+    // The computation's cells, read from the return's table: part II's total
+    // first, then part I's, which leaves out the no-NPWP parts of lines 7a and
+    // 7b (they are parts of those lines' taxes).
+    static const Family2326::ReturnColumns columns = Family2326::returnColumns(cellsF113203_2009(), {"JMLB26", "JMLB16"});
+    static const Layout2326 table{
+        QLatin1StringView{"F113203_2009"}, 115,
+        kServiceCodes, kTexts, "TH_PAJAK", kPaymentCodes, columns.gross, columns.nets, columns.rates, columns.taxes, kCounts,
+        kTicks, columns.totals, columns.factorLines,
+        kRateItems, columns.zeroedRates, 2,
+        reportF113203_2009, columns.nilCells,
+        kCopyForms};
+    // clang-format on
+    return table;
 }
 
-cf113203_2009::cf113203_2009() : ReturnFace2326(kTable, Family2326::cellsF113203_2009()) {}
+cf113203_2009::cf113203_2009() : ReturnFace2326(layout(), Family2326::cellsF113203_2009()) {}
 
 cf113203_2009::~cf113203_2009() = default;
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "Cells4_2.h"
 #include "Family4_2.h"
 #include "StoredLines.h"
 #include "mv/Vb.h"
@@ -44,21 +45,24 @@ int tick(const mv::Recordset& rs, const char* cell, int empty) {
 
 // ---- Each source's record to its placements (as its slip class places it).
 Placements lottery(const mv::Recordset& rs, CodeSets::Layout layout) {
+    static const std::vector<const char*> grossCells =
+        cells::ofLines(Family4_2::cellsF113309(), cells::Norm::Gross);
     double gross = 0;
-    for (const char* c : {"B13", "B23", "B33", "B43", "B53", "B63"}) gross += amount(rs, c);
+    for (const char* c : grossCells) gross += amount(rs, c);
     return lotterySlip(gross, amount(rs, "JmlB5"), layout);
 }
 
 Placements interest(const mv::Recordset& rs, CodeSets::Layout layout) {
-    static constexpr const char* kGross[] = {"B1A3", "B1B3", "B1C3", "B23", "B33", "B43", "B53", "B63"};
-    static constexpr const char* kTax[] = {"B1A5", "B1B5", "B1C5", "B25", "B35", "B45", "B55", "B65"};
+    static const std::vector<const char*> gross =
+        cells::ofLines(Family4_2::cellsF113310(), cells::Norm::Gross);
+    static const std::vector<const char*> tax = cells::ofLines(Family4_2::cellsF113310(), cells::Norm::Tax);
     static constexpr const char* kDomestic[] = {"OPTDN1", "OPTDN2", "OPTDN3", "OPTDN4", "OPTDN5"};
     static constexpr const char* kAbroad[] = {"OPTLN1", "OPTLN2", "OPTLN3", "OPTLN4", "OPTLN5"};
     InterestSlip s;
     s.payee = code(rs, "OPTWP").value_or(0);
-    for (std::size_t i = 0; i < 8; ++i) {
-        s.gross[i] = amount(rs, kGross[i]);
-        s.tax[i] = amount(rs, kTax[i]);
+    for (std::size_t i = 0; i < s.gross.size(); ++i) {
+        s.gross[i] = amount(rs, gross.at(i));
+        s.tax[i] = amount(rs, tax.at(i));
     }
     for (std::size_t i = 0; i < 5; ++i) {
         s.domestic[i] = tick(rs, kDomestic[i], 1);
@@ -79,11 +83,12 @@ Placements rent(const mv::Recordset& rs, CodeSets::Layout layout) {
 
 Placements construction(const mv::Recordset& rs, CodeSets::Layout layout) {
     ConstructionRows rows;
-    static constexpr const char* kGross[] = {"B13", "B23", "B33"};
-    static constexpr const char* kTax[] = {"B15", "B25", "B35"};
-    for (std::size_t i = 0; i < 3; ++i) {
-        rows.gross[i] = amount(rs, kGross[i]);
-        rows.tax[i] = amount(rs, kTax[i]);
+    static const std::vector<const char*> gross =
+        cells::ofLines(Family4_2::cellsF113316(), cells::Norm::Gross);
+    static const std::vector<const char*> tax = cells::ofLines(Family4_2::cellsF113316(), cells::Norm::Tax);
+    for (std::size_t i = 0; i < rows.gross.size(); ++i) {
+        rows.gross[i] = amount(rs, gross.at(i));
+        rows.tax[i] = amount(rs, tax.at(i));
     }
     return constructionSlip(code(rs, "KD_PEMOTONG").value_or(0), rows, layout);
 }

@@ -17,6 +17,7 @@
 #include "CGeneralClass.h"
 #include "CListJasaPs23.h"
 #include "CodeSets.h"
+#include "Regulations2326.h"
 #include "ServiceNames.h"
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
@@ -254,11 +255,7 @@ QString ReturnWindow2326::row9Caption(const QDate&) const {
 }
 
 QString ReturnWindow2326::servicesCaption(const QDate& ninthDay, CodeSets::Layout layout) {
-    if (ninthDay < QDate(2007, 1, 1)) return QStringLiteral("Jasa Lain ex. SK Orvenda No. KEP-170/PJ./2002");
-    if (ninthDay < QDate(2007, 4, 9)) return QStringLiteral("Jasa Lain ex. PER Orvenda No. PER-178/PJ./2006");
-    if (layout.isFirst() || ninthDay < QDate(2009, 1, 1))
-        return QStringLiteral("Jasa Lain ex. PER Orvenda No. PER-70/PJ./2007");
-    return QStringLiteral("Jasa Lain");
+    return QString::fromLatin1(services::regulationOn(ninthDay, services::formsOf(layout)).returnCaption);
 }
 
 QString ReturnWindow2326::mapCaption(int index, int taxYear) {
@@ -542,7 +539,8 @@ void ReturnWindow2326::build() {
                   QStringLiteral("PPh Pasal 26 Yang Telah Dipotong"));
 
     auto* buttons = new QHBoxLayout;
-    cmdJasa_ = mv::addButton(buttons, this, "cmdJasa", QStringLiteral("&Daftar Jasa Lain ex. SK Orvenda"));
+    cmdJasa_ = mv::addButton(buttons, this, "cmdJasa",
+                             QString::fromLatin1(services::regulations().front().listButton));
     buttons->addStretch();
     cmdCetak_ = mv::addButton(buttons, this, "cmdCetak", QStringLiteral("&Cetak"));
     cmdSimpan_ = mv::addButton(buttons, this, "cmdSimpan", QStringLiteral("&Simpan"));
@@ -680,8 +678,8 @@ void ReturnWindow2326::setServiceNames(int month, int year) {
     CGeneralClass general;
     services::EntryLists lists;
     lists.firstDay = firstDay;
-    lists.byDigit[0] = general.rsListJasa(1, 1, 2006);
-    lists.byDigit[1] = general.rsListJasa(1, 4, 2007);
+    for (int d = 0; d < 2; ++d)
+        lists.byDigit[d] = services::listOf(general, *services::regulationTagged(QChar(u'0' + d), year));
     lists.byDigit[2] = currentList(general, year);
     lists.inForce = general.rsListJasa(1, month, year);
     const char* cells[3] = {"B19A1", "B19B1", "B19C1"};

@@ -13,6 +13,7 @@
 #include "CF113306.h"
 #include "CF113306_2009.h"
 #include "CGeneralClass.h"
+#include "Regulations2326.h"
 #include "Shell.h"
 #include "mv/ActionScope.h"
 #include "mv/AmountBox.h"
@@ -200,18 +201,6 @@ bool SlipWindow23<Slip>::from2009() const {
 }
 
 template <class Slip>
-typename SlipWindow23<Slip>::Regulation SlipWindow23<Slip>::regulationOn(const QDate& date) {
-    if (date < QDate(2007, 1, 1))
-        return {QStringLiteral("KEP-170/PJ./2002"),
-                QStringLiteral("Jasa lain ex. SK Orvenda No. KEP-170/PJ./2002 :")};
-    if (date < QDate(2007, 4, 9))
-        return {QStringLiteral("PER-178/PJ./2006"),
-                QStringLiteral("Jasa lain ex. PER Orvenda No. PER-178/PJ./2006 :")};
-    return {QStringLiteral("PER-70/PJ./2007"),
-            QStringLiteral("Jasa lain ex. PER Orvenda No. PER-70/PJ./2007 :")};
-}
-
-template <class Slip>
 forms::BoxCells SlipWindow23<Slip>::boxCellsOf(std::span<const SlipRow23> rows) {
     forms::BoxCells out;
     for (const SlipRow23& row : rows)
@@ -374,8 +363,8 @@ bool SlipWindow23<Slip>::eventFilter(QObject* watched, QEvent* event) {
 template <class Slip>
 void SlipWindow23<Slip>::dateMoved(const QDate& date) {
     if (!hasSlip() || filling_ || !date.isValid()) return;
-    const Regulation regulation = regulationOn(date);
-    if (regulation.tag == regulation_) return;
+    const services::Regulation& regulation = services::regulationOn(date, services::Forms::Older);
+    if (&regulation == regulation_) return;
     if (!readList(date)) return;
     fillKinds();
     if (list_.isEmpty()) return;  // nothing to apply; the next move tries again
@@ -385,8 +374,8 @@ void SlipWindow23<Slip>::dateMoved(const QDate& date) {
         filling_ = false;
         applyKind(k);
     }
-    servicesCaption_->setText(regulation.caption);
-    regulation_ = regulation.tag;
+    servicesCaption_->setText(QString::fromLatin1(regulation.slipCaption));
+    regulation_ = &regulation;
 }
 
 // ---- The slip ---------------------------------------------------------------------
@@ -432,9 +421,9 @@ template <class Slip>
 bool SlipWindow23<Slip>::afterLoad() {
     const QDate date = slipDate();
     if (layout_.servicesByDate) {
-        const Regulation regulation = regulationOn(date);
-        regulation_ = regulation.tag;
-        servicesCaption_->setText(regulation.caption);
+        const services::Regulation& regulation = services::regulationOn(date, services::Forms::Older);
+        regulation_ = &regulation;
+        servicesCaption_->setText(QString::fromLatin1(regulation.slipCaption));
     }
     readList(date);
     fillKinds();

@@ -8,10 +8,10 @@
 // setters.
 //
 // The services list in force is the older layout's by the deduction date
-// (KEP-170, PER-178 from 1 January 2007, PER-70 from 9 April 2007: a date
-// moved by the user into another regulation's period refills the kinds and
-// resets the rows), the 2009 layout's by the tax year (without the services
-// 01 to 03, which have rows of their own).
+// (the regulation in force on it, services::regulationOn: a date moved by
+// the user into another regulation's period refills the kinds and resets
+// the rows), the 2009 layout's by the tax year (without the services 01 to
+// 03, which have rows of their own).
 
 #include <QHash>
 #include <QList>
@@ -22,6 +22,7 @@
 
 #include "CF113318.h"
 #include "Cells2326.h"
+#include "Regulations2326.h"
 #include "SlipFamily2326.h"
 #include "forms/common/AttachmentHost.h"
 #include "forms/common/BoxCells.h"
@@ -101,13 +102,6 @@ class SlipWindow23 : public PayeeSlipWindowOf<Slip, SlipFamily2326>, public Atta
         QString code, name;
         double rate;
     };
-    // The regulation whose services list is in force on a deduction date
-    // (older layout): its tag and the caption of the other-services row.
-    struct Regulation {
-        QString tag, caption;
-    };
-    static Regulation regulationOn(const QDate& date);
-
     void build();
     void walkRows();
     bool from2009() const;
@@ -134,7 +128,8 @@ class SlipWindow23 : public PayeeSlipWindowOf<Slip, SlipFamily2326>, public Atta
     QList<Kind> list_;
     QLabel* servicesCaption_ = nullptr;
     QPushButton* cmdLampiran_ = nullptr;
-    QString regulation_;  // the tag of the list the kinds offer (older layout)
+    // The regulation whose list the kinds offer (older layout).
+    const services::Regulation* regulation_ = nullptr;
     bool filling_ = false;
     bool attachmentUsed_ = false;  // the attachment button was used since the slip started
 };

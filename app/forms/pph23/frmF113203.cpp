@@ -3,6 +3,7 @@
 #include "CF113306.h"
 #include "CGeneralClass.h"
 #include "Cells2326.h"
+#include "Regulations2326.h"
 #include "cf113203.h"
 #include "forms/pph23/ReturnAccessOf.h"
 #include "mv/WindowRegistry.h"
@@ -114,17 +115,14 @@ bool frmF113203::servicesListExists(const QString& npwp, int month, int year, in
 }
 
 mv::Recordset frmF113203::currentList(CGeneralClass& general, int) const {
-    return general.rsListJasa(9, 4, 2007);
+    return services::listOf(general, services::latest(services::Forms::Older));
 }
 
-QString frmF113203::servicesButtonCaption(int) const {
-    return QStringLiteral("&Daftar Jasa Lain ex. SK Orvenda");
+QString frmF113203::servicesButtonCaption(int taxYear) const {
+    return QString::fromLatin1(services::regulationOfYear(taxYear, services::Forms::Older).listButton);
 }
 
 QString frmF113203::row9Caption(const QDate& ninthDay) const {
-    if (ninthDay < QDate(2007, 1, 1))
-        return QStringLiteral("9.         Jasa lain ex. SK Orvenda No. KEP-170/PJ./2002 :");
-    if (ninthDay < QDate(2007, 4, 9))
-        return QStringLiteral("9.         Jasa lain ex. PER Orvenda No. PER-178/PJ./2006 :");
-    return QStringLiteral("9.         Jasa lain ex. PER Orvenda No. PER-70/PJ./2007 :");
+    return QStringLiteral("9.         ") +
+           QString::fromLatin1(services::regulationOn(ninthDay, services::Forms::Older).slipCaption);
 }

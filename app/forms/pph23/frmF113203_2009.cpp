@@ -3,6 +3,7 @@
 #include "CF113306_2009.h"
 #include "CGeneralClass.h"
 #include "Cells2326.h"
+#include "Regulations2326.h"
 #include "cf113203_2009.h"
 #include "forms/pph23/ReturnAccessOf.h"
 #include "mv/WindowRegistry.h"
@@ -107,6 +108,5 @@ mv::Recordset frmF113203_2009::currentList(CGeneralClass& general, int taxYear) 
 }
 
 QString frmF113203_2009::servicesButtonCaption(int taxYear) const {
-    return taxYear > 2008 ? QStringLiteral("&Daftar Jasa Lain")
-                          : QStringLiteral("&Daftar Jasa Lain ex. SK Orvenda");
+    return QString::fromLatin1(services::regulationOfYear(taxYear).listButton);
 }

@@ -9,6 +9,7 @@
 
 #include "CListJasaPs23.h"
 #include "Cells2326.h"
+#include "Regulations2326.h"
 #include "ServiceNames.h"
 #include "ServicesList.h"
 #include "Shell.h"
@@ -111,13 +112,13 @@ void frmListJasa::activate() {
     const int year = number(rs_.value(QStringLiteral("TH_PAJAK")).toString());
     const int year23 = number(shell().period(CodeSets::Article::PPh23).year);
     const QDate firstDay(year, month, 1);
-    const QDate ninth(year, month, 9);
+    const services::Regulation& regulation = services::regulationOfPeriod(month, year);
 
     // The reference lists: by the code's last digit, and the list in force on
     // the period's first day for the services named by their position.
-    mv::Recordset byDigit[3] = {
-        list_->rsListJasa(1, 1, 2006), list_->rsListJasa(1, 4, 2007),
-        year23 < 2009 ? list_->rsListJasa(9, 4, 2007) : list_->rsListJasa(1, 1, 2009)};
+    mv::Recordset byDigit[3];
+    for (int d = 0; d < 3; ++d)
+        byDigit[d] = services::listOf(*list_, *services::regulationTagged(QChar(u'0' + d), year23));
     mv::Recordset inForce = list_->rsListJasa(1, month, year);
 
     // The window only reads: a period without a list shows none.
@@ -129,18 +130,13 @@ void frmListJasa::activate() {
         if (s.isNull()) return;
     }
 
-    const bool byPosition = firstDay < QDate(2007, 4, 1);
-    int services = 37;
-    if (byPosition) {
-        setWindowTitle(ninth < QDate(2007, 1, 1)
-                           ? QStringLiteral("Daftar Jasa lain ex. SK Orvenda No. KEP-170/PJ./2002")
-                           : QStringLiteral("Daftar Jasa lain ex. PER Orvenda No. PER-178/PJ./2006"));
-        if (ninth >= QDate(2007, 1, 1)) services = 18;
-    } else {
-        setWindowTitle(year23 < 2009
-                           ? QStringLiteral("Daftar Jasa lain ex. PER Orvenda No. PER-70/PJ./2007")
-                           : QStringLiteral("Daftar Jasa lain ex. Peraturan Velmara No. 244/PMK.03/2008"));
-    }
+    // A period that keeps its services by number shows as many as its list
+    // numbers; one that keeps them by code names its regulation by the tax
+    // year and shows every slot.
+    const bool byPosition = regulation.numbered;
+    const int services = byPosition ? regulation.services : ServicesList::kSlots;
+    setWindowTitle(QString::fromLatin1(byPosition ? regulation.listCaption
+                                                  : services::regulationOfYear(year23).listCaption));
 
     const QLocale locale = mv::vb::displayLocale();
     const auto cell = [](const QString& text, Qt::Alignment align) {

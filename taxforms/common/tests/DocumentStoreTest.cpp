@@ -229,7 +229,7 @@ TEST(StoredCellsTest, NamesInAReusedBufferFindTheirOwnFields) {
     EXPECT_FALSE(store::fixedText(names[0]));
     EXPECT_FALSE(store::fixedText(std::string("A12").c_str()));
     EXPECT_TRUE(store::fixedText(Family15::returnSlipCount()));
-    EXPECT_TRUE(store::fixedData(layoutOf(CodeSets::Layout{})));
+    EXPECT_TRUE(store::fixedData(layoutOf(CodeSets::Layout{})->rateItems.data()));
     EXPECT_FALSE(store::fixedData(std::make_unique<int>().get()));
 }
 

@@ -6,7 +6,9 @@
 // here.
 
 #include <QSet>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "Cells2326.h"
 #include "Family2326.h"
@@ -139,33 +141,8 @@ TEST_F(Cells2326Test, EachSlipCellsLimitsFitItsField) {
     }
 }
 
-// The cells of a table a rule normalises, sorted.
-template <class Table>
-QStringList normalised(const Table& table, cells::Norm rule) {
-    QStringList out;
-    for (const auto& cell : table)
-        if (cell.norm == rule) out << cell.field();
-    out.sort();
-    return out;
-}
-QStringList names(CellList cells) {
-    QStringList out;
-    for (const char* c : cells) out << QString::fromLatin1(c);
-    out.sort();
-    return out;
-}
-
-// The return's table normalises its cells as its layout's computation does,
-// and every line of a table, which the return update carries by its cells,
-// has its tariff and its tax.
-template <class Table>
-void expectReturnNorms(const Table& table, const Layout2326& layout) {
-    EXPECT_EQ(normalised(table, cells::Norm::Gross), names(layout.gross));
-    EXPECT_EQ(normalised(table, cells::Norm::Net), names(layout.nets));
-    EXPECT_EQ(normalised(table, cells::Norm::Rate), names(layout.rates));
-    EXPECT_EQ(normalised(table, cells::Norm::Tax), names(layout.taxes));
-    EXPECT_EQ(normalised(table, cells::Norm::Code), names(layout.serviceCodes));
-}
+// Every line of a table, which the return update carries by its cells, has
+// its tariff and its tax.
 template <class Table>
 void expectWholeLines(const Table& table) {
     for (const Family2326::Line& line : Family2326::linesOf(table)) {
@@ -213,20 +190,46 @@ TEST(Cells2326Rules, EveryComputingCellFindsItsLineBesideIt) {
     }
 }
 
-TEST_F(Cells2326Test, EachReturnTableNormalisesAsItsComputationAndEveryLineIsWhole) {
-    {
-        SCOPED_TRACE("F113203");
-        expectReturnNorms(Family2326::cellsF113203(), cf113203::layout());
-        expectWholeLines(Family2326::cellsF113203());
-    }
-    {
-        SCOPED_TRACE("F113203_2009");
-        expectReturnNorms(Family2326::cellsF113203_2009(), cf113203_2009::layout());
-        expectWholeLines(Family2326::cellsF113203_2009());
-    }
+TEST_F(Cells2326Test, EveryLineOfEachTableIsWhole) {
+    expectWholeLines(Family2326::cellsF113203());
+    expectWholeLines(Family2326::cellsF113203_2009());
     expectWholeLines(Family2326::cellsF113306());
     expectWholeLines(Family2326::cellsF113306_2009());
     expectWholeLines(Family2326::cellsF113308());
+}
+
+QStringList texts(std::span<const char* const> cells) {
+    QStringList out;
+    for (const char* c : cells) out << QString::fromLatin1(c ? c : "-");
+    return out;
+}
+
+// What the return's computation reads of each layout's table: a total that
+// added a no-NPWP part, or another part's tax, would count a tax twice or
+// in the wrong part; a tariff the settings fill on the free line would
+// overwrite what the user entered there, and only the free line's tax
+// follows its factors as they are typed.
+TEST_F(Cells2326Test, EachReturnComputationTakesItsTotalsFactorsAndSettingsFromItsTable) {
+    for (const Layout2326* layout : {&cf113203::layout(), &cf113203_2009::layout()}) {
+        SCOPED_TRACE(layout->schema.data());
+        ASSERT_EQ(layout->totals.size(), 2u);
+        EXPECT_STREQ(layout->totals[0].cell, "JMLB26");
+        EXPECT_EQ(texts(layout->totals[0].terms),
+                  QString("B216 B226 B236 B246 B256 B266 B276 B286 B296 B2106").split(' '));
+        EXPECT_STREQ(layout->totals[1].cell, "JMLB16");
+        const QStringList part1 = texts(layout->totals[1].terms);
+        EXPECT_EQ(part1.first(), "B116");
+        EXPECT_EQ(part1.last(), "B1106");
+        EXPECT_FALSE(part1.contains("B176a2") || part1.contains("B176b2"));
+        EXPECT_EQ(part1.size(), layout->items == 101 ? 12 : 15);
+        ASSERT_EQ(layout->factorLines.size(), 1u);
+        const FactorLine& f = layout->factorLines[0];
+        EXPECT_EQ(texts(std::array<const char*, 4>{f.gross, f.net, f.rate, f.tax}),
+                  QString("B1103 B1104 B1105 B1106").split(' '));
+        EXPECT_FALSE(texts(layout->zeroedRates).contains("B1105"));
+        EXPECT_EQ(layout->zeroedRates.size() + 1, layout->rates.size());
+        EXPECT_EQ(layout->nilCells.size(), part1.size() + 10);
+    }
 }
 
 // The slip list moves a total line for each chapter by its line's amounts;
