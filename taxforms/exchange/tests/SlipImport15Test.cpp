@@ -107,8 +107,8 @@ TEST_F(SlipImport15Test, EachSlipGoesToTheCollectionOfItsKind) {
         SCOPED_TRACE(number.constData());
         EXPECT_EQ(line(number.constData()).left(1), QString::number(c.collection));
     }
-    // The income code keeps its text.
-    EXPECT_EQ(text("DS_FORM_INDUK", "F113313", "S1").split(u';').value(10), q("04"));
+    // The income code is stored as the number its window stores.
+    EXPECT_EQ(text("DS_FORM_INDUK", "F113313", "S1").split(u';').value(10), q("4"));
     EXPECT_EQ(line("S3"), q("1 1 5;2009;1;987654324012000;PT KAPAL;S3;100;2"));
     // A PPh 24 entry keeps its own number; its line is numbered in
     // collection 2.
