@@ -370,10 +370,27 @@ inline qsizetype runRecord(sqlite3_stmt* s, const Value* values, std::uint32_t c
 
 }  // namespace
 
+struct Replay::Data {
+    explicit Data(const QString& file) : raw(file) {}
+    RawSqlite raw;
+    std::unordered_map<std::string, sqlite3_stmt*> prepared;
+};
+
+Replay::Replay(const QString& file) : d_(std::make_unique<Data>(file)) {}
+
+Replay::~Replay() = default;
+
 qint64 Capture::replayNs(const QString& file, qint64* cpuNs) const {
+    Replay onto(file);
+    return replayNs(onto, cpuNs);
+}
+
+qint64 Capture::replayNs(Replay& onto, qint64* cpuNs) const {
     if (gActive) throw std::runtime_error("replay: the capture still runs");
-    RawSqlite raw(file);
-    std::vector<sqlite3_stmt*> prepared(d_->texts.size(), nullptr);
+    // Each text found once per capture, before anything is timed; a text
+    // first seen here is prepared where the program first ran it.
+    std::vector<sqlite3_stmt**> prepared(d_->texts.size(), nullptr);
+    for (std::size_t i = 0; i < d_->texts.size(); ++i) prepared[i] = &onto.d_->prepared[d_->texts[i]];
     qint64 ns = 0, cpu = 0, cpuFrom = 0;
     QElapsedTimer t;
     bool timing = false;
@@ -391,8 +408,8 @@ qint64 Capture::replayNs(const QString& file, qint64* cpuNs) const {
             }
             timing = r.timed;
         }
-        sqlite3_stmt*& s = prepared[size_t(r.sql)];
-        if (!s) s = raw.prepare(d_->texts[size_t(r.sql)].c_str());
+        sqlite3_stmt*& s = *prepared[size_t(r.sql)];
+        if (!s) s = onto.d_->raw.prepare(d_->texts[size_t(r.sql)].c_str());
         if (!s) continue;  // a text without a statement
         const Value* values = d_->values.items.data() + r.first;
         d_->rowsReplayed += r.timed

@@ -17,12 +17,42 @@
 // through the same states, and times those the timed actions ran. Each run
 // takes the steps the program took of it: a lookup that stopped at its first
 // row is not read to its end.
+//
+// To take turns with the program, each turn's saves are captured on their
+// own and replayed onto one Replay, which keeps the copy open and each text
+// prepared once across the turns:
+//
+//     bench::Replay replay(db.copyForFloor());
+//     for (each round) {
+//         bench::Capture capture;
+//         ... the round's saves ...
+//         capture.stop();
+//         floorNs += capture.replayNs(replay);
+//     }
 
 #include <QString>
 #include <QtGlobal>
 #include <memory>
 
 namespace bench {
+
+class RawSqlite;
+
+// The copy the captured statements are replayed on, with the statements
+// prepared on it so far, by text.
+class Replay {
+  public:
+    explicit Replay(const QString& file);
+    ~Replay();
+    Replay(const Replay&) = delete;
+    Replay& operator=(const Replay&) = delete;
+
+    struct Data;
+
+  private:
+    friend class Capture;
+    std::unique_ptr<Data> d_;
+};
 
 namespace capture {
 // Set while a Capture runs; `timed` while a timed action runs inside it.
@@ -47,6 +77,8 @@ class Capture {
     // prepared once, and the processor time they take into `*cpuNs`; throws
     // std::runtime_error when a statement fails.
     qint64 replayNs(const QString& file, qint64* cpuNs = nullptr) const;
+    // The same onto a replay that earlier captures have run on.
+    qint64 replayNs(Replay& onto, qint64* cpuNs = nullptr) const;
 
     struct Data;
 

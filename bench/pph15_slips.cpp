@@ -10,7 +10,7 @@
 //
 // Arguments: the number of slips per run (10,000 by default) and the number
 // of deletions (100); or "sizes" and the cost of a save by the size of its
-// period (SaveCost.h).
+// period, or "empty" and its cost into an empty period (SaveCost.h).
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -105,7 +105,7 @@ bool addReturn() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && QByteArrayView(argv[1]) == "sizes")
+    if (bench::saveCostAsked(argc, argv))
         return bench::saveCost(argc, argv, {addReturn, save, &actionNs, 4, 3, 2009, number});
     mv::test::isolateEnvironment();
     QCoreApplication app(argc, argv);

@@ -13,7 +13,8 @@
 // what the layers cost.
 //
 // Arguments: the slips (3,000); or "sizes" and the cost of a save by the
-// size of its period, against its own statements replayed (SaveCost.h).
+// size of its period, or "empty" and its cost into an empty period, against
+// its own statements replayed (SaveCost.h).
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -184,7 +185,7 @@ int runOnTmpfs(int slips) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && QByteArrayView(argv[1]) == "sizes") {
+    if (bench::saveCostAsked(argc, argv)) {
         static ClassSlip sized;
         return bench::saveCost(argc, argv,
                                {[] {

@@ -9,7 +9,7 @@
 //
 // Arguments: the number of slips per run (10,000 by default) and the number
 // of deletions (100); or "sizes" and the cost of a save by the size of its
-// period (SaveCost.h).
+// period, or "empty" and its cost into an empty period (SaveCost.h).
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -81,7 +81,7 @@ bool addReturn() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && QByteArrayView(argv[1]) == "sizes")
+    if (bench::saveCostAsked(argc, argv))
         return bench::saveCost(
             argc, argv,
             {[] {

@@ -7,12 +7,15 @@
 // rate of the whole cycle from start to commit.
 //
 // Arguments: the number of slips of each kind per run (10,000 by default);
-// or "sizes" and the cost of a save by the size of its period (SaveCost.h).
+// or "sizes" and the cost of a save by the size of its period; or "empty"
+// and the cost of a PPh 23 slip save (2009 layout) into an empty period
+// (SaveCost.h).
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
 
+#include "CF113306_2009.h"
 #include "CF113307.h"
 #include "CF113308.h"
 #include "DataSourceEntry.h"
@@ -23,6 +26,7 @@
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
+#include "mv/test/ServiceTables.h"
 #include "mv/test/TestDatabase.h"
 
 namespace {
@@ -64,6 +68,30 @@ bool savePph26(int i) {
     return timedSave(slip);
 }
 
+// A PPh 23 slip of the 2009 layout: dividends and a services line.
+bool savePph23(int i) {
+    CF113306_2009 slip;
+    slip.pCreateF113306_2009Hdr(kNpwp, QStringLiteral("F113306"), QStringLiteral("03"), 3, 2009, 0,
+                                QStringLiteral("-"), QStringLiteral("114"), {}, QStringLiteral("PT BENCH"),
+                                QStringLiteral("JL. BENCH 1"), kDay);
+    slip.pGetF113306_2009(kNpwp, QStringLiteral("F113306"), QStringLiteral("03"), 3, 2009, 0,
+                          QStringLiteral("-"), QStringLiteral("114"));
+    slip.getTaxRate();
+    slip.pAssignStatus(true, false, false);
+    slip.pAssignOldValues();
+    slip.pHitPjk(1);
+    slip.aNoBukti(number(i));
+    slip.aNPWPLT(QStringLiteral("098765432109000"));
+    slip.aNMWPLT(QStringLiteral("CV PENERIMA %1").arg(i));
+    slip.aALMLT(QVariant(QStringLiteral("JL SAMPING 2")));
+    slip.aTGL_POTONG(kDay);
+    slip.aA13(1000000.0 + i);
+    slip.aA63a(2000000.0);
+    slip.aA64a(33.33);
+    slip.pHitPjk(1);
+    return timedSave(slip);
+}
+
 bool saveFinal(int i) {
     CF113307 slip;
     slip.pCreateF113307Hdr(kNpwp, QStringLiteral("F113307"), QStringLiteral("04"), 3, 2009, 0,
@@ -97,6 +125,13 @@ bool addReturn() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && QByteArrayView(argv[1]) == "empty")
+        return bench::saveCost(argc, argv,
+                               {[] {
+                                    mv::test::loadServiceTables();
+                                    return addReturn();
+                                },
+                                savePph23, &saveNs, 1, 3, 2009, number});
     if (argc > 1 && QByteArrayView(argv[1]) == "sizes")
         return bench::saveCost(argc, argv,
                                {addReturn, [](int i) { return i % 2 ? savePph26(i) : saveFinal(i); }, &saveNs,

@@ -15,7 +15,8 @@
 // default), the number of deletions (100), the share-sale slips of the first
 // run (10,000) and of the second (1,000), the construction slips of each run
 // (10,000); or "sizes" and the cost of a save of the first two kinds by the
-// size of its period (SaveCost.h).
+// size of its period, or "empty" and their cost into an empty period
+// (SaveCost.h).
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -161,7 +162,7 @@ bool addReturn(int month, int year) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && QByteArrayView(argv[1]) == "sizes")
+    if (bench::saveCostAsked(argc, argv))
         return bench::saveCost(
             argc, argv,
             {[] {

@@ -49,6 +49,19 @@ QStringList rows(const QString& file) {
     return out;
 }
 
+// A database in WAL mode holding the empty table t, copied as it stands,
+// left open.
+sqlite3* withCopy(const QString& file, const QString& copy) {
+    sqlite3* db = open(file);
+    for (const char* sql :
+         {"PRAGMA journal_mode=WAL", "CREATE TABLE t (i, r, s, b, n)", "PRAGMA wal_checkpoint(TRUNCATE)"})
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            return nullptr;
+        }
+    return QFile::copy(file, copy) ? db : nullptr;
+}
+
 // Every kind of value a statement can be given: numbers, texts as UTF-8 with
 // and without their length and as UTF-16, blobs, empty ones, and NULL.
 void bindAll(sqlite3_stmt* s, int k) {
@@ -73,11 +86,8 @@ void bindAll(sqlite3_stmt* s, int k) {
 TEST(StatementCapture, ItsReplayBuildsTheRowsTheCapturedStatementsBuilt) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("a.db")), copy = dir.filePath(QStringLiteral("b.db"));
-    sqlite3* db = open(file);
-    exec(db, "PRAGMA journal_mode=WAL");
-    exec(db, "CREATE TABLE t (i, r, s, b, n)");
-    exec(db, "PRAGMA wal_checkpoint(TRUNCATE)");
-    ASSERT_TRUE(QFile::copy(file, copy));
+    sqlite3* db = withCopy(file, copy);
+    ASSERT_TRUE(db);
 
     // More statements live at once than the capture first makes room for.
     constexpr int live = 1500;
@@ -159,4 +169,42 @@ TEST(StatementCapture, ItsReplayReadsAsManyRowsAsTheProgramRead) {
     EXPECT_EQ(capture.statements(), 3);
     capture.replayNs(copy);
     EXPECT_EQ(capture.rowsReplayed(), 1 + 6 + 2);
+}
+
+// Captures taken in turn, each replayed onto one replay before the next
+// begins, bring the copy through the same states as the program: a write of
+// the second turn sees the rows of the first, and a statement prepared
+// before both runs in each.
+TEST(StatementCapture, TurnsReplayedOntoOneCopyBuildTheRowsOfTheWholeRun) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a.db")), copy = dir.filePath(QStringLiteral("b.db"));
+    sqlite3* db = withCopy(file, copy);
+    ASSERT_TRUE(db);
+
+    sqlite3_stmt* insert = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO t VALUES (?, ?, ?, ?, ?)", -1, &insert, nullptr),
+              SQLITE_OK);
+    bench::Replay replay(copy);
+    for (int turn = 0; turn < 2; ++turn) {
+        bench::Capture capture;
+        bench::capture::timed = true;
+        for (int k = 3 * turn; k < 3 * turn + 3; ++k) {
+            sqlite3_reset(insert);
+            bindAll(insert, k);
+            ASSERT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        }
+        // Each turn doubles the numbers of all rows so far.
+        run(db, "UPDATE t SET i = i * 2");
+        bench::capture::timed = false;
+        capture.stop();
+        EXPECT_EQ(capture.timedStatements(), 4);
+        capture.replayNs(replay);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+    const QStringList built = rows(file);
+    ASSERT_EQ(built.size(), 6);
+    EXPECT_TRUE(built.startsWith(QStringLiteral("0 0.25 'baris 0' X'' NULL")));
+    EXPECT_TRUE(built.contains(QStringLiteral("4000012 1.25 'baris ' X'01' NULL")));
+    EXPECT_EQ(rows(copy), built);
 }

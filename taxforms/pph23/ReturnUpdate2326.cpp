@@ -220,7 +220,9 @@ struct Run {
                                    : tallyCoded(current, entries, addOrEdit(), digit, oldDigit);
 
         if (t.kinds <= 3) {
-            services.remove();
+            // A list found missing above is still missing: nothing of this
+            // action has written one since.
+            if (listed) services.remove();
             for (int l = 0; l < 3; ++l) {
                 cells.setText(codeCell(l), QStringLiteral("00"));
                 cells.set(grossCell(l), 0);
