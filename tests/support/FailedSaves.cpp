@@ -128,16 +128,16 @@ int expectFailedSavesRecover(ScriptedMessages& messages, const QString& database
     };
 
     {
-        SCOPED_TRACE("the write lock held past the wait");
+        SCOPED_TRACE("the write lock held past the wait by another program");
         HeldSlip slip = ready();
         slip.edit(1);
         const QStringList before = c.state();
-        OtherConnection other(databaseFile);
+        SecondProgramHoldingLock other(databaseFile);
+        EXPECT_TRUE(other.holds()) << other.answer().toStdString();
         const ShortBusyTimeout wait;
-        other.holdWriteLock();
         messages.clear();
         EXPECT_FALSE(slip.save());
-        other.releaseWriteLock();
+        other.release();
         const QStringList shown = toldBesideQuestions(messages);
         EXPECT_EQ(shown.size(), 1) << told(messages);
         EXPECT_EQ(shown.value(0), engine::busyText()) << told(messages);

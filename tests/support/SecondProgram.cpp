@@ -13,6 +13,37 @@ namespace {
 constexpr const char* kSecondProgram = "--second-program";
 // The same, for several statements without values.
 constexpr const char* kSecondProgramStatements = "--second-program-statements";
+// The write lock taken and held until a line comes.
+constexpr const char* kSecondProgramLock = "--second-program-lock";
+
+// Takes the write lock, says so, and keeps it until its input gives a line
+// or ends.
+int holdLock(const QString& file) {
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("second"));
+        db.setDatabaseName(file);
+        if (!db.open()) {
+            error = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+                error = q.lastError().text();
+            } else {
+                std::printf("held\n");
+                std::fflush(stdout);
+                waitLine();
+                q.exec(QStringLiteral("ROLLBACK"));
+            }
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("second"));
+    if (error.isEmpty()) return 0;
+    std::printf("%s\n", error.toLocal8Bit().constData());
+    return 1;
+}
 
 // Each statement with its values, all in one transaction.
 QString runStatements(const QString& file, const QList<std::pair<QString, QStringList>>& statements) {
@@ -66,7 +97,27 @@ QString secondProgramRunsStatements(const QString& file, const QStringList& stat
     return runSecondProgram(QStringList{QString::fromLatin1(kSecondProgramStatements), file} + statements);
 }
 
+SecondProgramHoldingLock::SecondProgramHoldingLock(const QString& file) {
+    process_.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kSecondProgramLock), file});
+    answer_ = process_.waitForStarted(10000) ? nextLine(process_) : QStringLiteral("the second program did not start");
+}
+
+SecondProgramHoldingLock::~SecondProgramHoldingLock() {
+    release();
+}
+
+void SecondProgramHoldingLock::release() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.write("\n");
+    process_.waitForBytesWritten(10000);
+    endAll({&process_});
+}
+
 int runAsSecondProgram(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], kSecondProgramLock) == 0) {
+        QCoreApplication app(argc, argv);
+        return holdLock(QString::fromLocal8Bit(argv[2]));
+    }
     if (argc < 3) return -1;
     const bool one = std::strcmp(argv[1], kSecondProgram) == 0;
     if (!one && std::strcmp(argv[1], kSecondProgramStatements) != 0) return -1;

@@ -15,6 +15,7 @@
 #include "mv/MessageService.h"
 #include "mv/test/Faults.h"
 #include "mv/test/OtherConnection.h"
+#include "mv/test/SecondProgram.h"
 #include "mv/test/TestDatabase.h"
 
 using namespace mv;
@@ -682,14 +683,14 @@ TEST_F(DataLayer, WhatTheEngineCannotDoIsToldInTheProgramsOwnWords) {
         std::function<void()> after;
         QString told;
     };
-    std::unique_ptr<test::OtherConnection> other;
+    std::unique_ptr<test::SecondProgramHoldingLock> other;
     std::unique_ptr<test::ShortBusyTimeout> wait;
     const Case cases[] = {
         {"another program holds the write lock",
          [&] {
-             other = std::make_unique<test::OtherConnection>(db.file());
+             other = std::make_unique<test::SecondProgramHoldingLock>(db.file());
+             ASSERT_TRUE(other->holds()) << other->answer().toStdString();
              wait = std::make_unique<test::ShortBusyTimeout>(50);
-             other->holdWriteLock();
          },
          [&] {
              other.reset();

@@ -47,7 +47,7 @@ struct FailedSaves {
     bool savedBefore = false;
 };
 
-// In turn, each on the slip opened anew: a save while another connection
+// In turn, each on the slip opened anew: a save while another program
 // holds the write lock past the wait (refused with one message in the
 // program's own words, nothing stored), then the same save again, which
 // lands; a fault at each statement of the save (a plain failure, a full

@@ -67,6 +67,24 @@ QString secondProgramRuns(const QString& file, const QString& sql, const QString
 // transaction: what a user does to the file with a database tool of its own.
 QString secondProgramRunsStatements(const QString& file, const QStringList& statements);
 
+// Another program that takes the database's write lock (BEGIN IMMEDIATE)
+// and keeps it until released or destroyed, writing nothing.
+class SecondProgramHoldingLock {
+  public:
+    explicit SecondProgramHoldingLock(const QString& file);
+    ~SecondProgramHoldingLock();
+    SecondProgramHoldingLock(const SecondProgramHoldingLock&) = delete;
+    SecondProgramHoldingLock& operator=(const SecondProgramHoldingLock&) = delete;
+    // Whether the lock was taken; otherwise what the program answered.
+    bool holds() const { return answer_ == QLatin1String("held"); }
+    const QString& answer() const { return answer_; }
+    void release();
+
+  private:
+    QProcess process_;
+    QString answer_;
+};
+
 // The other program's side, called by the test main before anything else:
 // when started by secondProgramRuns it runs the statement and returns its
 // exit status; -1 when the binary runs its tests.
