@@ -168,7 +168,7 @@ CF113301::CF113301() : SlipDocument(Family2126::taxKind(), slip21()) {}
 void CF113301::set(const char* name, const QVariant& v) {
     static const CellIndex index(table());
     const cells::Cell* cell = index(name);
-    switch (cell ? cell->rule : Rule2126::Plain) {
+    switch (cell ? cells::ruleOf<Rule2126>(*cell) : Rule2126::Plain) {
         case Rule2126::BracketTax:
             return setGrossWithTax(*cell, v.toDouble());
         case Rule2126::ExpertsTax:

@@ -44,7 +44,7 @@ bool CF113302::surchargeFrom2009() const {
 void CF113302::set(const char* name, const QVariant& v) {
     static const CellIndex index(cellsF113302());
     const cells::Cell* cell = index(name);
-    switch (cell ? cell->rule : Rule2126::Plain) {
+    switch (cell ? cells::ruleOf<Rule2126>(*cell) : Rule2126::Plain) {
         case Rule2126::SeveranceTax:
             shown([&] {
                 record_.setValue(cell->field(), v.toDouble());

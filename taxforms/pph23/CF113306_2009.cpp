@@ -67,23 +67,16 @@ bool CF113306_2009::pGetF113306_2009(const QString& sNPWP, const QString& /*snmF
 // ---------------------------------------------------------------------------
 // Cells
 
-void CF113306_2009::setByRule(const cells::Cell& cell, const QVariant& v) {
-    switch (cell.rule) {
-        case Rule23::Payee:
-            shown([&] {
-                record_.setValue(cell.field(), v);
-                msNPWPLT_ = vb::CStr(v);
-            });
-            return;
-        case Rule23::Service:
-        case Rule23::ServiceFactorFirst:
-            setService(cell.name, lineCellOf(cell, cells::Norm::Gross), lineCellOf(cell, cells::Norm::Net),
-                       lineCellOf(cell, cells::Norm::Rate), lineCellOf(cell, cells::Norm::Tax), v,
-                       cell.rule == Rule23::ServiceFactorFirst);
-            return;
-        default:
-            Slip2326::setByRule(cell, v);
-    }
+void CF113306_2009::setPayee(const cells::Cell& cell, const QVariant& v) {
+    shown([&] {
+        record_.setValue(cell.field(), v);
+        msNPWPLT_ = vb::CStr(v);
+    });
+}
+
+void CF113306_2009::setServiceLine(const cells::Cell& cell, const QVariant& v, bool factorFirst) {
+    setService(cell.name, lineCellOf(cell, cells::Norm::Gross), lineCellOf(cell, cells::Norm::Net),
+               lineCellOf(cell, cells::Norm::Rate), lineCellOf(cell, cells::Norm::Tax), v, factorFirst);
 }
 
 void CF113306_2009::computed(const QString& taxCell) {

@@ -6,7 +6,7 @@ ReturnFace2326::ReturnFace2326(const Layout2326& layout, const cells::Table& tab
     : core_(layout), table_(table) {}
 
 void ReturnFace2326::set(QStringView name, const QVariant& v) {
-    if (Family2326::cellOf(table_, name).rule == Rule23::Number)
+    if (cells::ruleOf<RuleF113203>(Family2326::cellOf(table_, name)) == RuleF113203::Number)
         core_.setNumber(name, v);
     else
         core_.setValue(name, v);
