@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
-#include <type_traits>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -211,9 +211,7 @@ struct CellOf {
     // that no other table takes a row of the family's rules.
     template <class>
     friend class TableOf;
-    operator CellOf<RuleCode>() const
-        requires(!std::is_same_v<Rule, RuleCode>)
-    {
+    operator CellOf<RuleCode>() const requires(!std::is_same_v<Rule, RuleCode>) {
         // Every field by its place: a field added to the row and left out
         // here does not compile.
         const auto& [a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, code] = *this;
@@ -246,11 +244,15 @@ class TableOf {
     }
     // The cell's rule, for a table whose rows are otherwise shared.
     void setRule(const char* name, Rule rule);
+    // The rows put in after the cell `after`, in their order.
+    void insertAfter(const char* after, std::initializer_list<Row> rows);
     // The rows as every reader takes them; the shared helpers below add the
     // rows without a rule through it.
     Table& rows() { return cells_; }
     const Table& rows() const { return cells_; }
-    operator const Table&() const { return cells_; }
+    operator const Table&() const& { return cells_; }
+    // A table made whole is kept as it was made.
+    operator Table() && { return std::move(cells_); }
     size_t size() const { return cells_.size(); }
     const Cell& operator[](size_t i) const { return cells_[i]; }
     Cell& operator[](size_t i) { return cells_[i]; }
@@ -286,7 +288,8 @@ inline QStringList fieldsOf(const Table& table, std::initializer_list<Kind> kind
 inline mv::Error noCell(const QString& name) {
     return mv::Error(
         mv::err::ItemNotFound,
-        QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal (%1).")
+        QStringLiteral(
+            "Item cannot be found in the collection corresponding to the requested name or ordinal (%1).")
             .arg(name));
 }
 
@@ -434,15 +437,9 @@ Cell& rowNamed(TableOf<Rule>& t, const char* name) {
     return rowNamed(t.rows(), name);
 }
 template <class Rule>
-void insertAfter(TableOf<Rule>& t, const char* after, std::initializer_list<std::type_identity_t<CellOf<Rule>>> rows) {
-    const TableOf<Rule> added(rows);
-    Table& cells = t.rows();
-    const std::ptrdiff_t at = &rowNamed(cells, after) - cells.data() + 1;
-    Table tail(cells.begin() + at, cells.end());
-    cells.resize(static_cast<size_t>(at));
-    cells.reserve(cells.size() + added.rows().size() + tail.size());
-    for (const Cell& c : added.rows()) cells.push_back(c);
-    for (const Cell& c : tail) cells.push_back(c);
+void insertAfter(TableOf<Rule>& t, const char* after,
+                 std::initializer_list<std::type_identity_t<CellOf<Rule>>> rows) {
+    t.insertAfter(after, rows);
 }
 template <class Rule>
 void attach(TableOf<Rule>& t, std::initializer_list<std::pair<const char*, Attached>> cells) {
@@ -453,18 +450,13 @@ void TableOf<Rule>::setRule(const char* name, Rule rule) {
     rowNamed(cells_, name).rule = RuleCode(static_cast<int>(rule));
 }
 template <class Rule>
-CellOf<Rule> moves(CellOf<Rule> cell, const char* into)
-    requires(!std::is_same_v<Rule, RuleCode>)
-{
-    cell.returnCell = into;
-    return cell;
-}
-template <class Rule>
-CellOf<Rule> copying(CellOf<Rule> cell, const char* from)
-    requires(!std::is_same_v<Rule, RuleCode>)
-{
-    cell.source = from;
-    return cell;
+void TableOf<Rule>::insertAfter(const char* after, std::initializer_list<Row> rows) {
+    const std::ptrdiff_t at = &rowNamed(cells_, after) - cells_.data() + 1;
+    Table tail(cells_.begin() + at, cells_.end());
+    cells_.resize(static_cast<size_t>(at));
+    append(rows);
+    cells_.reserve(cells_.size() + tail.size());
+    for (const Cell& c : tail) cells_.push_back(c);
 }
 
 }  // namespace cells
