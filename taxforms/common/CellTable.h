@@ -238,8 +238,11 @@ class TableOf {
     TableOf() = default;
     TableOf(std::initializer_list<Row> rows) { append(rows); }
 
+    // The rows after the last; the table grows by doubling, as a family
+    // builds it a few rows at a time.
     void append(std::initializer_list<Row> rows) {
-        cells_.reserve(cells_.size() + rows.size());
+        const size_t wanted = cells_.size() + rows.size();
+        if (wanted > cells_.capacity()) cells_.reserve(std::max(wanted, 2 * cells_.capacity()));
         for (const Row& row : rows) cells_.push_back(row);
     }
     // The cell's rule, for a table whose rows are otherwise shared.
