@@ -16,8 +16,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "mv/Error.h"
 
 namespace cells {
 
@@ -115,12 +118,44 @@ constexpr Display displayOf(Kind kind) {
     return Display::Text;
 }
 
+template <class Rule>
+struct CellOf;
+class RuleCode;
+template <class Rule>
+constexpr Rule ruleOf(const CellOf<RuleCode>& cell);
+
+// A family's rule as a table keeps it. Only a row of the family's own rule
+// type gives it (CellOf<Rule>, through the family's TableOf<Rule>), and the
+// family's class reads it back in that type (ruleOf): no other code makes
+// one, so a row of one family never carries another family's rule. The
+// code of a row without a rule is the family's first rule, "stored as
+// given".
+class RuleCode {
+  public:
+    constexpr RuleCode() = default;
+    friend constexpr bool operator==(RuleCode, RuleCode) = default;
+
+  private:
+    constexpr explicit RuleCode(int value) : value_(value) {}
+    int value_ = 0;
+
+    template <class Rule>
+    friend struct CellOf;
+    template <class Rule>
+    friend constexpr Rule ruleOf(const CellOf<RuleCode>& cell);
+    template <class Rule>
+    friend class TableOf;
+};
+
 // A row of a form's table: what the cell is, named field by field where the
 // table writes it ({.name = "A13", .kind = Kind::Amount, .exportColumn = 11}),
 // every field left out taking its default. A row knows nothing of a window:
 // a window maps its boxes to cell names itself (BoxCells.h), and a class
-// takes a cell's value by its name (its `set`).
-struct Cell {
+// takes a cell's value by its name (its `set`). A family writes its rows in
+// its own rule type (CellOf<Rule23>); the table keeps them as Cell, the
+// row every reader shares, its rule held as a RuleCode.
+template <class Rule>
+struct CellOf {
     const char* name = nullptr;
     Kind kind = Kind::Text;
     Display display = displayOf(kind);
@@ -166,13 +201,70 @@ struct Cell {
     // of one line share the key. None for a cell of its own.
     const char* line = nullptr;
     // How the form's class takes a value of the cell (its `set`), in the
-    // family's own numbering of its rules; 0: stored as given.
-    int rule = 0;
+    // family's own rule type; its first rule: stored as given.
+    Rule rule = Rule{};
 
     QString field() const { return QString::fromLatin1(name); }
+
+  private:
+    // The row as a table keeps it: only the family's own table makes it, so
+    // that no other table takes a row of the family's rules.
+    template <class>
+    friend class TableOf;
+    operator CellOf<RuleCode>() const requires(!std::is_same_v<Rule, RuleCode>) {
+        // Every field by its place: a field added to the row and left out
+        // here does not compile.
+        const auto& [a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, code] = *this;
+        return {a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, RuleCode(static_cast<int>(code))};
+    }
 };
 
+using Cell = CellOf<RuleCode>;
 using Table = std::vector<Cell>;
+
+// The rule the family's table gave the cell, in the family's rule type.
+template <class Rule>
+constexpr Rule ruleOf(const Cell& cell) {
+    return static_cast<Rule>(cell.rule.value_);
+}
+
+// A form's table as its family writes it: every row with a rule is a row of
+// the family's own rule type, so that a row of another family's rule does
+// not compile. Readers take it as the Table it keeps.
+template <class Rule>
+class TableOf {
+  public:
+    using Row = CellOf<Rule>;
+    TableOf() = default;
+    TableOf(std::initializer_list<Row> rows) { append(rows); }
+
+    // The rows after the last; the table grows by doubling, as a family
+    // builds it a few rows at a time.
+    void append(std::initializer_list<Row> rows) {
+        const size_t wanted = cells_.size() + rows.size();
+        if (wanted > cells_.capacity()) cells_.reserve(std::max(wanted, 2 * cells_.capacity()));
+        for (const Row& row : rows) cells_.push_back(row);
+    }
+    // The cell's rule, for a table whose rows are otherwise shared.
+    void setRule(const char* name, Rule rule);
+    // The rows put in after the cell `after`, in their order.
+    void insertAfter(const char* after, std::initializer_list<Row> rows);
+    // The rows as every reader takes them; the shared helpers below add the
+    // rows without a rule through it.
+    Table& rows() { return cells_; }
+    const Table& rows() const { return cells_; }
+    operator const Table&() const& { return cells_; }
+    // A table made whole is kept as it was made.
+    operator Table() && { return std::move(cells_); }
+    size_t size() const { return cells_.size(); }
+    const Cell& operator[](size_t i) const { return cells_[i]; }
+    Cell& operator[](size_t i) { return cells_[i]; }
+    Table::const_iterator begin() const { return cells_.begin(); }
+    Table::const_iterator end() const { return cells_.end(); }
+
+  private:
+    Table cells_;
+};
 
 // The cells of a slip export line from column 5 on: each column's cell, or
 // "0" for a column the form lacks.
@@ -194,6 +286,16 @@ inline QStringList fieldsOf(const Table& table, std::initializer_list<Kind> kind
     return out;
 }
 
+// The refusal of a cell name its form's table lacks: the record's own for a
+// field it lacks, so that the action it came in fails with one message.
+inline mv::Error noCell(const QString& name) {
+    return mv::Error(
+        mv::err::ItemNotFound,
+        QStringLiteral(
+            "Item cannot be found in the collection corresponding to the requested name or ordinal (%1).")
+            .arg(name));
+}
+
 // The cell of a name, without regard to case, or none.
 inline const Cell* cellNamed(const Table& table, const char* name) {
     if (!name) return nullptr;
@@ -212,6 +314,10 @@ inline const Cell* cellNamed(const Table& table, QStringView name) {
 inline void append(Table& t, std::initializer_list<Cell> cells) {
     t.reserve(t.size() + cells.size());
     for (const Cell& c : cells) t.push_back(c);
+}
+template <class Rule>
+void append(TableOf<Rule>& t, std::initializer_list<std::type_identity_t<CellOf<Rule>>> cells) {
+    t.append(cells);
 }
 
 // The agent and the period that open a slip's or a list header's text, the
@@ -329,6 +435,44 @@ inline Cell moves(Cell cell, const char* into) {
 inline Cell copying(Cell cell, const char* from) {
     cell.source = from;
     return cell;
+}
+
+// The shared rows and changes above on a family's table: the rows they add
+// hold no rule.
+template <class Rule>
+void agentAndPeriod(TableOf<Rule>& t, const char* npwp = "NPWP", const char* name = "NMWP",
+                    const char* address = "ALM") {
+    agentAndPeriod(t.rows(), npwp, name, address);
+}
+template <class Rule>
+void slipLineHead(TableOf<Rule>& t) {
+    slipLineHead(t.rows());
+}
+template <class Rule>
+Cell& rowNamed(TableOf<Rule>& t, const char* name) {
+    return rowNamed(t.rows(), name);
+}
+template <class Rule>
+void insertAfter(TableOf<Rule>& t, const char* after,
+                 std::initializer_list<std::type_identity_t<CellOf<Rule>>> rows) {
+    t.insertAfter(after, rows);
+}
+template <class Rule>
+void attach(TableOf<Rule>& t, std::initializer_list<std::pair<const char*, Attached>> cells) {
+    attach(t.rows(), cells);
+}
+template <class Rule>
+void TableOf<Rule>::setRule(const char* name, Rule rule) {
+    rowNamed(cells_, name).rule = RuleCode(static_cast<int>(rule));
+}
+template <class Rule>
+void TableOf<Rule>::insertAfter(const char* after, std::initializer_list<Row> rows) {
+    const std::ptrdiff_t at = &rowNamed(cells_, after) - cells_.data() + 1;
+    Table tail(cells_.begin() + at, cells_.end());
+    cells_.resize(static_cast<size_t>(at));
+    append(rows);
+    cells_.reserve(cells_.size() + tail.size());
+    for (const Cell& c : tail) cells_.push_back(c);
 }
 
 }  // namespace cells

@@ -312,27 +312,27 @@ QList<SlipChapter> chaptersOf(const QString& slipForm);
 
 // The captions a family is named by.
 struct FamilyCaptions {
-    QLatin1StringView picker;    // "SPT PPh Pasal 21/26": the return pickers
-    QLatin1StringView row;       // "SPT REd Evuv Pasal 21/26": list rows and messages
-    QLatin1StringView setup;     // "Pasal 2&1 Dan Atau Pasal 26": the return set-up
-    QLatin1StringView print;     // "Pasal 2&1 dan/atau Pasal 26": the batch print
-    QLatin1StringView payments;  // "SSP/PBK REd Evuv Pasal 2&1 / 26": the SSP/PBK import
-    QLatin1StringView text;      // "Pasal 21 dan/atau Pasal 26": file messages
+    QLatin1StringView picker{};    // "SPT PPh Pasal 21/26": the return pickers
+    QLatin1StringView row{};       // "SPT REd Evuv Pasal 21/26": list rows and messages
+    QLatin1StringView setup{};     // "Pasal 2&1 Dan Atau Pasal 26": the return set-up
+    QLatin1StringView print{};     // "Pasal 2&1 dan/atau Pasal 26": the batch print
+    QLatin1StringView payments{};  // "SSP/PBK REd Evuv Pasal 2&1 / 26": the SSP/PBK import
+    QLatin1StringView text{};      // "Pasal 21 dan/atau Pasal 26": file messages
     // The return of PPh 22 of an agent who is no collector: its payment data.
-    QLatin1StringView pickerNonCollector;
-    QLatin1StringView rowNonCollector;
-    QLatin1StringView profile;  // "Pasal 21/26": the profile's signer and slip-number rows
+    QLatin1StringView pickerNonCollector{};
+    QLatin1StringView rowNonCollector{};
+    QLatin1StringView profile{};  // "Pasal 21/26": the profile's signer and slip-number rows
 };
 
 // The batch print's selection of a family's documents by the groups ticked
 // (return, lists, slips), as conditions on JENIS_DOKUMEN or KD_FORM.
 struct PrintGroups {
-    QLatin1StringView returnAndLists;
-    QLatin1StringView returnAndSlips;
-    QLatin1StringView listsAndSlips;
-    QLatin1StringView returnOnly;
-    QLatin1StringView listsOnly;
-    QLatin1StringView slipsOnly;
+    QLatin1StringView returnAndLists{};
+    QLatin1StringView returnAndSlips{};
+    QLatin1StringView listsAndSlips{};
+    QLatin1StringView returnOnly{};
+    QLatin1StringView listsOnly{};
+    QLatin1StringView slipsOnly{};
 };
 
 // Where the batch print reads a family's documents: the document store, the
@@ -340,13 +340,13 @@ struct PrintGroups {
 enum class PrintSources { Store, Payments, StoreAndPayments };
 
 struct BatchPrint {
-    PrintGroups groups;
-    PrintSources sources;
+    PrintGroups groups{};
+    PrintSources sources{};
     // The order of the offered documents: slips by number too where the
     // family's documents are all in the store.
-    bool bySlipNumber;
+    bool bySlipNumber{};
     // A payment input form left out of the list.
-    QLatin1StringView leftOut;
+    QLatin1StringView leftOut{};
 };
 
 // What the slip export of an article selects besides the family's slips: an
@@ -355,10 +355,10 @@ struct BatchPrint {
 // With the collector status, an agent who is no collector exports no slips
 // and its own inputs.
 struct SlipExport {
-    QLatin1StringView attachment;
-    std::array<QLatin1StringView, 4> inputForms;
-    std::array<QLatin1StringView, 4> inputFormsNonCollector;
-    bool ownTaxKindOnly;
+    QLatin1StringView attachment{};
+    std::array<QLatin1StringView, 4> inputForms{};
+    std::array<QLatin1StringView, 4> inputFormsNonCollector{};
+    bool ownTaxKindOnly{};
 };
 
 inline constexpr int kMaxSlipForms = 6;
@@ -370,8 +370,8 @@ inline constexpr int kMaxSlipForms = 6;
 // not list keeps its layout from there, and a registry without an entry of
 // a form in it gives the entry of the layout before (`formKeys`).
 struct LayoutForm {
-    QLatin1StringView form;
-    QLatin1StringView schema;
+    QLatin1StringView form{};
+    QLatin1StringView schema{};
 };
 
 struct LayoutSpec {
@@ -396,33 +396,33 @@ inline constexpr std::array<LayoutSpec, kMaxLayouts> kCommonLayouts{LayoutSpec{}
                                                                     LayoutSpec{k2009, 11, 2008}};
 
 struct Family {
-    QLatin1StringView taxKind;
-    int article;
-    QLatin1StringView returnForm;
+    QLatin1StringView taxKind{};
+    int article{};
+    QLatin1StringView returnForm{};
     // The layouts, oldest first; the first applies from any period.
-    std::array<LayoutSpec, kMaxLayouts> layouts;
+    std::array<LayoutSpec, kMaxLayouts> layouts{};
     // The slip forms the family's numbers are looked up among.
-    std::array<QLatin1StringView, kMaxSlipForms> slips;
+    std::array<QLatin1StringView, kMaxSlipForms> slips{};
     // The slip counter (SETTING_NOBUKTI_PPH.PASAL) and its default suffix.
-    int counterArticle;
-    QLatin1StringView defaultSuffix;
+    int counterArticle{};
+    QLatin1StringView defaultSuffix{};
     // NOBUKTI of a slip being entered, until its first save.
-    QLatin1StringView provisionalNoBukti;
+    QLatin1StringView provisionalNoBukti{};
     // The profile columns of the signer: NmPjSPT<s>, JbtnPjSPT<s>,
     // NmKuasaSPT<s>, JbtnKuasaSPT<s>.
-    QLatin1StringView signerSuffix;
-    FamilyCaptions captions;
+    QLatin1StringView signerSuffix{};
+    FamilyCaptions captions{};
     // Whether the agent's collector status changes what the family holds.
-    bool collectorStatus;
-    BatchPrint batch;
-    BatchPrint batchNonCollector;  // with collectorStatus only
-    SlipExport slipExport;
+    bool collectorStatus{};
+    BatchPrint batch{};
+    BatchPrint batchNonCollector{};  // with collectorStatus only
+    SlipExport slipExport{};
     // A list whose lines the whole-return deletion also clears from
     // DS_FORM_LAMPIRAN, beside the table the list keeps them in.
-    QLatin1StringView linesAlsoInLampiran;
+    QLatin1StringView linesAlsoInLampiran{};
     // Set by the change that completes the family: until then the family is
     // offered nowhere, whatever is registered for it.
-    bool built;
+    bool built{};
 };
 
 using Lv = QLatin1StringView;
@@ -432,81 +432,166 @@ using Lv = QLatin1StringView;
 #define MV_LN "KD_FORM IN ('D113202', 'D113203', 'D113204', 'DImporDbyrSdr')"
 // clang-format off
 inline constexpr std::array kFamilyRecords{
-    Family{TaxKind::PPh2126, Article::PPh21, Lv{"F113201"}, kCommonLayouts,
-           {Lv{"F113301"}, Lv{"F113302"}, Lv{"F113308_A"}},
-           Article::PPh21, Lv{"/PPH21"}, kProvisionalNoBukti2126, Lv{"2126"},
-           {Lv{"SPT PPh Pasal 21/26"}, Lv{"SPT REd Evuv Pasal 21/26"}, Lv{"Pasal 2&1 Dan Atau Pasal 26"},
-            Lv{"Pasal 2&1 dan/atau Pasal 26"}, Lv{"SSP/PBK REd Evuv Pasal 2&1 / 26"}, Lv{"Pasal 21 dan/atau Pasal 26"},
-            {}, {}, Lv{"Pasal 21/26"}},
-           false,
-           {{Lv{"JENIS_DOKUMEN IN ('01', '05')"}, Lv{MV_K " < 5"}, Lv{MV_K " > 1"}, Lv{"JENIS_DOKUMEN = '01'"},
-             Lv{"JENIS_DOKUMEN = '05'"}, Lv{MV_K " > 1 AND " MV_K " < 5"}},
-            PrintSources::Store, true, {}},
-           {},
-           {{}, {}, {}, true},
-           {},
-           true},
-    Family{TaxKind::PPh22, Article::PPh22, Lv{"F113202"}, kCommonLayouts,
-           {Lv{"F113303"}, Lv{"F113304"}, Lv{"F113305"}},
-           Article::PPh22, Lv{"/PPH22"}, kProvisionalNoBuktiOther, Lv{"22"},
-           {Lv{"SPT PPh Pasal 22"}, Lv{"SPT REd Evuv Pasal 22"}, Lv{"Pasal 2&2"}, Lv{"Pasal 2&2"},
-            Lv{"SSP/PBK REd Evuv Pasal 2&2"}, Lv{"Pasal 22"},
-            Lv{"Data SSP PPh Pasal 22"}, Lv{"Data SSP REd Evuv Pasal 22"}, Lv{"Pasal 22"}},
-           true,
-           {{Lv{"KD_FORM = 'F113202' OR " MV_LC}, Lv{"NOT " MV_LC}, Lv{"KD_FORM <> 'F113202'"},
-             Lv{"KD_FORM = 'F113202'"}, Lv{MV_LC}, Lv{"KD_FORM <> 'F113202' AND NOT " MV_LC}},
-            PrintSources::StoreAndPayments, false, Lv{"DImporDbyrSdr"}},
-           {{Lv{"KD_FORM = 'F113202' OR " MV_LN}, Lv{"NOT " MV_LN}, Lv{"KD_FORM <> 'F113202'"},
-             Lv{"KD_FORM = 'F113202'"}, Lv{MV_LN}, Lv{"KD_FORM <> 'F113202' AND NOT " MV_LN}},
-            PrintSources::Payments, false, {}},
-           {{}, {Lv{"PPh22MigasFinal"}, Lv{"PPh22MigasTdkFinal"}, Lv{"PPh22Impor"}},
-            {Lv{"PPh22MigasFinal"}, Lv{"PPh22MigasTdkFinal"}, Lv{"PPh22Impor"}, Lv{"PPh22ImporDbyrSdr"}}, false},
-           {},
-           true},
-    Family{TaxKind::PPh2326, Article::PPh23, Lv{"F113203"},
-           {LayoutSpec{}, LayoutSpec{k2009, 11, 2008, 115,
-                                     {LayoutForm{Lv{"F113203"}, Lv{"F113203_2009"}}, LayoutForm{Lv{"F113306"}, Lv{"F113306_2009"}}}}},
-           {Lv{"F113306"}, Lv{"F113307"}, Lv{"F113308"}},
-           Article::PPh23, Lv{"/PPH23"}, kProvisionalNoBuktiOther, Lv{"2326"},
-           {Lv{"SPT PPh Pasal 23/26"}, Lv{"SPT REd Evuv Pasal 23/26"}, Lv{"Pasal 2&3 Dan Atau Pasal 26"},
-            Lv{"Pasal 2&3 dan/atau Pasal 26"}, Lv{"SSP/PBK REd Evuv Pasal 2&3 / 26"}, Lv{"Pasal 23 dan/atau Pasal 26"},
-            {}, {}, Lv{"Pasal 23/26"}},
-           false,
-           {{Lv{MV_K " < 3 OR JENIS_DOKUMEN = '08'"}, Lv{MV_K " > 0 AND " MV_K " < 8"}, Lv{MV_K " > 2"},
-             Lv{"JENIS_DOKUMEN IN ('01', '02')"}, Lv{"JENIS_DOKUMEN = '08'"}, Lv{MV_K " > 2 AND " MV_K " < 8"}},
-            PrintSources::Store, true, {}},
-           {},
-           {Lv{"F113318"}, {}, {}, true},
-           {},
-           true},
-    Family{TaxKind::PPh4_2, Article::PPh4_2, Lv{"F113204"},
-           {LayoutSpec{}, LayoutSpec{k2009, 11, 2008, 107, {LayoutForm{Lv{"F113204"}, Lv{"F113204_2009"}}}}},
-           {Lv{"F113309"}, Lv{"F113310"}, Lv{"F113311"}, Lv{"F113312"}, Lv{"F113316"}, Lv{"F113317"}},
-           Article::PPh4_2, Lv{"/PPH4"}, kProvisionalNoBuktiOther, Lv{"4"},
-           {Lv{"SPT PPh Pasal 4 ayat (2)"}, Lv{"SPT REd Evuv Pasal 4 Ayat (2)"}, Lv{"Pasal &4 Ayat 2"},
-            Lv{"Pasal &4 ayat (2)"}, Lv{"SSP/PBK REd Evuv Pasal &4 Ayat (2)"}, Lv{"Pasal 4 Ayat (2)"},
-            {}, {}, Lv{"Pasal 4 (2)"}},
-           false,
-           {{Lv{"JENIS_DOKUMEN = '01' OR " MV_K " > 7"}, Lv{MV_K " >= 1 AND " MV_K " < 8"}, Lv{MV_K " > 1"},
-             Lv{"JENIS_DOKUMEN = '01'"}, Lv{MV_K " > 7"}, Lv{MV_K " > 1 AND " MV_K " < 8"}},
-            PrintSources::StoreAndPayments, false, {}},
-           {},
-           {{}, {Lv{"FSewaTnhBgn"}, Lv{"FJasaKonstruksi"}}, {}, false},
-           {},
-           true},
-    Family{TaxKind::PPh15, Article::PPh15, Lv{"F113205"}, kCommonLayouts,
-           {Lv{"F113313"}, Lv{"F113314"}, Lv{"F113315"}, Lv{"PPh24"}},
-           Article::PPh15, Lv{"/PPH15"}, kProvisionalNoBukti15, Lv{"15"},
-           {Lv{"SPT PPh Pasal 15"}, Lv{"SPT REd Evuv Pasal 15"}, Lv{"Pasal 1&5"}, Lv{"Pasal 1&5"},
-            Lv{"SSP/PBK REd Evuv Pasal 1&5"}, Lv{"Pasal 15"}, {}, {}, Lv{"Pasal 15"}},
-           false,
-           {{Lv{"JENIS_DOKUMEN IN ('01', '06', '07')"}, Lv{MV_K " > 0 AND " MV_K " < 6"}, Lv{MV_K " > 1"},
-             Lv{"JENIS_DOKUMEN = '01'"}, Lv{"JENIS_DOKUMEN IN ('06', '07')"}, Lv{MV_K " > 1 AND " MV_K " < 6"}},
-            PrintSources::StoreAndPayments, false, {}},
-           {},
-           {{}, {Lv{"FImblnPelPenLN"}}, {}, false},
-           Lv{"DWklDagang"},
-           true},
+    Family{
+        .taxKind = TaxKind::PPh2126,
+        .article = Article::PPh21,
+        .returnForm = Lv{"F113201"},
+        .layouts = kCommonLayouts,
+        .slips = {Lv{"F113301"}, Lv{"F113302"}, Lv{"F113308_A"}},
+        .counterArticle = Article::PPh21,
+        .defaultSuffix = Lv{"/PPH21"},
+        .provisionalNoBukti = kProvisionalNoBukti2126,
+        .signerSuffix = Lv{"2126"},
+        .captions = {.picker = Lv{"SPT PPh Pasal 21/26"},
+                     .row = Lv{"SPT REd Evuv Pasal 21/26"},
+                     .setup = Lv{"Pasal 2&1 Dan Atau Pasal 26"},
+                     .print = Lv{"Pasal 2&1 dan/atau Pasal 26"},
+                     .payments = Lv{"SSP/PBK REd Evuv Pasal 2&1 / 26"},
+                     .text = Lv{"Pasal 21 dan/atau Pasal 26"},
+                     .profile = Lv{"Pasal 21/26"}},
+        .collectorStatus = false,
+        .batch = {.groups = {.returnAndLists = Lv{"JENIS_DOKUMEN IN ('01', '05')"},
+                             .returnAndSlips = Lv{MV_K " < 5"},
+                             .listsAndSlips = Lv{MV_K " > 1"},
+                             .returnOnly = Lv{"JENIS_DOKUMEN = '01'"},
+                             .listsOnly = Lv{"JENIS_DOKUMEN = '05'"},
+                             .slipsOnly = Lv{MV_K " > 1 AND " MV_K " < 5"}},
+                  .sources = PrintSources::Store,
+                  .bySlipNumber = true},
+        .slipExport = {.ownTaxKindOnly = true},
+        .built = true},
+    Family{
+        .taxKind = TaxKind::PPh22,
+        .article = Article::PPh22,
+        .returnForm = Lv{"F113202"},
+        .layouts = kCommonLayouts,
+        .slips = {Lv{"F113303"}, Lv{"F113304"}, Lv{"F113305"}},
+        .counterArticle = Article::PPh22,
+        .defaultSuffix = Lv{"/PPH22"},
+        .provisionalNoBukti = kProvisionalNoBuktiOther,
+        .signerSuffix = Lv{"22"},
+        .captions = {.picker = Lv{"SPT PPh Pasal 22"},
+                     .row = Lv{"SPT REd Evuv Pasal 22"},
+                     .setup = Lv{"Pasal 2&2"},
+                     .print = Lv{"Pasal 2&2"},
+                     .payments = Lv{"SSP/PBK REd Evuv Pasal 2&2"},
+                     .text = Lv{"Pasal 22"},
+                     .pickerNonCollector = Lv{"Data SSP PPh Pasal 22"},
+                     .rowNonCollector = Lv{"Data SSP REd Evuv Pasal 22"},
+                     .profile = Lv{"Pasal 22"}},
+        .collectorStatus = true,
+        .batch = {.groups = {.returnAndLists = Lv{"KD_FORM = 'F113202' OR " MV_LC},
+                             .returnAndSlips = Lv{"NOT " MV_LC},
+                             .listsAndSlips = Lv{"KD_FORM <> 'F113202'"},
+                             .returnOnly = Lv{"KD_FORM = 'F113202'"},
+                             .listsOnly = Lv{MV_LC},
+                             .slipsOnly = Lv{"KD_FORM <> 'F113202' AND NOT " MV_LC}},
+                  .sources = PrintSources::StoreAndPayments,
+                  .bySlipNumber = false,
+                  .leftOut = Lv{"DImporDbyrSdr"}},
+        .batchNonCollector = {.groups = {.returnAndLists = Lv{"KD_FORM = 'F113202' OR " MV_LN},
+                                         .returnAndSlips = Lv{"NOT " MV_LN},
+                                         .listsAndSlips = Lv{"KD_FORM <> 'F113202'"},
+                                         .returnOnly = Lv{"KD_FORM = 'F113202'"},
+                                         .listsOnly = Lv{MV_LN},
+                                         .slipsOnly = Lv{"KD_FORM <> 'F113202' AND NOT " MV_LN}},
+                              .sources = PrintSources::Payments,
+                              .bySlipNumber = false},
+        .slipExport = {.inputForms = {Lv{"PPh22MigasFinal"}, Lv{"PPh22MigasTdkFinal"}, Lv{"PPh22Impor"}},
+                       .inputFormsNonCollector = {Lv{"PPh22MigasFinal"}, Lv{"PPh22MigasTdkFinal"}, Lv{"PPh22Impor"},
+                                                  Lv{"PPh22ImporDbyrSdr"}},
+                       .ownTaxKindOnly = false},
+        .built = true},
+    Family{
+        .taxKind = TaxKind::PPh2326,
+        .article = Article::PPh23,
+        .returnForm = Lv{"F113203"},
+        .layouts = {LayoutSpec{},
+                    LayoutSpec{.name = k2009, .fromMonth = 11, .fromYear = 2008, .items = 115,
+                               .forms = {LayoutForm{.form = Lv{"F113203"}, .schema = Lv{"F113203_2009"}},
+                                         LayoutForm{.form = Lv{"F113306"}, .schema = Lv{"F113306_2009"}}}}},
+        .slips = {Lv{"F113306"}, Lv{"F113307"}, Lv{"F113308"}},
+        .counterArticle = Article::PPh23,
+        .defaultSuffix = Lv{"/PPH23"},
+        .provisionalNoBukti = kProvisionalNoBuktiOther,
+        .signerSuffix = Lv{"2326"},
+        .captions = {.picker = Lv{"SPT PPh Pasal 23/26"},
+                     .row = Lv{"SPT REd Evuv Pasal 23/26"},
+                     .setup = Lv{"Pasal 2&3 Dan Atau Pasal 26"},
+                     .print = Lv{"Pasal 2&3 dan/atau Pasal 26"},
+                     .payments = Lv{"SSP/PBK REd Evuv Pasal 2&3 / 26"},
+                     .text = Lv{"Pasal 23 dan/atau Pasal 26"},
+                     .profile = Lv{"Pasal 23/26"}},
+        .collectorStatus = false,
+        .batch = {.groups = {.returnAndLists = Lv{MV_K " < 3 OR JENIS_DOKUMEN = '08'"},
+                             .returnAndSlips = Lv{MV_K " > 0 AND " MV_K " < 8"},
+                             .listsAndSlips = Lv{MV_K " > 2"},
+                             .returnOnly = Lv{"JENIS_DOKUMEN IN ('01', '02')"},
+                             .listsOnly = Lv{"JENIS_DOKUMEN = '08'"},
+                             .slipsOnly = Lv{MV_K " > 2 AND " MV_K " < 8"}},
+                  .sources = PrintSources::Store,
+                  .bySlipNumber = true},
+        .slipExport = {.attachment = Lv{"F113318"}, .ownTaxKindOnly = true},
+        .built = true},
+    Family{
+        .taxKind = TaxKind::PPh4_2,
+        .article = Article::PPh4_2,
+        .returnForm = Lv{"F113204"},
+        .layouts = {LayoutSpec{},
+                    LayoutSpec{.name = k2009, .fromMonth = 11, .fromYear = 2008, .items = 107,
+                               .forms = {LayoutForm{.form = Lv{"F113204"}, .schema = Lv{"F113204_2009"}}}}},
+        .slips = {Lv{"F113309"}, Lv{"F113310"}, Lv{"F113311"}, Lv{"F113312"}, Lv{"F113316"}, Lv{"F113317"}},
+        .counterArticle = Article::PPh4_2,
+        .defaultSuffix = Lv{"/PPH4"},
+        .provisionalNoBukti = kProvisionalNoBuktiOther,
+        .signerSuffix = Lv{"4"},
+        .captions = {.picker = Lv{"SPT PPh Pasal 4 ayat (2)"},
+                     .row = Lv{"SPT REd Evuv Pasal 4 Ayat (2)"},
+                     .setup = Lv{"Pasal &4 Ayat 2"},
+                     .print = Lv{"Pasal &4 ayat (2)"},
+                     .payments = Lv{"SSP/PBK REd Evuv Pasal &4 Ayat (2)"},
+                     .text = Lv{"Pasal 4 Ayat (2)"},
+                     .profile = Lv{"Pasal 4 (2)"}},
+        .collectorStatus = false,
+        .batch = {.groups = {.returnAndLists = Lv{"JENIS_DOKUMEN = '01' OR " MV_K " > 7"},
+                             .returnAndSlips = Lv{MV_K " >= 1 AND " MV_K " < 8"},
+                             .listsAndSlips = Lv{MV_K " > 1"},
+                             .returnOnly = Lv{"JENIS_DOKUMEN = '01'"},
+                             .listsOnly = Lv{MV_K " > 7"},
+                             .slipsOnly = Lv{MV_K " > 1 AND " MV_K " < 8"}},
+                  .sources = PrintSources::StoreAndPayments,
+                  .bySlipNumber = false},
+        .slipExport = {.inputForms = {Lv{"FSewaTnhBgn"}, Lv{"FJasaKonstruksi"}}, .ownTaxKindOnly = false},
+        .built = true},
+    Family{
+        .taxKind = TaxKind::PPh15,
+        .article = Article::PPh15,
+        .returnForm = Lv{"F113205"},
+        .layouts = kCommonLayouts,
+        .slips = {Lv{"F113313"}, Lv{"F113314"}, Lv{"F113315"}, Lv{"PPh24"}},
+        .counterArticle = Article::PPh15,
+        .defaultSuffix = Lv{"/PPH15"},
+        .provisionalNoBukti = kProvisionalNoBukti15,
+        .signerSuffix = Lv{"15"},
+        .captions = {.picker = Lv{"SPT PPh Pasal 15"},
+                     .row = Lv{"SPT REd Evuv Pasal 15"},
+                     .setup = Lv{"Pasal 1&5"},
+                     .print = Lv{"Pasal 1&5"},
+                     .payments = Lv{"SSP/PBK REd Evuv Pasal 1&5"},
+                     .text = Lv{"Pasal 15"},
+                     .profile = Lv{"Pasal 15"}},
+        .collectorStatus = false,
+        .batch = {.groups = {.returnAndLists = Lv{"JENIS_DOKUMEN IN ('01', '06', '07')"},
+                             .returnAndSlips = Lv{MV_K " > 0 AND " MV_K " < 6"},
+                             .listsAndSlips = Lv{MV_K " > 1"},
+                             .returnOnly = Lv{"JENIS_DOKUMEN = '01'"},
+                             .listsOnly = Lv{"JENIS_DOKUMEN IN ('06', '07')"},
+                             .slipsOnly = Lv{MV_K " > 1 AND " MV_K " < 6"}},
+                  .sources = PrintSources::StoreAndPayments,
+                  .bySlipNumber = false},
+        .slipExport = {.inputForms = {Lv{"FImblnPelPenLN"}}, .ownTaxKindOnly = false},
+        .linesAlsoInLampiran = Lv{"DWklDagang"},
+        .built = true},
 };
 // clang-format on
 #undef MV_K

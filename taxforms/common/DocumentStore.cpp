@@ -774,16 +774,18 @@ std::pair<const QString&, mv::Params> numberedQuery(const FamilyDescriptor& fami
     mv::Params p;
     p.reserve(5);
     p << npwp << number << correction << year << family.taxKind;
-    thread_local QHash<const FamilyDescriptor*, QString> texts;
-    auto text = texts.constFind(&family);
+    // By the family's record, which lies in the library's read-only data.
+    thread_local QHash<const CodeSets::Family*, QString> texts;
+    auto text = texts.constFind(family.record);
     if (text == texts.cend()) {
         QStringList forms;
         for (const QString& f : family.numberedSlipCodes())
             forms << u'\'' + QString(f).replace(u'\'', QStringLiteral("''")) + u'\'';
-        text = texts.insert(&family, QStringLiteral("SELECT NOBUKTI FROM DS_FORM_INDUK WHERE NPWP = ? AND "
-                                                    "NOBUKTI = ? AND KD_PEMBETULAN_KE = ? AND TH_PAJAK = ? "
-                                                    "AND KD_JENIS_PAJAK = ? AND KD_FORM IN (%1)")
-                                         .arg(forms.join(QStringLiteral(", "))));
+        text = texts.insert(family.record,
+                            QStringLiteral("SELECT NOBUKTI FROM DS_FORM_INDUK WHERE NPWP = ? AND "
+                                           "NOBUKTI = ? AND KD_PEMBETULAN_KE = ? AND TH_PAJAK = ? "
+                                           "AND KD_JENIS_PAJAK = ? AND KD_FORM IN (%1)")
+                                .arg(forms.join(QStringLiteral(", "))));
     }
     return {*text, std::move(p)};
 }

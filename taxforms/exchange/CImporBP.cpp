@@ -2,13 +2,8 @@
 
 #include "CodeSets.h"
 #include "DocumentStore.h"
-#include "ImportAccumulation23.h"
 #include "KomoditiCode.h"
-#include "SlipImport15.h"
-#include "SlipImport2126.h"
-#include "SlipImport22.h"
-#include "SlipImport2326.h"
-#include "SlipImport4_2.h"
+#include "SlipImport.h"
 #include "SlipImportStore.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
@@ -57,11 +52,43 @@ bool lampiranExists(int month, int year, int corr, const QString& form, const QS
     return cn().scalar(CImporBP::kLineTest, {form, month, year, corr, coll, number}).toLongLong() != 0;
 }
 
-// " [<form code> <slip number>] (Baris Ke: <line>)", after a row's failure.
-QString rowPlace(const QStringList& row, int line) {
-    QString s = QStringLiteral(" [%1 %2]").arg(row.value(0).trimmed(), row.value(7).trimmed());
-    if (line > 0) s += QStringLiteral(" (Baris Ke: %1)").arg(line);
-    return s;
+// An article without its import part: each step refuses with the message
+// the import screens give for it.
+class NoImport : public SlipImportArticle {
+  public:
+    explicit NoImport(int article) : article_(article) {}
+    int width(CodeSets::Layout) const override { return 0; }
+    bool buildHeaders(const SlipImport::Period&, CodeSets::Layout, const SlipImport::Lists&,
+                      CImporBP::RowContext*) override {
+        return refuse();
+    }
+    RowOutcome importRow(CImporBP&, const QStringList&, const SlipImport::Period&, CodeSets::Layout,
+                         const SlipImport::Lists&, CImporBP::RowContext*) override {
+        refuse();
+        return RowOutcome::Failed;
+    }
+    bool recompute(const SlipImport::Period&, CodeSets::Layout, const SlipImport::Lists&) override {
+        return refuse();
+    }
+
+  private:
+    bool refuse() const {
+        mv::showError(QStringLiteral("Impor Bukti Potong PPh Pasal %1 Belum Tersedia").arg(article_));
+        return false;
+    }
+    int article_;
+};
+
+// The import part of the article, whose own steps the members of its
+// article run.
+std::unique_ptr<SlipImportArticle> family(int article) {
+    auto part = SlipImportArticles::instance().create(CodeSets::articleKey(article));
+    if (part) return part;
+    return std::make_unique<NoImport>(article);
+}
+
+SlipImport::Period period(const QString& npwp, int month, int year, int correction) {
+    return {npwp, month, year, correction};
 }
 
 bool isNilNpwp(const QString& npwp) {
@@ -85,6 +112,12 @@ const QString CImporBP::kLineTest = QStringLiteral(
 const QString CImporBP::kLastSeq = QStringLiteral(
     "SELECT MAX(SEQ) FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND "
     "KD_PEMBETULAN_KE = ? AND COLLNO = ?");
+
+QString CImporBP::rowPlace(const QStringList& row, int line) {
+    QString s = QStringLiteral(" [%1 %2]").arg(row.value(0).trimmed(), row.value(7).trimmed());
+    if (line > 0) s += QStringLiteral(" (Baris Ke: %1)").arg(line);
+    return s;
+}
 
 CImporBP::CImporBP() = default;
 
@@ -321,77 +354,111 @@ CImporBP::RowOutcome CImporBP::importRow(const QString& article, int width, cons
 }
 
 // ---------------------------------------------------------------------------
-// PPh 21/26
+// Each family's steps, through its import part
 
+using Lists = SlipImport::Lists;
+namespace Article = CodeSets::Article;
+
+// PPh 21/26 (52 columns).
 bool CImporBP::pBuildSPTPPh21(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, RowContext* run) {
-    return SlipImport2126::buildHeaders(sNPWP, iMsPjk, iThPjk, iKdPemb, run);
+    return family(Article::PPh21)->buildHeaders(period(sNPWP, iMsPjk, iThPjk, iKdPemb), {}, {}, run);
 }
 
 CImporBP::RowOutcome CImporBP::pImporPPh21(const QStringList& strData, const QString& sNPWP, int iMsPjk,
                                            int iThPjk, int iKdPemb, RowContext* run) {
-    return importRow(QStringLiteral("21"), 52, strData, sNPWP, iMsPjk, iThPjk, iKdPemb, run);
+    return family(Article::PPh21)
+        ->importRow(*this, strData, period(sNPWP, iMsPjk, iThPjk, iKdPemb), {}, {}, run);
 }
 
 bool CImporBP::pUpdateSPTPPh21(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
-    return SlipImport2126::recompute(sNPWP, iMsPjk, iThPjk, iKdPemb);
+    return family(Article::PPh21)->recompute(period(sNPWP, iMsPjk, iThPjk, iKdPemb), {}, {});
 }
 
-// ---------------------------------------------------------------------------
-// PPh 23/26
-
+// PPh 23/26: the older layout (56 columns) and the 2009 one (68).
 bool CImporBP::pBuildSPTPPh23(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
                               CodeSets::Layout layout, RowContext* run) {
-    return SlipImport2326::buildHeaders(sNPWP, iMsPjk, iThPjk, iKdPemb, layout, run);
-}
-
-CImporBP::RowOutcome CImporBP::importRow23(int width, const QStringList& row, const QString& npwp, int month,
-                                           int year, int corr, RowContext* run) {
-    QString form;
-    QStringList stored;
-    RowOutcome out;
-    Context who;
-    try {
-        out = storeRow(QStringLiteral("23"), width, row, npwp, month, year, corr, run, &form, &stored);
-        if (out != RowOutcome::Stored || form == u"F113318") return out;
-        who = run && run->who ? *run->who : readProfile(month, year, corr);
-    } catch (const mv::Error& e) {
-        mv::showError(e.description() + rowPlace(row, run ? run->line : 0));
-        return RowOutcome::Failed;
-    }
-    // A slip this call inserted is added into the return once. The
-    // accumulation reports its failure on a scope of its own, so that the
-    // message can name the row.
-    mv::ActionScope* outer = mv::ActionScope::current();
-    std::optional<mv::ActionScope> own;
-    if (outer) own.emplace();
-    // The return counts the slip as it is stored.
-    const bool added = run && run->batch
-                           ? run->batch->add(stored) != ImportAccumulation23::Outcome::Failed
-                           : ImportAccumulation23::addRow(stored, who.npwp, month, year, corr) !=
-                                 ImportAccumulation23::Outcome::Failed;
-    if (own && (own->failed() || !added)) {
-        const QString text =
-            own->firstError() ? own->firstError()->text : QStringLiteral("Data Tidak Disimpan");
-        outer->fail(text + rowPlace(row, run ? run->line : 0));
-        own->rollback();
-        return RowOutcome::Failed;
-    }
-    if (own && !own->commit()) return RowOutcome::Failed;
-    return added ? out : RowOutcome::Failed;
+    return family(Article::PPh23)->buildHeaders(period(sNPWP, iMsPjk, iThPjk, iKdPemb), layout, {}, run);
 }
 
 CImporBP::RowOutcome CImporBP::pImporPPh23(const QStringList& strData, const QString& sNPWP, int iMsPjk,
                                            int iThPjk, int iKdPemb, RowContext* run) {
-    return importRow23(56, strData, sNPWP, iMsPjk, iThPjk, iKdPemb, run);
+    return family(Article::PPh23)
+        ->importRow(*this, strData, period(sNPWP, iMsPjk, iThPjk, iKdPemb), {}, {}, run);
 }
 
 CImporBP::RowOutcome CImporBP::pImporPPh23PER42(const QStringList& strData, const QString& sNPWP, int iMsPjk,
                                                 int iThPjk, int iKdPemb, RowContext* run) {
-    return importRow23(68, strData, sNPWP, iMsPjk, iThPjk, iKdPemb, run);
+    return family(Article::PPh23)
+        ->importRow(*this, strData, period(sNPWP, iMsPjk, iThPjk, iKdPemb),
+                    CodeSets::layoutNamed(QStringLiteral("F113203"), CodeSets::k2009), {}, run);
 }
 
 bool CImporBP::pUpdateSPTPPh23(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
-    return SlipImport2326::recompute(sNPWP, iMsPjk, iThPjk, iKdPemb);
+    return family(Article::PPh23)->recompute(period(sNPWP, iMsPjk, iThPjk, iKdPemb), {}, {});
+}
+
+// PPh 4(2) (59 columns): one share-sale list per exchange of `rsTemp`; the
+// recomputation through the older return class or the 2009 one (_per42).
+bool CImporBP::pBuildSPTPPh4(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                             const QStringList& rsTemp, RowContext* run) {
+    return family(Article::PPh4_2)
+        ->buildHeaders(period(sNPWP, iMsPjk, iThPjk, iKdPemb), {}, Lists{.exchanges = rsTemp}, run);
+}
+
+CImporBP::RowOutcome CImporBP::pImporPPh4(const QStringList& strData, const QString& sNPWP, int iMsPjk,
+                                          int iThPjk, int iKdPemb, RowContext* run) {
+    return family(Article::PPh4_2)
+        ->importRow(*this, strData, period(sNPWP, iMsPjk, iThPjk, iKdPemb), {}, {}, run);
+}
+
+bool CImporBP::pUpdateSPTPPh4(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                              const QStringList& rsTemp) {
+    return family(Article::PPh4_2)
+        ->recompute(period(sNPWP, iMsPjk, iThPjk, iKdPemb), {}, Lists{.exchanges = rsTemp});
+}
+
+bool CImporBP::pUpdateSPTPPh4_per42(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                                    const QStringList& rsTemp) {
+    return family(Article::PPh4_2)
+        ->recompute(period(sNPWP, iMsPjk, iThPjk, iKdPemb),
+                    CodeSets::layoutNamed(QStringLiteral("F113204"), CodeSets::k2009),
+                    Lists{.exchanges = rsTemp});
+}
+
+// PPh 22 (39 columns): one oil and gas list per commodity of `rsTemp`.
+bool CImporBP::pBuildSPTPPh22(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                              const QStringList& rsTemp, bool bPemungut, RowContext* run) {
+    return family(Article::PPh22)
+        ->buildHeaders(period(sNPWP, iMsPjk, iThPjk, iKdPemb), {},
+                       Lists{.commodities = rsTemp, .collector = bPemungut}, run);
+}
+
+CImporBP::RowOutcome CImporBP::pImporPPh22(const QStringList& strData, const QString& sNPWP, int iMsPjk,
+                                           int iThPjk, int iKdPemb, bool bPemungut, RowContext* run) {
+    return family(Article::PPh22)
+        ->importRow(*this, strData, period(sNPWP, iMsPjk, iThPjk, iKdPemb), {}, Lists{.collector = bPemungut},
+                    run);
+}
+
+bool CImporBP::pUpdateSPTPPh22(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                               const QStringList& rsTemp) {
+    return family(Article::PPh22)
+        ->recompute(period(sNPWP, iMsPjk, iThPjk, iKdPemb), {}, Lists{.commodities = rsTemp});
+}
+
+// PPh 15 (15 columns).
+bool CImporBP::pBuildSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, RowContext* run) {
+    return family(Article::PPh15)->buildHeaders(period(sNPWP, iMsPjk, iThPjk, iKdPemb), {}, {}, run);
+}
+
+CImporBP::RowOutcome CImporBP::pImporPPh15(const QStringList& strData, const QString& sNPWP, int iMsPjk,
+                                           int iThPjk, int iKdPemb, RowContext* run) {
+    return family(Article::PPh15)
+        ->importRow(*this, strData, period(sNPWP, iMsPjk, iThPjk, iKdPemb), {}, {}, run);
+}
+
+bool CImporBP::pUpdateSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
+    return family(Article::PPh15)->recompute(period(sNPWP, iMsPjk, iThPjk, iKdPemb), {}, {});
 }
 
 // ---------------------------------------------------------------------------
@@ -490,62 +557,4 @@ std::optional<bool> CImporBP::IsLampiranSSPExist(int iMsPjk, int iThPjk, int iKd
         mv::showError(e);
         return std::nullopt;
     }
-}
-
-// ---------------------------------------------------------------------------
-// PPh 4(2)
-
-bool CImporBP::pBuildSPTPPh4(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
-                             const QStringList& rsTemp, RowContext* run) {
-    return SlipImport4_2::buildHeaders(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp, run);
-}
-
-CImporBP::RowOutcome CImporBP::pImporPPh4(const QStringList& strData, const QString& sNPWP, int iMsPjk,
-                                          int iThPjk, int iKdPemb, RowContext* run) {
-    return importRow(QStringLiteral("4"), 59, strData, sNPWP, iMsPjk, iThPjk, iKdPemb, run);
-}
-
-bool CImporBP::pUpdateSPTPPh4(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
-                              const QStringList& rsTemp) {
-    return SlipImport4_2::recompute(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp, CodeSets::Layout{});
-}
-
-bool CImporBP::pUpdateSPTPPh4_per42(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
-                                    const QStringList& rsTemp) {
-    return SlipImport4_2::recompute(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp,
-                                    CodeSets::layoutNamed(QStringLiteral("F113204"), CodeSets::k2009));
-}
-
-// ---------------------------------------------------------------------------
-// PPh 22
-
-bool CImporBP::pBuildSPTPPh22(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
-                              const QStringList& rsTemp, bool bPemungut, RowContext* run) {
-    return SlipImport22::buildHeaders(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp, bPemungut, run);
-}
-
-CImporBP::RowOutcome CImporBP::pImporPPh22(const QStringList& strData, const QString& sNPWP, int iMsPjk,
-                                           int iThPjk, int iKdPemb, bool bPemungut, RowContext* run) {
-    return importRow(QStringLiteral("22"), 39, strData, sNPWP, iMsPjk, iThPjk, iKdPemb, run, bPemungut);
-}
-
-bool CImporBP::pUpdateSPTPPh22(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
-                               const QStringList& rsTemp) {
-    return SlipImport22::recompute(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp);
-}
-
-// ---------------------------------------------------------------------------
-// PPh 15
-
-bool CImporBP::pBuildSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, RowContext* run) {
-    return SlipImport15::buildHeaders(sNPWP, iMsPjk, iThPjk, iKdPemb, run);
-}
-
-CImporBP::RowOutcome CImporBP::pImporPPh15(const QStringList& strData, const QString& sNPWP, int iMsPjk,
-                                           int iThPjk, int iKdPemb, RowContext* run) {
-    return importRow(QStringLiteral("15"), 15, strData, sNPWP, iMsPjk, iThPjk, iKdPemb, run);
-}
-
-bool CImporBP::pUpdateSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
-    return SlipImport15::recompute(sNPWP, iMsPjk, iThPjk, iKdPemb);
 }

@@ -18,7 +18,6 @@
 #include <optional>
 
 #include "CodeSets.h"
-#include "ImportAccumulation23.h"
 #include "SlipImportItems.h"
 #include "mv/Database.h"
 
@@ -41,10 +40,6 @@ class CImporBP {
         std::optional<SlipImportItems::Context> who;
         QHash<QString, qint64> nextSeq;
         int line = 0;
-        // PPh 23/26: the return loaded once, each new slip added into it in
-        // memory, stored after the last row. Without it each slip is added
-        // through the per-row entry.
-        ImportAccumulation23::Batch* batch = nullptr;
     };
 
     CImporBP();
@@ -77,9 +72,9 @@ class CImporBP {
     // The payment numbers of the period's payment documents of the article.
     mv::Recordset pGetNTTP(const QString& sNPWP, int iKodePasal, int iMsPjk, int iThPjk, int iKdPemb);
 
-    // The header build and the recompute of each family are its own, in its
-    // folder (SlipImport2126.h, SlipImport2326.h, ...): these members call
-    // them, and each family's import part (SlipImportArticles) calls these.
+    // The header build, the row and the recompute of each family are its
+    // own, in its folder: these members call them through the family's
+    // import part (SlipImportArticles) under the article key.
 
     // PPh 21/26 (52 columns).
     bool pBuildSPTPPh21(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, RowContext* run = nullptr);
@@ -127,6 +122,19 @@ class CImporBP {
     // (invalid use of Null) for a column without a value.
     static SlipImportItems::Context readProfile(int month, int year, int correction);
 
+    // One row of `article` and `width`: the document and its line, each
+    // when missing; the row's failure is shown with its place in the file.
+    // What the families' own row steps run.
+    RowOutcome importRow(const QString& article, int width, const QStringList& row, const QString& npwp,
+                         int month, int year, int corr, RowContext* run, bool collector = false);
+    // The same without the message: raises mv::Error. Gives the row's form
+    // code and its converted fields.
+    RowOutcome storeRow(const QString& article, int width, const QStringList& row, const QString& npwp,
+                        int month, int year, int corr, RowContext* run, QString* formCode,
+                        QStringList* converted, bool collector = false);
+    // " [<form code> <slip number>] (Baris Ke: <line>)", after a row's failure.
+    static QString rowPlace(const QStringList& row, int line);
+
     // The exact queries of the existence tests and of the next line number,
     // for the plan tests.
     static const QString kDocumentTest;
@@ -154,15 +162,6 @@ class CImporBP {
     std::optional<bool> IsLampiranSSPExist(int iMsPjk, int iThPjk, int iKdPemb, const QString& sKdForm,
                                            const QString& sNoBukti, int iCollNo);
 
-    // One row of `article` and `width`: the document and its line, each
-    // when missing. Raises mv::Error.
-    RowOutcome storeRow(const QString& article, int width, const QStringList& row, const QString& npwp,
-                        int month, int year, int corr, RowContext* run, QString* formCode,
-                        QStringList* converted, bool collector = false);
-    RowOutcome importRow23(int width, const QStringList& row, const QString& npwp, int month, int year,
-                           int corr, RowContext* run);
-    RowOutcome importRow(const QString& article, int width, const QStringList& row, const QString& npwp,
-                         int month, int year, int corr, RowContext* run, bool collector = false);
     // A payment and its line: the line first, the document with the line's
     // sequence number.
     RowOutcome storePayment(const SlipImportItems::Form& form, const SlipImportItems::Assembled& a,

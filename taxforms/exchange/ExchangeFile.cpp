@@ -103,9 +103,12 @@ namespace {
 
 // The position of each cell in the records of one schema (-1 for a literal
 // column), found once: the records the export builds of one schema share
-// its field list, which the entry holds so that it stays the same.
+// its field list, and the writers of one kind their column list. The entry
+// holds both, so that what it compares stays that list and is never freed
+// and given to another: a list is known by its held data, never by where
+// the caller keeps it.
 struct CellPositions {
-    const QStringList* cells = nullptr;
+    QStringList cells;
     QList<mv::Field> fields;
     QList<int> positions;
 };
@@ -119,12 +122,12 @@ const QList<int>& positionsOf(const QStringList& cells, const mv::Recordset& rec
     thread_local CellPositions known[12];
     CellPositions* slot = nullptr;
     for (CellPositions& k : known) {
-        if (k.cells == &cells) {
+        if (k.cells.constData() == cells.constData() && k.cells.size() == cells.size()) {
             if (k.fields.constData() == record.fields().constData()) return k.positions;
             slot = &k;
             break;
         }
-        if (!k.cells && !slot) slot = &k;
+        if (k.cells.isEmpty() && !slot) slot = &k;
     }
     CellPositions& k = slot ? *slot : known[0];
     QList<int> positions;
@@ -137,7 +140,7 @@ const QList<int>& positionsOf(const QStringList& cells, const mv::Recordset& rec
         if (i < 0) record.value(cell);  // raises "Item cannot be found"
         positions << i;
     }
-    k = {&cells, record.fields(), std::move(positions)};
+    k = {cells, record.fields(), std::move(positions)};
     return k.positions;
 }
 

@@ -22,10 +22,10 @@ int wholeNumber(const QString& text);
 
 // One line of a slip exchange file without its line end: the form code as
 // passed, the month and year as whole numbers, the correction, then one
-// column for each of `cells` (a list that lives as long as the program): the
-// value of the record's cell of that name, or, for "0" and "", that text
-// itself. The positions of the cells are found once for the field list the
-// records of one schema share. Raises mv::Error for a cell the record lacks.
+// column for each of `cells`: the value of the record's cell of that name,
+// or, for "0" and "", that text itself. The positions of the cells are found
+// once for the column list and the field list the records of one schema
+// share. Raises mv::Error for a cell the record lacks.
 QString slipLine(const QStringList& cells, const QString& formCode, const mv::Recordset& record,
                  const QString& month, const QString& year, int correction);
 // The same with the text of each named cell given by `text` (the cell's

@@ -56,8 +56,8 @@ struct Result {
 // stored ones with the names of the file added, and whether the agent is a
 // collector (PPh 22).
 struct Lists {
-    QStringList exchanges;
-    QStringList commodities;
+    QStringList exchanges{};
+    QStringList commodities{};
     bool collector = false;
 };
 
@@ -117,13 +117,36 @@ class SlipImportArticle {
     // list of the import.
     virtual void takeNames(SlipImport::Lists&, const QStringList&) const {}
     // The working lists of the import, before the header build.
-    virtual void setLists(const SlipImport::Lists&) {}
-    virtual bool build(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout layout,
-                       CImporBP::RowContext& run) = 0;
+    void setLists(const SlipImport::Lists& lists) { lists_ = lists; }
+
+    // The phases of one file's import, each over the family's own step.
+    virtual bool build(CImporBP&, const SlipImport::Period& p, CodeSets::Layout layout,
+                       CImporBP::RowContext& run) {
+        return buildHeaders(p, layout, lists_, &run);
+    }
     virtual CImporBP::RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p,
-                                     CodeSets::Layout layout, CImporBP::RowContext& run) = 0;
-    virtual bool update(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout layout,
-                        CImporBP::RowContext& run) = 0;
+                                     CodeSets::Layout layout, CImporBP::RowContext& run) {
+        return importRow(imp, fields, p, layout, lists_, &run);
+    }
+    virtual bool update(CImporBP&, const SlipImport::Period& p, CodeSets::Layout layout,
+                        CImporBP::RowContext&) {
+        return recompute(p, layout, lists_);
+    }
+
+    // The family's own steps, which its phases run and the engine's members
+    // of its article (CImporBP::pBuildSPTPPh21, pImporPPh21, pUpdateSPTPPh21,
+    // ...) call through this registry: the list and return headers the
+    // period lacks, one row of the layout's file, and the recompute.
+    virtual bool buildHeaders(const SlipImport::Period& p, CodeSets::Layout layout,
+                              const SlipImport::Lists& lists, CImporBP::RowContext* run) = 0;
+    virtual CImporBP::RowOutcome importRow(CImporBP& imp, const QStringList& fields,
+                                           const SlipImport::Period& p, CodeSets::Layout layout,
+                                           const SlipImport::Lists& lists, CImporBP::RowContext* run) = 0;
+    virtual bool recompute(const SlipImport::Period& p, CodeSets::Layout layout,
+                           const SlipImport::Lists& lists) = 0;
+
+  protected:
+    SlipImport::Lists lists_;
 };
 
 using SlipImportArticles = mv::Registry<SlipImportArticle>;

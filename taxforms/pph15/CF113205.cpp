@@ -229,7 +229,7 @@ bool CF113205::compute(bool watched) {
 
 void CF113205::set(const char* cell, const QVariant& v) {
     const cells::Cell* row = cells::cellNamed(Family15::cellsF113205(), cell);
-    if (row && row->rule == Rule15::Number)
+    if (row && cells::ruleOf<Rule15>(*row) == Rule15::Number)
         setNumber(cell, v);
     else
         core_.set(cell, v);

@@ -142,7 +142,7 @@ bool CFPPh24::pCreateD113209Br(double dSeq, int iMsPjk, int iThPjk, int KdP, int
 
 void CFPPh24::set(const char* cell, const QVariant& v) {
     const cells::Cell* row = cells::cellNamed(Family15::cellsPPh24(), cell);
-    if (row && row->rule == Family15::Rule15::Number)
+    if (row && cells::ruleOf<Family15::Rule15>(*row) == Family15::Rule15::Number)
         setNumber(cell, v);
     else
         setCell(QString::fromLatin1(cell), v);

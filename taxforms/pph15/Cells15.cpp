@@ -5,6 +5,10 @@
 
 namespace Family15 {
 
+// The rows as the family writes them, each rule a rule of the family.
+using Rows = cells::TableOf<Rule15>;
+using Row = cells::CellOf<Rule15>;
+
 using cells::Display;
 using cells::Kind;
 using cells::Norm;
@@ -16,7 +20,7 @@ using cells::append;
 // The slip's one row, a line of its own: the gross, the rate and the tax,
 // each setting of the gross or the rate computing the tax again, and the
 // slip's remarks. The tax is the slip's total.
-void incomeRow(cells::Table& t) {
+void incomeRow(Rows& t) {
     append(t, {
                   {.name = "JMLBRUTO",
                    .kind = Kind::Amount,
@@ -41,8 +45,8 @@ void incomeRow(cells::Table& t) {
 
 // The two shipping slips: the agent, the payee, the period, the
 // withholding date, the variant that picks the return row and the number.
-cells::Table shippingSlip() {
-    cells::Table t;
+Rows shippingSlip() {
+    Rows t;
     append(t, {
                   {.name = "NPWP", .kind = Kind::Text, .display = Display::Npwp},
                   {.name = "NMWP", .kind = Kind::Text},
@@ -72,8 +76,8 @@ const cells::Table& cellsF113313() {
 // The foreign shipping slip's correction drops a failure without a message.
 const cells::Table& cellsF113314() {
     static const cells::Table table = [] {
-        cells::Table t = shippingSlip();
-        cells::rowNamed(t, "KD_PEMBETULAN_KE").rule = Rule15::Quiet;
+        Rows t = shippingSlip();
+        t.setRule("KD_PEMBETULAN_KE", Rule15::Quiet);
         return t;
     }();
     return table;
@@ -84,7 +88,7 @@ const cells::Table& cellsF113314() {
 // in ALMP, after the amounts.
 const cells::Table& cellsF113315() {
     static const cells::Table table = [] {
-        cells::Table t;
+        Rows t;
         append(t, {
                       {.name = "NPWP", .kind = Kind::Text, .display = Display::Npwp},
                       {.name = "NmWP", .kind = Kind::Text},
@@ -110,13 +114,13 @@ const cells::Table& cellsF113315() {
 namespace {
 
 // A cell of the return's rows 1 to 5, taken as a number.
-cells::Cell gross(const char* name) {
+Row gross(const char* name) {
     return {.name = name, .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule15::Number};
 }
-cells::Cell rate(const char* name) {
+Row rate(const char* name) {
     return {.name = name, .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule15::Number};
 }
-cells::Cell tax(const char* name) {
+Row tax(const char* name) {
     return {.name = name, .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule15::Number};
 }
 
@@ -124,7 +128,7 @@ cells::Cell tax(const char* name) {
 
 const cells::Table& cellsF113205() {
     static const cells::Table table = [] {
-        cells::Table t;
+        Rows t;
         // The agent, the period and the dates of deposit and report.
         append(t, {
                       {.name = "NPWP", .kind = Kind::Text, .display = Display::Npwp},
@@ -259,7 +263,7 @@ const std::vector<int>& reportedItemsF113315() {
 // number are taken as numbers.
 const cells::Table& cellsPPh24() {
     static const cells::Table table = [] {
-        cells::Table t;
+        Rows t;
         append(t, {
                       {.name = "MS_PAJAK", .kind = Kind::Count},
                       {.name = "TH_PAJAK", .kind = Kind::Count},
@@ -283,7 +287,7 @@ const cells::Table& cellsPPh24() {
 // chapter 1 into I4B and I5B, the PPh 24 entries into II3 to II5.
 const cells::Table& cellsD113209() {
     static const cells::Table table = [] {
-        cells::Table t;
+        Rows t;
         append(t, {
                       {.name = "NPWP", .kind = Kind::Text, .display = Display::Npwp},
                       {.name = "NmWP", .kind = Kind::Text},
@@ -307,7 +311,7 @@ const cells::Table& cellsD113209() {
 namespace {
 
 // The period and number of a list line.
-void lineKey(cells::Table& t) {
+void lineKey(Rows& t) {
     append(t, {
                   {.name = "MS_PAJAK", .kind = Kind::Count},
                   {.name = "TH_PAJAK", .kind = Kind::Count},
@@ -316,13 +320,13 @@ void lineKey(cells::Table& t) {
 }
 
 // An amount of a list line, totalled into the header cell `total`.
-cells::Cell lineAmount(const char* name, const char* total) {
+Row lineAmount(const char* name, const char* total) {
     return {.name = name, .kind = Kind::Amount, .returnCell = total};
 }
 
 // A slip's line: the payee, the slip's number and its two amounts.
-cells::Table slipLines(const char* grossTotal, const char* taxTotal) {
-    cells::Table t;
+Rows slipLines(const char* grossTotal, const char* taxTotal) {
+    Rows t;
     lineKey(t);
     append(t, {
                   {.name = "NPWPdetails", .kind = Kind::Text, .display = Display::Npwp},
@@ -342,7 +346,7 @@ const cells::Table& cellsD113209Lines(int chapter) {
     // A PPh 24 entry's line: its payer, the source country and the three
     // amounts.
     static const cells::Table credits = [] {
-        cells::Table t;
+        Rows t;
         lineKey(t);
         append(t, {
                       {.name = "NPWP", .kind = Kind::Text, .display = Display::Npwp},
@@ -366,7 +370,7 @@ namespace {
 constexpr cells::Limits kStoredLineNumber = cells::limitsOf(Kind::Amount);
 
 // The taxpayer and the period of a self-paid payment or list.
-void selfPaidPayer(cells::Table& t) {
+void selfPaidPayer(Rows& t) {
     append(t, {
                   {.name = "NPWP", .kind = Kind::Text, .display = Display::Npwp},
                   {.name = "NMWP", .kind = Kind::Text},
@@ -374,7 +378,7 @@ void selfPaidPayer(cells::Table& t) {
               });
 }
 
-void selfPaidPeriod(cells::Table& t) {
+void selfPaidPeriod(Rows& t) {
     append(t, {
                   {.name = "MS_PAJAK", .kind = Kind::Count},
                   {.name = "TH_PAJAK", .kind = Kind::Count},
@@ -385,8 +389,8 @@ void selfPaidPeriod(cells::Table& t) {
 // The payment itself: its date, the NTPP, the line number, the gross and
 // the tax (each with the return cell it moves, or none) and the remark;
 // with their columns in the slip exchange file where it is `exported`.
-void selfPaidPayment(cells::Table& t, const char* date, const char* gross, const char* grossInto,
-                     const char* tax, const char* taxInto, bool exported) {
+void selfPaidPayment(Rows& t, const char* date, const char* gross, const char* grossInto, const char* tax,
+                     const char* taxInto, bool exported) {
     const auto column = [exported](int c) { return exported ? c : 0; };
     append(t, {
                   {.name = date, .kind = Kind::Date, .exportColumn = column(9)},
@@ -400,8 +404,8 @@ void selfPaidPayment(cells::Table& t, const char* date, const char* gross, const
 
 // A self-paid list's header: the taxpayer, the period and `rest` (the
 // totals; a list that is a return, its dates).
-cells::Table selfPaidListHeader(std::initializer_list<cells::Cell> rest) {
-    cells::Table t;
+Rows selfPaidListHeader(std::initializer_list<Row> rest) {
+    Rows t;
     selfPaidPayer(t);
     selfPaidPeriod(t);
     append(t, rest);
@@ -409,8 +413,8 @@ cells::Table selfPaidListHeader(std::initializer_list<cells::Cell> rest) {
 }
 
 // A self-paid list's line: its period and number, then `rest`.
-cells::Table selfPaidListLines(std::initializer_list<cells::Cell> rest) {
-    cells::Table t;
+Rows selfPaidListLines(std::initializer_list<Row> rest) {
+    Rows t;
     append(t, {
                   {.name = "MS_PAJAK", .kind = Kind::Count},
                   {.name = "TH_PAJAK", .kind = Kind::Count},
@@ -424,7 +428,7 @@ cells::Table selfPaidListLines(std::initializer_list<cells::Cell> rest) {
 
 const cells::Table& cellsFImblnPelPenLN() {
     static const cells::Table table = [] {
-        cells::Table t;
+        Rows t;
         selfPaidPayer(t);
         selfPaidPeriod(t);
         selfPaidPayment(t, "TGL_POTONG", "JMLBRUTO", "B4a3", "PPH", "B4a5", true);
@@ -436,7 +440,7 @@ const cells::Table& cellsFImblnPelPenLN() {
 // The importer follows the address.
 const cells::Table& cellsFWklDagang() {
     static const cells::Table table = [] {
-        cells::Table t;
+        Rows t;
         selfPaidPayer(t);
         append(t, {
                       {.name = "NPWPLT", .kind = Kind::Text, .display = Display::Npwp},

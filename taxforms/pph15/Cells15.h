@@ -15,8 +15,7 @@ namespace Family15 {
 
 // How the classes of the family take a value of a cell (cells::Cell::rule,
 // their `set`).
-namespace Rule15 {
-enum : int {
+enum class Rule15 {
     // Stored as given.
     Plain = 0,
     // A slip's gross or rate (as a window hands it: a number, a text as
@@ -31,7 +30,6 @@ enum : int {
     // mismatch and keeps the cell.
     Number,
 };
-}  // namespace Rule15
 
 const cells::Table& cellsF113313();
 const cells::Table& cellsF113314();

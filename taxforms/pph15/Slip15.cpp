@@ -98,7 +98,7 @@ QString Slip15::oldNumber() const {
 void Slip15::set(const char* name, const QVariant& v) {
     const cells::Cell* cell = cells::cellNamed(*face_.table, name);
     const QString field = QString::fromLatin1(cell ? cell->name : name);
-    switch (cell ? cell->rule : Family15::Rule15::Plain) {
+    switch (cell ? cells::ruleOf<Family15::Rule15>(*cell) : Family15::Rule15::Plain) {
         case Family15::Rule15::Computes:
             setComputing(*cell, v);
             return;
@@ -112,7 +112,8 @@ void Slip15::set(const char* name, const QVariant& v) {
                 // Dropped without a message, as this cell's setter always did.
             }
             return;
-        default:
+        case Family15::Rule15::Plain:
+        case Family15::Rule15::Number:
             setCell(field, v);
             return;
     }

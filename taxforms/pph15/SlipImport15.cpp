@@ -114,17 +114,17 @@ class Table : public SlipImportTable {
 class Phases : public SlipImportArticle {
   public:
     int width(CodeSets::Layout) const override { return kWidth; }
-    bool build(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout,
-               CImporBP::RowContext& run) override {
-        return imp.pBuildSPTPPh15(p.npwp, p.month, p.year, p.correction, &run);
+    bool buildHeaders(const SlipImport::Period& p, CodeSets::Layout, const SlipImport::Lists&,
+                      CImporBP::RowContext* run) override {
+        return SlipImport15::buildHeaders(p.npwp, p.month, p.year, p.correction, run);
     }
-    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, CodeSets::Layout,
-                   CImporBP::RowContext& run) override {
-        return imp.pImporPPh15(fields, p.npwp, p.month, p.year, p.correction, &run);
+    RowOutcome importRow(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p,
+                         CodeSets::Layout, const SlipImport::Lists&, CImporBP::RowContext* run) override {
+        return imp.importRow(QStringLiteral("15"), kWidth, fields, p.npwp, p.month, p.year, p.correction,
+                             run);
     }
-    bool update(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout,
-                CImporBP::RowContext&) override {
-        return imp.pUpdateSPTPPh15(p.npwp, p.month, p.year, p.correction);
+    bool recompute(const SlipImport::Period& p, CodeSets::Layout, const SlipImport::Lists&) override {
+        return SlipImport15::recompute(p.npwp, p.month, p.year, p.correction);
     }
 };
 

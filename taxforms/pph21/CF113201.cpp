@@ -104,7 +104,7 @@ double CF113201::doubleCell(QStringView cell) const {
 void CF113201::set(const char* cell, const QVariant& v) {
     static const CellIndex index(cellsF113201());
     const cells::Cell* c = index(cell);
-    if (!c || c->rule != Rule2126::Credited) return setCell(QString::fromLatin1(cell), v);
+    if (!c || cells::ruleOf<Rule2126>(*c) != Rule2126::Credited) return setCell(QString::fromLatin1(cell), v);
     try {
         rs2126Form_.setValue(c->field(), v.toDouble());
         // The same formula, operands in the same order, as the totals.

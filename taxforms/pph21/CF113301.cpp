@@ -168,7 +168,7 @@ CF113301::CF113301() : SlipDocument(Family2126::taxKind(), slip21()) {}
 void CF113301::set(const char* name, const QVariant& v) {
     static const CellIndex index(table());
     const cells::Cell* cell = index(name);
-    switch (cell ? cell->rule : Rule2126::Plain) {
+    switch (cell ? cells::ruleOf<Rule2126>(*cell) : Rule2126::Plain) {
         case Rule2126::BracketTax:
             return setGrossWithTax(*cell, v.toDouble());
         case Rule2126::ExpertsTax:
@@ -215,8 +215,9 @@ void CF113301::aNPWPLT(const QString& v) {
     setCell(u"NPWPLT", v);
     if (!shown([&] { after = surcharges(); }) || after == before) return;
     for (const cells::Cell& cell : table()) {
-        const bool bracket = cell.rule == Rule2126::BracketTax;
-        const bool experts = cell.rule == Rule2126::ExpertsTax && cell.norm == cells::Norm::Gross;
+        const bool bracket = cells::ruleOf<Rule2126>(cell) == Rule2126::BracketTax;
+        const bool experts =
+            cells::ruleOf<Rule2126>(cell) == Rule2126::ExpertsTax && cell.norm == cells::Norm::Gross;
         if (!bracket && !experts) continue;
         const QVariant gross = record_.value(cell.field());
         if (vb::IsNull(gross)) continue;

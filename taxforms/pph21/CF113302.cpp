@@ -44,7 +44,7 @@ bool CF113302::surchargeFrom2009() const {
 void CF113302::set(const char* name, const QVariant& v) {
     static const CellIndex index(cellsF113302());
     const cells::Cell* cell = index(name);
-    switch (cell ? cell->rule : Rule2126::Plain) {
+    switch (cell ? cells::ruleOf<Rule2126>(*cell) : Rule2126::Plain) {
         case Rule2126::SeveranceTax:
             shown([&] {
                 record_.setValue(cell->field(), v.toDouble());
@@ -73,7 +73,8 @@ void CF113302::aNPWPLT(const QString& v) {
     if (!shown([&] { after = surchargeFrom2009(); }) || after == before) return;
     for (const cells::Cell& cell : cellsF113302()) {
         if (cell.norm != cells::Norm::Gross) continue;
-        if (cell.rule != Rule2126::SeveranceTax && cell.rule != Rule2126::ShareTax) continue;
+        const Rule2126 rule = cells::ruleOf<Rule2126>(cell);
+        if (rule != Rule2126::SeveranceTax && rule != Rule2126::ShareTax) continue;
         if (vb::IsNull(record_.value(cell.field()))) continue;
         set(cell.name, record_.value(cell.field()));
     }

@@ -56,7 +56,7 @@ void CF113308_A::set(const char* name, const QVariant& v) {
     const cells::Table& t = cellsF113308_A();
     static const CellIndex index(t);
     const cells::Cell* cell = index(name);
-    switch (cell ? cell->rule : Rule2126::Plain) {
+    switch (cell ? cells::ruleOf<Rule2126>(*cell) : Rule2126::Plain) {
         case Rule2126::EnteredShareTax:
             if (!shown([&] { record_.setValue(cell->field(), slips::entryDouble(v)); })) return;
             shown([&] {

@@ -12,6 +12,10 @@
 
 namespace Family2126 {
 
+// The rows as the family writes them, each rule a rule of the family.
+using Rows = cells::TableOf<Rule2126>;
+using Row = cells::CellOf<Rule2126>;
+
 using cells::Display;
 using cells::Kind;
 using cells::Norm;
@@ -20,7 +24,8 @@ namespace {
 
 // The gross and the tax of the return's rows from the row counted in
 // `first` to that counted in `last` add into the totals `gross` and `tax`.
-void sumRowsInto(cells::Table& t, const char* first, const char* last, const char* gross, const char* tax) {
+void sumRowsInto(Rows& rows, const char* first, const char* last, const char* gross, const char* tax) {
+    cells::Table& t = rows.rows();
     auto row =
         std::find_if(t.begin(), t.end(), [first](const auto& c) { return qstricmp(c.name, first) == 0; });
     for (bool more = row != t.end(); more && row + 2 < t.end(); row += 3) {
@@ -31,10 +36,10 @@ void sumRowsInto(cells::Table& t, const char* first, const char* last, const cha
 }
 
 // A count of recipients, shown as an amount is.
-cells::Cell count(const char* name) {
+Row count(const char* name) {
     return {.name = name, .kind = Kind::Count, .display = Display::Amount};
 }
-cells::Cell amount(const char* name, const char* source = nullptr) {
+Row amount(const char* name, const char* source = nullptr) {
     return {.name = name, .kind = Kind::Amount, .source = source};
 }
 
@@ -45,7 +50,7 @@ cells::Cell amount(const char* name, const char* source = nullptr) {
 // each add into totals of their own (their returnCell).
 const cells::Table& cellsF113201() {
     static const cells::Table table = [] {
-        cells::Table t;
+        Rows t;
         cells::append(t, {
                              {.name = "NPWPLT", .kind = Kind::Text, .display = Display::Npwp},
                              {.name = "NmWPLT", .kind = Kind::Text},
@@ -327,7 +332,7 @@ void sumReturnTotals(CellPlaces& cells) {
 // chapters, which name none.
 const cells::Table& cellsD113201() {
     static const cells::Table table = [] {
-        cells::Table t;
+        Rows t;
         cells::agentAndPeriod(t, "NPWP", "NmWP", "ALMWP");
         cells::append(t, {
                              amount("TOTA6", "A6Details"),
@@ -347,8 +352,8 @@ namespace {
 // A slip's line in a chapter of the list: the slip's period, a sequence,
 // the payee, the slip's number and date, its gross and its tax; the
 // chapters name their date and amounts after themselves.
-cells::Table listLine(const char* date, const char* gross, const char* tax) {
-    cells::Table t;
+Rows listLine(const char* date, const char* gross, const char* tax) {
+    Rows t;
     cells::append(t, {
                          {.name = "MS_PAJAK", .kind = Kind::Count},
                          {.name = "TH_PAJAK", .kind = Kind::Count},
@@ -393,7 +398,7 @@ const ListTotals& listTotals() {
 namespace {
 
 // A code or a count of the PPh 21 slip, 0 when empty.
-cells::Cell code(const char* name, int column) {
+Row code(const char* name, int column) {
     return {.name = name, .kind = Kind::Count, .exportColumn = column, .whenEmpty = 0};
 }
 
@@ -402,9 +407,9 @@ cells::Cell code(const char* name, int column) {
 // The PPh 21 slip: its eight lines, each gross, tariff (row 8 also its net
 // share) and tax sharing the line's number.
 const cells::Table& cellsF113301() {
-    using namespace Rule2126;
+    using enum Rule2126;
     static const cells::Table table = [] {
-        cells::Table t;
+        Rows t;
         cells::append(
             t,
             {
@@ -564,9 +569,9 @@ const cells::Table& cellsF113301() {
 // The final PPh 21 slip: the severance pay, taxed by the steps, and the
 // state's honoraria, taxed at their tariff.
 const cells::Table& cellsF113302() {
-    using namespace Rule2126;
+    using enum Rule2126;
     static const cells::Table table = [] {
-        cells::Table t;
+        Rows t;
         cells::append(t,
                       {
                           {.name = "NPWP", .kind = Kind::Text, .display = Display::Npwp},
@@ -629,9 +634,9 @@ const cells::Table& cellsF113302() {
 // The PPh 26 slip: rows 5 to 7 of the paper form, each gross, tariff and
 // tax sharing the row's number; all three are taken as entered.
 const cells::Table& cellsF113308_A() {
-    using namespace Rule2126;
+    using enum Rule2126;
     static const cells::Table table = [] {
-        cells::Table t;
+        Rows t;
         cells::append(t, {
                              {.name = "NPWP", .kind = Kind::Text, .display = Display::Npwp},
                              {.name = "DtP", .kind = Kind::Date, .exportColumn = 9},

@@ -15,8 +15,7 @@
 // CellTable.h): the cells of one line share its `line`, and a rule that
 // works out a line's tax finds the line's gross, net share, tariff and tax
 // there by their normalisation.
-namespace Rule2126 {
-enum : int {
+enum class Rule2126 {
     // Stored as given.
     Plain = 0,
     // The PPh 21 slip's prizes and commissions: the gross, and at once its
@@ -39,7 +38,6 @@ enum : int {
     // The return's overpayment credited: the tax left due follows it.
     Credited,
 };
-}  // namespace Rule2126
 
 namespace Family2126 {
 

@@ -79,17 +79,17 @@ class Table : public SlipImportTable {
 class Phases : public SlipImportArticle {
   public:
     int width(CodeSets::Layout) const override { return kWidth; }
-    bool build(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout,
-               CImporBP::RowContext& run) override {
-        return imp.pBuildSPTPPh21(p.npwp, p.month, p.year, p.correction, &run);
+    bool buildHeaders(const SlipImport::Period& p, CodeSets::Layout, const SlipImport::Lists&,
+                      CImporBP::RowContext* run) override {
+        return SlipImport2126::buildHeaders(p.npwp, p.month, p.year, p.correction, run);
     }
-    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, CodeSets::Layout,
-                   CImporBP::RowContext& run) override {
-        return imp.pImporPPh21(fields, p.npwp, p.month, p.year, p.correction, &run);
+    RowOutcome importRow(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p,
+                         CodeSets::Layout, const SlipImport::Lists&, CImporBP::RowContext* run) override {
+        return imp.importRow(QStringLiteral("21"), kWidth, fields, p.npwp, p.month, p.year, p.correction,
+                             run);
     }
-    bool update(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout,
-                CImporBP::RowContext&) override {
-        return imp.pUpdateSPTPPh21(p.npwp, p.month, p.year, p.correction);
+    bool recompute(const SlipImport::Period& p, CodeSets::Layout, const SlipImport::Lists&) override {
+        return SlipImport2126::recompute(p.npwp, p.month, p.year, p.correction);
     }
 };
 

@@ -493,7 +493,7 @@ void CF113202::setLine(const char* cell, double v) {
 }
 
 void CF113202::set(const char* cell, const QVariant& v) {
-    switch (settable(cellsF113202(), cell).rule) {
+    switch (cells::ruleOf<Rule22>(settable(cellsF113202(), cell))) {
         case Rule22::Number:
             core_.set(cell, v.toDouble());
             return;

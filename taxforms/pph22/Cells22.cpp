@@ -17,6 +17,9 @@ using cells::Display;
 using cells::Kind;
 using cells::Norm;
 using cells::Table;
+// The rows as the family writes them, each rule a rule of the family.
+using Rows = cells::TableOf<Rule22>;
+using Row = cells::CellOf<Rule22>;
 
 namespace {
 
@@ -24,7 +27,7 @@ using cells::agentAndPeriod;
 using cells::append;
 
 // The period and place of a list's line.
-void lineKey(Table& t) {
+void lineKey(Rows& t) {
     append(t, {
                   {.name = "MS_PAJAK", .kind = Kind::Count},
                   {.name = "TH_PAJAK", .kind = Kind::Count},
@@ -37,7 +40,7 @@ void lineKey(Table& t) {
 struct HeaderNames {
     const char *npwp, *name, *date, *payeeName;
 };
-void header(Table& t, const HeaderNames& n) {
+void header(Rows& t, const HeaderNames& n) {
     agentAndPeriod(t, n.npwp, n.name);
     append(t, {
                   {.name = n.date, .kind = Kind::Date, .exportColumn = 9},
@@ -60,7 +63,7 @@ struct Tariffed {
     Norm taxNorm = Norm::Tax;
     std::optional<double> rateWhenEmpty = std::nullopt;
 };
-void tariffed(Table& t, int rule, const Tariffed& l) {
+void tariffed(Rows& t, Rule22 rule, const Tariffed& l) {
     const auto column = [&](int i) { return l.baseColumn ? l.baseColumn + i : 0; };
     append(t, {
                   {.name = l.base,
@@ -97,7 +100,7 @@ constexpr cells::Limits kGoods{cells::kMostAmount, false, cells::kAnyDecimals};
 // of the return hold the PPh lines.
 const Table& cellsF113303() {
     static const Table table = [] {
-        Table t;
+        Rows t;
         header(t, {"npwp", "NMWP", "Tgl_Potong", "NMWPLT"});
         append(t, {
                       {.name = "JnsBrg", .kind = Kind::Text, .exportColumn = 10},
@@ -146,7 +149,7 @@ const Table& cellsF113303() {
 // the total.
 const Table& cellsF113304() {
     static const Table table = [] {
-        Table t;
+        Rows t;
         header(t, {"NPWP", "NmWP", "Tgl_Potong", "NmWPLT"});
         const struct {
             const char *line, *sector, *base, *rate, *tax;
@@ -203,7 +206,7 @@ const std::vector<IndustryLine>& industryLines() {
 // return; the PPh is its total. Its exchange line has no total column.
 const Table& cellsF113305() {
     static const Table table = [] {
-        Table t;
+        Rows t;
         header(t, {"npwp", "NMWP", "tglrekam", "NMWPLT"});
         tariffed(t, Rule22::Share, {"1", "b1", "B2", "B3", 14});
         cells::rowNamed(t, "b1").returnCell = "B23";
@@ -228,7 +231,7 @@ const Table& slipCells(QAnyStringView slip) {
 // payment slips and the eight attachment ticks.
 const Table& cellsF113202() {
     static const Table table = [] {
-        Table t;
+        Rows t;
         append(t, {
                       {.name = "npwp", .kind = Kind::Text, .display = Display::Npwp},
                       {.name = "NmWP", .kind = Kind::Text},
@@ -245,7 +248,7 @@ const Table& cellsF113202() {
         // under 0112.
         const struct {
             const char *line, *base, *rate, *tax, *paidIn;
-            int rule;
+            Rule22 rule;
         } lines[] = {
             {"1", "B13", "B14", "B15", "0112/100", Rule22::Number},
             {"2", "B23", "B24", "B25", "0112/402", Rule22::Number},
@@ -330,7 +333,7 @@ const Line* returnLineOf(const char* base) {
 
 const Table& cellsD113204() {
     static const Table table = [] {
-        Table t;
+        Rows t;
         agentAndPeriod(t, "NPWP", "NmWP");
         append(t, {
                       {.name = "TotObjPPh22", .kind = Kind::Amount, .norm = Norm::Gross},
@@ -344,7 +347,7 @@ const Table& cellsD113204() {
 const Table& cellsD113204Line(QAnyStringView slip) {
     // The slips differ in the spelling of the date and of the total.
     const auto line = [](const char* date, const char* total) {
-        Table t;
+        Rows t;
         lineKey(t);
         append(t, {
                       {.name = "NPWPLT", .kind = Kind::Text, .display = Display::Npwp, .source = "NPWPLT"},
@@ -364,7 +367,7 @@ const Table& cellsD113204Line(QAnyStringView slip) {
 
 const std::vector<const char*>& slipListColumns() {
     static const std::vector<const char*> columns = [] {
-        Table key;
+        Rows key;
         lineKey(key);
         std::vector<const char*> out;
         const Table& line = cellsD113204Line();
@@ -392,7 +395,7 @@ const std::vector<const char*>& slipListBase(QAnyStringView slip) {
 
 const Table& cellsD113202() {
     static const Table table = [] {
-        Table t;
+        Rows t;
         agentAndPeriod(t, "npwp", "NmWP");
         append(t, {
                       {.name = "PENJUALAN", .kind = Kind::Text},
@@ -412,7 +415,7 @@ const Table& cellsD113202Line(int chapter) {
     // line copies its SSP: the gross and PPh under its chapter's names, its
     // number as NTPP.
     const auto line = [](const char* base, const char* tax, const char* baseTotal, const char* taxTotal) {
-        Table t;
+        Rows t;
         append(t, {
                       {.name = "MS_PAJAK", .kind = Kind::Count},
                       {.name = "TH_PAJAK", .kind = Kind::Count},
@@ -442,7 +445,7 @@ const Table& cellsD113202Line(int chapter) {
 
 const Table& cellsD113203() {
     static const Table table = [] {
-        Table t;
+        Rows t;
         agentAndPeriod(t, "NPWP", "NmWP");
         append(t, {{.name = "JmlPPh", .kind = Kind::Amount, .norm = Norm::Tax}});
         return t;
@@ -453,7 +456,7 @@ const Table& cellsD113203() {
 // A line copies its import SSP, its number as NTPP.
 const Table& cellsD113203Line() {
     static const Table table = [] {
-        Table t;
+        Rows t;
         lineKey(t);
         append(t, {
                       {.name = "NPWPLT", .kind = Kind::Text, .display = Display::Npwp, .source = "NPWPLT"},
@@ -474,7 +477,7 @@ const Table& cellsD113203Line() {
 
 const Table& cellsDImporDbyrSdr() {
     static const Table table = [] {
-        Table t;
+        Rows t;
         agentAndPeriod(t, "NPWP", "NMWP");
         append(t, {
                       {.name = "JMLPHSL", .kind = Kind::Amount, .norm = Norm::Gross},
@@ -487,7 +490,7 @@ const Table& cellsDImporDbyrSdr() {
 
 const Table& cellsDImporDbyrSdrLine() {
     static const Table table = [] {
-        Table t;
+        Rows t;
         lineKey(t);
         append(t, {
                       {.name = "PHSL", .kind = Kind::Amount, .norm = Norm::Gross, .returnCell = "JMLPHSL"},
@@ -510,7 +513,7 @@ const Table& cellsSspInput(QLatin1StringView form) {
         const char *baseInto, *taxInto, *remark;
     };
     const auto build = [](const Shape& f) {
-        Table t;
+        Rows t;
         agentAndPeriod(t, f.npwp, f.name);
         if (f.commodity) append(t, {{.name = "PENJUALAN", .kind = Kind::Text}});
         append(t, {
@@ -548,7 +551,7 @@ const Table& cellsSspInput(QLatin1StringView form) {
 
 const Cell& settable(const Table& table, const char* name) {
     const Cell* cell = cells::cellNamed(table, name);
-    if (!cell) qFatal("Cells22: no cell %s to set", name);
+    if (!cell) throw cells::noCell(QLatin1String(name));
     return *cell;
 }
 

@@ -16,8 +16,7 @@
 #include "SlipRules.h"
 
 // How a class of the family takes a value of a cell (Cell::rule).
-namespace Rule22 {
-enum : int {
+enum class Rule22 {
     Plain = 0,  // stored as given
     // Stored as a number: a slip's as its entry converts it (a value that
     // does not convert stores nothing), the return's Null as 0.
@@ -37,7 +36,6 @@ enum : int {
     // then the line's tax rate x base x 0.01, Null while either is empty.
     Percent,
 };
-}  // namespace Rule22
 
 namespace Family22 {
 
@@ -101,7 +99,8 @@ const cells::Table& cellsDImporDbyrSdrLine();
 const cells::Table& cellsSspInput(QLatin1StringView form);
 
 // The cell of a class's table it is asked to set: a name the table lacks
-// is a fault of the caller.
+// is refused with the record's message for a field it lacks
+// (cells::noCell).
 const cells::Cell& settable(const cells::Table& table, const char* name);
 
 // The cells of the line a cell belongs to (Cell::line): its base (its first

@@ -156,7 +156,7 @@ bool Slip22::pDelete(const QString& sNPWP, const QString& snmForm, const QString
 
 void Slip22::set(const char* name, const QVariant& v) {
     const cells::Cell& cell = Family22::settable(table_, name);
-    switch (cell.rule) {
+    switch (cells::ruleOf<Rule22>(cell)) {
         case Rule22::Number:
             shown([&] { record_.setValue(QString::fromLatin1(name), slips::entryDouble(v)); });
             return;
@@ -188,8 +188,8 @@ void Slip22::set(const char* name, const QVariant& v) {
 // follow it.
 void Slip22::retaxLines() {
     for (const cells::Cell& cell : table_) {
-        if (cell.rule != Rule22::Times && cell.rule != Rule22::Share && cell.rule != Rule22::ShareOrNull)
-            continue;
+        const Rule22 rule = cells::ruleOf<Rule22>(cell);
+        if (rule != Rule22::Times && rule != Rule22::Share && rule != Rule22::ShareOrNull) continue;
         const Family22::LineCells line = Family22::lineOf(table_, cell);
         if (line.base != &cell || !line.rate) continue;
         QVariant base;
@@ -212,9 +212,9 @@ void Slip22::setLine(const cells::Cell& cell, const QVariant& v) {
     shown([&] {
         record_.setValue(QString::fromLatin1(cell.name), slips::entryDouble(v));
         QVariant tax;
-        if (cell.rule == Rule22::Times)
+        if (cells::ruleOf<Rule22>(cell) == Rule22::Times)
             tax = ((operand(rate) * operand(base)) / 100) * m;
-        else if (cell.rule == Rule22::Share || !(isEmptyCell(base) || isEmptyCell(rate)))
+        else if (cells::ruleOf<Rule22>(cell) == Rule22::Share || !(isEmptyCell(base) || isEmptyCell(rate)))
             tax = (operand(rate) / 100) * operand(base) * m;
         record_.setValue(QString::fromLatin1(line.tax->name), tax);
     });

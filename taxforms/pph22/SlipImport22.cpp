@@ -128,24 +128,25 @@ class Phases : public SlipImportArticle {
     void takeNames(SlipImport::Lists& lists, const QStringList& names) const override {
         lists.commodities = names;
     }
-    void setLists(const SlipImport::Lists& lists) override { lists_ = lists; }
-    bool build(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout,
+    // The file's commodities are added before the headers.
+    bool build(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout layout,
                CImporBP::RowContext& run) override {
-        return imp.pCreateNewKomoditi(lists_.commodities) &&
-               imp.pBuildSPTPPh22(p.npwp, p.month, p.year, p.correction, lists_.commodities, lists_.collector,
-                                  &run);
+        return imp.pCreateNewKomoditi(lists_.commodities) && buildHeaders(p, layout, lists_, &run);
     }
-    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, CodeSets::Layout,
-                   CImporBP::RowContext& run) override {
-        return imp.pImporPPh22(fields, p.npwp, p.month, p.year, p.correction, lists_.collector, &run);
+    bool buildHeaders(const SlipImport::Period& p, CodeSets::Layout, const SlipImport::Lists& lists,
+                      CImporBP::RowContext* run) override {
+        return SlipImport22::buildHeaders(p.npwp, p.month, p.year, p.correction, lists.commodities,
+                                          lists.collector, run);
     }
-    bool update(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout,
-                CImporBP::RowContext&) override {
-        return imp.pUpdateSPTPPh22(p.npwp, p.month, p.year, p.correction, lists_.commodities);
+    RowOutcome importRow(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p,
+                         CodeSets::Layout, const SlipImport::Lists& lists,
+                         CImporBP::RowContext* run) override {
+        return imp.importRow(QStringLiteral("22"), kWidth, fields, p.npwp, p.month, p.year, p.correction, run,
+                             lists.collector);
     }
-
-  private:
-    SlipImport::Lists lists_;
+    bool recompute(const SlipImport::Period& p, CodeSets::Layout, const SlipImport::Lists& lists) override {
+        return SlipImport22::recompute(p.npwp, p.month, p.year, p.correction, lists.commodities);
+    }
 };
 
 class Titles : public SlipImportTitleSet {

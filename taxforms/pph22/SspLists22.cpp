@@ -212,7 +212,7 @@ QString CD113202::aPenjualan() const {
 }
 void CD113202::set(const char* cell, const QVariant& v) {
     const QString name = QString::fromLatin1(cell);
-    if (Family22::settable(Family22::cellsD113202(), cell).rule != Rule22::Number) {
+    if (cells::ruleOf<Rule22>(Family22::settable(Family22::cellsD113202(), cell)) != Rule22::Number) {
         list_.setHeaderCell(name, v);
         return;
     }

@@ -67,26 +67,18 @@ bool CF113306_2009::pGetF113306_2009(const QString& sNPWP, const QString& /*snmF
 // ---------------------------------------------------------------------------
 // Cells
 
-void CF113306_2009::setByRule(const cells::Cell& cell, const QVariant& v) {
-    switch (cell.rule) {
-        case Rule23::Payee: {
-            const bool before = doubled();
-            shown([&] {
-                record_.setValue(cell.field(), v);
-                msNPWPLT_ = vb::CStr(v);
-            });
-            if (doubled() != before) retax();
-            return;
-        }
-        case Rule23::Service:
-        case Rule23::ServiceFactorFirst:
-            setService(cell.name, lineCellOf(cell, cells::Norm::Gross), lineCellOf(cell, cells::Norm::Net),
-                       lineCellOf(cell, cells::Norm::Rate), lineCellOf(cell, cells::Norm::Tax), v,
-                       cell.rule == Rule23::ServiceFactorFirst);
-            return;
-        default:
-            Slip2326::setByRule(cell, v);
-    }
+void CF113306_2009::setPayee(const cells::Cell& cell, const QVariant& v) {
+    const bool before = doubled();
+    shown([&] {
+        record_.setValue(cell.field(), v);
+        msNPWPLT_ = vb::CStr(v);
+    });
+    if (doubled() != before) retax();
+}
+
+void CF113306_2009::setServiceLine(const cells::Cell& cell, const QVariant& v, bool factorFirst) {
+    setService(cell.name, lineCellOf(cell, cells::Norm::Gross), lineCellOf(cell, cells::Norm::Net),
+               lineCellOf(cell, cells::Norm::Rate), lineCellOf(cell, cells::Norm::Tax), v, factorFirst);
 }
 
 // A payee without NPWP (its NPWP begins with nine zeros) pays double from
@@ -105,8 +97,9 @@ void CF113306_2009::computed(const QString& taxCell) {
 void CF113306_2009::retax() {
     for (const cells::Cell& cell : *layout().table) {
         if (cell.norm != cells::Norm::Gross) continue;
-        if (cell.rule != Rule23::Product && cell.rule != Rule23::NetIncome && cell.rule != Rule23::Service &&
-            cell.rule != Rule23::ServiceFactorFirst)
+        const Rule23 rule = cells::ruleOf<Rule23>(cell);
+        if (rule != Rule23::Product && rule != Rule23::NetIncome && rule != Rule23::Service &&
+            rule != Rule23::ServiceFactorFirst)
             continue;
         QVariant gross;
         if (!shown([&] { gross = record_.value(cell.field()); })) return;

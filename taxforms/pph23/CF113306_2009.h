@@ -103,7 +103,8 @@ class CF113306_2009 : public Slip2326 {
     const Layout& layout() const override;
     void computed(const QString& taxCell) override;
     // The payee's NPWP and the services lines (Rule23::Payee, Service).
-    void setByRule(const cells::Cell& cell, const QVariant& v) override;
+    void setPayee(const cells::Cell& cell, const QVariant& v) override;
+    void setServiceLine(const cells::Cell& cell, const QVariant& v, bool factorFirst) override;
     bool updateReturn() override { return mbIs2009_ ? pUpdF113203_PMK() : pUpdF113203(); }
 
   private:

@@ -68,22 +68,20 @@ bool CF113307::pAssignOldValues() {
 
 void CF113307::set(const char* name, const QVariant& v) {
     const cells::Cell& cell = Family2326::cellOf(Family2326::cellsF113307(), name);
-    switch (cell.rule) {
-        case Rule23::Plain:
+    switch (cells::ruleOf<RuleF113307>(cell)) {
+        case RuleF113307::Plain:
             setCell(cell.field(), v);
             return;
-        case Rule23::Payee:
+        case RuleF113307::Payee:
             if (shown([&] { record_.setValue(cell.field(), v); }))
                 payeeNpwp_ = vb::IsNull(v) ? QString() : v.toString();
             return;
-        case Rule23::Interest:
+        case RuleF113307::Interest:
             setComputing(cell.field(), v);
             return;
-        case Rule23::Tax:
+        case RuleF113307::Tax:
             shown([&] { record_.setValue(cell.field(), slips::entryDouble(v)); });
             return;
-        default:
-            qFatal("The slip has no rule %d for the cell %s", cell.rule, name);
     }
 }
 

@@ -63,7 +63,7 @@ class CF113307 : public SlipCarry2326 {
     bool pHitPjk(int nrec = 1);
 
     // Takes a value of a cell of the slip's table by the cell's rule
-    // (Rule23, Cells2326.h). A cell the table lacks is a fault of the caller.
+    // (RuleF113307, Cells2326.h). A cell the table lacks is refused (cells::noCell).
     void set(const char* cell, const QVariant& v);
 
     // ---- Cells. The interest and the tariff recompute the tax: (tariff x

@@ -110,18 +110,16 @@ bool CF113308::pAssignOldValues() {
 
 void CF113308::set(const char* name, const QVariant& v) {
     const cells::Cell& cell = Family2326::cellOf(Family2326::cellsF113308(), name);
-    switch (cell.rule) {
-        case Rule23::Plain:
+    switch (cells::ruleOf<RuleF113308>(cell)) {
+        case RuleF113308::Plain:
             setCell(cell.field(), v);
             return;
-        case Rule23::Operand:
+        case RuleF113308::Operand:
             setOperand(cell, v);
             return;
-        case Rule23::Tax:
+        case RuleF113308::Tax:
             setTax(cell.field(), v);
             return;
-        default:
-            qFatal("The slip has no rule %d for the cell %s", cell.rule, name);
     }
 }
 

@@ -77,7 +77,7 @@ class CF113308 : public SlipCarry2326 {
     // unrounded: (gross x tariff) x 0.01, on lines 8 and 9 (((gross x net)
     // x tariff) x 0.01) x 0.01. A tax holds until the line's next setter.
     // Takes a value of a cell of the slip's table by the cell's rule
-    // (Rule23, Cells2326.h). A cell the table lacks is a fault of the caller.
+    // (RuleF113308, Cells2326.h). A cell the table lacks is refused (cells::noCell).
     void set(const char* cell, const QVariant& v);
 
     void aA12(const QVariant& v) { set("A12", v); }

@@ -145,28 +145,27 @@ void CF113318::discount() {
 
 void CF113318::set(const char* name, const QVariant& v) {
     const cells::Cell& cell = Family2326::cellOf(Family2326::cellsF113318(), name);
-    switch (cell.rule) {
-        case Rule23::Plain:
+    const RuleF113318 rule = cells::ruleOf<RuleF113318>(cell);
+    switch (rule) {
+        case RuleF113318::Plain:
             setCell(cell.field(), v);
             return;
-        case Rule23::Whole:
+        case RuleF113318::Whole:
             setWhole(cell.field(), v);
             return;
-        case Rule23::Nominal:
-        case Rule23::YearlyRate:
+        case RuleF113318::Nominal:
+        case RuleF113318::YearlyRate:
             shown([&] {
-                record_.setValue(cell.field(), cell.rule == Rule23::Nominal ? whole(v) : vb::CDbl(v));
+                record_.setValue(cell.field(), rule == RuleF113318::Nominal ? whole(v) : vb::CDbl(v));
                 interest();
             });
             return;
-        case Rule23::Price:
+        case RuleF113318::Price:
             shown([&] {
                 record_.setValue(cell.field(), whole(v));
                 discount();
             });
             return;
-        default:
-            qFatal("The attachment has no rule %d for the cell %s", cell.rule, name);
     }
 }
 

@@ -66,7 +66,7 @@ class CF113318 {
     bool pHitPjk(int nrec = 1);
 
     // Takes a value of a cell of the attachment's table by the cell's rule
-    // (Rule23, Cells2326.h). A cell the table lacks is a fault of the caller.
+    // (RuleF113318, Cells2326.h). A cell the table lacks is refused (cells::noCell).
     void set(const char* cell, const QVariant& v);
 
     // ---- Cells. A let that fails shows its error and stops where it

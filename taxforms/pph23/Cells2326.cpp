@@ -19,7 +19,8 @@ using cells::agentAndPeriod;
 using cells::append;
 // The key of the slip row and its header: the agent, the period, the slip's
 // date and number and the payee.
-void header(cells::Table& t) {
+template <class Rule>
+void header(cells::TableOf<Rule>& t) {
     agentAndPeriod(t);
     append(t, {
                   {.name = "TGL_POTONG", .kind = Kind::Date, .exportColumn = 9},
@@ -34,7 +35,7 @@ void header(cells::Table& t) {
 // gross (line 3) comes from the attachment. Each gross and tax moves the
 // return's line of its own, line 3 the return's line 4 (its line 3 is the
 // final slip's).
-void grossLines(cells::Table& t) {
+void grossLines(cells::TableOf<Rule23>& t) {
     append(t, {
                   {.name = "A13", .kind = Kind::Amount, .exportColumn = 11, .norm = Norm::Gross, .returnCell = "B113", .line = "A1", .rule = Rule23::Product},
                   {.name = "A15", .kind = Kind::Rate, .exportColumn = 12, .norm = Norm::Rate, .line = "A1", .rule = Rule23::Product},
@@ -60,7 +61,7 @@ void grossLines(cells::Table& t) {
 // while the return's line has no gross. Alike in both layouts but for
 // how a line computes its tax: the thirds rule in the older layout; the
 // 2009 layout changes the rule of its cells (cellsF113306_2009).
-void serviceLines(cells::Table& t) {
+void serviceLines(cells::TableOf<Rule23>& t) {
     append(t, {
                   {.name = "A8a2", .kind = Kind::Text, .exportColumn = 47, .norm = Norm::Code, .line = "A8a"},
                   {.name = "A8a3", .kind = Kind::Amount, .exportColumn = 48, .norm = Norm::Gross, .line = "A8a", .rule = Rule23::NetIncome},
@@ -81,7 +82,7 @@ void serviceLines(cells::Table& t) {
 }
 
 // The slip's total tax and its invoice.
-void footer(cells::Table& t) {
+void footer(cells::TableOf<Rule23>& t) {
     append(t, {
                   {.name = "JMLA6", .kind = Kind::Amount, .exportColumn = 62},
                   {.name = "INVOICE", .kind = Kind::Text, .exportColumn = 63},
@@ -131,8 +132,8 @@ void keyLines(cells::Table& t) {
 // the free line 10 (8a to 8c and 9 in the 2009 layout), part II, the dates
 // and the attachment ticks and counts; each layout puts its own lines 7 and
 // 8 after line 6.
-cells::Table returnCells() {
-    cells::Table t{
+cells::TableOf<RuleF113203> returnCells() {
+    cells::TableOf<RuleF113203> t{
         {.name = "NPWP", .kind = Kind::Text, .display = Display::Npwp},
         {.name = "NMWP", .kind = Kind::Text},
         {.name = "ALM", .kind = Kind::Text},
@@ -141,81 +142,81 @@ cells::Table returnCells() {
         {.name = "KD_PEMBETULAN_KE", .kind = Kind::Count},
         {.name = "TGL_SETOR", .kind = Kind::Date},
         {.name = "TGL_LAPOR", .kind = Kind::Date},
-        {.name = "B113", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-        {.name = "B115", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-        {.name = "B116", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
-        {.name = "B123", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-        {.name = "B125", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-        {.name = "B126", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
-        {.name = "B133", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-        {.name = "B135", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-        {.name = "B136", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
-        {.name = "B143", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-        {.name = "B145", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-        {.name = "B146", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
-        {.name = "B153", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-        {.name = "B155", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-        {.name = "B156", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
-        {.name = "B163", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-        {.name = "B165", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-        {.name = "B166", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B113", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+        {.name = "B115", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+        {.name = "B116", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
+        {.name = "B123", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+        {.name = "B125", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+        {.name = "B126", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
+        {.name = "B133", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+        {.name = "B135", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+        {.name = "B136", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
+        {.name = "B143", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+        {.name = "B145", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+        {.name = "B146", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
+        {.name = "B153", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+        {.name = "B155", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+        {.name = "B156", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
+        {.name = "B163", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+        {.name = "B165", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+        {.name = "B166", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
         {.name = "B19A1", .kind = Kind::Text, .norm = Norm::Code},
         {.name = "B19A2", .kind = Kind::Text},
-        {.name = "B19A3", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-        {.name = "B19A4", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
-        {.name = "B19A5", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-        {.name = "B19A6", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B19A3", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+        {.name = "B19A4", .kind = Kind::Rate, .norm = Norm::Net, .rule = RuleF113203::Number},
+        {.name = "B19A5", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+        {.name = "B19A6", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
         {.name = "B19B1", .kind = Kind::Text, .norm = Norm::Code},
         {.name = "B19B2", .kind = Kind::Text},
-        {.name = "B19B3", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-        {.name = "B19B4", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
-        {.name = "B19B5", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-        {.name = "B19B6", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B19B3", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+        {.name = "B19B4", .kind = Kind::Rate, .norm = Norm::Net, .rule = RuleF113203::Number},
+        {.name = "B19B5", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+        {.name = "B19B6", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
         {.name = "B19C1", .kind = Kind::Text, .norm = Norm::Code},
         {.name = "B19C2", .kind = Kind::Text},
-        {.name = "B19C3", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-        {.name = "B19C4", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
-        {.name = "B19C5", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-        {.name = "B19C6", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B19C3", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+        {.name = "B19C4", .kind = Kind::Rate, .norm = Norm::Net, .rule = RuleF113203::Number},
+        {.name = "B19C5", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+        {.name = "B19C6", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
         {.name = "B1101", .kind = Kind::Text},
         {.name = "B1102", .kind = Kind::Text},
-        {.name = "B1103", .kind = Kind::Amount, .norm = Norm::Gross, .line = "B110", .rule = Rule23::Factor},
-        {.name = "B1104", .kind = Kind::Rate, .norm = Norm::Net, .line = "B110", .rule = Rule23::Factor},
-        {.name = "B1105", .kind = Kind::Rate, .norm = Norm::Rate, .line = "B110", .rule = Rule23::Factor},
-        {.name = "B1106", .kind = Kind::Amount, .norm = Norm::Tax, .line = "B110", .rule = Rule23::Number},
+        {.name = "B1103", .kind = Kind::Amount, .norm = Norm::Gross, .line = "B110", .rule = RuleF113203::Factor},
+        {.name = "B1104", .kind = Kind::Rate, .norm = Norm::Net, .line = "B110", .rule = RuleF113203::Factor},
+        {.name = "B1105", .kind = Kind::Rate, .norm = Norm::Rate, .line = "B110", .rule = RuleF113203::Factor},
+        {.name = "B1106", .kind = Kind::Amount, .norm = Norm::Tax, .line = "B110", .rule = RuleF113203::Number},
         {.name = "JMLB16", .kind = Kind::Amount},
-        {.name = "B213", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-        {.name = "B215", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-        {.name = "B216", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
-        {.name = "B223", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-        {.name = "B225", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-        {.name = "B226", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
-        {.name = "B233", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-        {.name = "B235", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-        {.name = "B236", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
-        {.name = "B243", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-        {.name = "B245", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-        {.name = "B246", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
-        {.name = "B253", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-        {.name = "B255", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-        {.name = "B256", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
-        {.name = "B263", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-        {.name = "B265", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-        {.name = "B266", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
-        {.name = "B273", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-        {.name = "B275", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-        {.name = "B276", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
-        {.name = "B283", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-        {.name = "B284", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
-        {.name = "B285", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-        {.name = "B286", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
-        {.name = "B293", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-        {.name = "B294", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
-        {.name = "B295", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-        {.name = "B296", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
-        {.name = "B2103", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-        {.name = "B2105", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-        {.name = "B2106", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+        {.name = "B213", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+        {.name = "B215", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+        {.name = "B216", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
+        {.name = "B223", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+        {.name = "B225", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+        {.name = "B226", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
+        {.name = "B233", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+        {.name = "B235", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+        {.name = "B236", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
+        {.name = "B243", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+        {.name = "B245", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+        {.name = "B246", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
+        {.name = "B253", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+        {.name = "B255", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+        {.name = "B256", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
+        {.name = "B263", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+        {.name = "B265", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+        {.name = "B266", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
+        {.name = "B273", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+        {.name = "B275", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+        {.name = "B276", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
+        {.name = "B283", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+        {.name = "B284", .kind = Kind::Rate, .norm = Norm::Net, .rule = RuleF113203::Number},
+        {.name = "B285", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+        {.name = "B286", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
+        {.name = "B293", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+        {.name = "B294", .kind = Kind::Rate, .norm = Norm::Net, .rule = RuleF113203::Number},
+        {.name = "B295", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+        {.name = "B296", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
+        {.name = "B2103", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+        {.name = "B2105", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+        {.name = "B2106", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
         {.name = "JMLB26", .kind = Kind::Amount},
         {.name = "CHKC1", .kind = Kind::Amount},
         {.name = "C1", .kind = Kind::Amount, .display = Display::Whole},
@@ -242,7 +243,7 @@ cells::Table returnCells() {
 // without the columns of 6b, 7b and 7c.
 const cells::Table& cellsF113306() {
     static const cells::Table table = [] {
-        cells::Table t;
+        cells::TableOf<Rule23> t;
         header(t);
         grossLines(t);
         append(t, {
@@ -268,9 +269,9 @@ const cells::Table& cellsF113306() {
 // services rule, and the payee's NPWP decides the no-NPWP rule.
 const cells::Table& cellsF113306_2009() {
     static const cells::Table table = [] {
-        cells::Table t;
+        cells::TableOf<Rule23> t;
         header(t);
-        cells::rowNamed(t, "NPWPLT").rule = Rule23::Payee;
+        t.setRule("NPWPLT", Rule23::Payee);
         grossLines(t);
         // Each rent line takes the settings' "A65" tariff while its return
         // line has no gross, each services line "A85", or under PMK-244 its
@@ -299,10 +300,10 @@ const cells::Table& cellsF113306_2009() {
                   });
         serviceLines(t);
         for (const char* name : {"A8a3", "A8a4", "A8a5", "A8b3", "A8b4", "A8b5", "A8c3", "A8c4", "A8c5"})
-            cells::rowNamed(t, name).rule = Rule23::Service;
+            t.setRule(name, Rule23::Service);
         // These two work the line's factor out before they store their value.
-        cells::rowNamed(t, "A8a5").rule = Rule23::ServiceFactorFirst;
-        cells::rowNamed(t, "A8b3").rule = Rule23::ServiceFactorFirst;
+        t.setRule("A8a5", Rule23::ServiceFactorFirst);
+        t.setRule("A8b3", Rule23::ServiceFactorFirst);
         footer(t);
         return t;
     }();
@@ -346,41 +347,41 @@ const std::vector<ReportItem>& reportF113203_2009() {
 // it normalises by rule (normCellsByRule).
 const cells::Table& cellsF113308() {
     static const cells::Table table = [] {
-        cells::Table t;
+        cells::TableOf<RuleF113308> t;
         header(t);
         append(t, {
-                      {.name = "A12", .kind = Kind::Amount, .exportColumn = 11, .norm = Norm::Gross, .line = "A1", .rule = Rule23::Operand},
-                      {.name = "A14", .kind = Kind::Rate, .exportColumn = 12, .norm = Norm::Rate, .line = "A1", .rule = Rule23::Operand},
-                      {.name = "A15", .kind = Kind::Amount, .exportColumn = 13, .norm = Norm::Tax, .line = "A1", .rule = Rule23::Tax},
-                      {.name = "A22", .kind = Kind::Amount, .exportColumn = 15, .norm = Norm::Gross, .line = "A2", .rule = Rule23::Operand},
-                      {.name = "A24", .kind = Kind::Rate, .exportColumn = 16, .norm = Norm::Rate, .line = "A2", .rule = Rule23::Operand},
-                      {.name = "A25", .kind = Kind::Amount, .exportColumn = 17, .norm = Norm::Tax, .line = "A2", .rule = Rule23::Tax},
-                      {.name = "A32", .kind = Kind::Amount, .exportColumn = 18, .norm = Norm::Gross, .line = "A3", .rule = Rule23::Operand},
-                      {.name = "A34", .kind = Kind::Rate, .exportColumn = 19, .norm = Norm::Rate, .line = "A3", .rule = Rule23::Operand},
-                      {.name = "A35", .kind = Kind::Amount, .exportColumn = 20, .norm = Norm::Tax, .line = "A3", .rule = Rule23::Tax},
-                      {.name = "A42", .kind = Kind::Amount, .exportColumn = 21, .norm = Norm::Gross, .line = "A4", .rule = Rule23::Operand},
-                      {.name = "A44", .kind = Kind::Rate, .exportColumn = 22, .norm = Norm::Rate, .line = "A4", .rule = Rule23::Operand},
-                      {.name = "A45", .kind = Kind::Amount, .exportColumn = 23, .norm = Norm::Tax, .line = "A4", .rule = Rule23::Tax},
-                      {.name = "A52", .kind = Kind::Amount, .exportColumn = 24, .norm = Norm::Gross, .line = "A5", .rule = Rule23::Operand},
-                      {.name = "A54", .kind = Kind::Rate, .exportColumn = 25, .norm = Norm::Rate, .line = "A5", .rule = Rule23::Operand},
-                      {.name = "A55", .kind = Kind::Amount, .exportColumn = 26, .norm = Norm::Tax, .line = "A5", .rule = Rule23::Tax},
-                      {.name = "A62", .kind = Kind::Amount, .exportColumn = 27, .norm = Norm::Gross, .line = "A6", .rule = Rule23::Operand},
-                      {.name = "A64", .kind = Kind::Rate, .exportColumn = 29, .norm = Norm::Rate, .line = "A6", .rule = Rule23::Operand},
-                      {.name = "A65", .kind = Kind::Amount, .exportColumn = 30, .norm = Norm::Tax, .line = "A6", .rule = Rule23::Tax},
-                      {.name = "A72", .kind = Kind::Amount, .exportColumn = 35, .norm = Norm::Gross, .line = "A7", .rule = Rule23::Operand},
-                      {.name = "A74", .kind = Kind::Rate, .exportColumn = 37, .norm = Norm::Rate, .line = "A7", .rule = Rule23::Operand},
-                      {.name = "A75", .kind = Kind::Amount, .exportColumn = 38, .norm = Norm::Tax, .line = "A7", .rule = Rule23::Tax},
-                      {.name = "A82", .kind = Kind::Amount, .exportColumn = 48, .norm = Norm::Gross, .line = "A8", .rule = Rule23::Operand},
-                      {.name = "A83", .kind = Kind::Rate, .exportColumn = 49, .norm = Norm::Net, .line = "A8", .rule = Rule23::Operand},
-                      {.name = "A84", .kind = Kind::Rate, .exportColumn = 50, .norm = Norm::Rate, .line = "A8", .rule = Rule23::Operand},
-                      {.name = "A85", .kind = Kind::Amount, .exportColumn = 51, .norm = Norm::Tax, .line = "A8", .rule = Rule23::Tax},
-                      {.name = "A92", .kind = Kind::Amount, .exportColumn = 53, .norm = Norm::Gross, .line = "A9", .rule = Rule23::Operand},
-                      {.name = "A93", .kind = Kind::Rate, .exportColumn = 54, .norm = Norm::Net, .line = "A9", .rule = Rule23::Operand},
-                      {.name = "A94", .kind = Kind::Rate, .exportColumn = 55, .norm = Norm::Rate, .line = "A9", .rule = Rule23::Operand},
-                      {.name = "A95", .kind = Kind::Amount, .exportColumn = 56, .norm = Norm::Tax, .line = "A9", .rule = Rule23::Tax},
-                      {.name = "A102", .kind = Kind::Amount, .exportColumn = 58, .norm = Norm::Gross, .line = "A10", .rule = Rule23::Operand},
-                      {.name = "A104", .kind = Kind::Rate, .exportColumn = 60, .norm = Norm::Rate, .line = "A10", .rule = Rule23::Operand},
-                      {.name = "A105", .kind = Kind::Amount, .exportColumn = 61, .norm = Norm::Tax, .line = "A10", .rule = Rule23::Tax},
+                      {.name = "A12", .kind = Kind::Amount, .exportColumn = 11, .norm = Norm::Gross, .line = "A1", .rule = RuleF113308::Operand},
+                      {.name = "A14", .kind = Kind::Rate, .exportColumn = 12, .norm = Norm::Rate, .line = "A1", .rule = RuleF113308::Operand},
+                      {.name = "A15", .kind = Kind::Amount, .exportColumn = 13, .norm = Norm::Tax, .line = "A1", .rule = RuleF113308::Tax},
+                      {.name = "A22", .kind = Kind::Amount, .exportColumn = 15, .norm = Norm::Gross, .line = "A2", .rule = RuleF113308::Operand},
+                      {.name = "A24", .kind = Kind::Rate, .exportColumn = 16, .norm = Norm::Rate, .line = "A2", .rule = RuleF113308::Operand},
+                      {.name = "A25", .kind = Kind::Amount, .exportColumn = 17, .norm = Norm::Tax, .line = "A2", .rule = RuleF113308::Tax},
+                      {.name = "A32", .kind = Kind::Amount, .exportColumn = 18, .norm = Norm::Gross, .line = "A3", .rule = RuleF113308::Operand},
+                      {.name = "A34", .kind = Kind::Rate, .exportColumn = 19, .norm = Norm::Rate, .line = "A3", .rule = RuleF113308::Operand},
+                      {.name = "A35", .kind = Kind::Amount, .exportColumn = 20, .norm = Norm::Tax, .line = "A3", .rule = RuleF113308::Tax},
+                      {.name = "A42", .kind = Kind::Amount, .exportColumn = 21, .norm = Norm::Gross, .line = "A4", .rule = RuleF113308::Operand},
+                      {.name = "A44", .kind = Kind::Rate, .exportColumn = 22, .norm = Norm::Rate, .line = "A4", .rule = RuleF113308::Operand},
+                      {.name = "A45", .kind = Kind::Amount, .exportColumn = 23, .norm = Norm::Tax, .line = "A4", .rule = RuleF113308::Tax},
+                      {.name = "A52", .kind = Kind::Amount, .exportColumn = 24, .norm = Norm::Gross, .line = "A5", .rule = RuleF113308::Operand},
+                      {.name = "A54", .kind = Kind::Rate, .exportColumn = 25, .norm = Norm::Rate, .line = "A5", .rule = RuleF113308::Operand},
+                      {.name = "A55", .kind = Kind::Amount, .exportColumn = 26, .norm = Norm::Tax, .line = "A5", .rule = RuleF113308::Tax},
+                      {.name = "A62", .kind = Kind::Amount, .exportColumn = 27, .norm = Norm::Gross, .line = "A6", .rule = RuleF113308::Operand},
+                      {.name = "A64", .kind = Kind::Rate, .exportColumn = 29, .norm = Norm::Rate, .line = "A6", .rule = RuleF113308::Operand},
+                      {.name = "A65", .kind = Kind::Amount, .exportColumn = 30, .norm = Norm::Tax, .line = "A6", .rule = RuleF113308::Tax},
+                      {.name = "A72", .kind = Kind::Amount, .exportColumn = 35, .norm = Norm::Gross, .line = "A7", .rule = RuleF113308::Operand},
+                      {.name = "A74", .kind = Kind::Rate, .exportColumn = 37, .norm = Norm::Rate, .line = "A7", .rule = RuleF113308::Operand},
+                      {.name = "A75", .kind = Kind::Amount, .exportColumn = 38, .norm = Norm::Tax, .line = "A7", .rule = RuleF113308::Tax},
+                      {.name = "A82", .kind = Kind::Amount, .exportColumn = 48, .norm = Norm::Gross, .line = "A8", .rule = RuleF113308::Operand},
+                      {.name = "A83", .kind = Kind::Rate, .exportColumn = 49, .norm = Norm::Net, .line = "A8", .rule = RuleF113308::Operand},
+                      {.name = "A84", .kind = Kind::Rate, .exportColumn = 50, .norm = Norm::Rate, .line = "A8", .rule = RuleF113308::Operand},
+                      {.name = "A85", .kind = Kind::Amount, .exportColumn = 51, .norm = Norm::Tax, .line = "A8", .rule = RuleF113308::Tax},
+                      {.name = "A92", .kind = Kind::Amount, .exportColumn = 53, .norm = Norm::Gross, .line = "A9", .rule = RuleF113308::Operand},
+                      {.name = "A93", .kind = Kind::Rate, .exportColumn = 54, .norm = Norm::Net, .line = "A9", .rule = RuleF113308::Operand},
+                      {.name = "A94", .kind = Kind::Rate, .exportColumn = 55, .norm = Norm::Rate, .line = "A9", .rule = RuleF113308::Operand},
+                      {.name = "A95", .kind = Kind::Amount, .exportColumn = 56, .norm = Norm::Tax, .line = "A9", .rule = RuleF113308::Tax},
+                      {.name = "A102", .kind = Kind::Amount, .exportColumn = 58, .norm = Norm::Gross, .line = "A10", .rule = RuleF113308::Operand},
+                      {.name = "A104", .kind = Kind::Rate, .exportColumn = 60, .norm = Norm::Rate, .line = "A10", .rule = RuleF113308::Operand},
+                      {.name = "A105", .kind = Kind::Amount, .exportColumn = 61, .norm = Norm::Tax, .line = "A10", .rule = RuleF113308::Tax},
                       {.name = "JMLA5", .kind = Kind::Amount, .exportColumn = 62},
                       {.name = "INVOICE", .kind = Kind::Text, .exportColumn = 63},
                   });
@@ -394,13 +395,13 @@ const cells::Table& cellsF113308() {
 // decides the no-NPWP rule.
 const cells::Table& cellsF113307() {
     static const cells::Table table = [] {
-        cells::Table t;
+        cells::TableOf<RuleF113307> t;
         header(t);
-        cells::rowNamed(t, "NPWPLT").rule = Rule23::Payee;
+        t.setRule("NPWPLT", RuleF113307::Payee);
         append(t, {
-                      {.name = "JMLPHSL", .kind = Kind::Amount, .exportColumn = 11, .line = "1", .rule = Rule23::Interest},
-                      {.name = "TARIFPHSL", .kind = Kind::Rate, .exportColumn = 12, .line = "1", .rule = Rule23::Interest},
-                      {.name = "PPHDIPTG", .kind = Kind::Amount, .exportColumn = 13, .line = "1", .rule = Rule23::Tax},
+                      {.name = "JMLPHSL", .kind = Kind::Amount, .exportColumn = 11, .line = "1", .rule = RuleF113307::Interest},
+                      {.name = "TARIFPHSL", .kind = Kind::Rate, .exportColumn = 12, .line = "1", .rule = RuleF113307::Interest},
+                      {.name = "PPHDIPTG", .kind = Kind::Amount, .exportColumn = 13, .line = "1", .rule = RuleF113307::Tax},
                       {.name = "INVOICE", .kind = Kind::Text, .exportColumn = 63},
                   });
         return t;
@@ -413,7 +414,7 @@ const cells::Table& cellsF113307() {
 // interest and discount. Its export line takes the bond's items into the
 // gross columns of a slip's lines 1 to 6.
 const cells::Table& cellsF113318() {
-    static const cells::Table table{
+    static const cells::Table table = cells::TableOf<RuleF113318>{
         {.name = "NPWP", .kind = Kind::Text, .display = Display::Npwp},
         {.name = "NMWP", .kind = Kind::Text},
         {.name = "ALM", .kind = Kind::Text},
@@ -431,19 +432,19 @@ const cells::Table& cellsF113318() {
         {.name = "F1", .kind = Kind::Date, .exportColumn = 67},
         {.name = "G1", .kind = Kind::Date, .exportColumn = 68},
         {.name = "a1", .kind = Kind::Text, .exportColumn = 10},
-        {.name = "b1", .kind = Kind::Amount, .exportColumn = 11, .line = "k2", .rule = Rule23::Nominal},
+        {.name = "b1", .kind = Kind::Amount, .exportColumn = 11, .line = "k2", .rule = RuleF113318::Nominal},
         {.name = "c1", .kind = Kind::Text, .exportColumn = 14},
-        {.name = "d1", .kind = Kind::Rate, .exportColumn = 12, .line = "k2", .rule = Rule23::YearlyRate},
-        {.name = "h1", .kind = Kind::Amount, .exportColumn = 15, .line = "j2", .rule = Rule23::Price},
-        {.name = "i1", .kind = Kind::Amount, .exportColumn = 18, .line = "j2", .rule = Rule23::Price},
+        {.name = "d1", .kind = Kind::Rate, .exportColumn = 12, .line = "k2", .rule = RuleF113318::YearlyRate},
+        {.name = "h1", .kind = Kind::Amount, .exportColumn = 15, .line = "j2", .rule = RuleF113318::Price},
+        {.name = "i1", .kind = Kind::Amount, .exportColumn = 18, .line = "j2", .rule = RuleF113318::Price},
         {.name = "j2",
          .kind = Kind::Amount,
          .exportColumn = 21,
          .limits = {cells::kMostAmount, true},
          .line = "j2",
-         .rule = Rule23::Whole},
-        {.name = "k2", .kind = Kind::Amount, .exportColumn = 24, .line = "k2", .rule = Rule23::Whole},
-        {.name = "JML", .kind = Kind::Amount, .exportColumn = 27, .limits = {cells::kMostAmount, true}, .rule = Rule23::Whole},
+         .rule = RuleF113318::Whole},
+        {.name = "k2", .kind = Kind::Amount, .exportColumn = 24, .line = "k2", .rule = RuleF113318::Whole},
+        {.name = "JML", .kind = Kind::Amount, .exportColumn = 27, .limits = {cells::kMostAmount, true}, .rule = RuleF113318::Whole},
         {.name = "INVOICE", .kind = Kind::Text, .exportColumn = 63},
     };
     return table;
@@ -515,25 +516,25 @@ const cells::Table& cellsListJasa() {
 // The return in the older layout: part I the PPh 23 lines (the other
 // services 9a to 9c by code, the free line 10), part II the PPh 26 lines,
 // the deposit and reporting dates and the attachment ticks and counts.
-// A number cell is taken as a number (Rule23::Number). A line's cells are normalised as its return's
+// A number cell is taken as a number (RuleF113203::Number). A line's cells are normalised as its return's
 // computation does: gross and tax floored, net share and tariff kept, each
 // empty as 0, a services code empty as "00".
 const cells::Table& cellsF113203() {
     static const cells::Table table = [] {
-        cells::Table t = returnCells();
+        cells::TableOf<RuleF113203> t = returnCells();
         // Lines 7 (rent) and 8 (technical, management, construction and
         // consulting services), each a line on a net income.
         cells::insertAfter(
             t, "B166",
             {
-                {.name = "B173", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-                {.name = "B174", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
-                {.name = "B175", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-                {.name = "B176", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
-                {.name = "B183", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-                {.name = "B184", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
-                {.name = "B185", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-                {.name = "B186", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+                {.name = "B173", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+                {.name = "B174", .kind = Kind::Rate, .norm = Norm::Net, .rule = RuleF113203::Number},
+                {.name = "B175", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+                {.name = "B176", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
+                {.name = "B183", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+                {.name = "B184", .kind = Kind::Rate, .norm = Norm::Net, .rule = RuleF113203::Number},
+                {.name = "B185", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+                {.name = "B186", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
             });
         keyLines(t);
         return t;
@@ -548,30 +549,30 @@ const cells::Table& cellsF113203() {
 // taxes withheld from payees without an NPWP.
 const cells::Table& cellsF113203_2009() {
     static const cells::Table table = [] {
-        cells::Table t = returnCells();
+        cells::TableOf<RuleF113203> t = returnCells();
         cells::insertAfter(
             t, "B166",
             {
-                {.name = "B173a", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-                {.name = "B174a", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
-                {.name = "B175a", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-                {.name = "B176a", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
-                {.name = "B173b", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-                {.name = "B174b", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
-                {.name = "B175b", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-                {.name = "B176b", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
-                {.name = "B183a", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-                {.name = "B184a", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
-                {.name = "B185a", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-                {.name = "B186a", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
-                {.name = "B183b", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-                {.name = "B184b", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
-                {.name = "B185b", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-                {.name = "B186b", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
-                {.name = "B183c", .kind = Kind::Amount, .norm = Norm::Gross, .rule = Rule23::Number},
-                {.name = "B184c", .kind = Kind::Rate, .norm = Norm::Net, .rule = Rule23::Number},
-                {.name = "B185c", .kind = Kind::Rate, .norm = Norm::Rate, .rule = Rule23::Number},
-                {.name = "B186c", .kind = Kind::Amount, .norm = Norm::Tax, .rule = Rule23::Number},
+                {.name = "B173a", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+                {.name = "B174a", .kind = Kind::Rate, .norm = Norm::Net, .rule = RuleF113203::Number},
+                {.name = "B175a", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+                {.name = "B176a", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
+                {.name = "B173b", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+                {.name = "B174b", .kind = Kind::Rate, .norm = Norm::Net, .rule = RuleF113203::Number},
+                {.name = "B175b", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+                {.name = "B176b", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
+                {.name = "B183a", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+                {.name = "B184a", .kind = Kind::Rate, .norm = Norm::Net, .rule = RuleF113203::Number},
+                {.name = "B185a", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+                {.name = "B186a", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
+                {.name = "B183b", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+                {.name = "B184b", .kind = Kind::Rate, .norm = Norm::Net, .rule = RuleF113203::Number},
+                {.name = "B185b", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+                {.name = "B186b", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
+                {.name = "B183c", .kind = Kind::Amount, .norm = Norm::Gross, .rule = RuleF113203::Number},
+                {.name = "B184c", .kind = Kind::Rate, .norm = Norm::Net, .rule = RuleF113203::Number},
+                {.name = "B185c", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
+                {.name = "B186c", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
             });
         cells::append(t, {{.name = "B176a2", .kind = Kind::Amount, .norm = Norm::Tax, .partOf = "B176a"},
                           {.name = "B176b2", .kind = Kind::Amount, .norm = Norm::Tax, .partOf = "B176b"}});
@@ -603,12 +604,12 @@ const cells::Cell& cellOf(const cells::Table& table, const char* name) {
     for (const cells::Cell& cell : table)
         if (lower(cell.name[0]) == first && lower(cell.name[1]) == second && qstricmp(cell.name, name) == 0)
             return cell;
-    qFatal("The form has no cell %s", name);
+    throw cells::noCell(QLatin1String(name));
 }
 
 const cells::Cell& cellOf(const cells::Table& table, QStringView name) {
     const cells::Cell* cell = cells::cellNamed(table, name);
-    if (!cell) qFatal("The form has no cell %s", qPrintable(name.toString()));
+    if (!cell) throw cells::noCell(name.toString());
     return *cell;
 }
 
@@ -707,7 +708,8 @@ ReturnColumns returnColumns(const cells::Table& table, std::initializer_list<con
         if (cell.norm == Norm::Gross) out.gross.push_back(cell.name);
         if (cell.norm == Norm::Net) out.nets.push_back(cell.name);
         if (cell.norm == Norm::Rate) out.rates.push_back(cell.name);
-        if (cell.norm == Norm::Rate && cell.rule != Rule23::Factor) out.zeroedRates.push_back(cell.name);
+        if (cell.norm == Norm::Rate && cells::ruleOf<RuleF113203>(cell) != RuleF113203::Factor)
+            out.zeroedRates.push_back(cell.name);
         if (cell.norm != Norm::Tax) continue;
         out.taxes.push_back(cell.name);
         if (cell.partOf) continue;
@@ -721,7 +723,7 @@ ReturnColumns returnColumns(const cells::Table& table, std::initializer_list<con
     std::size_t t = 0;
     for (const char* total : totals) out.totals.push_back({total, out.terms[t++]});
     for (const KeyedLine& l : keyedLines(table))
-        if (l.line.gross && cellOf(table, l.line.gross).rule == Rule23::Factor)
+        if (l.line.gross && cells::ruleOf<RuleF113203>(cellOf(table, l.line.gross)) == RuleF113203::Factor)
             out.factorLines.push_back({l.line.gross, l.line.net, l.line.rate, l.line.tax});
     return out;
 }

@@ -15,10 +15,13 @@
 #include "Return2326.h"
 #include "SlipRules.h"
 
-// How a class of the family takes a value of a cell (cells::Cell::rule).
-namespace Rule23 {
-enum : int {
-    Plain = 0,  // stored as given
+// How a class of the family takes a value of a cell (cells::Cell::rule):
+// each form's own rules, one type a form, so that each class's `set` takes
+// every rule its table can hold and no other.
+//
+// The PPh 23 slip, both layouts.
+enum class Rule23 {
+    Plain,  // stored as given
     // A gross or tariff of a line on the gross: the line's tax := (gross x
     // tariff) x 0.01, unrounded.
     Product,
@@ -34,25 +37,25 @@ enum : int {
     Tax,
     // The payee's NPWP, kept for the no-NPWP rule of the computing cells.
     Payee,
-    // A gross, net share or tariff of the PPh 26 slip: the line's tax from
-    // its operands, a Null operand refused.
-    Operand,
-    // The final slip's interest or tariff: its tax recomputed.
-    Interest,
-    // A return's number cell: vb::CDbl of the value.
-    Number,
-    // A factor of a return line whose tax follows its factors as written
-    // (the free line): a number cell whose setting recomputes the tax.
-    Factor,
-    // The bond attachment: a whole amount; the nominal (whole) and the
-    // yearly rate (as a number), each giving the interest k2; the price
-    // paid or the price at maturity (whole), each giving the discount j2.
-    Whole,
-    Nominal,
-    YearlyRate,
-    Price,
 };
-}  // namespace Rule23
+// The final PPh 23 slip.
+enum class RuleF113307 {
+    Plain,
+    Payee,     // the payee's NPWP, kept for the no-NPWP rule
+    Interest,  // the interest or tariff: its tax recomputed
+    Tax,       // a tax typed over the computed one, as a number
+};
+// The PPh 26 slip: a gross, net share or tariff gives the line's tax from
+// its operands, a Null operand refused; a tax typed over it.
+enum class RuleF113308 { Plain, Operand, Tax };
+// The bond attachment: a whole amount; the nominal (whole) and the yearly
+// rate (as a number), each giving the interest k2; the price paid or the
+// price at maturity (whole), each giving the discount j2.
+enum class RuleF113318 { Plain, Whole, Nominal, YearlyRate, Price };
+// The return: a number cell takes vb::CDbl of the value; a factor of a
+// line whose tax follows its factors as written (the free line) is a
+// number cell whose setting recomputes the tax.
+enum class RuleF113203 { Plain, Number, Factor };
 
 namespace Family2326 {
 
@@ -77,7 +80,8 @@ const cells::Table& cellsF113203();
 const cells::Table& cellsF113203_2009();
 
 // The row of a cell that a class takes a value of (its `set`), by name
-// without regard to case. A name the table lacks is a fault of the caller.
+// without regard to case. A name the table lacks is refused with the
+// record's message for a field it lacks (cells::noCell).
 const cells::Cell& cellOf(const cells::Table& table, const char* name);
 const cells::Cell& cellOf(const cells::Table& table, QStringView name);
 
@@ -148,7 +152,7 @@ std::vector<CodedLine> codedLinesOf(const cells::Table& table);
 // What a return's computation reads of its table, each in the table's
 // order: its gross, net share, tariff and tax cells; the totals named, in
 // the order given, each with the taxes of its part of the return; and the
-// lines whose tax follows its factors (Rule23::Factor). The tariffs the
+// lines whose tax follows its factors (RuleF113203::Factor). The tariffs the
 // rate settings fill are the others: a factor line keeps the tariff the user
 // entered. The reporting screen tests a nil return on the taxes, each part
 // of another tax left out.

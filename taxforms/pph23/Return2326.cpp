@@ -541,23 +541,42 @@ QString Return2326::foldedText(const Layout2326& layout, const mv::Recordset& re
 }
 
 QString Return2326::foldedItems(std::span<const ReportItem> report, const mv::Recordset& record) {
-    // The terms' names, made once per table (the tables are static): a file
-    // folds every one of its PPh 23 slips.
-    thread_local QHash<const ReportItem*, QList<std::array<QString, 3>>> names;
-    auto it = names.find(report.data());
-    if (it == names.end()) {
-        QList<std::array<QString, 3>> n;
+    // The terms' names, made once per list of items (a file folds every one
+    // of its PPh 23 slips). A list is known by its terms themselves, never by
+    // where it stands: the tables' vectors live on the heap, and a freed one's
+    // place may hold another list. Only a list whose terms are all fixed
+    // texts is kept, so that its terms' addresses are those texts.
+    struct Known {
+        std::vector<ReportItem> items;
+        QList<std::array<QString, 3>> names;
+    };
+    thread_local std::vector<Known> known;
+    const auto sameTerms = [](const ReportItem& a, const ReportItem& b) { return a.terms == b.terms; };
+    auto it = std::find_if(known.begin(), known.end(), [&](const Known& k) {
+        return std::equal(k.items.begin(), k.items.end(), report.begin(), report.end(), sameTerms);
+    });
+    Known fresh;
+    if (it == known.end()) {
+        bool fixed = true;
         for (const ReportItem& item : report) {
             std::array<QString, 3> terms;
             for (size_t k = 0; k < terms.size(); ++k)
-                if (item.terms[k]) terms[k] = name(item.terms[k]);
-            n << terms;
+                if (item.terms[k]) {
+                    terms[k] = name(item.terms[k]);
+                    fixed = fixed && store::fixedText(item.terms[k]);
+                }
+            fresh.names << terms;
         }
-        it = names.insert(report.data(), n);
+        if (fixed) {
+            fresh.items.assign(report.begin(), report.end());
+            known.push_back(std::move(fresh));
+            it = known.end() - 1;
+        }
     }
+    const QList<std::array<QString, 3>>& names = it == known.end() ? fresh.names : it->names;
     QVariantList values;
-    values.reserve(it->size());
-    for (const std::array<QString, 3>& terms : *it) {
+    values.reserve(names.size());
+    for (const std::array<QString, 3>& terms : names) {
         if (terms[1].isNull()) {
             values << record.value(terms[0]);
             continue;

@@ -6,8 +6,8 @@ ReturnFace2326::ReturnFace2326(const Layout2326& layout, const cells::Table& tab
     : core_(layout), table_(table) {}
 
 void ReturnFace2326::set(QStringView name, const QVariant& v) {
-    const int rule = Family2326::cellOf(table_, name).rule;
-    if (rule == Rule23::Number || rule == Rule23::Factor)
+    const RuleF113203 rule = cells::ruleOf<RuleF113203>(Family2326::cellOf(table_, name));
+    if (rule == RuleF113203::Number || rule == RuleF113203::Factor)
         core_.setNumber(name, v);
     else
         core_.setValue(name, v);

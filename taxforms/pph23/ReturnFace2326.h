@@ -111,7 +111,7 @@ class ReturnFace2326 {
     bool pHitPjk3203(int nrec = 1);
 
     // Takes a value of a cell of the layout's table by the cell's rule: a
-    // number cell (Rule23::Number) as a number, any other as given. A cell
+    // number cell (RuleF113203::Number) as a number, any other as given. A cell
     // the table lacks is a fault of the caller.
     void set(QStringView cell, const QVariant& v);
 

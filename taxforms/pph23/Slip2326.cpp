@@ -132,7 +132,7 @@ const char* Slip2326::lineCellOf(const cells::Cell& cell, cells::Norm norm) cons
 void Slip2326::set(const char* name, const QVariant& v) {
     const cells::Cell& cell = Family2326::cellOf(*layout().table, name);
     using cells::Norm;
-    switch (cell.rule) {
+    switch (cells::ruleOf<Rule23>(cell)) {
         case Rule23::Plain:
             setCell(cell.field(), v);
             return;
@@ -147,13 +147,22 @@ void Slip2326::set(const char* name, const QVariant& v) {
         case Rule23::Tax:
             setTax(cell.name, v);
             return;
-        default:
-            setByRule(cell, v);
+        case Rule23::Payee:
+            setPayee(cell, v);
+            return;
+        case Rule23::Service:
+        case Rule23::ServiceFactorFirst:
+            setServiceLine(cell, v, cells::ruleOf<Rule23>(cell) == Rule23::ServiceFactorFirst);
+            return;
     }
 }
 
-void Slip2326::setByRule(const cells::Cell& cell, const QVariant&) {
-    qFatal("The slip has no rule %d for the cell %s", cell.rule, cell.name);
+void Slip2326::setPayee(const cells::Cell& cell, const QVariant& v) {
+    setCell(cell.field(), v);
+}
+
+void Slip2326::setServiceLine(const cells::Cell& cell, const QVariant& v, bool) {
+    setCell(cell.field(), v);
 }
 
 void Slip2326::setTax(const char* tax, const QVariant& v) {

@@ -203,9 +203,11 @@ class Slip2326 : public SlipDocument {
                       const char* tax, const QVariant& v);
     // The cell of a cell's line kept by a rule of normalisation, or null.
     const char* lineCellOf(const cells::Cell& cell, cells::Norm norm) const;
-    // The layout's own rules of `set`; a rule it does not know is a fault of
-    // its table.
-    virtual void setByRule(const cells::Cell& cell, const QVariant& v);
+    // The rules only the 2009 layout's table gives: the payee's NPWP and the
+    // services lines. The older layout's table has none of them; it would
+    // keep such a value as given.
+    virtual void setPayee(const cells::Cell& cell, const QVariant& v);
+    virtual void setServiceLine(const cells::Cell& cell, const QVariant& v, bool factorFirst);
     // A computing setter: the value (converted) into `own`, then `tax` :=
     // compute(), then computed(tax). A value that does not convert stores
     // nothing; a computation that fails keeps the tax. `before`, when given,

@@ -10,6 +10,7 @@
 #include "CodeSets.h"
 #include "DocumentStore.h"
 #include "Family2326.h"
+#include "ImportAccumulation23.h"
 #include "SlipImport.h"
 #include "SlipImportColumns.h"
 #include "SlipImportParts.h"
@@ -19,6 +20,8 @@
 #include "SlipRows2326.h"
 #include "cf113203.h"
 #include "cf113203_2009.h"
+#include "mv/ActionScope.h"
+#include "mv/MessageService.h"
 #include "mv/Services.h"
 
 namespace {
@@ -102,28 +105,74 @@ class Table : public SlipImportTable {
     }
 };
 
+// One row, and a slip it inserted added into the return once: into the
+// return the batch holds, or else through the per-row entry. The
+// accumulation reports its failure on a scope of its own, so that the
+// message can name the row.
+RowOutcome importRow23(CImporBP& imp, int width, const QStringList& row, const SlipImport::Period& p,
+                       CImporBP::RowContext* run, ImportAccumulation23::Batch* batch) {
+    QString form;
+    QStringList stored;
+    RowOutcome out;
+    Context who;
+    const int line = run ? run->line : 0;
+    try {
+        out = imp.storeRow(QStringLiteral("23"), width, row, p.npwp, p.month, p.year, p.correction, run,
+                           &form, &stored);
+        if (out != RowOutcome::Stored || form == u"F113318") return out;
+        who = run && run->who ? *run->who : CImporBP::readProfile(p.month, p.year, p.correction);
+    } catch (const mv::Error& e) {
+        mv::showError(e.description() + CImporBP::rowPlace(row, line));
+        return RowOutcome::Failed;
+    }
+    mv::ActionScope* outer = mv::ActionScope::current();
+    std::optional<mv::ActionScope> own;
+    if (outer) own.emplace();
+    // The return counts the slip as it is stored.
+    const bool added = batch
+                           ? batch->add(stored) != ImportAccumulation23::Outcome::Failed
+                           : ImportAccumulation23::addRow(stored, who.npwp, p.month, p.year, p.correction) !=
+                                 ImportAccumulation23::Outcome::Failed;
+    if (own && (own->failed() || !added)) {
+        const QString text =
+            own->firstError() ? own->firstError()->text : QStringLiteral("Data Tidak Disimpan");
+        outer->fail(text + CImporBP::rowPlace(row, line));
+        own->rollback();
+        return RowOutcome::Failed;
+    }
+    if (own && !own->commit()) return RowOutcome::Failed;
+    return added ? out : RowOutcome::Failed;
+}
+
 // PPh 23/26: each new slip is added into the return as it is stored, on the
 // return loaded once after the header build and stored after the last row.
 class Phases : public SlipImportArticle {
   public:
     int width(CodeSets::Layout layout) const override { return layout.isFirst() ? kWidthOlder : kWidth2009; }
-    bool build(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout layout,
+    bool build(CImporBP&, const SlipImport::Period& p, CodeSets::Layout layout,
                CImporBP::RowContext& run) override {
-        if (!imp.pBuildSPTPPh23(p.npwp, p.month, p.year, p.correction, layout, &run)) return false;
+        if (!buildHeaders(p, layout, lists_, &run)) return false;
         batch_ = std::make_unique<ImportAccumulation23::Batch>(run.who->npwp, p.month, p.year, p.correction);
-        if (!batch_->begin()) return false;
-        run.batch = batch_.get();
-        return true;
+        return batch_->begin();
     }
-    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p,
-                   CodeSets::Layout layout, CImporBP::RowContext& run) override {
-        return layout.isFirst() ? imp.pImporPPh23(fields, p.npwp, p.month, p.year, p.correction, &run)
-                                : imp.pImporPPh23PER42(fields, p.npwp, p.month, p.year, p.correction, &run);
+    bool update(CImporBP&, const SlipImport::Period& p, CodeSets::Layout layout,
+                CImporBP::RowContext&) override {
+        const bool finished = batch_->finish();
+        batch_.reset();
+        return finished && recompute(p, layout, lists_);
     }
-    bool update(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout,
-                CImporBP::RowContext& run) override {
-        run.batch = nullptr;
-        return batch_->finish() && imp.pUpdateSPTPPh23(p.npwp, p.month, p.year, p.correction);
+    bool buildHeaders(const SlipImport::Period& p, CodeSets::Layout layout, const SlipImport::Lists&,
+                      CImporBP::RowContext* run) override {
+        return SlipImport2326::buildHeaders(p.npwp, p.month, p.year, p.correction, layout, run);
+    }
+    // Between the build and the update of one file, into the batch.
+    RowOutcome importRow(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p,
+                         CodeSets::Layout layout, const SlipImport::Lists&,
+                         CImporBP::RowContext* run) override {
+        return importRow23(imp, width(layout), fields, p, run, batch_.get());
+    }
+    bool recompute(const SlipImport::Period& p, CodeSets::Layout, const SlipImport::Lists&) override {
+        return SlipImport2326::recompute(p.npwp, p.month, p.year, p.correction);
     }
 
   private:

@@ -9,22 +9,25 @@ using cells::Display;
 using cells::Kind;
 using cells::Norm;
 using cells::Table;
+// The rows as the family writes them, each rule a rule of the family.
+using Rows = cells::TableOf<Rule4_2>;
+using Row = cells::CellOf<Rule4_2>;
 
 namespace {
 
 using cells::agentAndPeriod;
 using cells::append;
 
-void date(Table& t, const char* name) {
+void date(Rows& t, const char* name) {
     append(t, {{.name = name, .kind = Kind::Date, .exportColumn = 9}});
 }
 
-void number(Table& t, const char* name) {
+void number(Rows& t, const char* name) {
     append(t, {{.name = name, .kind = Kind::Text, .exportColumn = 8}});
 }
 
 // The payee (or, on the slips another party withheld, the withholder).
-void payee(Table& t) {
+void payee(Rows& t) {
     append(t, {
                   {.name = "NPWPLT", .kind = Kind::Text, .display = Display::Npwp, .exportColumn = 5},
                   {.name = "NMWPLT", .kind = Kind::Text, .exportColumn = 6},
@@ -35,7 +38,7 @@ void payee(Table& t) {
 // The head of the share-sale, rent and construction slips: the agent, the
 // date, the withholding mode where the slip has one (whether the agent
 // withheld or another party withheld from it), the number and the payee.
-void head(Table& t, bool withholdingMode) {
+void head(Rows& t, bool withholdingMode) {
     agentAndPeriod(t, "npwp", "NmWP");
     date(t, "Tgl_Potong");
     if (withholdingMode) append(t, {{.name = "KD_PEMOTONG", .kind = Kind::Count, .exportColumn = 12}});
@@ -44,7 +47,7 @@ void head(Table& t, bool withholdingMode) {
 }
 
 // The line of a self-paid payment: its order, gross, tax and remark.
-void payment(Table& t) {
+void payment(Rows& t) {
     append(t, {
                   {.name = "SEQ", .kind = Kind::Count},
                   {.name = "JMLBRUTO", .kind = Kind::Amount, .exportColumn = 13},
@@ -54,7 +57,7 @@ void payment(Table& t) {
 }
 
 // The slip's total tax and its invoice.
-void footer(Table& t) {
+void footer(Rows& t) {
     append(t, {
                   {.name = "JmlB5", .kind = Kind::Amount, .exportColumn = 47},
                   {.name = "INVOICE", .kind = Kind::Text, .exportColumn = 48},
@@ -64,7 +67,7 @@ void footer(Table& t) {
 // The cells of a line (`key`) of gross, rate and tax with their export
 // columns (0: none): the gross and the rate compute the line's tax again,
 // the tax is taken as typed.
-Cell gross(const char* key, const char* name, int column) {
+Row gross(const char* key, const char* name, int column) {
     return {.name = name,
             .kind = Kind::Amount,
             .exportColumn = column,
@@ -72,7 +75,7 @@ Cell gross(const char* key, const char* name, int column) {
             .line = key,
             .rule = Rule4_2::Operand};
 }
-Cell rate(const char* key, const char* name, int column) {
+Row rate(const char* key, const char* name, int column) {
     return {.name = name,
             .kind = Kind::Rate,
             .exportColumn = column,
@@ -80,7 +83,7 @@ Cell rate(const char* key, const char* name, int column) {
             .line = key,
             .rule = Rule4_2::Operand};
 }
-Cell tax(const char* key, const char* name, int column) {
+Row tax(const char* key, const char* name, int column) {
     return {.name = name,
             .kind = Kind::Amount,
             .exportColumn = column,
@@ -89,14 +92,14 @@ Cell tax(const char* key, const char* name, int column) {
             .rule = Rule4_2::Number};
 }
 
-void line(Table& t, const char* key, const char* const (&names)[3], const int (&columns)[3]) {
+void line(Rows& t, const char* key, const char* const (&names)[3], const int (&columns)[3]) {
     append(t, {gross(key, names[0], columns[0]), rate(key, names[1], columns[1]),
                tax(key, names[2], columns[2])});
 }
 
 // A line of the lottery slip: the prize's kind, its gross and tax; its rate
 // stands after the six lines.
-void prize(Table& t, const char* key, const char* const (&names)[3], const int (&columns)[3]) {
+void prize(Rows& t, const char* key, const char* const (&names)[3], const int (&columns)[3]) {
     append(t, {
                   {.name = names[0], .kind = Kind::Text, .exportColumn = columns[0]},
                   gross(key, names[1], columns[1]),
@@ -110,7 +113,7 @@ void prize(Table& t, const char* key, const char* const (&names)[3], const int (
 // rates.
 const Table& cellsF113309() {
     static const Table table = [] {
-        Table t;
+        Rows t;
         agentAndPeriod(t, "NPWP", "NMWP");
         date(t, "TGL_POTONG");
         number(t, "NOBUKTI");
@@ -142,7 +145,7 @@ const Table& cellsF113309() {
 // each pair goes to the exchange file as a placement code.
 const Table& cellsF113310() {
     static const Table table = [] {
-        Table t;
+        Rows t;
         agentAndPeriod(t, "NPWP", "NMWP");
         date(t, "TGL_POTONG");
         number(t, "NOBUKTI");
@@ -204,7 +207,7 @@ const std::vector<const char*>& certificatesF113310() {
 // the exchange, picked in the window's list, last.
 const Table& cellsF113311() {
     static const Table table = [] {
-        Table t;
+        Rows t;
         head(t, false);
         line(t, "1", {"B13", "B14", "B15"}, {13, 14, 15});
         line(t, "2", {"B23", "B24", "B25"}, {18, 19, 20});
@@ -220,7 +223,7 @@ const Table& cellsF113311() {
 // first), so no cell here carries a rule of normalisation.
 const Table& cellsF113312() {
     static const Table table = [] {
-        Table t;
+        Rows t;
         head(t, true);
         append(t, {
                       {.name = "Lokasi", .kind = Kind::Text, .exportColumn = 10},
@@ -250,7 +253,7 @@ const Table& cellsF113312() {
 // execution, 2 planning, 3 supervision.
 const Table& cellsF113316() {
     static const Table table = [] {
-        Table t;
+        Rows t;
         head(t, true);
         line(t, "1", {"B13", "B14", "B15"}, {13, 14, 15});
         line(t, "2", {"B23", "B24", "B25"}, {18, 19, 20});
@@ -270,7 +273,7 @@ const Table& cellsF113316() {
 // final tax ("final").
 const Table& cellsF113317() {
     static const Table table = [] {
-        Table t;
+        Rows t;
         agentAndPeriod(t, "NPWP", "NmWP");
         date(t, "Tgl_Potong");
         append(
@@ -353,7 +356,7 @@ const Table& cellsF113317() {
 // the line's order, gross and tax.
 const Table& cellsFSewaTnhBgn() {
     static const Table table = [] {
-        Table t;
+        Rows t;
         agentAndPeriod(t, "npwp", "NmWP");
         append(t, {{.name = "Lokasi", .kind = Kind::Text, .exportColumn = 10}});
         date(t, "Tgl_Potong");
@@ -367,7 +370,7 @@ const Table& cellsFSewaTnhBgn() {
 // The self-paid construction payment: as the rent one, without location.
 const Table& cellsFJasaKonstruksi() {
     static const Table table = [] {
-        Table t;
+        Rows t;
         agentAndPeriod(t, "npwp", "NmWP");
         date(t, "Tgl_Potong");
         number(t, "NTTP");
@@ -380,14 +383,14 @@ const Table& cellsFJasaKonstruksi() {
 namespace {
 
 // A list's header: the agent, the period and the totals it keeps.
-Table listHeader(std::initializer_list<Cell> totals) {
-    Table t;
+Rows listHeader(std::initializer_list<Row> totals) {
+    Rows t;
     agentAndPeriod(t, "NPWP", "NMWP");
     append(t, totals);
     return t;
 }
 
-Cell amount(const char* name) {
+Row amount(const char* name) {
     return {.name = name, .kind = Kind::Amount};
 }
 
@@ -427,7 +430,7 @@ const Table& cellsD113208() {
 // and B7.
 const Table& cellsD113206Coll() {
     static const Table table = [] {
-        Table t;
+        Rows t;
         cells::slipLineHead(t);
         append(t, {amount("NOP"), amount("PPHDIPTG")});
         return t;
@@ -441,7 +444,7 @@ const Table& cellsD113206Coll() {
 // list's own.
 const Table& cellsD113207Coll() {
     static const Table table = [] {
-        Table t;
+        Rows t;
         append(t, {
                       {.name = "MS_PAJAK", .kind = Kind::Count},
                       {.name = "TH_PAJAK", .kind = Kind::Count},
@@ -465,7 +468,7 @@ const Table& cellsD113207Coll() {
 // tax.
 const Table& cellsD113208Coll() {
     static const Table table = [] {
-        Table t;
+        Rows t;
         append(t,
                {
                    {.name = "MS_PAJAK", .kind = Kind::Count},

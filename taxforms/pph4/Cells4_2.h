@@ -22,8 +22,7 @@ namespace Family4_2 {
 
 // How a slip class takes a value of a cell (cells::Cell::rule); a cell a
 // table lacks is stored as given.
-namespace Rule4_2 {
-enum : int {
+enum class Rule4_2 {
     Plain = 0,     // stored as given
     Number,        // a number as a window hands it, stored unrounded
     Operand,       // the same, then the other cells of its line computed again
@@ -33,7 +32,6 @@ enum : int {
     Mark,          // a tick stored without its sign
     Tick,          // a tick of a return, stored as a whole number
 };
-}
 
 const cells::Table& cellsF113309();
 const cells::Table& cellsF113310();

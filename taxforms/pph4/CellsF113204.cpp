@@ -51,14 +51,15 @@ void line(ReturnCells& t, const char* base, const char* rate, const char* tax, R
 
 // A count that is 0 when empty.
 void count(ReturnCells& t, const char* name) {
-    t.cells.push_back({.name = name, .kind = Kind::Count, .whenEmpty = 0});
+    cells::append(t.cells, {{.name = name, .kind = Kind::Count, .whenEmpty = 0}});
 }
 
 // An attachment tick, its item in the 2009 return line (0: none) and the
 // value an empty one takes.
 void tick(ReturnCells& t, const char* name, int item, double empty = 1) {
-    t.cells.push_back(
-        {.name = name, .kind = Kind::Count, .whenEmpty = empty, .reportItem = item, .rule = Rule4_2::Tick});
+    cells::append(
+        t.cells,
+        {{.name = name, .kind = Kind::Count, .whenEmpty = empty, .reportItem = item, .rule = Rule4_2::Tick}});
 }
 
 // The older layout's cells, which the 2009 layout's record also opens with.
@@ -98,7 +99,7 @@ ReturnCells olderCells(bool reportedByCell) {
     line(t, "B73", "B74", "B75", construction, reported(0, "409"));
     line(t, "B8a3", "B8a4", "B8a5", construction, reported(0, "409"));
     line(t, "B8b3", "B8b4", "B8b5", construction, reported(0, nullptr, Weigh::ByOthers));
-    t.cells.push_back({.name = "JmlB5", .kind = Kind::Amount, .reportItem = item(52)});
+    cells::append(t.cells, {{.name = "JmlB5", .kind = Kind::Amount, .reportItem = item(52)}});
     // An empty tick is ticked, the second one left unticked.
     tick(t, "CHKC1", item(54));
     tick(t, "CHKC2", item(55), 0);
@@ -167,7 +168,7 @@ const ReturnCells& cellsF113204_2009() {
         for (const auto& o :
              {std::array{"B9A2", "B9A3", "B9A4", "B9A5"}, std::array{"B9B2", "B9B3", "B9B4", "B9B5"},
               std::array{"B9C2", "B9C3", "B9C4", "B9C5"}}) {
-            t.cells.push_back({.name = o[0], .kind = Kind::Text});
+            cells::append(t.cells, {{.name = o[0], .kind = Kind::Text}});
             line(t, o[1], o[2], o[3], {}, {.weigh = Weigh::None});
         }
         return t;
@@ -211,7 +212,7 @@ Layout4_2 returnLayout(const ReturnCells& table, QLatin1StringView schema, CodeS
     }
     for (size_t i = 0; i < settings.size(); ++i)
         l.rateEntries.push_back({settings[i].form, settings[i].item, l.rateCells[i]});
-    l.table = &table.cells;
+    l.table = &table.cells.rows();
     return l;
 }
 

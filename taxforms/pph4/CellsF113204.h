@@ -32,7 +32,7 @@ struct RateSetting {
 };
 
 struct ReturnCells {
-    cells::Table cells;  // every cell of the schema
+    cells::TableOf<Rule4_2> cells;  // every cell of the schema
     // The rate cells the settings fill, in the order of the main table.
     std::vector<std::pair<const char*, RateSetting>> rates;
     // The addends of JmlB5, in the order of their lines on the form.

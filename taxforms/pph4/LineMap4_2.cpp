@@ -13,7 +13,7 @@ namespace {
 // (which holds every line of both layouts): the base and, after it, the
 // line's rate and tax.
 Line lineOf(const char* base, RateRule rule = RateRule::Line) {
-    const auto& cells = Family4_2::cellsF113204_2009().cells;
+    const auto& cells = Family4_2::cellsF113204_2009().cells.rows();
     const auto* cell = cells::cellNamed(cells, base);
     Q_ASSERT(cell && cell + 2 < cells.data() + cells.size());
     Q_ASSERT(cell[1].kind == cells::Kind::Rate && cell[2].kind == cells::Kind::Amount);

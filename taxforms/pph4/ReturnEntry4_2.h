@@ -16,11 +16,11 @@
 
 // The cell table of a face's layout.
 template <class Face>
-const auto& layoutCells4_2() {
+const cells::Table& layoutCells4_2() {
     if constexpr (std::is_same_v<Face, CF113204_2009>)
-        return Family4_2::cellsF113204_2009().cells;
+        return Family4_2::cellsF113204_2009().cells.rows();
     else
-        return Family4_2::cellsF113204().cells;
+        return Family4_2::cellsF113204().cells.rows();
 }
 
 template <class Face>

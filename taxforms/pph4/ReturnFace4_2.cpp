@@ -109,7 +109,8 @@ void ReturnFace4_2::set(const char* cell, const QVariant& v) {
     const QString name = QString::fromLatin1(cell);
     const cells::Cell* c = cells::cellNamed(table_, cell);
     if (!c) return core_.missing(name);
-    if (c->rule == Family4_2::Rule4_2::Tick) return core_.setValue(name, int(qint16(v.toDouble())));
+    if (cells::ruleOf<Family4_2::Rule4_2>(*c) == Family4_2::Rule4_2::Tick)
+        return core_.setValue(name, int(qint16(v.toDouble())));
     switch (c->kind) {
         case cells::Kind::Amount:
         case cells::Kind::Rate:

@@ -110,11 +110,14 @@ const cells::Cell* cellOf(const cells::Table& table, const char* name) {
     return cells::cellNamed(table, name);
 }
 
-// The cell of a line kept by a rule of normalisation.
+// The cell of a line kept by a rule of normalisation. A line without it is
+// a fault of the form's table, which the setter that asks reports as the
+// failure of its action.
 const cells::Cell& lineCellOf(const cells::Table& table, const char* line, cells::Norm norm) {
     for (const cells::Cell& c : table)
         if (c.norm == norm && c.line && qstrcmp(c.line, line) == 0) return c;
-    qFatal("The line %s has no cell of that rule", line);
+    throw mv::Error(mv::err::DataError,
+                    QStringLiteral("Baris %1 Tidak Memiliki Kolom Itu").arg(QLatin1String(line)));
 }
 
 }  // namespace
@@ -122,28 +125,37 @@ const cells::Cell& lineCellOf(const cells::Table& table, const char* line, cells
 void Slip4_2::set(const char* cell, const QVariant& v) {
     using namespace Family4_2;
     const cells::Cell* c = cellOf(table(), cell);
-    const int rule = c ? c->rule : Rule4_2::Plain;
+    const Rule4_2 rule = c ? cells::ruleOf<Rule4_2>(*c) : Rule4_2::Plain;
     const QString name = QString::fromLatin1(cell);
     if (rule == Rule4_2::Plain) return setCell(name, v);
     if (rule == Rule4_2::Mark) return setCell(name, std::abs(v.toInt()));
     shown([&] {
         const double entered = slips::entryDouble(v);
+        bool line = false;
         switch (rule) {
             case Rule4_2::Whole:
             case Rule4_2::WholeOperand:
                 // Whole rupiah, halves away from zero.
                 record_.setValue(name, vb::RoundAsFormat(entered, 0));
+                line = rule == Rule4_2::WholeOperand;
                 break;
             case Rule4_2::Days:
                 // A 16-bit integer (halves to even).
                 record_.setValue(name, int(vb::CInt(entered)));
+                line = true;
                 break;
-            default:
+            case Rule4_2::Operand:
+                record_.setValue(name, entered);
+                line = true;
+                break;
+            case Rule4_2::Plain:
+            case Rule4_2::Number:
+            case Rule4_2::Mark:
+            case Rule4_2::Tick:
                 record_.setValue(name, entered);
                 break;
         }
-        if (rule == Rule4_2::Operand || rule == Rule4_2::WholeOperand || rule == Rule4_2::Days)
-            lineSet(c->line);
+        if (line) lineSet(c->line);
     });
 }
 

@@ -161,24 +161,24 @@ class Phases : public SlipImportArticle {
     void takeNames(SlipImport::Lists& lists, const QStringList& names) const override {
         lists.exchanges = names;
     }
-    void setLists(const SlipImport::Lists& lists) override { exchanges_ = lists.exchanges; }
-    bool build(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout,
+    // The file's stock exchanges are added before the headers.
+    bool build(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout layout,
                CImporBP::RowContext& run) override {
-        return imp.pCreateNewBursa(exchanges_) &&
-               imp.pBuildSPTPPh4(p.npwp, p.month, p.year, p.correction, exchanges_, &run);
+        return imp.pCreateNewBursa(lists_.exchanges) && buildHeaders(p, layout, lists_, &run);
     }
-    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, CodeSets::Layout,
-                   CImporBP::RowContext& run) override {
-        return imp.pImporPPh4(fields, p.npwp, p.month, p.year, p.correction, &run);
+    bool buildHeaders(const SlipImport::Period& p, CodeSets::Layout, const SlipImport::Lists& lists,
+                      CImporBP::RowContext* run) override {
+        return SlipImport4_2::buildHeaders(p.npwp, p.month, p.year, p.correction, lists.exchanges, run);
     }
-    bool update(CImporBP& imp, const SlipImport::Period& p, CodeSets::Layout layout,
-                CImporBP::RowContext&) override {
-        return layout.isFirst() ? imp.pUpdateSPTPPh4(p.npwp, p.month, p.year, p.correction, exchanges_)
-                                : imp.pUpdateSPTPPh4_per42(p.npwp, p.month, p.year, p.correction, exchanges_);
+    RowOutcome importRow(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p,
+                         CodeSets::Layout, const SlipImport::Lists&, CImporBP::RowContext* run) override {
+        return imp.importRow(QStringLiteral("4"), kWidth, fields, p.npwp, p.month, p.year, p.correction, run);
     }
-
-  private:
-    QStringList exchanges_;
+    // Through the older return class or the 2009 one, as the layout says.
+    bool recompute(const SlipImport::Period& p, CodeSets::Layout layout,
+                   const SlipImport::Lists& lists) override {
+        return SlipImport4_2::recompute(p.npwp, p.month, p.year, p.correction, lists.exchanges, layout);
+    }
 };
 
 class Titles : public SlipImportTitleSet {

@@ -11,12 +11,22 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 namespace mv::test {
 
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+}
+
+Outcome runProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
+    QProcess p;
+    if (!env.isEmpty()) p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) return {};
+    return {p.exitCode(), QString::fromLocal8Bit(p.readAll())};
 }
 
 bool putFile(const QString& path, const QByteArray& bytes) {

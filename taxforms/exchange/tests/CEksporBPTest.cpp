@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QVariantMap>
+#include <optional>
 
 #include "CEksporBP.h"
+#include "ExchangeFile.h"
 #include "FormSchema.h"
 #include "SlipExportArticle.h"
 #include "cf113203_2009.h"
@@ -411,6 +413,32 @@ TEST_F(SlipExportFixture, ThePph2326ReturnItsClassStoredChoosesTheLayout) {
             ex.pEksporPPh(npwp, 23, QString::number(c.month), QString::number(c.year), 0, dir.path(), {});
         EXPECT_EQ(linesOf(r.path).join('|'), c.lines) << messages->texts().join(u'|').toStdString();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The places of a line's cells are known by the column list itself, never
+// by where the caller keeps it: another list in the same place is read as
+// itself.
+TEST(SlipLineTest, AnotherColumnListInTheSamePlaceWritesItsOwnCells) {
+    using T = mv::FieldType;
+    mv::Recordset rs =
+        mv::Recordset::fromFields({{QStringLiteral("A"), T::Text, 5}, {QStringLiteral("B"), T::Text, 5}});
+    rs.appendRecord({QStringLiteral("a"), QStringLiteral("b")});
+    rs.moveFirst();
+    std::optional<QStringList> cells;
+    cells.emplace(QStringList{QStringLiteral("A"), QStringLiteral("0"), QStringLiteral("B")});
+    const QStringList* place = &*cells;
+    const auto line = [&] {
+        return ExchangeFile::slipLine(*cells, QStringLiteral("F1"), rs, QStringLiteral("1"),
+                                      QStringLiteral("2009"), 0);
+    };
+    EXPECT_TRUE(line().endsWith(QStringLiteral(";a;0;b"))) << line().toStdString();
+    cells.emplace(QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("0")});
+    ASSERT_EQ(&*cells, place);
+    EXPECT_TRUE(line().endsWith(QStringLiteral(";b;a;0"))) << line().toStdString();
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class CellTableTest : public Family2126Test {
         mv::test::expectCellTable(schema(form), table, 52);
         for (const cells::Cell& cell : table) {
             std::vector<cells::Norm> read;
-            switch (cell.rule) {
+            switch (cells::ruleOf<Rule2126>(cell)) {
                 case Rule2126::BracketTax:
                 case Rule2126::SeveranceTax:
                     read = {cells::Norm::Tax};

@@ -254,7 +254,8 @@ TEST_F(CellTables22Test, EachComputingCellsLineIsItsFormsLine) {
         QStringList out;
         const std::vector<Family22::Line> lines = Family22::linesOf(table);
         for (const cells::Cell& cell : table) {
-            if (cell.rule == Rule22::Plain || cell.rule == Rule22::Number || cell.rule == Rule22::Payee)
+            if (const Rule22 rule = cells::ruleOf<Rule22>(cell);
+                rule == Rule22::Plain || rule == Rule22::Number || rule == Rule22::Payee)
                 continue;
             SCOPED_TRACE(cell.name);
             const Family22::LineCells l = Family22::lineOf(table, cell);
@@ -265,7 +266,7 @@ TEST_F(CellTables22Test, EachComputingCellsLineIsItsFormsLine) {
             }
             EXPECT_EQ(q(l.base->name) + u'/' + q(l.rate->name) + u'/' + q(l.tax->name),
                       q(line->base) + u'/' + q(line->rate) + u'/' + q(line->tax));
-            EXPECT_EQ(l.tax->rule, Rule22::Number);
+            EXPECT_EQ(cells::ruleOf<Rule22>(*l.tax), Rule22::Number);
             out << q(cell.name);
         }
         return out.join(u' ');

@@ -169,9 +169,14 @@ TEST(Cells2326Rules, EveryComputingCellFindsItsLineBesideIt) {
         for (const cells::Cell& cell : table) {
             if (!cell.line) continue;
             SCOPED_TRACE(cell.name);
-            const bool net = cell.rule == Rule23::NetIncome || cell.rule == Rule23::Service ||
-                             cell.rule == Rule23::ServiceFactorFirst;
-            if (!net && cell.rule != Rule23::Product && cell.rule != Rule23::Operand) continue;
+            // The slips' computing rules, and the PPh 26 slip's operands.
+            const bool slip = qstrncmp(form, "F113306", 7) == 0;
+            const Rule23 rule = slip ? cells::ruleOf<Rule23>(cell) : Rule23::Plain;
+            const bool operand =
+                qstrcmp(form, "F113308") == 0 && cells::ruleOf<RuleF113308>(cell) == RuleF113308::Operand;
+            const bool net =
+                rule == Rule23::NetIncome || rule == Rule23::Service || rule == Rule23::ServiceFactorFirst;
+            if (!net && rule != Rule23::Product && !operand) continue;
             size_t run = 0;
             for (size_t i = size_t(&cell - table.data());
                  i < table.size() && table[i].line && qstrcmp(table[i].line, cell.line) == 0; ++i)
@@ -183,7 +188,7 @@ TEST(Cells2326Rules, EveryComputingCellFindsItsLineBesideIt) {
             for (const Norm n : {Norm::Gross, Norm::Rate, Norm::Tax})
                 EXPECT_TRUE(Family2326::lineCellOf(table, cell, n)) << int(n);
             // A line on the gross has no net share; the PPh 26 slip's lines may.
-            if (cell.rule != Rule23::Operand) {
+            if (!operand) {
                 EXPECT_EQ(net, Family2326::lineCellOf(table, cell, Norm::Net) != nullptr);
             }
         }

@@ -13,7 +13,9 @@
 #include "Reporting2326.h"
 #include "ReportingAmounts.h"
 #include "ReportingFile.h"
+#include "Return2326.h"
 #include "mv/AnsiText.h"
+#include "mv/StoredText.h"
 #include "mv/Vb.h"
 
 using namespace fixture2326;
@@ -437,3 +439,30 @@ TEST_F(Reporting2009, TheShippedCodesReportEveryDuePaymentUnderItsAccount) {
     for (const QString& pair : due) expected << pair.section(u';', 2, 2) + u';' + pair.section(u';', 1, 1);
     EXPECT_EQ(accounts, expected);
 }
+
+namespace {
+
+// The names of a list of items are known by the items' terms, never by the
+// list's place: a list changed where it stands folds its own cells.
+TEST(FoldedItemsTest, ItemsInAReusedBufferFoldTheirOwnCells) {
+    using T = mv::FieldType;
+    mv::Recordset rs =
+        mv::Recordset::fromFields({{q("A12"), T::Double}, {q("A15"), T::Double}, {q("A16"), T::Double}});
+    rs.appendRecord({1.0, 20.0, 300.0});
+    rs.moveFirst();
+    char names[3][4] = {"A12", "A15", "A16"};
+    std::vector<ReportItem> items{{{names[0], nullptr, nullptr}}, {{names[1], names[2], nullptr}}};
+    EXPECT_EQ(Return2326::foldedItems(items, rs), mv::stored::join(QVariantList{1.0, 320.0}));
+    std::swap(names[0], names[2]);
+    EXPECT_EQ(Return2326::foldedItems(items, rs), mv::stored::join(QVariantList{300.0, 21.0}));
+    // Fixed texts at the same place, another list.
+    const ReportItem* before = items.data();
+    items[0].terms = {"A15", nullptr, nullptr};
+    items[1].terms = {"A12", "A16", nullptr};
+    ASSERT_EQ(items.data(), before);
+    EXPECT_EQ(Return2326::foldedItems(items, rs), mv::stored::join(QVariantList{20.0, 301.0}));
+    items[0].terms = {"A16", nullptr, nullptr};
+    EXPECT_EQ(Return2326::foldedItems(items, rs), mv::stored::join(QVariantList{300.0, 301.0}));
+}
+
+}  // namespace

@@ -50,11 +50,11 @@ TEST(CellsF113204Test, TheTicksAreTheCellsTakenAsWholeNumbers) {
     for (const auto* t : {&cellsF113204(), &cellsF113204_2009()}) {
         QStringList ticks;
         for (const cells::Cell& c : t->cells)
-            if (c.rule == Family4_2::Rule4_2::Tick) {
+            if (cells::ruleOf<Family4_2::Rule4_2>(c) == Family4_2::Rule4_2::Tick) {
                 ticks << QString::fromLatin1(c.name);
                 EXPECT_EQ(c.kind, cells::Kind::Count) << c.name;
             } else {
-                EXPECT_EQ(c.rule, Family4_2::Rule4_2::Plain) << c.name;
+                EXPECT_EQ(cells::ruleOf<Family4_2::Rule4_2>(c), Family4_2::Rule4_2::Plain) << c.name;
             }
         EXPECT_EQ(ticks, QStringList({"CHKC1", "CHKC2", "CHKC3", "CHKC4", "CHKC5", "CHKC6"}));
     }

@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -23,6 +25,16 @@ void expectGolden(const QString& path, const QString& actual);
 QStringList entriesOf(const QString& folder);
 // The permission bits of a file; 0 when it is missing.
 unsigned modeOf(const QString& path);
+
+// What a program of this build answered: its exit code (-1 when it did not
+// end by itself within a minute) and what it wrote on either channel.
+struct Outcome {
+    int exitCode = -1;
+    QString output;
+};
+// Runs a program to its end, in the environment given (this process's when
+// none is).
+Outcome runProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env = {});
 
 // A small file system of its own (tmpfs) mounted on a new folder, so that
 // a disk can be made full or read-only. Mounting needs root: without it
