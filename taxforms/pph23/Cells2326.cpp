@@ -536,7 +536,7 @@ const cells::Table& cellsF113203() {
                 {.name = "B185", .kind = Kind::Rate, .norm = Norm::Rate, .rule = RuleF113203::Number},
                 {.name = "B186", .kind = Kind::Amount, .norm = Norm::Tax, .rule = RuleF113203::Number},
             });
-        keyLines(t);
+        keyLines(t.rows());
         return t;
     }();
     return table;
@@ -576,7 +576,7 @@ const cells::Table& cellsF113203_2009() {
             });
         cells::append(t, {{.name = "B176a2", .kind = Kind::Amount, .norm = Norm::Tax, .partOf = "B176a"},
                           {.name = "B176b2", .kind = Kind::Amount, .norm = Norm::Tax, .partOf = "B176b"}});
-        keyLines(t);
+        keyLines(t.rows());
         return t;
     }();
     return table;
