@@ -84,6 +84,16 @@ struct PlacedList {
     const std::vector<int>& fields_;
 };
 
+// The rows the PTKP dialog works out, by its case (0 the wages, 1 the MLM
+// commissions, 2 the honoraria): each row's gross, tax, status, dependants
+// and working days, as the dialog reads them.
+struct PtkpRow {
+    const char *gross, *tax, *status, *dependants, *days;
+};
+constexpr PtkpRow kPtkpRows[] = {{"B13", "B16", "OPTPTKP1", "JMLTNGGN1", "JMLHARIKERJA"},
+                                 {"B63", "B66", "OPTPTKP6", "JMLTNGGN6", nullptr},
+                                 {"B83", "B86", "OPTPTKP8", "JMLTNGGN8", nullptr}};
+
 // The prizes' row is the honoraria's of kind 2, which counts a slip of
 // that kind once.
 constexpr int kRow13 = 2;
@@ -228,10 +238,9 @@ void CF113301::aNPWPLT(const QString& v) {
     if (after.second == before.second) return;
     // The rows the PTKP dialog works out, by its rule, from what the slip
     // stores; a row without gross has no tax to follow.
-    static constexpr const char* kDialogGross[] = {"B13", "B63", "B83"};
     std::optional<std::pair<double, double>> ptkp;
-    for (int optCase = 0; optCase < 3; ++optCase) {
-        if (doubleCell(s(kDialogGross[optCase])) == 0) continue;
+    for (int optCase = 0; optCase < int(std::size(kPtkpRows)); ++optCase) {
+        if (doubleCell(s(kPtkpRows[optCase].gross)) == 0) continue;
         if (!ptkp && !(ptkp = ptkpOnSlipDate())) return;
         takePtkpTax(optCase, *ptkp);
     }
@@ -479,16 +488,8 @@ std::optional<std::pair<double, double>> CF113301::ptkpOnSlipDate() {
 }
 
 bool CF113301::takePtkpTax(int optCase, const std::pair<double, double>& ptkp) {
-    // Each row's gross, tax, status, dependants and working days, as the
-    // dialog reads them; the honoraria row has a status only for its first
-    // kind.
-    struct Operands {
-        const char *gross, *tax, *status, *dependants, *days;
-    };
-    static constexpr Operands kRows[] = {{"B13", "B16", "OPTPTKP1", "JMLTNGGN1", "JMLHARIKERJA"},
-                                         {"B63", "B66", "OPTPTKP6", "JMLTNGGN6", nullptr},
-                                         {"B83", "B86", "OPTPTKP8", "JMLTNGGN8", nullptr}};
-    const Operands& row = kRows[optCase];
+    // The honoraria row has a status only for its first kind.
+    const PtkpRow& row = kPtkpRows[optCase];
     const auto cell = [this](const char* name) { return intCell(s(name)); };
     const bool withStatus = optCase != 2 || aCMB8() == 0;
     double amount = 0;
