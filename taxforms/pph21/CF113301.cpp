@@ -84,6 +84,16 @@ struct PlacedList {
     const std::vector<int>& fields_;
 };
 
+// The rows the PTKP dialog works out, by its case (0 the wages, 1 the MLM
+// commissions, 2 the honoraria): each row's gross, tax, status, dependants
+// and working days, as the dialog reads them.
+struct PtkpRow {
+    const char *gross, *tax, *status, *dependants, *days;
+};
+constexpr PtkpRow kPtkpRows[] = {{"B13", "B16", "OPTPTKP1", "JMLTNGGN1", "JMLHARIKERJA"},
+                                 {"B63", "B66", "OPTPTKP6", "JMLTNGGN6", nullptr},
+                                 {"B83", "B86", "OPTPTKP8", "JMLTNGGN8", nullptr}};
+
 // The prizes' row is the honoraria's of kind 2, which counts a slip of
 // that kind once.
 constexpr int kRow13 = 2;
@@ -226,8 +236,15 @@ void CF113301::aNPWPLT(const QString& v) {
         else
             setExpertsCell(cell, vb::CDbl(gross));
     }
-    // The honoraria row as its kind works it out (the PTKP dialog's rule).
-    if (doubleCell(u"B83") != 0) takeKind8Tax();
+    if (after.second == before.second) return;
+    // The rows the PTKP dialog works out, by its rule, from what the slip
+    // stores; a row without gross has no tax to follow.
+    std::optional<std::pair<double, double>> ptkp;
+    for (int optCase = 0; optCase < int(std::size(kPtkpRows)); ++optCase) {
+        if (doubleCell(s(kPtkpRows[optCase].gross)) == 0) continue;
+        if (!ptkp && !(ptkp = ptkpOnSlipDate())) return;
+        takePtkpTax(optCase, *ptkp);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -444,30 +461,55 @@ std::optional<double> CF113301::pPPhWithPTKP(double dPTKP, double dPB, double dU
     });
 }
 
+std::optional<double> CF113301::ptkpRowTax(int iOptCase, double dPTKP, double dPB, int iJHrKer, int iThPjk,
+                                           double dblPTKPWP) {
+    const double monthly = dblPTKPWP / 12;
+    if (iOptCase == 0 && iJHrKer == 0) return 0.0;
+    if (iOptCase == 0 && dPB <= monthly && dPB / iJHrKer <= monthly / 10) return 0.0;
+    return pPPhWithPTKP(dPTKP, dPB, 0, iJHrKer, iOptCase, aCMB8(), iThPjk, dblPTKPWP);
+}
+
 bool CF113301::pHitPPhKind8() {
     if (!takeKind8Tax()) return false;
     return pHitPjk3302(1);
 }
 
-bool CF113301::takeKind8Tax() {
+std::optional<std::pair<double, double>> CF113301::ptkpOnSlipDate() {
     ptkpMissing_ = false;
     const QVariant dtp = aDtP();
     const QDate date = mv::vb::IsNull(dtp) ? QDate() : dtp.toDate();
-    if (!date.isValid()) return false;
+    if (!date.isValid()) return std::nullopt;
     const std::optional<mv::Recordset> ptkpRow = CGeneralClass().ptkpRowOn(date, &ptkpMissing_);
-    if (!ptkpRow) return false;
+    if (!ptkpRow) return std::nullopt;
     const auto amount = [&](const char* field) {
         const QVariant v = ptkpRow->value(QString::fromLatin1(field));
         return mv::vb::IsNull(v) ? 0.0 : mv::vb::CDbl(v);
     };
-    const double person = amount("PTKP");
-    const int kind = aCMB8();
-    const double ptkp = kind == 0 ? pHitPTKP(person, amount("PTKPTanggungan"), aJMLTNGGN8(), aOPTPTKP8()) : 0;
-    const std::optional<double> tax =
-        pPPhWithPTKP(ptkp, doubleCell(u"B83"), 0, 0, 2, kind, intCell(u"TH_PAJAK"), person);
+    return std::pair{amount("PTKP"), amount("PTKPTanggungan")};
+}
+
+bool CF113301::takePtkpTax(int optCase, const std::pair<double, double>& ptkp) {
+    // The honoraria row has a status only for its first kind.
+    const PtkpRow& row = kPtkpRows[optCase];
+    const auto cell = [this](const char* name) { return intCell(s(name)); };
+    const bool withStatus = optCase != 2 || aCMB8() == 0;
+    double amount = 0;
+    if (withStatus) {
+        const int status = cell(row.status);
+        if (status < 0 || status > 4)
+            return shown([] { throw mv::Error(9, QStringLiteral("Subscript out of range")); });
+        amount = pHitPTKP(ptkp.first, ptkp.second, cell(row.dependants), status);
+    }
+    const std::optional<double> tax = ptkpRowTax(optCase, amount, doubleCell(s(row.gross)),
+                                                 row.days ? cell(row.days) : 0, intCell(u"TH_PAJAK"), ptkp.first);
     if (!tax) return false;
-    aB86(*tax);
+    set(row.tax, *tax);
     return true;
+}
+
+bool CF113301::takeKind8Tax() {
+    const std::optional<std::pair<double, double>> ptkp = ptkpOnSlipDate();
+    return ptkp && takePtkpTax(2, *ptkp);
 }
 
 namespace {

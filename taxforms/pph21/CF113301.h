@@ -120,9 +120,14 @@ class CF113301 : public SlipDocument {
     QString aNPWP() const { return textCell(u"NPWP"); }
     // The payee's NPWP. A payee whose NPWP takes the surcharge, or no
     // longer takes it, has the taxes that depend on it (the prizes and
-    // commission rows, the experts' row, the honoraria row of its kind)
-    // worked out again from their cells as they stand: the slip's taxes are
-    // always those of the NPWP it holds.
+    // commission rows, the experts' row, and the wages, MLM commission and
+    // honoraria rows that the PTKP dialog works out) worked out again from
+    // their cells as they stand: the slip's taxes are always those of the
+    // NPWP it holds. A row the PTKP dialog works out is worked out from the
+    // status, dependants, working days and gross the slip stores, so a tax
+    // typed over the dialog's gives way to the computed one; when the PTKP
+    // of the slip date or the brackets cannot be read the message says so
+    // and those rows keep their tax.
     void aNPWPLT(const QString& v);
     QString aNPWPLT() const { return textCell(u"NPWPLT"); }
     QVariant aDtP() const { return variantCell(u"DtP"); }
@@ -195,6 +200,13 @@ class CF113301 : public SlipDocument {
     // read.
     std::optional<double> pPPhWithPTKP(double dPTKP, double dPB, double dUMP, int iJHrKer, int iOptCase,
                                        int iOpt8, int iThPjk, double dblPTKPWP);
+    // The tax the PTKP dialog gives a row (`iOptCase` 0 the wages, 1 the
+    // MLM commissions, 2 the honoraria of the kind CMB8 holds): wages without
+    // working days, or within the payee's monthly PTKP and a tenth of it a
+    // day, take none; any other row is pPPhWithPTKP's. Nothing (after the
+    // message) when the brackets cannot be read.
+    std::optional<double> ptkpRowTax(int iOptCase, double dPTKP, double dPB, int iJHrKer, int iThPjk,
+                                     double dblPTKPWP);
     // The honoraria row's tax (B86) worked out again for the kind the slip
     // now holds (CMB8), as the PTKP dialog works it out from the row's gross:
     // the first kind deducts the PTKP of its stored status and dependants on
@@ -215,6 +227,14 @@ class CF113301 : public SlipDocument {
     // Whether the NPWP held takes the surcharge: the experts' rule and the
     // 2008 law's brackets each answer it.
     std::pair<bool, bool> surcharges() const;
+    // The PTKP amounts (per person, per dependant) of the slip date; nothing
+    // (after the message) when no period covers it.
+    std::optional<std::pair<double, double>> ptkpOnSlipDate();
+    // The tax of a row the PTKP dialog works out (its `iOptCase`), worked
+    // out again from the operands the slip stores, without the
+    // normalisation. False, the tax left as it was, when the brackets cannot
+    // be read or the stored status is none (after the message).
+    bool takePtkpTax(int optCase, const std::pair<double, double>& ptkp);
     // B86 of pHitPPhKind8, without the normalisation.
     bool takeKind8Tax();
     // The bracket taxes without their own message (they raise mv::Error).

@@ -318,15 +318,9 @@ void frmInputPTKP::statusChosen() {
 }
 
 void frmInputPTKP::pHitungPPh() {
-    const double monthly = ptkpPerson_ / 12;
-    std::optional<double> tax;
-    if (iOptCase_ == 0 && days_ == 0)
-        tax = 0;
-    else if (iOptCase_ == 0 && gross_ <= monthly && gross_ / days_ <= monthly / 10)
-        tax = 0;
-    else
-        tax = slip_.pPPhWithPTKP(ptkpAmount_, gross_, 0, days_, iOptCase_, slip_.aCMB8(),
-                                 shell().period(CodeSets::Article::PPh21).year.toInt(), ptkpPerson_);
+    const std::optional<double> tax =
+        slip_.ptkpRowTax(iOptCase_, ptkpAmount_, gross_, days_,
+                         shell().period(CodeSets::Article::PPh21).year.toInt(), ptkpPerson_);
     computed_ = tax.has_value();
     updateOk();
     if (tax) tax_ = *tax;

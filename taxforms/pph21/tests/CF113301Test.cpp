@@ -571,4 +571,60 @@ TEST_F(Pph21SlipTest, TaxesFollowTheNpwpTheSlipHolds) {
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
+// The rows the PTKP dialog works out follow the NPWP too, from the status,
+// dependants, working days and gross the slip stores (a slip opened from the
+// list has only those); a row that cannot be worked out again says why and
+// keeps its tax. With the 2009 PTKP (15.840.000 and 1.320.000 a year):
+// wages of 3.000.000 over 20 days for K/I with one dependant deduct
+// 20/360 of 34.320.000 and take 54.650; MLM commissions of 5.000.000 for K
+// with two take 167.500; 20 % more without NPWP.
+TEST_F(Pph21SlipTest, TheRowsOfThePtkpDialogFollowTheNpwpFromWhatTheSlipStores) {
+    cn.execute(q("INSERT INTO RefPTKP (KdPTKP, PTKP, PTKPTanggungan, TglAwal, TglAkhir) "
+                 "VALUES (4, 15840000, 1320000, '2009-01-01', '2012-12-31')"));
+    const QString nil = q("000000000123000");
+    struct Case {
+        const char* what;
+        QVariantMap cells;
+        QDate date;
+        const char* tax;
+        double withNpwp, withoutNpwp;
+        QString message;
+    } cases[] = {
+        {"wages",
+         {{q("OPTPTKP1"), 2}, {q("JMLTNGGN1"), 1}, {q("JMLHARIKERJA"), 20}, {q("B13"), 3000000}},
+         QDate(2009, 3, 15), "B16", 54650, 54650 * 1.2, {}},
+        {"MLM commissions",
+         {{q("OPTPTKP6"), 1}, {q("JMLTNGGN6"), 2}, {q("B63"), 5000000}},
+         QDate(2009, 3, 15), "B66", 167500, 167500 * 1.2, {}},
+        {"wages within a tenth of the month's PTKP a day",
+         {{q("JMLHARIKERJA"), 5}, {q("B13"), 600000}}, QDate(2009, 3, 15), "B16", 0, 0, {}},
+        {"a status no option shows",
+         {{q("OPTPTKP6"), 7}, {q("B63"), 5000000}, {q("B66"), 1000}}, QDate(2009, 3, 15), "B66", 1000, 1000,
+         q("Subscript out of range")},
+        {"no PTKP period on the slip date",
+         {{q("B13"), 3000000}, {q("JMLHARIKERJA"), 20}, {q("B16"), 1000}}, QDate(2013, 3, 15), "B16", 1000,
+         1000, q("Tabel PTKP Untuk Tanggal 15/03/2013 Belum Ada, Silahkan Lengkapi Tabel PTKP")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto slip = newSlip();
+        slip->aDtP(c.date);
+        fill(slip->rs2126Form(), c.cells);
+        ASSERT_TRUE(slip->pHitPjk3302(1));
+        const auto tax = [&] { return slip->rs2126Form().value(q(c.tax)).toDouble(); };
+        if (c.message.isEmpty()) {
+            // The tax the dialog stored for the payee with NPWP.
+            slip->set(c.tax, c.withNpwp);
+        }
+        messages->clear();
+        slip->aNPWPLT(nil);
+        EXPECT_DOUBLE_EQ(tax(), c.withoutNpwp);
+        slip->aNPWPLT(kPayeeNpwp);
+        EXPECT_DOUBLE_EQ(tax(), c.withNpwp);
+        const QStringList expected =
+            c.message.isEmpty() ? QStringList() : QStringList{c.message, c.message};
+        EXPECT_EQ(messages->texts(), expected);
+    }
+}
+
 }  // namespace

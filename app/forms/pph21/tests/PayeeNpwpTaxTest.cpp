@@ -2,7 +2,9 @@
 // partner lookup runs, and the tax shown and the tax stored are those of
 // the NPWP the slip holds (the surcharge for a payee without NPWP).
 
+#include <QDateEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "CF113301.h"
 #include "CF113302.h"
@@ -95,6 +97,71 @@ TEST_F(PayeeNpwpTax, TheExpertsTaxOfThePph21SlipFollowsTheNpwpHowLeft) {
         EXPECT_EQ(saved.aB96(), tax);
         w->close();
     }
+}
+
+// The wages, MLM commission and honoraria rows worked out in the PTKP
+// dialog: 3.000.000 over 20 days (TK), 5.000.000 (K with two dependants)
+// and 5.000.000 (TK) give 106.000, 167.500 and 184.000 for a payee with
+// NPWP, 20 % more without. The payee changes after the dialog, by the box or by a
+// pick: what is shown and saved is the tax of the payee the slip holds.
+TEST_F(PayeeNpwpTax, TheRowsOfThePtkpDialogFollowTheNpwpTakenAfterIt) {
+    const std::pair<Payee, Payee> changes[] = {{Payee::None, Payee::Registered},
+                                               {Payee::Registered, Payee::None}};
+    const auto taxes = [](Payee p) {
+        return p == Payee::None ? QStringList{QStringLiteral("127.200"), QStringLiteral("201.000"),
+                                              QStringLiteral("220.800"), QStringLiteral("549.000")}
+                                : QStringList{QStringLiteral("106.000"), QStringLiteral("167.500"),
+                                              QStringLiteral("184.000"), QStringLiteral("457.500")};
+    };
+    const auto shownTaxes = [](QWidget* w) {
+        QStringList out;
+        for (int box : {7, 17, 21, 25}) out << fld(w, box)->text();
+        return out;
+    };
+    int number = 0;
+    for (const auto& [from, to] : changes)
+        for (const Leave how : {Leave::Enter, Leave::Pick}) {
+            SCOPED_TRACE(std::string(mv::test::nameOf(from)) + " to " + mv::test::caseName(to, how));
+            ++number;
+            auto w = std::make_unique<frmF113301>();
+            ASSERT_TRUE(mv::test::showActive(*w));
+            enterPayee(w.get(), {from, Leave::Enter}, fld(w.get(), 22), 4, 5, "Command1");
+            auto* date = child<QDateEdit>(w.get(), "DTPicker2");
+            date->setDate(QDate(2009, 5, 15));
+            date->setFocus();
+            QTest::keyClick(date, Qt::Key_Return);
+            for (int row = 0; row < 3; ++row) {
+                mv::test::whenModal([row](QWidget* d) {
+                    ASSERT_TRUE(d);
+                    if (row == 0) enter(child<QLineEdit>(d, "txtFld_1"), QStringLiteral("20"));
+                    if (row == 1) {
+                        child<QRadioButton>(d, "optPTKP_1")->setChecked(true);
+                        enter(child<QLineEdit>(d, "txtFld_0"), QStringLiteral("2"));
+                    }
+                    enter(child<QLineEdit>(d, "txtFld_2"), row == 0 ? QStringLiteral("3000000")
+                                                                    : QStringLiteral("5000000"));
+                    child<QPushButton>(d, "cmdOK")->click();
+                });
+                child<QPushButton>(w.get(), QStringLiteral("cmdPerhitungan_%1").arg(row))->click();
+            }
+            // The offscreen platform gives the slip no activation back when a
+            // dialog closes, as a window manager does.
+            ASSERT_TRUE(mv::test::showActive(*w));
+            EXPECT_EQ(shownTaxes(w.get()), taxes(from));
+            enterPayee(w.get(), {to, how}, fld(w.get(), 22), 4, 5, "Command1");
+            enter(fld(w.get(), 2), QString::number(number));
+            EXPECT_EQ(shownTaxes(w.get()), taxes(to));
+            save(w.get());
+            CF113301 saved;
+            ASSERT_TRUE(saved.pGetEditF113301(
+                kAgent, 5, 2009, QStringLiteral("%1/PPH21").arg(number, 6, 10, QLatin1Char('0')), 0));
+            EXPECT_EQ(saved.aNPWPLT(), npwpOf(to));
+            const double rupiah = to == Payee::None ? 1.2 : 1;
+            EXPECT_EQ(saved.aB16(), 106000 * rupiah);
+            EXPECT_EQ(saved.aB66(), 167500 * rupiah);
+            EXPECT_EQ(saved.aB86(), 184000 * rupiah);
+            w->close();
+        }
 }
 
 // The final slip's row 2: a gross of 10.000.000 at 5 %, 500.000, with the
