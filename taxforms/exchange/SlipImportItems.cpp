@@ -344,7 +344,9 @@ QStringList itemsOf(const QList<Item>& items, const QString& schema, const QList
             const mv::FieldType type = field->type;
             if ((type == mv::FieldType::Integer || type == mv::FieldType::Double) &&
                 std::fabs(*number) > storedValues::limitsOf(schema, *field).most) {
-                const int column = it.source != S::Gross ? it.arg : grossPast ? grossPast : line->gross.value(0);
+                const int column = it.source != S::Gross ? it.arg
+                                   : grossPast           ? grossPast
+                                                         : line->gross.value(0);
                 const QString shown = row[column - 1].trimmed();
                 throw rowError(storedValues::tooLarge(columnName(column), shown));
             }

@@ -500,8 +500,9 @@ bool CF113301::takePtkpTax(int optCase, const std::pair<double, double>& ptkp) {
             return shown([] { throw mv::Error(9, QStringLiteral("Subscript out of range")); });
         amount = pHitPTKP(ptkp.first, ptkp.second, cell(row.dependants), status);
     }
-    const std::optional<double> tax = ptkpRowTax(optCase, amount, doubleCell(s(row.gross)),
-                                                 row.days ? cell(row.days) : 0, intCell(u"TH_PAJAK"), ptkp.first);
+    const std::optional<double> tax =
+        ptkpRowTax(optCase, amount, doubleCell(s(row.gross)), row.days ? cell(row.days) : 0,
+                   intCell(u"TH_PAJAK"), ptkp.first);
     if (!tax) return false;
     set(row.tax, *tax);
     return true;

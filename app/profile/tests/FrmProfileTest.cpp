@@ -443,7 +443,8 @@ TEST_F(FrmProfileTest, TheBookYearIsTwelveWholeMonthsAsShownAndAsStored) {
     // An older profile holding other days is read by its months and saved
     // as whole months.
     seedProfile();
-    cn().execute(QStringLiteral("UPDATE PROFILE SET TAHUN_BUKU_AWAL = '2027-01-15', TAHUN_BUKU_AKHIR = '2027-12-07'"));
+    cn().execute(
+        QStringLiteral("UPDATE PROFILE SET TAHUN_BUKU_AWAL = '2027-01-15', TAHUN_BUKU_AKHIR = '2027-12-07'"));
     FrmProfile w;
     w.show();
     EXPECT_EQ(child<QDateEdit>(&w, "DTPicker1")->text(), QStringLiteral("Januari-2027"));

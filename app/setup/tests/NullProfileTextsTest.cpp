@@ -35,9 +35,12 @@ class NullProfileTexts : public PeriodDocuments {
     }
     // The profile with every text the printouts read.
     void giveTexts() {
-        QStringList sets{u"NPWP = ?"_qs, u"NAMA_WP_PROFILE = 'PT MAJU JAYA'"_qs,
-                         u"ALAMAT = 'JL. MERDEKA NO. 1'"_qs, u"KOTA_WP = 'JAKARTA'"_qs,
-                         u"NKKPP = 'KPP PRATAMA JAKARTA'"_qs, u"JENIS_WP = 'Pemungut'"_qs};
+        QStringList sets{u"NPWP = ?"_qs,
+                         u"NAMA_WP_PROFILE = 'PT MAJU JAYA'"_qs,
+                         u"ALAMAT = 'JL. MERDEKA NO. 1'"_qs,
+                         u"KOTA_WP = 'JAKARTA'"_qs,
+                         u"NKKPP = 'KPP PRATAMA JAKARTA'"_qs,
+                         u"JENIS_WP = 'Pemungut'"_qs};
         for (const QString& c : signers(u"Nm"_qs)) sets << c + QStringLiteral(" = 'BUDI'");
         for (const QString& c : signers(u"Jbtn"_qs)) sets << c + QStringLiteral(" = 'DIREKTUR'");
         cn.execute(QStringLiteral("UPDATE PROFILE SET ") + sets.join(QStringLiteral(", ")), {kNpwp});
@@ -93,12 +96,8 @@ TEST_F(NullProfileTexts, ReturnsAndSlipsPrintNullTextsAsEmptyWithoutAMessage) {
         QStringList columns;
         const char* field;
     } cases[] = {
-        {signers(u"Nm"_qs), "ttdPJBT"},
-        {signers(u"Jbtn"_qs), "JbtnPjbt"},
-        {{u"NAMA_WP_PROFILE"_qs}, "NMWP"},
-        {{u"ALAMAT"_qs}, "ALAMAT"},
-        {{u"KOTA_WP"_qs}, "KOTA_WP"},
-        {{u"NKKPP"_qs}, "NKKPP"},
+        {signers(u"Nm"_qs), "ttdPJBT"}, {signers(u"Jbtn"_qs), "JbtnPjbt"}, {{u"NAMA_WP_PROFILE"_qs}, "NMWP"},
+        {{u"ALAMAT"_qs}, "ALAMAT"},     {{u"KOTA_WP"_qs}, "KOTA_WP"},      {{u"NKKPP"_qs}, "NKKPP"},
         {textColumns(), "ttdPJBT"},
     };
     {

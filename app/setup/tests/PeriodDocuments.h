@@ -75,18 +75,19 @@ class PeriodDocuments : public SetupFixture {
     // name `name`.
     void storeSlips(int month, const QString& name) {
         for (const PeriodSlip& d : kPeriodSlips)
-            mv::test::addDocument(cn, {kNpwp, QString::fromLatin1(d.form), month, 2009, 0, kSlipNumber},
-                                  QString::fromLatin1(d.kind), QString::fromLatin1(d.taxKind),
-                                  mv::test::textOf(cn, QString::fromLatin1(d.schema),
-                                                   {{QStringLiteral("NPWP"), kNpwp},
-                                                    {QStringLiteral("NMWP"), name},
-                                                    {QStringLiteral("NPWPLT"), QStringLiteral("987654324012000")},
-                                                    {QStringLiteral("NMWPLT"), QStringLiteral("PT TEST")},
-                                                    {QStringLiteral("MS_PAJAK"), month},
-                                                    {QStringLiteral("TH_PAJAK"), 2009},
-                                                    {QStringLiteral("KD_PEMBETULAN_KE"), 0},
-                                                    {QStringLiteral("KD_PEMOTONG"), 1},
-                                                    {QStringLiteral("NOBUKTI"), kSlipNumber}}));
+            mv::test::addDocument(
+                cn, {kNpwp, QString::fromLatin1(d.form), month, 2009, 0, kSlipNumber},
+                QString::fromLatin1(d.kind), QString::fromLatin1(d.taxKind),
+                mv::test::textOf(cn, QString::fromLatin1(d.schema),
+                                 {{QStringLiteral("NPWP"), kNpwp},
+                                  {QStringLiteral("NMWP"), name},
+                                  {QStringLiteral("NPWPLT"), QStringLiteral("987654324012000")},
+                                  {QStringLiteral("NMWPLT"), QStringLiteral("PT TEST")},
+                                  {QStringLiteral("MS_PAJAK"), month},
+                                  {QStringLiteral("TH_PAJAK"), 2009},
+                                  {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                                  {QStringLiteral("KD_PEMOTONG"), 1},
+                                  {QStringLiteral("NOBUKTI"), kSlipNumber}}));
     }
     static void openPeriod(int article, int month) {
         Shell::Period& p = shell().period(article);

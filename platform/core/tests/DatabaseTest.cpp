@@ -729,7 +729,8 @@ TEST_F(DataLayer, WhatTheEngineCannotDoIsToldInTheProgramsOwnWords) {
 
     // A page of the table overwritten while no connection had the file open.
     const QString file = db.file();
-    const int root = conn.scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'T'")).toInt();
+    const int root =
+        conn.scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'T'")).toInt();
     const int pageSize = conn.scalar(QStringLiteral("PRAGMA page_size")).toInt();
     conn.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     conn = Connection();

@@ -88,9 +88,9 @@ TEST(MessageBoxTest, CharactersTypedWhileANoteIsUpReachTheBoxAfterIt) {
         });
         std::optional<mv::KeptTyping> typing;
         if (keep) typing.emplace();
-        const mv::Answer answer = mv::WidgetMessages().show(
-            {QStringLiteral("Tarif Dapat Diubah"), mv::Buttons::Ok, mv::Icon::Information,
-             QStringLiteral("INFORMASI"), 0});
+        const mv::Answer answer =
+            mv::WidgetMessages().show({QStringLiteral("Tarif Dapat Diubah"), mv::Buttons::Ok,
+                                       mv::Icon::Information, QStringLiteral("INFORMASI"), 0});
         typing.reset();
         EXPECT_EQ(answer, mv::Answer::Ok);
         EXPECT_EQ(box->text(), keep ? QStringLiteral("15,5") : QString());

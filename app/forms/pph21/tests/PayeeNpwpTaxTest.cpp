@@ -138,8 +138,8 @@ TEST_F(PayeeNpwpTax, TheRowsOfThePtkpDialogFollowTheNpwpTakenAfterIt) {
                         child<QRadioButton>(d, "optPTKP_1")->setChecked(true);
                         enter(child<QLineEdit>(d, "txtFld_0"), QStringLiteral("2"));
                     }
-                    enter(child<QLineEdit>(d, "txtFld_2"), row == 0 ? QStringLiteral("3000000")
-                                                                    : QStringLiteral("5000000"));
+                    enter(child<QLineEdit>(d, "txtFld_2"),
+                          row == 0 ? QStringLiteral("3000000") : QStringLiteral("5000000"));
                     child<QPushButton>(d, "cmdOK")->click();
                 });
                 child<QPushButton>(w.get(), QStringLiteral("cmdPerhitungan_%1").arg(row))->click();
