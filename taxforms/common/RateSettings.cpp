@@ -2,11 +2,11 @@
 
 #include <QStringList>
 
+#include "StampHeld.h"
 #include "mv/ActionScope.h"
 #include "mv/CurrentAction.h"
 #include "mv/Error.h"
 #include "mv/MessageService.h"
-#include "mv/StoreStamp.h"
 #include "mv/Vb.h"
 
 namespace RateSettings {
@@ -18,33 +18,13 @@ namespace {
 // next save asks for them again. They hold while the store shows the stamp
 // they were read under (the same connection, no write of this program to the
 // settings and no rollback, no commit of another program since). Outside any
-// action every call reads afresh.
-struct Held {
-    mv::StoreStamp stamp;
-    // By article, then form: found without making a key on every look.
-    QHash<int, QHash<QString, QList<Row>>> rows;
-};
+// action every call reads afresh. By article, then form: found without
+// making a key on every look.
+using Held = store::StampHeld<QHash<int, QHash<QString, QList<Row>>>>;
 
 Held& held() {
     thread_local Held h;
     return h;
-}
-
-// Whether the held rows are still those stored; otherwise they are dropped
-// and the current stamp noted, so that what is read next is held under it.
-// A failed look leaves nothing held.
-bool stillHeld(const mv::Connection& connection) {
-    Held& h = held();
-    mv::StoreStamp now;
-    try {
-        now = mv::storeStamp(connection);
-    } catch (const mv::Error&) {
-        h = Held{};
-        throw;
-    }
-    if (now == h.stamp) return true;
-    h = Held{now, {}};
-    return false;
 }
 
 }  // namespace
@@ -54,8 +34,8 @@ std::optional<QList<Row>> rowsOf(const mv::Connection& connection, int article, 
     Q_UNUSED(watching);
     const quint64 action = mv::currentAction();
     try {
-        if (action != 0 && stillHeld(connection)) {
-            const auto& byArticle = held().rows;
+        if (action != 0 && held().stillHeld(connection)) {
+            const auto& byArticle = held().content;
             if (const auto a = byArticle.constFind(article); a != byArticle.cend())
                 if (const auto it = a->constFind(form); it != a->cend()) return *it;
         }
@@ -76,7 +56,7 @@ std::optional<QList<Row>> rowsOf(const mv::Connection& connection, int article, 
         if (!rs.isEmpty())
             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
                 rows.append({rs.value(0).toString(), rs.value(1), rs.value(2), rs.value(3).toString()});
-        if (action != 0) held().rows[article].insert(form, rows);
+        if (action != 0) held().content[article].insert(form, rows);
         return rows;
     } catch (const mv::Error& e) {
         mv::showError(e);

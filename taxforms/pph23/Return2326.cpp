@@ -10,6 +10,7 @@
 #include "Family2326.h"
 #include "RateSettings.h"
 #include "ReturnCells.h"
+#include "ServiceRates.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/StoredText.h"
@@ -68,13 +69,6 @@ QString unreadableText(int month, int year, int correction) {
     return QStringLiteral("Data ") + periodText(month, year, correction) +
            QStringLiteral(" Tidak Dapat Dibaca");
 }
-
-// The reference tables of services: the 2009 one from tax year 2009.
-QString serviceTable(bool pmk244) {
-    return pmk244 ? QStringLiteral("REF_JASA_PMK244") : QStringLiteral("REF_JASA_PER70_2007");
-}
-
-constexpr std::array<const char*, 3> kServiceCodes{"01", "02", "03"};
 
 // The tables by the place of their layout in the family's list, each held
 // or made at its first use.
@@ -349,7 +343,6 @@ void Return2326::holdRates(bool held) {
     ratesHeld_ = held;
     netsHeld_ = false;
     heldRows_.clear();
-    heldServiceRates_.clear();
 }
 
 const QList<RateSettings::Row>* Return2326::rateRows(int article) {
@@ -379,51 +372,12 @@ std::optional<double> Return2326::defaultRate(int article, const QString& item) 
 }
 
 std::optional<double> Return2326::serviceRate(int article, const QString& code) {
-    const QString key = QString::number(article) + u';' + code;
-    if (ratesHeld_) {
-        const auto it = heldServiceRates_.constFind(key);
-        if (it != heldServiceRates_.cend()) return *it;
-    }
-    try {
-        // One text for each table, made once: a save reads a rate for each
-        // of its services.
-        const auto text = [](bool pmk244) {
-            return QStringLiteral(
-                       "SELECT TARIF_NETTO FROM %1 WHERE PASAL = ? AND KODE_KOMODITI = ? "
-                       "ORDER BY rowid LIMIT 1")
-                .arg(serviceTable(pmk244));
-        };
-        static const QString texts[] = {text(false), text(true)};
-        mv::Cursor c = core_.connection().cursor(texts[pmk244_ ? 1 : 0], {article, code});
-        const double rate = c.next() ? vb::CDbl(c.value(0)) : 0.0;
-        if (ratesHeld_) heldServiceRates_.insert(key, rate);
-        return rate;
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return std::nullopt;
-    }
+    return ServiceRates::firstRate(core_.connection(), ServiceRates::tableOf(pmk244_), article, code);
 }
 
 bool Return2326::readServiceNets() {
-    try {
-        mv::Cursor c = core_.connection().cursor(
-            QStringLiteral("SELECT KODE_KOMODITI, TARIF_NETTO FROM %1 WHERE KODE_KOMODITI "
-                           "IN (?, ?, ?) AND PASAL = ? ORDER BY KODE_KOMODITI, rowid")
-                .arg(serviceTable(pmk244_)),
-            {name(kServiceCodes[0]), name(kServiceCodes[1]), name(kServiceCodes[2]), article()});
-        bool any = false;
-        while (c.next()) {
-            any = true;
-            const QString code = c.value(0).toString();
-            for (size_t i = 0; i < kServiceCodes.size(); ++i)
-                if (code == QLatin1StringView(kServiceCodes[i])) serviceNets_[i] = vb::CDbl(c.value(1));
-        }
-        if (!any) serviceNets_ = {};
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return true;
+    return ServiceRates::readNets(core_.connection(), ServiceRates::tableOf(pmk244_), article(),
+                                  serviceNets_);
 }
 
 bool Return2326::fillRates() {

@@ -211,7 +211,9 @@ class Return2326 {
     // The first row's rate of an item of the article; 0 without a row,
     // nothing when the read failed.
     std::optional<double> defaultRate(int article, const QString& item);
-    // A service's reference rate (the 2009 table from tax year 2009).
+    // A service's reference rate (the 2009 table from tax year 2009): the
+    // code's first stored row, 0 without one (ServiceRates, which holds the
+    // table's rows from one action to the next while they stand).
     std::optional<double> serviceRate(int article, const QString& code);
     // Reads the reference rates of services "01" to "03".
     bool readServiceNets();
@@ -220,8 +222,8 @@ class Return2326 {
     bool fillRates();
     // While held (an import that adds many slips into this loaded return in
     // one action, which writes no settings), the rate settings and the
-    // services' reference rates are read once and kept; released, they are
-    // read afresh each time.
+    // services' reference rates of "01" to "03" are read once and kept;
+    // released, they are read afresh each time.
     void holdRates(bool held);
     // The highest stored correction of the form and period, -1 when none,
     // CGeneralClass::kQueryFailed when the read failed.
@@ -271,8 +273,8 @@ class Return2326 {
     bool unseen_ = false;
     // The reference rates of technical, management and consulting services.
     std::array<double, 3> serviceNets_{};
-    // The rates kept while held: the settings rows by article, the services'
-    // rates by article and code, and whether serviceNets_ was read.
+    // The rates kept while held: the settings rows by article and whether
+    // serviceNets_ was read.
     // The rows of the article (null when the read failed), valid until the
     // next call: the held ones, or those just read into readRows_.
     const QList<RateSettings::Row>* rateRows(int article);
@@ -281,5 +283,4 @@ class Return2326 {
     // A return reads the rows of one or two articles.
     QVarLengthArray<std::pair<int, QList<RateSettings::Row>>, 2> heldRows_;
     QList<RateSettings::Row> readRows_;
-    QHash<QString, double> heldServiceRates_;
 };
