@@ -101,17 +101,38 @@ struct FieldIndex {
     };
     AddressTable<QChar, Named> byBuffer;
 
+    // Names over characters no buffer of their own holds (a literal's,
+    // which lie in the program's read-only data and never move or change),
+    // by the address of those characters, so that a read of a field named by
+    // a literal does not hash the name each time. As with the Latin-1 names
+    // below, the name is kept as it was spelled there and compared at each
+    // look: a text made over someone else's characters (fromRawData) may
+    // come to stand at an address with others. A name longer than
+    // kShortRaw characters is found through the hash, as before.
+    static constexpr qsizetype kShortRaw = 23;
+    struct RawEntry {
+        int field = -1;
+        int size = 0;
+        char16_t spelled[kShortRaw + 1] = {};
+    };
+    mutable AddressTable<QChar, RawEntry> rawAt;
+
     explicit FieldIndex(const QList<Field>& fields);
     int find(const QString& name) const {
         if (name.data_ptr().isMutable()) {
             if (const Named* n = byBuffer.find(name.constData()); n && n->size == name.size())
                 return n->field;
+        } else if (const RawEntry* e = rawAt.find(name.constData());
+                   e && e->size == name.size() &&
+                   std::memcmp(e->spelled, name.constData(), std::size_t(e->size) * sizeof(char16_t)) == 0) {
+            return e->field;
         }
-        // Callers mostly spell a name as its field does: found without
-        // making a lower-case copy first.
-        if (const auto it = exact.constFind(name); it != exact.constEnd()) return *it;
-        return lower.value(name.toLower(), -1);
+        return findHashed(name);
     }
+    // Callers mostly spell a name as its field does: found without making a
+    // lower-case copy first. A name over characters of no buffer of its own
+    // is kept by their address (see rawAt).
+    int findHashed(const QString& name) const;
 
     // Names given as Latin-1 texts (a cell table's own names), by the
     // address of their characters, so that a form's computation does not
@@ -258,6 +279,13 @@ struct Compiled {
     // columns it then reads may be others.
     std::shared_ptr<const ReadLayout> layout;
     int layoutCompiles = 0;
+    // The fields a cursor over it reads (its columns, typed by the handle's
+    // tables), with the handle's layout generation and SQLite's count of
+    // compiles they were found at: a cursor run on the same text again
+    // takes them as they are, and either change finds them anew.
+    QList<Field> cursorFields;
+    quint64 cursorFieldsLayout = 0;
+    int cursorFieldsCompiles = -1;
     // The last short text of plain ASCII read from each column, by column:
     // a statement run again mostly reads the same codes, numbers and dates
     // as before (a save reads the rows it read the last time), and a text
@@ -448,6 +476,10 @@ class PreparedQuery {
     // A layout read with the row identity first (`first` 1) also finds that
     // column under its name.
     bool reads(const std::shared_ptr<const ReadLayout>& layout, int first);
+    // The fields of a cursor over the statement (see Compiled::cursorFields),
+    // typed by the tables as the handle knows them (the caller has looked
+    // at their layouts).
+    const QList<Field>& cursorFields();
 
   private:
     sqlite3_stmt* stmt() const { return c_ ? c_->stmt : nullptr; }

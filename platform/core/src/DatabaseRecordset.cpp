@@ -23,6 +23,19 @@ void throwObjectRequired() {
     throw Error(err::ObjectRequired, QStringLiteral("Object required"));
 }
 
+int FieldIndex::findHashed(const QString& name) const {
+    const auto it = exact.constFind(name);
+    const int i = it != exact.constEnd() ? *it : lower.value(name.toLower(), -1);
+    if (i < 0 || name.data_ptr().isMutable() || name.size() > kShortRaw) return i;
+    if (rawAt.size() >= 4096) rawAt.clear();
+    RawEntry e;
+    e.field = i;
+    e.size = int(name.size());
+    std::memcpy(e.spelled, name.constData(), std::size_t(e.size) * sizeof(char16_t));
+    rawAt.put(name.constData(), e);
+    return i;
+}
+
 int FieldIndex::findUnguessed(const char* name) const {
     const std::size_t* at = latin1At.find(name);
     if (at && spells(latin1[*at], name)) {

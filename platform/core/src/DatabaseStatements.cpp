@@ -404,6 +404,28 @@ bool PreparedQuery::reads(const std::shared_ptr<const ReadLayout>& layout, int f
     return true;
 }
 
+const QList<Field>& PreparedQuery::cursorFields() {
+    static const QList<Field> none;
+    sqlite3_stmt* s = stmt();
+    if (!s) return none;
+    const int compiles = sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (c_->cursorFieldsCompiles == compiles && c_->cursorFieldsLayout == h_->layoutGeneration)
+        return c_->cursorFields;
+    QList<Field> fields;
+    const int n = columnCount();
+    fields.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        Field f{columnName(i), FieldType::Text, 0};
+        const auto it = h_->columnTypes.constFind(f.name.toLower());
+        f.type = it != h_->columnTypes.constEnd() ? *it : FieldType::Text;
+        fields << f;
+    }
+    c_->cursorFields = std::move(fields);
+    c_->cursorFieldsLayout = h_->layoutGeneration;
+    c_->cursorFieldsCompiles = compiles;
+    return c_->cursorFields;
+}
+
 namespace {
 [[noreturn, gnu::noinline, gnu::cold]] void throwClosed() {
     throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
@@ -740,12 +762,8 @@ Cursor Connection::cursor(const QString& sql, const Params& params) const {
     // Kept as any other statement: reset when the cursor ends, and given
     // back for the next cursor on the same text.
     c.d_->q.emplace(runStatement(h, sql, params));
-    for (int i = 0; i < c.d_->q->columnCount(); ++i) {
-        Field f{c.d_->q->columnName(i), FieldType::Text, 0};
-        const auto it = h.columnTypes.constFind(f.name.toLower());
-        f.type = it != h.columnTypes.constEnd() ? *it : FieldType::Text;
-        c.d_->fields << f;
-    }
+    // Shared with the statement, which keeps them for the next cursor.
+    c.d_->fields = c.d_->q->cursorFields();
     return c;
 }
 
