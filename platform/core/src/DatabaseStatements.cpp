@@ -297,7 +297,7 @@ QString textOf(sqlite3_value* value, QString* kept) {
 
 Compiled::Compiled(Handle& h, const QString& text)
     : handle(&h),
-      sql(text),
+      sql(keptCopy(text)),
       schema(isSchemaStatement(text)),
       mayReplace(text.contains(QLatin1StringView("REPLACE"), Qt::CaseInsensitive)) {
     if (!h.connection)
@@ -335,10 +335,10 @@ std::unique_ptr<Compiled>* Handle::preparedEntry(const QString& sql, bool make) 
     if (it == prepared.end()) {
         if (!make) return nullptr;
         if (prepared.size() >= kMostPrepared) dropPrepared();
-        it = prepared.try_emplace(sql).first;
+        it = prepared.try_emplace(keptCopy(sql)).first;
     }
     if (preparedByAddress.size() >= 4 * kMostPrepared) preparedByAddress.clear();
-    preparedByAddress.put(at, KeptByAddress{sql, &it->second});
+    preparedByAddress.put(at, KeptByAddress{keptCopy(sql), &it->second});
     return &it->second;
 }
 
