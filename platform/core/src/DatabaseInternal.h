@@ -212,8 +212,13 @@ inline bool keptAt(const QString& kept, const QString& text) {
 // characters shares them with its copies, and a copy kept so would read as
 // whatever the caller's buffer holds later, comparing equal to the next text
 // put there.
+// Characters in the read-only data of the program or of a library it links
+// (a literal's) never change and are never freed, and are kept as they are.
+bool fixedCharacters(const void* at);
 inline QString keptCopy(const QString& text) {
-    return text.data_ptr().isMutable() ? text : QString(text.constData(), text.size());
+    return text.data_ptr().isMutable() || fixedCharacters(text.constData())
+               ? text
+               : QString(text.constData(), text.size());
 }
 
 // What a select text reads, as SQLite compiled it on a handle; decided once

@@ -1,9 +1,11 @@
 // Statements of the data layer: values as they are bound and read, the
 // prepared statements each handle keeps, and the statements and cursors of
 // imports and exports.
+#include <link.h>
 #include <sqlite3.h>
 
 #include <QRegularExpression>
+#include <array>
 #include <QUuid>
 
 #include "DatabaseInternal.h"
@@ -39,6 +41,40 @@ WatchState& watched() {
 }
 
 }  // namespace
+
+namespace {
+struct FixedRanges {
+    std::array<std::pair<std::uintptr_t, std::uintptr_t>, 1024> at{};
+    std::size_t count = 0;
+};
+// The read-only segments of every object mapped as this library is loaded:
+// the program and the libraries it links, none of which is ever unloaded.
+// A library opened later is not among them, and its texts are copied.
+FixedRanges findFixedRanges() {
+    FixedRanges ranges;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            auto& r = *static_cast<FixedRanges*>(data);
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& ph = info->dlpi_phdr[i];
+                if (ph.p_type != PT_LOAD || (ph.p_flags & PF_W) || r.count == r.at.size()) continue;
+                const std::uintptr_t from = info->dlpi_addr + ph.p_vaddr;
+                r.at[r.count++] = {from, from + ph.p_memsz};
+            }
+            return 0;
+        },
+        &ranges);
+    return ranges;
+}
+const FixedRanges kFixedRanges = findFixedRanges();
+}  // namespace
+
+bool fixedCharacters(const void* at) {
+    const auto address = reinterpret_cast<std::uintptr_t>(at);
+    for (std::size_t i = 0; i < kFixedRanges.count; ++i)
+        if (address >= kFixedRanges.at[i].first && address < kFixedRanges.at[i].second) return true;
+    return false;
+}
 
 bool isReadStatement(const QString& sql) {
     using namespace Qt::Literals::StringLiterals;
