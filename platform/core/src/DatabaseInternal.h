@@ -206,15 +206,17 @@ inline bool keptAt(const QString& kept, const QString& text) {
            (text.data_ptr().isMutable() || QStringView(kept) == QStringView(text));
 }
 
+// Whether `at` lies in the read-only data of the program or of a library it
+// links, where a literal's characters stand: they never change and are
+// never freed.
+bool fixedCharacters(const void* at);
+
 // The copy of a text kept beside an entry found by the text's address: the
 // text itself when it has a buffer of its own (shared, so it stays as it
-// is), otherwise characters of its own. A text made over someone else's
-// characters shares them with its copies, and a copy kept so would read as
-// whatever the caller's buffer holds later, comparing equal to the next text
-// put there.
-// Characters in the read-only data of the program or of a library it links
-// (a literal's) never change and are never freed, and are kept as they are.
-bool fixedCharacters(const void* at);
+// is) or stands in fixed characters, otherwise characters of its own. A
+// text made over someone else's characters shares them with its copies, and
+// a copy kept so would read as whatever the caller's buffer holds later,
+// comparing equal to the next text put there.
 inline QString keptCopy(const QString& text) {
     return text.data_ptr().isMutable() || fixedCharacters(text.constData())
                ? text

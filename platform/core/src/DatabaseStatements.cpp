@@ -5,8 +5,8 @@
 #include <sqlite3.h>
 
 #include <QRegularExpression>
-#include <array>
 #include <QUuid>
+#include <array>
 
 #include "DatabaseInternal.h"
 #include "mv/ActionScope.h"
