@@ -79,26 +79,40 @@ bool hasCode(const QString& code) {
 // The update's view of the loaded return record, which no window shows (a
 // slip's save reads it for itself): a write of what a cell already holds is
 // left out, as most of the lines a slip does not touch are written again.
+// Each cell is found once per read or write (a write looks at what the cell
+// holds first), as store::StoredCells reads and writes it by name.
 class Cells {
   public:
-    explicit Cells(const mv::Recordset& rs) : rs_(rs), stored_(rs) {}
-    double get(const char* name) const { return stored_.get(name); }
+    explicit Cells(const mv::Recordset& rs) : rs_(rs) {}
+    double get(const char* name) const { return store::numberAt(rs_, rs_.fieldIndex(name), name); }
     void set(const char* name, double v) {
-        if (!store::holdsAlready(rs_, name, v)) stored_.set(name, v);
+        const int i = rs_.fieldIndex(name);
+        if (i < 0 || !store::holdsAlready(rs_, i, v)) store::setAt(rs_, i, name, v);
     }
-    QVariant text(const char* name) const { return store::variantCell(rs_, QString::fromLatin1(name)); }
+    QVariant text(const char* name) const {
+        try {
+            return store::heldAt(rs_, rs_.fieldIndex(name), name);
+        } catch (const mv::Error&) {
+            return store::variantCell(rs_, QString::fromLatin1(name));
+        }
+    }
     QString code(const char* name) const {
         const QVariant v = rs_.value(name);
         if (vb::IsNull(v) || vb::IsEmpty(v)) throw mv::invalidUseOfNullError();
         return vb::CStr(v);
     }
     void setText(const char* name, const QString& v) {
-        if (!store::holdsAlready(rs_, name, v)) rs_.setValue(name, v);
+        const int i = rs_.fieldIndex(name);
+        if (i < 0 || !store::holdsAlready(rs_, i, v)) {
+            if (i < 0)
+                rs_.setValue(name, v);
+            else
+                rs_.setValue(i, v);
+        }
     }
 
   private:
     mv::Recordset rs_;
-    store::StoredCells stored_;
 };
 
 // The services list of the period; each access member has told its failure
@@ -614,9 +628,9 @@ class SlipSource final : public Source {
     }
     double oldAmount(const char* cell) const override { return slip_.oldValue(cell); }
     QString oldCode(const char* cell) const override { return slip_.oldCode(cell); }
-    QVariant payeeNpwp() const override { return record_.value(QStringLiteral("NPWPLT")); }
+    QVariant payeeNpwp() const override { return record_.value("NPWPLT"); }
     QVariant oldPayeeNpwp() const override { return slip_.oldPayeeNpwp(); }
-    QVariant tglPotong() const override { return record_.value(QStringLiteral("TGL_POTONG")); }
+    QVariant tglPotong() const override { return record_.value("TGL_POTONG"); }
     QVariant oldTglPotong() const override { return slip_.oldTglPotong(); }
     bool added() const override { return slip_.addData(); }
     bool edited() const override { return slip_.editData(); }
@@ -760,17 +774,22 @@ bool carry(const Config& config, const Source& slip, ListAccess& list, RateAcces
 }
 
 bool run(Slip2326& slip, const Config& config) {
-    mv::ActionScope scope;
+    // A step of the slip's save or deletion: inside that action its failure
+    // fails the action, which rolls the return and the services list back
+    // with everything else, so it takes no savepoint of its own.
+    store::StepScope scope;
     try {
         const mv::Recordset record = slip.rs2326Form();
-        const QString npwp = vb::CStr(record.value(QStringLiteral("NPWP")));
+        const QString npwp = vb::CStr(store::periodCells(record)[0]);
         const int month = slip.msPjk(), year = slip.thPjk(), corr = slip.corrSeq();
         // The stored return of the period, read in the layout it is stored
         // in; the update works on one layout only.
         SlipReturn2326 ret;
         check(ret.open(npwp, month, year, corr));
-        if (ret.layout().isFirst() != config.layout.isEmpty())
-            return scope.fail(Family2326::layoutMismatchText(month, year, corr));
+        if (ret.layout().isFirst() != config.layout.isEmpty()) {
+            mv::showError(Family2326::layoutMismatchText(month, year, corr));
+            return false;
+        }
 
         SlipSource source(slip);
         SlipList list(slip);
@@ -779,9 +798,9 @@ bool run(Slip2326& slip, const Config& config) {
         check(carry(config, source, list, rates, ret.record(), month, year, &remains));
         check(ret.computeAndStore());
     } catch (const mv::Error& e) {
-        return scope.fail(e);
+        mv::showError(e);
+        return false;
     } catch (const Reported&) {
-        if (!scope.failed()) scope.rollback();
         return false;
     }
     return scope.commit();

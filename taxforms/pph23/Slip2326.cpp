@@ -71,16 +71,16 @@ bool Slip2326::pAssignOldValues() {
     for (const slips::NormCell& c : layout().cells)
         if (c.rule != slips::Norm::Code) amounts.push_back(c.name);
     amounts.push_back("JMLA6");
-    QHash<QString, QString> codes;
+    OldCodes codes;
     QVariant npwplt, date;
     const bool ok = shown([&] {
         for (const slips::NormCell& c : layout().cells) {
             if (c.rule != slips::Norm::Code) continue;
-            const QVariant v = record_.value(QString::fromLatin1(c.name));
-            codes.insert(QString::fromLatin1(c.name), vb::IsNull(v) ? QStringLiteral("00") : vb::CStr(v));
+            const QVariant v = record_.value(c.name);
+            codes.push_back({c.name, vb::IsNull(v) ? QStringLiteral("00") : vb::CStr(v)});
         }
-        npwplt = record_.value(QStringLiteral("NPWPLT"));
-        date = record_.value(QStringLiteral("TGL_POTONG"));
+        npwplt = record_.value("NPWPLT");
+        date = record_.value("TGL_POTONG");
     });
     if (!ok) return false;
     if (!takeOld(amounts)) return false;
@@ -91,7 +91,11 @@ bool Slip2326::pAssignOldValues() {
 }
 
 QString Slip2326::oldCode(const char* cell) const {
-    return oldCodes_.value(QString::fromLatin1(cell), QStringLiteral("00"));
+    // The layout's own code cells, a few: the updater asks by the same
+    // names, mostly the very texts the table holds.
+    for (const auto& [name, code] : oldCodes_)
+        if (name == cell || qstrcmp(name, cell) == 0) return code;
+    return QStringLiteral("00");
 }
 
 bool Slip2326::pHitPjk(int /*nrec*/) {
@@ -205,11 +209,13 @@ bool Slip2326::carry() {
 bool Slip2326::carrySave() {
     QString newNumber, npwp;
     if (!shown([&] {
-            miMsPjk_ = vb::CInt(record_.value(QStringLiteral("MS_PAJAK")));
-            miThPjk_ = vb::CInt(record_.value(QStringLiteral("TH_PAJAK")));
-            miCorrSeq_ = vb::CInt(record_.value(QStringLiteral("KD_PEMBETULAN_KE")));
-            newNumber = vb::CStr(record_.value(QStringLiteral("NOBUKTI")));
-            npwp = vb::CStr(record_.value(QStringLiteral("NPWP")));
+            // The slip's identity, placed once per field list.
+            const auto [n, month, year, corr] = store::periodCells(record_);
+            miMsPjk_ = vb::CInt(month);
+            miThPjk_ = vb::CInt(year);
+            miCorrSeq_ = vb::CInt(corr);
+            newNumber = vb::CStr(record_.value("NOBUKTI"));
+            npwp = vb::CStr(n);
         }))
         return false;
     // The line under the number the slip was loaded with goes first, so that
@@ -249,9 +255,9 @@ bool Slip2326::pUpdD113205() {
             const QVariant v = record_.value(cell);
             return vb::IsNull(v) ? QString() : vb::CStr(v);
         };
-        period = {vb::CInt(record_.value("MS_PAJAK")), vb::CInt(record_.value("TH_PAJAK")),
-                  vb::CInt(record_.value("KD_PEMBETULAN_KE"))};
-        npwp = vb::CStr(record_.value("NPWP"));
+        const auto [agent, month, year, corr] = store::periodCells(record_);
+        period = {vb::CInt(month), vb::CInt(year), vb::CInt(corr)};
+        npwp = vb::CStr(agent);
         const QVariant n = record_.value("NOBUKTI");
         if (vb::IsNull(n)) throw mv::invalidUseOfNullError();
         slipNumber = vb::CStr(n);
@@ -322,10 +328,8 @@ struct ListPeriod {
 
 ListPeriod periodOf(const mv::Recordset& record) {
     if (record.isNull()) throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required"));
-    return {vb::CStr(record.value(QStringLiteral("NPWP"))),
-            vb::CInt(record.value(QStringLiteral("MS_PAJAK"))),
-            vb::CInt(record.value(QStringLiteral("TH_PAJAK"))),
-            vb::CInt(record.value(QStringLiteral("KD_PEMBETULAN_KE")))};
+    const auto [npwp, month, year, corr] = store::periodCells(record);
+    return {vb::CStr(npwp), vb::CInt(month), vb::CInt(year), vb::CInt(corr)};
 }
 
 }  // namespace

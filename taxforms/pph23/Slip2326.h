@@ -254,7 +254,9 @@ class Slip2326 : public SlipDocument {
     bool carrySave();
     bool carryDeletion();
 
-    QHash<QString, QString> oldCodes_;
+    // The code cells as loaded, by the layout table's names.
+    using OldCodes = std::vector<std::pair<const char*, QString>>;
+    OldCodes oldCodes_;
     QVariant oldNpwplt_;
     QVariant oldTglPotong_;
 };
