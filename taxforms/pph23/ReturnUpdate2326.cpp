@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "Cells2326.h"
 #include "DocumentStore.h"
@@ -79,40 +80,82 @@ bool hasCode(const QString& code) {
 // The update's view of the loaded return record, which no window shows (a
 // slip's save reads it for itself): a write of what a cell already holds is
 // left out, as most of the lines a slip does not touch are written again.
+// The slip count of the return, and the slip's payee NPWP and withholding
+// date.
+constexpr const char* kCount = "C4";
+constexpr const char* kPayeeNpwp = "NPWPLT";
+constexpr const char* kWithheld = "TGL_POTONG";
+
+// The cells of one record (the return's or the slip's) that a configuration
+// reads, by the tables' own names, each with its place in the list: the
+// list is placed in the record once per field list (store::placesOf), and a
+// cell is then found by the address of its name.
+struct CellList {
+    std::vector<const char*> names;
+    std::unordered_map<const char*, int> index;
+    void add(const char* name) {
+        if (name && index.emplace(name, static_cast<int>(names.size())).second) names.push_back(name);
+    }
+    int of(const char* name) const {
+        const auto it = index.find(name);
+        return it == index.end() ? -1 : it->second;
+    }
+};
+struct ConfigCells {
+    CellList ret;
+    CellList slip;
+};
+const ConfigCells& cellsOf(const Config& config);
+
+// A record's cells at their places in a list; a cell outside the list is
+// looked up by its name, and one the record lacks raises as a read by name.
+class Places {
+  public:
+    Places(const mv::Recordset& rs, const CellList& list)
+        : list_(list), places_(store::placesOf(rs, list.names)) {}
+    int of(const mv::Recordset& rs, const char* name) const {
+        const int k = list_.of(name);
+        return k < 0 ? rs.fieldIndex(name) : (*places_)[static_cast<size_t>(k)];
+    }
+
+  private:
+    const CellList& list_;
+    std::shared_ptr<const std::vector<int>> places_;
+};
+
 // Each cell is found once per read or write (a write looks at what the cell
 // holds first), as store::StoredCells reads and writes it by name.
 class Cells {
   public:
-    explicit Cells(const mv::Recordset& rs) : rs_(rs) {}
-    double get(const char* name) const { return store::numberAt(rs_, rs_.fieldIndex(name), name); }
+    Cells(const mv::Recordset& rs, const CellList& list) : rs_(rs), places_(rs, list) {}
+    double get(const char* name) const { return store::numberAt(rs_, places_.of(rs_, name), name); }
     void set(const char* name, double v) {
-        const int i = rs_.fieldIndex(name);
+        const int i = places_.of(rs_, name);
         if (i < 0 || !store::holdsAlready(rs_, i, v)) store::setAt(rs_, i, name, v);
     }
     QVariant text(const char* name) const {
         try {
-            return store::heldAt(rs_, rs_.fieldIndex(name), name);
+            return store::heldAt(rs_, places_.of(rs_, name), name);
         } catch (const mv::Error&) {
             return store::variantCell(rs_, QString::fromLatin1(name));
         }
     }
     QString code(const char* name) const {
-        const QVariant v = rs_.value(name);
+        const QVariant& v = store::heldAt(rs_, places_.of(rs_, name), name);
         if (vb::IsNull(v) || vb::IsEmpty(v)) throw mv::invalidUseOfNullError();
         return vb::CStr(v);
     }
     void setText(const char* name, const QString& v) {
-        const int i = rs_.fieldIndex(name);
-        if (i < 0 || !store::holdsAlready(rs_, i, v)) {
-            if (i < 0)
-                rs_.setValue(name, v);
-            else
-                rs_.setValue(i, v);
-        }
+        const int i = places_.of(rs_, name);
+        if (i < 0)
+            rs_.setValue(name, v);
+        else if (!store::holdsAlready(rs_, i, v))
+            rs_.setValue(i, v);
     }
 
   private:
     mv::Recordset rs_;
+    Places places_;
 };
 
 // The services list of the period; each access member has told its failure
@@ -433,9 +476,9 @@ struct Run {
 
     void count() {
         if (slip.added())
-            cells.set("C4", cells.get("C4") + 1);
+            cells.set(kCount, cells.get(kCount) + 1);
         else if (slip.deleted())
-            cells.set("C4", cells.get("C4") - 1);
+            cells.set(kCount, cells.get(kCount) - 1);
     }
 };
 
@@ -500,6 +543,38 @@ std::span<const LineMember> linesOf(const Config& config) {
         movedLines(Family2326::cellsF113306_2009(), Family2326::cellsF113203_2009(), false);
     return upTo2008;
 }
+
+namespace {
+
+ConfigCells configCells(const Config& config) {
+    ConfigCells out;
+    for (const LineMember& m : linesOf(config)) {
+        for (const char* c : {m.retGross, m.retNet, m.retRate, m.retTax, m.retNoNpwp}) out.ret.add(c);
+        for (const char* c : {m.slipGross, m.slipNet, m.slipRate, m.slipTax}) out.slip.add(c);
+    }
+    const ServiceLines& lines = serviceLinesOf(config);
+    for (const Family2326::CodedLine& l : lines.ret)
+        for (const char* c : {l.code, l.line.gross, l.line.net, l.line.rate, l.line.tax}) out.ret.add(c);
+    for (const Family2326::CodedLine& l : lines.slip)
+        for (const char* c : {l.code, l.line.gross, l.line.net, l.line.rate, l.line.tax}) out.slip.add(c);
+    out.ret.add(kCount);
+    out.slip.add(kPayeeNpwp);
+    out.slip.add(kWithheld);
+    return out;
+}
+
+const ConfigCells& cellsOf(const Config& config) {
+    static const ConfigCells pmk = configCells(kConfigPmk);
+    static const ConfigCells upTo2008 = configCells(kConfig2008);
+    static const ConfigCells older = configCells(kConfigOlder);
+    static const ConfigCells none;
+    if (&config == &kConfigPmk) return pmk;
+    if (&config == &kConfig2008) return upTo2008;
+    if (&config == &kConfigOlder) return older;
+    return none;
+}
+
+}  // namespace
 
 QString serviceNumber(int slot) {
     return QStringLiteral("%1").arg(slot, 2, 10, QChar(u'0'));
@@ -618,27 +693,30 @@ namespace {
 // A saved, edited or deleted slip as the engine reads it.
 class SlipSource final : public Source {
   public:
-    explicit SlipSource(Slip2326& slip) : slip_(slip), record_(slip.rs2326Form()) {}
+    SlipSource(Slip2326& slip, const Config& config)
+        : slip_(slip), record_(slip.rs2326Form()), places_(record_, cellsOf(config).slip) {}
     // The cells are found by the tables' own names, without a text made of
     // each: the update reads every cell of the slip's lines.
-    double amount(const char* cell) const override { return store::amount(record_.value(cell)); }
+    double amount(const char* cell) const override { return store::amount(held(cell)); }
     QString code(const char* cell) const override {
-        const QVariant v = record_.value(cell);
+        const QVariant& v = held(cell);
         return vb::IsNull(v) || vb::IsEmpty(v) ? QStringLiteral("00") : vb::CStr(v);
     }
     double oldAmount(const char* cell) const override { return slip_.oldValue(cell); }
     QString oldCode(const char* cell) const override { return slip_.oldCode(cell); }
-    QVariant payeeNpwp() const override { return record_.value("NPWPLT"); }
+    QVariant payeeNpwp() const override { return held(kPayeeNpwp); }
     QVariant oldPayeeNpwp() const override { return slip_.oldPayeeNpwp(); }
-    QVariant tglPotong() const override { return record_.value("TGL_POTONG"); }
+    QVariant tglPotong() const override { return held(kWithheld); }
     QVariant oldTglPotong() const override { return slip_.oldTglPotong(); }
     bool added() const override { return slip_.addData(); }
     bool edited() const override { return slip_.editData(); }
     bool deleted() const override { return slip_.deleteData(); }
 
   private:
+    const QVariant& held(const char* cell) const { return store::heldAt(record_, places_.of(record_, cell), cell); }
     Slip2326& slip_;
     mv::Recordset record_;
+    Places places_;
 };
 
 // The period's services list through the slip's procedures.
@@ -755,7 +833,14 @@ bool ListAccess::writeSlots(const Slots& values) {
 bool carry(const Config& config, const Source& slip, ListAccess& list, RateAccess& rates,
            const mv::Recordset& record, int month, int year, Remains* remains) {
     try {
-        Run r{slip, config,  rates, Cells(record), QDate(year, month, 1), QDate(year, month, 9), {}, {},
+        Run r{slip,
+              config,
+              rates,
+              Cells(record, cellsOf(config).ret),
+              QDate(year, month, 1),
+              QDate(year, month, 9),
+              {},
+              {},
               {},   remains, {}};
         r.digit = periodDigit(r.start, slip.tglPotong());
         r.oldDigit = periodDigit(r.start, slip.oldTglPotong());
@@ -791,7 +876,7 @@ bool run(Slip2326& slip, const Config& config) {
             return false;
         }
 
-        SlipSource source(slip);
+        SlipSource source(slip, config);
         SlipList list(slip);
         ReturnRates rates(ret);
         SlipRemains remains(record, slip.slipForm().form(), month, year, corr);

@@ -221,11 +221,13 @@ bool Slip2326::carrySave() {
     // The line under the number the slip was loaded with goes first, so that
     // a renumbered slip never leaves two lines (the window's own removal
     // then finds nothing).
+    // One list object for both, so that a slip saved again under its number
+    // writes its line without looking again for the lines just removed.
     CD113205 list;
     if (!list.pDeleteD113205Coll(Family2326::listForm(), miMsPjk_, miThPjk_, miCorrSeq_, oldNoBukti(),
                                  Family2326::kChapter23))
         return false;
-    if (!pUpdD113205()) return false;
+    if (!updD113205(list)) return false;
     if (!CF113318::follow(npwp, miMsPjk_, miThPjk_, miCorrSeq_, oldNoBukti(), newNumber)) return false;
     return updateReturn();
 }
@@ -245,36 +247,47 @@ bool Slip2326::carryDeletion() {
 }
 
 bool Slip2326::pUpdD113205() {
+    CD113205 list;
+    return updD113205(list);
+}
+
+bool Slip2326::updD113205(CD113205& list) {
     QString slipNumber, npwplt, almlt, nmwplt, npwp;
     std::array<int, 3> period{};
     QDate date;
     double gross = 0, tax = 0, grossChange = 0, taxChange = 0;
     const bool read = shown([&] {
-        // The cells by the tables' own names, each read once.
-        const auto text = [&](const char* cell) {
-            const QVariant v = record_.value(cell);
+        // The cells by the tables' own names, each read once, at the places
+        // their lists have in the record's field list.
+        static const std::vector<const char*> cells{"NOBUKTI", "NPWPLT", "ALMLT", "NMWPLT", "TGL_POTONG",
+                                                    "JMLA6"};
+        const std::shared_ptr<const std::vector<int>> at = store::placesOf(record_, cells);
+        const auto held = [&](size_t k) -> const QVariant& { return store::heldAt(record_, (*at)[k], cells[k]); };
+        const auto text = [&](size_t k) {
+            const QVariant& v = held(k);
             return vb::IsNull(v) ? QString() : vb::CStr(v);
         };
         const auto [agent, month, year, corr] = store::periodCells(record_);
         period = {vb::CInt(month), vb::CInt(year), vb::CInt(corr)};
         npwp = vb::CStr(agent);
-        const QVariant n = record_.value("NOBUKTI");
+        const QVariant& n = held(0);
         if (vb::IsNull(n)) throw mv::invalidUseOfNullError();
         slipNumber = vb::CStr(n);
-        npwplt = text("NPWPLT");
-        almlt = text("ALMLT");
-        nmwplt = text("NMWPLT");
-        const QVariant d = record_.value("TGL_POTONG");
+        npwplt = text(1);
+        almlt = text(2);
+        nmwplt = text(3);
+        const QVariant& d = held(4);
         if (vb::IsNull(d)) throw mv::invalidUseOfNullError();
         date = d.toDateTime().date();
         const std::vector<const char*>& grossCells = layout().gross;
+        const std::shared_ptr<const std::vector<int>> grossAt = store::placesOf(record_, grossCells);
         std::vector<double> grossOf;
         grossOf.reserve(grossCells.size());
-        for (const char* cell : grossCells) {
-            grossOf.push_back(number(cell));
+        for (size_t k = 0; k < grossCells.size(); ++k) {
+            grossOf.push_back(vb::CDbl(store::heldAt(record_, (*grossAt)[k], grossCells[k])));
             gross = gross + grossOf.back();
         }
-        tax = number("JMLA6");
+        tax = vb::CDbl(held(5));
         if (bAddData_ || bEditData_) {
             taxChange = tax - old("JMLA6");
             for (size_t i = 0; i < grossCells.size(); ++i)
@@ -285,7 +298,6 @@ bool Slip2326::pUpdD113205() {
         }
     });
     if (!read) return false;
-    CD113205 list;
     if (!list.pCreateD113205Hdr(slipForm().form(), period[0], period[1], period[2], Family2326::kChapter23,
                                 slipNumber, npwplt, almlt, nmwplt, date, gross, tax))
         return false;
