@@ -40,7 +40,9 @@ double round2(double v) {
 }
 
 bool noNpwp(const QVariant& npwp) {
-    return !vb::IsNull(npwp) && vb::CStr(npwp).left(9) == QLatin1StringView("000000000");
+    if (vb::IsNull(npwp)) return false;
+    const QString text = vb::CStr(npwp);
+    return QStringView(text).left(9) == QLatin1StringView("000000000");
 }
 
 // The three other-services lines of a layout, each a code cell and a line
@@ -104,6 +106,13 @@ struct CellList {
 struct ConfigCells {
     CellList ret;
     CellList slip;
+    // The default tariff's item of each moved line (linesOf), and of the
+    // other-services lines, as the rate lookups take them.
+    // A configuration other than the three has none of them: each is made
+    // when asked.
+    std::vector<QString> items;
+    std::optional<QString> servicesItem;
+    QString itemOf(const Config& config, const LineMember& m) const;
 };
 const ConfigCells& cellsOf(const Config& config);
 
@@ -230,7 +239,8 @@ struct Run {
 
     double otherServicesDefault() {
         if (config.pmk) return 2.00;
-        return round2(checked(ret.defaultRate(23, QString::fromLatin1(lines().item))));
+        const std::optional<QString>& item = cellsOf(config).servicesItem;
+        return round2(checked(ret.defaultRate(23, item ? *item : QString::fromLatin1(lines().item))));
     }
 
     // ---- Services tally and write-back.
@@ -450,7 +460,7 @@ struct Run {
     }
 
     double lineDefault(const LineMember& m) {
-        const QString item = QString::fromLatin1(m.item);
+        const QString item = cellsOf(config).itemOf(config, m);
         return round2(
             checked(m.shape == Shape::PmkServices ? ret.servicesRate(23, item) : ret.defaultRate(23, item)));
     }
@@ -558,9 +568,17 @@ ConfigCells configCells(const Config& config) {
     for (const Family2326::CodedLine& l : lines.slip)
         for (const char* c : {l.code, l.line.gross, l.line.net, l.line.rate, l.line.tax}) out.slip.add(c);
     out.ret.add(kCount);
+    for (const LineMember& m : linesOf(config)) out.items.push_back(QString::fromLatin1(m.item));
+    out.servicesItem = QString::fromLatin1(lines.item);
     out.slip.add(kPayeeNpwp);
     out.slip.add(kWithheld);
     return out;
+}
+
+QString ConfigCells::itemOf(const Config& config, const LineMember& m) const {
+    const std::span<const LineMember> lines = linesOf(config);
+    const auto k = static_cast<size_t>(&m - lines.data());
+    return k < items.size() ? items[k] : QString::fromLatin1(m.item);
 }
 
 const ConfigCells& cellsOf(const Config& config) {
