@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "Cells2326.h"
 #include "DocumentStore.h"
@@ -39,7 +40,9 @@ double round2(double v) {
 }
 
 bool noNpwp(const QVariant& npwp) {
-    return !vb::IsNull(npwp) && vb::CStr(npwp).left(9) == QLatin1StringView("000000000");
+    if (vb::IsNull(npwp)) return false;
+    const QString text = vb::CStr(npwp);
+    return QStringView(text).left(9) == QLatin1StringView("000000000");
 }
 
 // The three other-services lines of a layout, each a code cell and a line
@@ -79,26 +82,89 @@ bool hasCode(const QString& code) {
 // The update's view of the loaded return record, which no window shows (a
 // slip's save reads it for itself): a write of what a cell already holds is
 // left out, as most of the lines a slip does not touch are written again.
+// The slip count of the return, and the slip's payee NPWP and withholding
+// date.
+constexpr const char* kCount = "C4";
+constexpr const char* kPayeeNpwp = "NPWPLT";
+constexpr const char* kWithheld = "TGL_POTONG";
+
+// The cells of one record (the return's or the slip's) that a configuration
+// reads, by the tables' own names, each with its place in the list: the
+// list is placed in the record once per field list (store::placesOf), and a
+// cell is then found by the address of its name.
+struct CellList {
+    std::vector<const char*> names;
+    std::unordered_map<const char*, int> index;
+    void add(const char* name) {
+        if (name && index.emplace(name, static_cast<int>(names.size())).second) names.push_back(name);
+    }
+    int of(const char* name) const {
+        const auto it = index.find(name);
+        return it == index.end() ? -1 : it->second;
+    }
+};
+struct ConfigCells {
+    CellList ret;
+    CellList slip;
+    // The default tariff's item of each moved line (linesOf), and of the
+    // other-services lines, as the rate lookups take them.
+    // A configuration other than the three has none of them: each is made
+    // when asked.
+    std::vector<QString> items;
+    std::optional<QString> servicesItem;
+    QString itemOf(const Config& config, const LineMember& m) const;
+};
+const ConfigCells& cellsOf(const Config& config);
+
+// A record's cells at their places in a list; a cell outside the list is
+// looked up by its name, and one the record lacks raises as a read by name.
+class Places {
+  public:
+    Places(const mv::Recordset& rs, const CellList& list)
+        : list_(list), places_(store::placesOf(rs, list.names)) {}
+    int of(const mv::Recordset& rs, const char* name) const {
+        const int k = list_.of(name);
+        return k < 0 ? rs.fieldIndex(name) : (*places_)[static_cast<size_t>(k)];
+    }
+
+  private:
+    const CellList& list_;
+    std::shared_ptr<const std::vector<int>> places_;
+};
+
+// Each cell is found once per read or write (a write looks at what the cell
+// holds first), as store::StoredCells reads and writes it by name.
 class Cells {
   public:
-    explicit Cells(const mv::Recordset& rs) : rs_(rs), stored_(rs) {}
-    double get(const char* name) const { return stored_.get(name); }
+    Cells(const mv::Recordset& rs, const CellList& list) : rs_(rs), places_(rs, list) {}
+    double get(const char* name) const { return store::numberAt(rs_, places_.of(rs_, name), name); }
     void set(const char* name, double v) {
-        if (!store::holdsAlready(rs_, name, v)) stored_.set(name, v);
+        const int i = places_.of(rs_, name);
+        if (i < 0 || !store::holdsAlready(rs_, i, v)) store::setAt(rs_, i, name, v);
     }
-    QVariant text(const char* name) const { return store::variantCell(rs_, QString::fromLatin1(name)); }
+    QVariant text(const char* name) const {
+        try {
+            return store::heldAt(rs_, places_.of(rs_, name), name);
+        } catch (const mv::Error&) {
+            return store::variantCell(rs_, QString::fromLatin1(name));
+        }
+    }
     QString code(const char* name) const {
-        const QVariant v = rs_.value(name);
+        const QVariant& v = store::heldAt(rs_, places_.of(rs_, name), name);
         if (vb::IsNull(v) || vb::IsEmpty(v)) throw mv::invalidUseOfNullError();
         return vb::CStr(v);
     }
     void setText(const char* name, const QString& v) {
-        if (!store::holdsAlready(rs_, name, v)) rs_.setValue(name, v);
+        const int i = places_.of(rs_, name);
+        if (i < 0)
+            rs_.setValue(name, v);
+        else if (!store::holdsAlready(rs_, i, v))
+            rs_.setValue(i, v);
     }
 
   private:
     mv::Recordset rs_;
-    store::StoredCells stored_;
+    Places places_;
 };
 
 // The services list of the period; each access member has told its failure
@@ -173,7 +239,8 @@ struct Run {
 
     double otherServicesDefault() {
         if (config.pmk) return 2.00;
-        return round2(checked(ret.defaultRate(23, QString::fromLatin1(lines().item))));
+        const std::optional<QString>& item = cellsOf(config).servicesItem;
+        return round2(checked(ret.defaultRate(23, item ? *item : QString::fromLatin1(lines().item))));
     }
 
     // ---- Services tally and write-back.
@@ -393,7 +460,7 @@ struct Run {
     }
 
     double lineDefault(const LineMember& m) {
-        const QString item = QString::fromLatin1(m.item);
+        const QString item = cellsOf(config).itemOf(config, m);
         return round2(
             checked(m.shape == Shape::PmkServices ? ret.servicesRate(23, item) : ret.defaultRate(23, item)));
     }
@@ -419,9 +486,9 @@ struct Run {
 
     void count() {
         if (slip.added())
-            cells.set("C4", cells.get("C4") + 1);
+            cells.set(kCount, cells.get(kCount) + 1);
         else if (slip.deleted())
-            cells.set("C4", cells.get("C4") - 1);
+            cells.set(kCount, cells.get(kCount) - 1);
     }
 };
 
@@ -486,6 +553,46 @@ std::span<const LineMember> linesOf(const Config& config) {
         movedLines(Family2326::cellsF113306_2009(), Family2326::cellsF113203_2009(), false);
     return upTo2008;
 }
+
+namespace {
+
+ConfigCells configCells(const Config& config) {
+    ConfigCells out;
+    for (const LineMember& m : linesOf(config)) {
+        for (const char* c : {m.retGross, m.retNet, m.retRate, m.retTax, m.retNoNpwp}) out.ret.add(c);
+        for (const char* c : {m.slipGross, m.slipNet, m.slipRate, m.slipTax}) out.slip.add(c);
+    }
+    const ServiceLines& lines = serviceLinesOf(config);
+    for (const Family2326::CodedLine& l : lines.ret)
+        for (const char* c : {l.code, l.line.gross, l.line.net, l.line.rate, l.line.tax}) out.ret.add(c);
+    for (const Family2326::CodedLine& l : lines.slip)
+        for (const char* c : {l.code, l.line.gross, l.line.net, l.line.rate, l.line.tax}) out.slip.add(c);
+    out.ret.add(kCount);
+    for (const LineMember& m : linesOf(config)) out.items.push_back(QString::fromLatin1(m.item));
+    out.servicesItem = QString::fromLatin1(lines.item);
+    out.slip.add(kPayeeNpwp);
+    out.slip.add(kWithheld);
+    return out;
+}
+
+QString ConfigCells::itemOf(const Config& config, const LineMember& m) const {
+    const std::span<const LineMember> lines = linesOf(config);
+    const auto k = static_cast<size_t>(&m - lines.data());
+    return k < items.size() ? items[k] : QString::fromLatin1(m.item);
+}
+
+const ConfigCells& cellsOf(const Config& config) {
+    static const ConfigCells pmk = configCells(kConfigPmk);
+    static const ConfigCells upTo2008 = configCells(kConfig2008);
+    static const ConfigCells older = configCells(kConfigOlder);
+    static const ConfigCells none;
+    if (&config == &kConfigPmk) return pmk;
+    if (&config == &kConfig2008) return upTo2008;
+    if (&config == &kConfigOlder) return older;
+    return none;
+}
+
+}  // namespace
 
 QString serviceNumber(int slot) {
     return QStringLiteral("%1").arg(slot, 2, 10, QChar(u'0'));
@@ -604,27 +711,30 @@ namespace {
 // A saved, edited or deleted slip as the engine reads it.
 class SlipSource final : public Source {
   public:
-    explicit SlipSource(Slip2326& slip) : slip_(slip), record_(slip.rs2326Form()) {}
+    SlipSource(Slip2326& slip, const Config& config)
+        : slip_(slip), record_(slip.rs2326Form()), places_(record_, cellsOf(config).slip) {}
     // The cells are found by the tables' own names, without a text made of
     // each: the update reads every cell of the slip's lines.
-    double amount(const char* cell) const override { return store::amount(record_.value(cell)); }
+    double amount(const char* cell) const override { return store::amount(held(cell)); }
     QString code(const char* cell) const override {
-        const QVariant v = record_.value(cell);
+        const QVariant& v = held(cell);
         return vb::IsNull(v) || vb::IsEmpty(v) ? QStringLiteral("00") : vb::CStr(v);
     }
     double oldAmount(const char* cell) const override { return slip_.oldValue(cell); }
     QString oldCode(const char* cell) const override { return slip_.oldCode(cell); }
-    QVariant payeeNpwp() const override { return record_.value(QStringLiteral("NPWPLT")); }
+    QVariant payeeNpwp() const override { return held(kPayeeNpwp); }
     QVariant oldPayeeNpwp() const override { return slip_.oldPayeeNpwp(); }
-    QVariant tglPotong() const override { return record_.value(QStringLiteral("TGL_POTONG")); }
+    QVariant tglPotong() const override { return held(kWithheld); }
     QVariant oldTglPotong() const override { return slip_.oldTglPotong(); }
     bool added() const override { return slip_.addData(); }
     bool edited() const override { return slip_.editData(); }
     bool deleted() const override { return slip_.deleteData(); }
 
   private:
+    const QVariant& held(const char* cell) const { return store::heldAt(record_, places_.of(record_, cell), cell); }
     Slip2326& slip_;
     mv::Recordset record_;
+    Places places_;
 };
 
 // The period's services list through the slip's procedures.
@@ -741,7 +851,14 @@ bool ListAccess::writeSlots(const Slots& values) {
 bool carry(const Config& config, const Source& slip, ListAccess& list, RateAccess& rates,
            const mv::Recordset& record, int month, int year, Remains* remains) {
     try {
-        Run r{slip, config,  rates, Cells(record), QDate(year, month, 1), QDate(year, month, 9), {}, {},
+        Run r{slip,
+              config,
+              rates,
+              Cells(record, cellsOf(config).ret),
+              QDate(year, month, 1),
+              QDate(year, month, 9),
+              {},
+              {},
               {},   remains, {}};
         r.digit = periodDigit(r.start, slip.tglPotong());
         r.oldDigit = periodDigit(r.start, slip.oldTglPotong());
@@ -760,28 +877,33 @@ bool carry(const Config& config, const Source& slip, ListAccess& list, RateAcces
 }
 
 bool run(Slip2326& slip, const Config& config) {
-    mv::ActionScope scope;
+    // A step of the slip's save or deletion: inside that action its failure
+    // fails the action, which rolls the return and the services list back
+    // with everything else, so it takes no savepoint of its own.
+    store::StepScope scope;
     try {
         const mv::Recordset record = slip.rs2326Form();
-        const QString npwp = vb::CStr(record.value(QStringLiteral("NPWP")));
+        const QString npwp = vb::CStr(store::periodCells(record)[0]);
         const int month = slip.msPjk(), year = slip.thPjk(), corr = slip.corrSeq();
         // The stored return of the period, read in the layout it is stored
         // in; the update works on one layout only.
         SlipReturn2326 ret;
         check(ret.open(npwp, month, year, corr));
-        if (ret.layout().isFirst() != config.layout.isEmpty())
-            return scope.fail(Family2326::layoutMismatchText(month, year, corr));
+        if (ret.layout().isFirst() != config.layout.isEmpty()) {
+            mv::showError(Family2326::layoutMismatchText(month, year, corr));
+            return false;
+        }
 
-        SlipSource source(slip);
+        SlipSource source(slip, config);
         SlipList list(slip);
         ReturnRates rates(ret);
         SlipRemains remains(record, slip.slipForm().form(), month, year, corr);
         check(carry(config, source, list, rates, ret.record(), month, year, &remains));
         check(ret.computeAndStore());
     } catch (const mv::Error& e) {
-        return scope.fail(e);
+        mv::showError(e);
+        return false;
     } catch (const Reported&) {
-        if (!scope.failed()) scope.rollback();
         return false;
     }
     return scope.commit();

@@ -13,10 +13,11 @@
 // the return's three other-services lines), the other-services rates, the
 // line deltas (each line moved by the slip's change, its tariff and net
 // income percentage worked out again), the slip count C4; then the return
-// is totalled and stored. The whole update is one action nested in the
-// save's or the deletion's: a failure anywhere leaves the return and the
-// services list as they were, and the updater answers false after its one
-// message.
+// is totalled and stored. The whole update is a step of the save's or the
+// deletion's action (store::StepScope; an action of its own when called
+// alone): a failure anywhere fails that action, which leaves the return and
+// the services list as they were, and the updater answers false after its
+// one message.
 //
 // Cells of the stored return are read and written through store::StoredCells:
 // an empty amount, rate or count cell is an error (invalid use of Null),

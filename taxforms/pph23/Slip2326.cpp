@@ -71,16 +71,16 @@ bool Slip2326::pAssignOldValues() {
     for (const slips::NormCell& c : layout().cells)
         if (c.rule != slips::Norm::Code) amounts.push_back(c.name);
     amounts.push_back("JMLA6");
-    QHash<QString, QString> codes;
+    OldCodes codes;
     QVariant npwplt, date;
     const bool ok = shown([&] {
         for (const slips::NormCell& c : layout().cells) {
             if (c.rule != slips::Norm::Code) continue;
-            const QVariant v = record_.value(QString::fromLatin1(c.name));
-            codes.insert(QString::fromLatin1(c.name), vb::IsNull(v) ? QStringLiteral("00") : vb::CStr(v));
+            const QVariant v = record_.value(c.name);
+            codes.push_back({c.name, vb::IsNull(v) ? QStringLiteral("00") : vb::CStr(v)});
         }
-        npwplt = record_.value(QStringLiteral("NPWPLT"));
-        date = record_.value(QStringLiteral("TGL_POTONG"));
+        npwplt = record_.value("NPWPLT");
+        date = record_.value("TGL_POTONG");
     });
     if (!ok) return false;
     if (!takeOld(amounts)) return false;
@@ -91,7 +91,11 @@ bool Slip2326::pAssignOldValues() {
 }
 
 QString Slip2326::oldCode(const char* cell) const {
-    return oldCodes_.value(QString::fromLatin1(cell), QStringLiteral("00"));
+    // The layout's own code cells, a few: the updater asks by the same
+    // names, mostly the very texts the table holds.
+    for (const auto& [name, code] : oldCodes_)
+        if (name == cell || qstrcmp(name, cell) == 0) return code;
+    return QStringLiteral("00");
 }
 
 bool Slip2326::pHitPjk(int /*nrec*/) {
@@ -205,21 +209,25 @@ bool Slip2326::carry() {
 bool Slip2326::carrySave() {
     QString newNumber, npwp;
     if (!shown([&] {
-            miMsPjk_ = vb::CInt(record_.value(QStringLiteral("MS_PAJAK")));
-            miThPjk_ = vb::CInt(record_.value(QStringLiteral("TH_PAJAK")));
-            miCorrSeq_ = vb::CInt(record_.value(QStringLiteral("KD_PEMBETULAN_KE")));
-            newNumber = vb::CStr(record_.value(QStringLiteral("NOBUKTI")));
-            npwp = vb::CStr(record_.value(QStringLiteral("NPWP")));
+            // The slip's identity, placed once per field list.
+            const auto [n, month, year, corr] = store::periodCells(record_);
+            miMsPjk_ = vb::CInt(month);
+            miThPjk_ = vb::CInt(year);
+            miCorrSeq_ = vb::CInt(corr);
+            newNumber = vb::CStr(record_.value("NOBUKTI"));
+            npwp = vb::CStr(n);
         }))
         return false;
     // The line under the number the slip was loaded with goes first, so that
     // a renumbered slip never leaves two lines (the window's own removal
     // then finds nothing).
+    // One list object for both, so that a slip saved again under its number
+    // writes its line without looking again for the lines just removed.
     CD113205 list;
     if (!list.pDeleteD113205Coll(Family2326::listForm(), miMsPjk_, miThPjk_, miCorrSeq_, oldNoBukti(),
                                  Family2326::kChapter23))
         return false;
-    if (!pUpdD113205()) return false;
+    if (!updD113205(list)) return false;
     if (!CF113318::follow(npwp, miMsPjk_, miThPjk_, miCorrSeq_, oldNoBukti(), newNumber)) return false;
     return updateReturn();
 }
@@ -239,36 +247,47 @@ bool Slip2326::carryDeletion() {
 }
 
 bool Slip2326::pUpdD113205() {
+    CD113205 list;
+    return updD113205(list);
+}
+
+bool Slip2326::updD113205(CD113205& list) {
     QString slipNumber, npwplt, almlt, nmwplt, npwp;
     std::array<int, 3> period{};
     QDate date;
     double gross = 0, tax = 0, grossChange = 0, taxChange = 0;
     const bool read = shown([&] {
-        // The cells by the tables' own names, each read once.
-        const auto text = [&](const char* cell) {
-            const QVariant v = record_.value(cell);
+        // The cells by the tables' own names, each read once, at the places
+        // their lists have in the record's field list.
+        static const std::vector<const char*> cells{"NOBUKTI", "NPWPLT", "ALMLT", "NMWPLT", "TGL_POTONG",
+                                                    "JMLA6"};
+        const std::shared_ptr<const std::vector<int>> at = store::placesOf(record_, cells);
+        const auto held = [&](size_t k) -> const QVariant& { return store::heldAt(record_, (*at)[k], cells[k]); };
+        const auto text = [&](size_t k) {
+            const QVariant& v = held(k);
             return vb::IsNull(v) ? QString() : vb::CStr(v);
         };
-        period = {vb::CInt(record_.value("MS_PAJAK")), vb::CInt(record_.value("TH_PAJAK")),
-                  vb::CInt(record_.value("KD_PEMBETULAN_KE"))};
-        npwp = vb::CStr(record_.value("NPWP"));
-        const QVariant n = record_.value("NOBUKTI");
+        const auto [agent, month, year, corr] = store::periodCells(record_);
+        period = {vb::CInt(month), vb::CInt(year), vb::CInt(corr)};
+        npwp = vb::CStr(agent);
+        const QVariant& n = held(0);
         if (vb::IsNull(n)) throw mv::invalidUseOfNullError();
         slipNumber = vb::CStr(n);
-        npwplt = text("NPWPLT");
-        almlt = text("ALMLT");
-        nmwplt = text("NMWPLT");
-        const QVariant d = record_.value("TGL_POTONG");
+        npwplt = text(1);
+        almlt = text(2);
+        nmwplt = text(3);
+        const QVariant& d = held(4);
         if (vb::IsNull(d)) throw mv::invalidUseOfNullError();
         date = d.toDateTime().date();
         const std::vector<const char*>& grossCells = layout().gross;
+        const std::shared_ptr<const std::vector<int>> grossAt = store::placesOf(record_, grossCells);
         std::vector<double> grossOf;
         grossOf.reserve(grossCells.size());
-        for (const char* cell : grossCells) {
-            grossOf.push_back(number(cell));
+        for (size_t k = 0; k < grossCells.size(); ++k) {
+            grossOf.push_back(vb::CDbl(store::heldAt(record_, (*grossAt)[k], grossCells[k])));
             gross = gross + grossOf.back();
         }
-        tax = number("JMLA6");
+        tax = vb::CDbl(held(5));
         if (bAddData_ || bEditData_) {
             taxChange = tax - old("JMLA6");
             for (size_t i = 0; i < grossCells.size(); ++i)
@@ -279,7 +298,6 @@ bool Slip2326::pUpdD113205() {
         }
     });
     if (!read) return false;
-    CD113205 list;
     if (!list.pCreateD113205Hdr(slipForm().form(), period[0], period[1], period[2], Family2326::kChapter23,
                                 slipNumber, npwplt, almlt, nmwplt, date, gross, tax))
         return false;
@@ -322,10 +340,8 @@ struct ListPeriod {
 
 ListPeriod periodOf(const mv::Recordset& record) {
     if (record.isNull()) throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required"));
-    return {vb::CStr(record.value(QStringLiteral("NPWP"))),
-            vb::CInt(record.value(QStringLiteral("MS_PAJAK"))),
-            vb::CInt(record.value(QStringLiteral("TH_PAJAK"))),
-            vb::CInt(record.value(QStringLiteral("KD_PEMBETULAN_KE")))};
+    const auto [npwp, month, year, corr] = store::periodCells(record);
+    return {vb::CStr(npwp), vb::CInt(month), vb::CInt(year), vb::CInt(corr)};
 }
 
 }  // namespace

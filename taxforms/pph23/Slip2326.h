@@ -33,6 +33,8 @@
 #include "SlipDocument.h"
 #include "SlipRules.h"
 
+class CD113205;
+
 class Slip2326 : public SlipDocument {
   public:
     mv::Recordset rs2326Form() const { return record_; }
@@ -253,8 +255,12 @@ class Slip2326 : public SlipDocument {
     bool carry() override;
     bool carrySave();
     bool carryDeletion();
+    // pUpdD113205 through the list object given.
+    bool updD113205(CD113205& list);
 
-    QHash<QString, QString> oldCodes_;
+    // The code cells as loaded, by the layout table's names.
+    using OldCodes = std::vector<std::pair<const char*, QString>>;
+    OldCodes oldCodes_;
     QVariant oldNpwplt_;
     QVariant oldTglPotong_;
 };

@@ -36,9 +36,40 @@ thread_local int tBusyTimeout = kBusyTimeout;
 // The handle each data source led to last, by the name it was asked for.
 thread_local QHash<QString, std::weak_ptr<Handle>> tHandlesByDataSource;
 
+// The last of those names asked for, with its handle: business objects ask
+// for the one data source over and over, mostly by the one text, which is
+// then found by the address of its characters (a held copy keeps a buffer
+// of its own at that address; other characters are compared) rather than
+// hashed each time. The library is loaded with the program, so the
+// thread's state is reached without a call into the loader (ActionScope).
+struct LastDataSource {
+    const QChar* at = nullptr;
+    QString name;  // keptCopy
+    std::weak_ptr<Handle> handle;
+};
+[[gnu::tls_model("initial-exec")]] constinit thread_local LastDataSource* tLastDataSource = nullptr;
+
+LastDataSource& lastDataSource() {
+    if (!tLastDataSource) {
+        // Frees it as the thread ends.
+        thread_local const std::unique_ptr<LastDataSource> owner(tLastDataSource = new LastDataSource);
+    }
+    return *tLastDataSource;
+}
+
 // The handle the data source led to last (null when none).
 std::shared_ptr<Handle> handleOfDataSource(const QString& dataSource) {
-    return tHandlesByDataSource.value(dataSource).lock();
+    LastDataSource& last = lastDataSource();
+    if (last.at == dataSource.constData() && keptAt(last.name, dataSource)) return last.handle.lock();
+    const auto it = tHandlesByDataSource.constFind(dataSource);
+    if (it == tHandlesByDataSource.constEnd()) return nullptr;
+    last = {dataSource.constData(), keptCopy(dataSource), *it};
+    return it->lock();
+}
+
+void ledTo(const QString& dataSource, const std::shared_ptr<Handle>& h) {
+    tHandlesByDataSource.insert(keptCopy(dataSource), h);
+    lastDataSource() = {dataSource.constData(), keptCopy(dataSource), h};
 }
 }  // namespace
 
@@ -264,7 +295,7 @@ Connection Connection::current(const QString& dataSource) {
     if (auto h = detail::handleOfDataSource(dataSource); h && !h->closed && h->depth > 0)
         return Connection(h);
     Connection opened = open(dataSource);
-    detail::tHandlesByDataSource.insert(dataSource, opened.h_);
+    detail::ledTo(dataSource, opened.h_);
     return opened;
 }
 

@@ -37,9 +37,14 @@ int FieldIndex::findHashed(const QString& name) const {
 }
 
 int FieldIndex::findUnguessed(const char* name) const {
+    // The entry found now follows the one found before it, the next time.
+    const auto follows = [this](std::size_t place) {
+        if (lastFound < latin1.size()) latin1[lastFound].next = place;
+        lastFound = place;
+    };
     const std::size_t* at = latin1At.find(name);
     if (at && spells(latin1[*at], name)) {
-        nextGuess = *at + 1;
+        follows(*at);
         return latin1[*at].field;
     }
     const int i = find(QString::fromLatin1(name));
@@ -48,6 +53,7 @@ int FieldIndex::findUnguessed(const char* name) const {
         latin1.clear();
         latin1At.clear();
         longNames.clear();
+        lastFound = kNone;
     }
     Latin1Entry e;
     e.at = name;
@@ -61,12 +67,13 @@ int FieldIndex::findUnguessed(const char* name) const {
     // Another text at the address of one seen before takes its entry.
     const std::size_t place = at ? *at : latin1.size();
     if (at) {
+        e.next = latin1[place].next;
         latin1[place] = e;
     } else {
         latin1.push_back(e);
         latin1At.put(name, place);
     }
-    nextGuess = place + 1;
+    follows(place);
     return i;
 }
 
@@ -145,6 +152,9 @@ void load(RecordsetData& d) {
     Handle& h = *d.handle;
     h.loadSchema();
     const auto plan = readPlan(h, d.sql);
+    // The set reads its text again (requery) as the plan holds it: the
+    // caller's may lie over characters that change.
+    d.sql = plan->text;
     const bool single = !plan->source.isEmpty();
     const bool writable = plan->writable;
     auto q = runStatement(h, writable ? plan->rewritten : plan->text, d.params);

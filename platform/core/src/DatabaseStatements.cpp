@@ -1,10 +1,12 @@
 // Statements of the data layer: values as they are bound and read, the
 // prepared statements each handle keeps, and the statements and cursors of
 // imports and exports.
+#include <link.h>
 #include <sqlite3.h>
 
 #include <QRegularExpression>
 #include <QUuid>
+#include <array>
 
 #include "DatabaseInternal.h"
 #include "mv/ActionScope.h"
@@ -39,6 +41,40 @@ WatchState& watched() {
 }
 
 }  // namespace
+
+namespace {
+struct FixedRanges {
+    std::array<std::pair<std::uintptr_t, std::uintptr_t>, 1024> at{};
+    std::size_t count = 0;
+};
+// The read-only segments of every object mapped as this library is loaded:
+// the program and the libraries it links, none of which is ever unloaded.
+// A library opened later is not among them, and its texts are copied.
+FixedRanges findFixedRanges() {
+    FixedRanges ranges;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            auto& r = *static_cast<FixedRanges*>(data);
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& ph = info->dlpi_phdr[i];
+                if (ph.p_type != PT_LOAD || (ph.p_flags & PF_W) || r.count == r.at.size()) continue;
+                const std::uintptr_t from = info->dlpi_addr + ph.p_vaddr;
+                r.at[r.count++] = {from, from + ph.p_memsz};
+            }
+            return 0;
+        },
+        &ranges);
+    return ranges;
+}
+const FixedRanges kFixedRanges = findFixedRanges();
+}  // namespace
+
+bool fixedCharacters(const void* at) {
+    const auto address = reinterpret_cast<std::uintptr_t>(at);
+    for (std::size_t i = 0; i < kFixedRanges.count; ++i)
+        if (address >= kFixedRanges.at[i].first && address < kFixedRanges.at[i].second) return true;
+    return false;
+}
 
 bool isReadStatement(const QString& sql) {
     using namespace Qt::Literals::StringLiterals;
@@ -297,7 +333,7 @@ QString textOf(sqlite3_value* value, QString* kept) {
 
 Compiled::Compiled(Handle& h, const QString& text)
     : handle(&h),
-      sql(text),
+      sql(keptCopy(text)),
       schema(isSchemaStatement(text)),
       mayReplace(text.contains(QLatin1StringView("REPLACE"), Qt::CaseInsensitive)) {
     if (!h.connection)
@@ -335,10 +371,10 @@ std::unique_ptr<Compiled>* Handle::preparedEntry(const QString& sql, bool make) 
     if (it == prepared.end()) {
         if (!make) return nullptr;
         if (prepared.size() >= kMostPrepared) dropPrepared();
-        it = prepared.try_emplace(sql).first;
+        it = prepared.try_emplace(keptCopy(sql)).first;
     }
     if (preparedByAddress.size() >= 4 * kMostPrepared) preparedByAddress.clear();
-    preparedByAddress.put(at, KeptByAddress{sql, &it->second});
+    preparedByAddress.put(at, KeptByAddress{keptCopy(sql), &it->second});
     return &it->second;
 }
 

@@ -141,7 +141,7 @@ std::shared_ptr<const ReadPlan> planOf(Handle& h, const QString& sql, bool* kept
     if (const auto it = h.readPlans.find(sql); it != h.readPlans.end()) return it->second;
     auto plan = std::make_shared<ReadPlan>();
     // A buffer of its own, which stays as it is while the plan holds it.
-    plan->text = sql.data_ptr().isMutable() ? sql : QString(sql.constData(), sql.size());
+    plan->text = keptCopy(sql);
     const QStringList w = words(sql);
     Reads reads;
     const Probe original(h, sql, &reads);
@@ -200,7 +200,7 @@ std::shared_ptr<const ReadPlan> planOf(Handle& h, const QString& sql, bool* kept
         h.readPlans.clear();
         h.readPlansByAddress.clear();
     }
-    h.readPlans.insert_or_assign(sql, plan);
+    h.readPlans.insert_or_assign(plan->text, plan);
     return plan;
 }
 
@@ -216,7 +216,7 @@ std::shared_ptr<const ReadPlan> readPlan(Handle& h, const QString& sql) {
     auto plan = planOf(h, sql, &kept);
     if (!kept) return plan;
     if (h.readPlansByAddress.size() >= 1024) h.readPlansByAddress.clear();
-    h.readPlansByAddress.put(at, Handle::PlanByAddress{sql, plan});
+    h.readPlansByAddress.put(at, Handle::PlanByAddress{keptCopy(sql), plan});
     return plan;
 }
 

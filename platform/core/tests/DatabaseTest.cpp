@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <functional>
 
@@ -1241,6 +1243,80 @@ TEST_F(DataLayer, ALatin1NameOfAnyLengthIsFoundAsItNowReads) {
     for (int i = 99; i >= 0; --i) EXPECT_EQ(rs.fieldIndex(cells[std::size_t(i)].c_str()), i + 4) << i;
     EXPECT_EQ(rs.fieldIndex("JUMLAH_PENGHASILAN_BRUTO_2"), 2);
 }
+// A name over characters no buffer of its own holds (a literal's, or a
+// text made over someone else's characters) is found as it reads at each
+// look, whatever was asked at that address before: in any case, at every
+// length, repeated, and not at all when the set lacks it.
+TEST_F(DataLayer, ANameOverCharactersItDoesNotOwnIsFoundAsItNowReads) {
+    conn.execute(QStringLiteral("INSERT INTO T (CODE, NAME, N) VALUES ('a', 'one', 3)"));
+    Recordset rs = conn.query(QStringLiteral("SELECT * FROM T"));
+    rs.moveFirst();
+    const Recordset form = Recordset::fromFields({{QStringLiteral("JUMLAH_PENGHASILAN_BRUTO_ALL_1")},
+                                                  {QStringLiteral("JUMLAH_PENGHASILAN_BRUTO_ALL_2")}});
+    char16_t buffer[40] = {};
+    const struct {
+        const char* text;
+        int field;
+        int formField;
+    } names[] = {{"NAME", 1, -1},
+                 {"CODE", 0, -1},
+                 {"code", 0, -1},
+                 {"N", 3, -1},
+                 {"NOPE", -1, -1},
+                 {"DAY", 4, -1},
+                 {"NAME", 1, -1},
+                 {"JUMLAH_PENGHASILAN_BRUTO_ALL_2", -1, 1},
+                 {"jumlah_penghasilan_bruto_all_1", -1, 0},
+                 {"JUMLAH_PENGHASILAN_BRUTO_ALL_2", -1, 1},
+                 {"NAME", 1, -1}};
+    for (const auto& n : names) {
+        const qsizetype size = qsizetype(std::strlen(n.text));
+        for (qsizetype i = 0; i < size; ++i) buffer[i] = char16_t(n.text[i]);
+        const QString name = QString::fromRawData(reinterpret_cast<const QChar*>(buffer), size);
+        for (int again = 0; again < 2; ++again) {
+            EXPECT_EQ(rs.fieldIndex(name), n.field) << n.text;
+            EXPECT_EQ(form.fieldIndex(name), n.formField) << n.text;
+        }
+        if (n.field >= 0) {
+            EXPECT_EQ(rs.value(name), rs.value(n.field)) << n.text;
+        } else {
+            EXPECT_THROW(rs.value(name), Error) << n.text;
+        }
+    }
+    // Literals, each at its own place in the program's text.
+    EXPECT_EQ(rs.value(QStringLiteral("NAME")).toString(), QStringLiteral("one"));
+    EXPECT_EQ(rs.value(QStringLiteral("n")).toInt(), 3);
+    EXPECT_EQ(rs.fieldIndex(QStringLiteral("NAMES")), -1);
+    rs.setValue(QStringLiteral("N"), 5);
+    rs.update();
+    EXPECT_EQ(count(QStringLiteral("N = 5")), 1);
+}
+
+// A statement's text over characters it does not own (fromRawData) runs as
+// it reads at each run, though the text read before at that address was
+// another: as a statement, a read and a record set's read.
+TEST_F(DataLayer, ATextOverCharactersItDoesNotOwnRunsAsItNowReads) {
+    conn.execute(QStringLiteral("INSERT INTO T (CODE, NAME, N) VALUES ('a', 'one', 3)"));
+    char16_t buffer[64] = {};
+    const auto text = [&](const char* sql) {
+        const qsizetype size = qsizetype(std::strlen(sql));
+        std::fill(std::begin(buffer), std::end(buffer), u'\0');
+        for (qsizetype i = 0; i < size; ++i) buffer[i] = char16_t(sql[i]);
+        return QString::fromRawData(reinterpret_cast<const QChar*>(buffer), size);
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(conn.scalar(text("SELECT NAME FROM T")).toString(), QStringLiteral("one"));
+        EXPECT_EQ(conn.scalar(text("SELECT CODE FROM T")).toString(), QStringLiteral("a"));
+        const Recordset names = conn.query(text("SELECT NAME FROM T"));
+        ASSERT_EQ(names.fieldCount(), 1);
+        EXPECT_EQ(names.field(0).name, QStringLiteral("NAME"));
+        const Recordset codes = conn.query(text("SELECT CODE FROM T"));
+        ASSERT_EQ(codes.fieldCount(), 1);
+        EXPECT_EQ(codes.field(0).name, QStringLiteral("CODE"));
+        EXPECT_EQ(codes.value(0).toString(), QStringLiteral("a"));
+    }
+}
+
 TEST_F(DataLayer, ClosingAFileThatWasMovedAwayClosesItsConnections) {
     conn.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     const QString pristine = db.folder() + QStringLiteral("/pristine.db");
@@ -1312,6 +1388,29 @@ TEST(DataLayerOpen, TheCurrentConnectionIsTheActionsOrTheDataSources) {
     before.execute(QStringLiteral("INSERT INTO A VALUES (2)"));
     ASSERT_EQ(std::rename(copy.toLocal8Bit().constData(), second.file().toLocal8Bit().constData()), 0);
     EXPECT_EQ(Connection::current().scalar(QStringLiteral("SELECT COUNT(*) FROM A")).toInt(), 1);
+}
+
+// Inside an action the data source's handle is found by the name it was
+// asked for as that name reads now: a name over characters that came to
+// spell another data source is not taken for the one asked before.
+TEST(DataLayerOpen, TheCurrentConnectionFollowsTheDataSourceNamedNow) {
+    test::TempDatabase database;
+    char16_t buffer[16] = {};
+    const auto named = [&](const QString& text) {
+        std::copy(text.utf16(), text.utf16() + text.size(), buffer);
+        return QString::fromRawData(reinterpret_cast<const QChar*>(buffer), text.size());
+    };
+    ActionScope scope;
+    const QString known = named(kDataSourceName);
+    Connection::current(known).execute(QStringLiteral("CREATE TABLE A (X)"));
+    EXPECT_EQ(Connection::current(known).databaseFile(), Connection::current().databaseFile());
+    QString unknown = kDataSourceName;
+    unknown.back() = QChar(u'#');
+    const QString other = named(unknown);
+    EXPECT_THROW(Connection::current(other), Error);
+    EXPECT_EQ(named(kDataSourceName), known);
+    EXPECT_EQ(Connection::current(known).scalar(QStringLiteral("SELECT COUNT(*) FROM A")).toInt(), 0);
+    scope.rollback();
 }
 
 TEST_F(DataLayer, ALinkPointedAtAnotherFileOpensThatFile) {

@@ -185,4 +185,53 @@ TEST_F(StoreStampTest, AnotherProgramsLayoutChangeIsSeenWhileTheConnectionStaysO
     }
 }
 
+// A cursor over a text run before takes the fields its statement found
+// then only while they still hold: after another program changed the table
+// (a column added, renamed, retyped), in an action and outside one, it
+// reads the columns and types the table has now.
+TEST_F(StoreStampTest, ACursorKeptFromBeforeReadsTheLayoutAnotherProgramLeft) {
+    const QString read = QStringLiteral("SELECT * FROM STAMP_OTHER");
+    const auto fields = [&](bool inAction) {
+        std::optional<ActionScope> scope;
+        if (inAction) scope.emplace();
+        QStringList seen;
+        {
+            Cursor c = conn.cursor(read);
+            for (int i = 0; i < c.fieldCount(); ++i) seen << c.fieldName(i);
+            if (c.next())
+                for (int i = 0; i < c.fieldCount(); ++i) seen << c.value(i).typeName();
+        }
+        if (scope) {
+            EXPECT_TRUE(scope->commit());
+        }
+        return seen.join(u'|').toStdString();
+    };
+    const struct {
+        const char* change;
+        const char* seen;
+    } cases[] = {
+        {"ALTER TABLE STAMP_OTHER ADD COLUMN M TEXT; UPDATE STAMP_OTHER SET M = 'm'", "N|M|qlonglong|QString"},
+        {"ALTER TABLE STAMP_OTHER RENAME COLUMN M TO D", "N|D|qlonglong|QString"},
+        // A column that becomes a date is read as a date.
+        {"DROP TABLE STAMP_OTHER; CREATE TABLE STAMP_OTHER (N INTEGER, D DATE); "
+         "INSERT INTO STAMP_OTHER VALUES (1, '2009-03-31')",
+         "N|D|qlonglong|QDateTime"},
+        {"ALTER TABLE STAMP_OTHER DROP COLUMN D", "N|qlonglong"},
+    };
+    for (const bool inAction : {false, true}) {
+        SCOPED_TRACE(inAction ? "in an action" : "outside any action");
+        conn.execute(QStringLiteral("DROP TABLE STAMP_OTHER"));
+        conn.execute(QStringLiteral("CREATE TABLE STAMP_OTHER (N INTEGER)"));
+        conn.execute(QStringLiteral("INSERT INTO STAMP_OTHER VALUES (1)"));
+        EXPECT_EQ(fields(inAction), "N|qlonglong");
+        for (const auto& c : cases) {
+            for (const QString& change : QString::fromLatin1(c.change).split(QStringLiteral("; ")))
+                ASSERT_EQ(test::secondProgramRuns(db.file(), change), QString());
+            EXPECT_EQ(fields(inAction), c.seen) << c.change;
+            // Read again with nothing changed, from the fields kept now.
+            EXPECT_EQ(fields(inAction), c.seen) << c.change;
+        }
+    }
+}
+
 }  // namespace
