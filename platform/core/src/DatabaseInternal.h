@@ -109,7 +109,7 @@ struct FieldIndex {
     // look: a text made over someone else's characters (fromRawData) may
     // come to stand at an address with others. A name longer than
     // kShortRaw characters is found through the hash, as before.
-    static constexpr qsizetype kShortRaw = 23;
+    static constexpr qsizetype kShortRaw = 15;
     struct RawEntry {
         int field = -1;
         int size = 0;
@@ -145,18 +145,16 @@ struct FieldIndex {
     // A name of up to kShortName characters is kept in the entry itself, so
     // that a look touches one line of memory; a longer one beside the
     // entries (the cells are named in a few letters and digits).
-    // A form's computation asks for its cells in the same order on every
-    // save: each entry notes the one asked for right after it the last
-    // time, and that one is looked at first (at the start, the order the
-    // names were first asked in, so mostly the entry beside it in memory).
+    // The entries stand in the order their names were first asked for, and
+    // a form's computation asks for its cells in the same order on every
+    // save: the entry after the last one found is looked at first, which
+    // mostly lies in memory right beside it.
     static constexpr std::size_t kShortName = 15;
-    static constexpr std::size_t kNone = std::size_t(-1);
     struct Latin1Entry {
         const char* at = nullptr;
         int field = -1;
         int longName = -1;  // index into longNames, or -1: the name is `shortName`
         char shortName[kShortName + 1] = {};
-        std::size_t next = kNone;  // the entry asked for after this one the last time
     };
     static bool spells(const char* kept, const char* text) { return std::strcmp(kept, text) == 0; }
     bool spells(const Latin1Entry& e, const char* text) const {
@@ -165,18 +163,15 @@ struct FieldIndex {
     mutable std::vector<Latin1Entry> latin1;
     mutable AddressTable<char, std::size_t> latin1At;  // by address: the entry's place in `latin1`
     mutable std::vector<std::string> longNames;
-    mutable std::size_t lastFound = kNone;  // the entry found last
+    mutable std::size_t nextGuess = 0;
     // The guess looked at where the name is asked for; the rest apart, so
     // that the guess stays a few instructions.
     int find(const char* name) const {
-        if (lastFound < latin1.size()) {
-            const std::size_t guess = latin1[lastFound].next;
-            if (guess < latin1.size()) {
-                const Latin1Entry& e = latin1[guess];
-                if (e.at == name && spells(e, name)) {
-                    lastFound = guess;
-                    return e.field;
-                }
+        if (nextGuess < latin1.size()) {
+            const Latin1Entry& e = latin1[nextGuess];
+            if (e.at == name && spells(e, name)) {
+                ++nextGuess;
+                return e.field;
             }
         }
         return findUnguessed(name);

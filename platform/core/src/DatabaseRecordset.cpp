@@ -37,14 +37,9 @@ int FieldIndex::findHashed(const QString& name) const {
 }
 
 int FieldIndex::findUnguessed(const char* name) const {
-    // The entry found now follows the one found before it, the next time.
-    const auto follows = [this](std::size_t place) {
-        if (lastFound < latin1.size()) latin1[lastFound].next = place;
-        lastFound = place;
-    };
     const std::size_t* at = latin1At.find(name);
     if (at && spells(latin1[*at], name)) {
-        follows(*at);
+        nextGuess = *at + 1;
         return latin1[*at].field;
     }
     const int i = find(QString::fromLatin1(name));
@@ -53,7 +48,6 @@ int FieldIndex::findUnguessed(const char* name) const {
         latin1.clear();
         latin1At.clear();
         longNames.clear();
-        lastFound = kNone;
     }
     Latin1Entry e;
     e.at = name;
@@ -67,13 +61,12 @@ int FieldIndex::findUnguessed(const char* name) const {
     // Another text at the address of one seen before takes its entry.
     const std::size_t place = at ? *at : latin1.size();
     if (at) {
-        e.next = latin1[place].next;
         latin1[place] = e;
     } else {
         latin1.push_back(e);
         latin1At.put(name, place);
     }
-    follows(place);
+    nextGuess = place + 1;
     return i;
 }
 
