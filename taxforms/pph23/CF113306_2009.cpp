@@ -4,6 +4,7 @@
 #include "CodeSets.h"
 #include "Family2326.h"
 #include "Reporting2326.h"
+#include "ServiceRates.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
@@ -125,28 +126,12 @@ void CF113306_2009::setService(const char* own, const char* gross, const char* s
 // Default tariffs
 
 bool CF113306_2009::getjasateknik() {
-    return shown([&] {
-        const QString table =
-            mbIs2009_ ? QStringLiteral("REF_JASA_PMK244") : QStringLiteral("REF_JASA_PER70_2007");
-        mv::Recordset rates =
-            cn_.query(QStringLiteral("SELECT KODE_KOMODITI, TARIF_NETTO FROM %1 WHERE KODE_KOMODITI IN "
-                                     "('01', '02', '03') AND PASAL = 23 ORDER BY KODE_KOMODITI")
-                          .arg(table));
-        if (rates.isEmpty()) {
-            mdTarifJasaTeknik_ = mdTarifJasaManajemen_ = mdTarifJasaKonsultasi_ = 0;
-            return;
-        }
-        for (rates.moveFirst(); !rates.eof(); rates.moveNext()) {
-            const QString code = rates.value(0).toString();
-            const double rate = vb::CDbl(rates.value(1));
-            if (code == u"01")
-                mdTarifJasaTeknik_ = rate;
-            else if (code == u"02")
-                mdTarifJasaManajemen_ = rate;
-            else if (code == u"03")
-                mdTarifJasaKonsultasi_ = rate;
-        }
-    });
+    std::array<double, 3> nets{mdTarifJasaTeknik_, mdTarifJasaManajemen_, mdTarifJasaKonsultasi_};
+    if (!ServiceRates::readNets(cn_, ServiceRates::tableOf(mbIs2009_), 23, nets)) return false;
+    mdTarifJasaTeknik_ = nets[0];
+    mdTarifJasaManajemen_ = nets[1];
+    mdTarifJasaKonsultasi_ = nets[2];
+    return true;
 }
 
 bool CF113306_2009::getTaxRate() {

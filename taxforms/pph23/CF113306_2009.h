@@ -90,12 +90,13 @@ class CF113306_2009 : public Slip2326 {
 
     // ---- Default tariffs. getjasateknik reads the net rates of the
     // services "01" to "03" (REF_JASA_PMK244 from 2009, else
-    // REF_JASA_PER70_2007); a code without a row keeps the rate the object
-    // holds. getTaxRate calls it, then writes the rates of the settings
-    // (article 23, F113306): "A15" to "A55", "A65" on both rent lines, "A85"
-    // from 2009 2 % on 8a to 8c and the PMK-244 rates on 7a to 7c with net
-    // share 0, before 2009 its tariff on all six service lines and the
-    // PER-70 net rates on 7a to 7c. No row at all: the tariffs 0.
+    // REF_JASA_PER70_2007, through ServiceRates); a code without a row keeps
+    // the rate the object holds. getTaxRate calls it, then writes the rates
+    // of the settings (article 23, F113306): "A15" to "A55", "A65" on both
+    // rent lines, "A85" from 2009 2 % on 8a to 8c and the PMK-244 rates on
+    // 7a to 7c with net share 0, before 2009 its tariff on all six service
+    // lines and the PER-70 net rates on 7a to 7c. No row at all: the
+    // tariffs 0.
     bool getjasateknik();
     bool getTaxRate();
 

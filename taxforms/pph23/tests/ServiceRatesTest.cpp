@@ -74,6 +74,16 @@ TEST_P(ServiceRatesTest, AnotherProgramsChangeIsSeenByTheNextSave) {
     cn = db.connection();
     EXPECT_EQ(readsOfSave(), 1);
     EXPECT_EQ(returnCell("B185c"), 4.25);
+
+    // Outside any action nothing is held: each call reads.
+    EXPECT_EQ(mv::test::readsOf(q("REF_JASA_PMK244"),
+                                [&] {
+                                    for (int i = 0; i < 2; ++i)
+                                        EXPECT_EQ(ServiceRates::firstRate(cn, ServiceRates::Table::Pmk244, 23,
+                                                                          u"03"),
+                                                  4.25);
+                                }),
+              2);
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
