@@ -125,6 +125,8 @@ CD113201::CD113201() {
     cn_ = openConnection();
 }
 
+CD113201::CD113201(const mv::Connection& connection) : cn_(connection), builder_(connection) {}
+
 CD113201::~CD113201() = default;
 
 void CD113201::pAssignStatus(bool bAddData, bool bEditData, bool bDeleteData) {

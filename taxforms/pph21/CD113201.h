@@ -42,6 +42,9 @@ class CD113201 : public ListClass {
     // Opens the connection; on failure shows "<number>: Class_Initialize
     // Sub: <description>" and lives on without one.
     CD113201();
+    // Over a connection the caller holds already, through which its records
+    // are also built: a slip's save carries into its list on its own.
+    explicit CD113201(const mv::Connection& connection);
     ~CD113201() override;
     CD113201(const CD113201&) = delete;
     CD113201& operator=(const CD113201&) = delete;

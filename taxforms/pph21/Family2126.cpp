@@ -66,7 +66,7 @@ bool carryIntoList(const mv::Connection& connection, const SlipForm& form, const
         const int year = vb::CInt(yearField);
         const int corr = vb::CInt(field(Correction));
         const bool chapterA = form.chapter == kChapterA;
-        CD113201 list;
+        CD113201 list(connection);
         if (change.add || change.edit) {
             // The line's items; the seventh is the slip's number.
             const QVariantList items{
@@ -100,13 +100,13 @@ bool carryIntoList(const mv::Connection& connection, const SlipForm& form, const
     return scope.commit();
 }
 
-bool carryIntoReturn(const mv::Recordset& slip, const std::function<void(CellPlaces&)>& move) {
+bool carryIntoReturn(const mv::Connection& connection, const mv::Recordset& slip,
+                     const std::function<void(CellPlaces&)>& move) {
     store::StepScope scope;
     try {
-        CF113201 ret;
-        if (!ret.pGetF113201(vb::CStr(slip.value("NPWP")), vb::CInt(slip.value("MS_PAJAK")),
-                             vb::CInt(slip.value("TH_PAJAK")), vb::CInt(slip.value("KD_PEMBETULAN_KE"))))
-            return false;
+        CF113201 ret(connection);
+        const auto [npwp, month, year, corr] = store::periodCells(slip);
+        if (!ret.pGetF113201(vb::CStr(npwp), vb::CInt(month), vb::CInt(year), vb::CInt(corr))) return false;
         CellPlaces cells(ret.rs2126Form());
         move(cells);
         if (!ret.totalUnwatched()) return false;
