@@ -326,7 +326,10 @@ const HeaderAmounts& headerAmounts() {
 }  // namespace
 
 void CD113201::pHitTotAB() {
-    const CellPlaces h(rs2126Form_);
+    pHitTotAB(CellPlaces(rs2126Form_));
+}
+
+void CD113201::pHitTotAB(const CellPlaces& h) {
     const HeaderAmounts& amounts = headerAmounts();
     const std::vector<int>& fields = h.each(amounts.cells);
     const auto cell = [&](size_t i) { return Placed{amounts.cells[i], fields[i]}; };
@@ -356,7 +359,7 @@ bool CD113201::addToChapter(int chapter, double jObjPPh, double jPPh) {
             const int t = h.at(sums[1].total);
             rs.setValue(t, amount(rs.currentValues().at(t)) + sign * jPPh);
         }
-        pHitTotAB();
+        pHitTotAB(h);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

@@ -37,6 +37,10 @@
 #include "ListClasses.h"
 #include "mv/Database.h"
 
+namespace Family2126 {
+class CellPlaces;
+}
+
 class CD113201 : public ListClass {
   public:
     // Opens the connection; on failure shows "<number>: Class_Initialize
@@ -153,6 +157,7 @@ class CD113201 : public ListClass {
                      const QString& sDatForm, const QString& sNoBuktiBaru);
     bool addToChapter(int chapter, double jObjPPh, double jPPh);
     void pHitTotAB();
+    void pHitTotAB(const Family2126::CellPlaces& header);
     mv::Recordset readHeader(const QString& sNPWP, int bulan, int tahun, int Pembetulan);
 
     mv::Connection cn_;

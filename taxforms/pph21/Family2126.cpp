@@ -68,10 +68,14 @@ bool carryIntoList(const mv::Connection& connection, const SlipForm& form, const
         const bool chapterA = form.chapter == kChapterA;
         CD113201 list(connection);
         if (change.add || change.edit) {
-            // The line's items; the seventh is the slip's number.
-            const QVariantList items{
-                monthField,       yearField,     0,           field(PayeeNpwp), field(PayeeAddress),
-                field(PayeeName), field(Number), field(Date), change.gross,     change.lineTax};
+            // The line's items; the seventh is the slip's number. Each is
+            // put in place as read, with no copy of its own.
+            QVariantList items;
+            items.reserve(10);
+            items << monthField << yearField << QVariant(0);
+            for (const SlipItem item : {PayeeNpwp, PayeeAddress, PayeeName, Number, Date})
+                items.emplace_back(field(item));
+            items << QVariant(change.gross) << change.lineTax;
             const QString line = store::composeText(connection, lineSchema(form.chapter), items);
             const QString number = vb::CStr(items[6]);
             if (!(chapterA ? list.pCreateD113201Coll1(month, year, corr, change.oldNoBukti, 0, line, number)
