@@ -125,6 +125,8 @@ CD113201::CD113201() {
     cn_ = openConnection();
 }
 
+CD113201::CD113201(const mv::Connection& connection) : cn_(connection), builder_(connection) {}
+
 CD113201::~CD113201() = default;
 
 void CD113201::pAssignStatus(bool bAddData, bool bEditData, bool bDeleteData) {
@@ -324,7 +326,10 @@ const HeaderAmounts& headerAmounts() {
 }  // namespace
 
 void CD113201::pHitTotAB() {
-    const CellPlaces h(rs2126Form_);
+    pHitTotAB(CellPlaces(rs2126Form_));
+}
+
+void CD113201::pHitTotAB(const CellPlaces& h) {
     const HeaderAmounts& amounts = headerAmounts();
     const std::vector<int>& fields = h.each(amounts.cells);
     const auto cell = [&](size_t i) { return Placed{amounts.cells[i], fields[i]}; };
@@ -354,7 +359,7 @@ bool CD113201::addToChapter(int chapter, double jObjPPh, double jPPh) {
             const int t = h.at(sums[1].total);
             rs.setValue(t, amount(rs.currentValues().at(t)) + sign * jPPh);
         }
-        pHitTotAB();
+        pHitTotAB(h);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

@@ -37,11 +37,18 @@
 #include "ListClasses.h"
 #include "mv/Database.h"
 
+namespace Family2126 {
+class CellPlaces;
+}
+
 class CD113201 : public ListClass {
   public:
     // Opens the connection; on failure shows "<number>: Class_Initialize
     // Sub: <description>" and lives on without one.
     CD113201();
+    // Over a connection the caller holds already, through which its records
+    // are also built: a slip's save carries into its list on its own.
+    explicit CD113201(const mv::Connection& connection);
     ~CD113201() override;
     CD113201(const CD113201&) = delete;
     CD113201& operator=(const CD113201&) = delete;
@@ -150,6 +157,7 @@ class CD113201 : public ListClass {
                      const QString& sDatForm, const QString& sNoBuktiBaru);
     bool addToChapter(int chapter, double jObjPPh, double jPPh);
     void pHitTotAB();
+    void pHitTotAB(const Family2126::CellPlaces& header);
     mv::Recordset readHeader(const QString& sNPWP, int bulan, int tahun, int Pembetulan);
 
     mv::Connection cn_;

@@ -84,6 +84,8 @@ CF113201::CF113201() {
     cn_ = openConnection();
 }
 
+CF113201::CF113201(const mv::Connection& connection) : cn_(connection), builder_(connection) {}
+
 CF113201::~CF113201() = default;
 
 // ---------------------------------------------------------------------------

@@ -30,6 +30,9 @@ class CF113201 {
     // Opens the connection; on failure shows "<number>: Class_Initialize
     // Sub: <description>" and lives on without one.
     CF113201();
+    // Over a connection the caller holds already, through which its records
+    // are also built: a slip's save carries into its return on its own.
+    explicit CF113201(const mv::Connection& connection);
     ~CF113201();
     CF113201(const CF113201&) = delete;
     CF113201& operator=(const CF113201&) = delete;

@@ -337,7 +337,7 @@ bool CF113301::pUpdF113201() {
     // take the same slip row. The step takes two captures, which it holds
     // in place rather than in a heap block of its own.
     const SlipMoves& moves = slipMoves(1);
-    return carryIntoReturn(record_, [this, &moves](Cells& c) {
+    return carryIntoReturn(cn_, record_, [this, &moves](Cells& c) {
         const KindRows& wages = moves.byKind[0];
         const KindRows& honoraria = moves.byKind[1];
         const mv::Recordset& slip = record_;

@@ -173,7 +173,7 @@ bool CF113302::pUpdF113201() {
     };
     // Slip row 1 always feeds return row 19, slip row 2 return row 20, as
     // the slip's table names them.
-    return carryIntoReturn(record_, [this](CellPlaces& r) {
+    return carryIntoReturn(cn_, record_, [this](CellPlaces& r) {
         const auto get = [&](const char* n) { return r.get(n); };
         const auto set = [&](const char* n, double v) { r.set(n, v); };
         for (const SlipRow& row : slipMoves(2).fixed) {

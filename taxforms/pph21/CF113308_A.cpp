@@ -148,7 +148,7 @@ bool CF113308_A::pUpdF113201() {
     // what it was loaded with, and its total tax, as the slip's table names
     // them.
     const SlipRow& row = slipMoves(3).fixed.at(0);
-    return carryIntoReturn(record_, [&](CellPlaces& cells) {
+    return carryIntoReturn(cn_, record_, [&](CellPlaces& cells) {
         const mv::Recordset& r = record_;
         const auto value = [&r](const char* cell) { return amount(r.value(QString::fromLatin1(cell))); };
         const char *count = row.row[0], *gross = row.row[1], *tax = row.row[2];

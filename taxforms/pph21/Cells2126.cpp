@@ -285,13 +285,26 @@ void CellPlaces::move(Placed cell, double value) {
 namespace {
 
 // The totals the return's sums set, in their order, then the tax credited
-// and the tax left due.
-const std::vector<const char*>& returnTotals() {
-    static const std::vector<const char*> totals = [] {
-        std::vector<const char*> out;
-        for (const ReturnRows::Sum& sum : returnRows().sums) out.push_back(sum.total);
-        out.push_back("JmlB175");
-        out.push_back("JmlB185");
+// and the tax left due; after them the cells of each sum, in the order of
+// the sums, so that one list places all a return's totalling reads.
+struct ReturnTotals {
+    std::vector<const char*> cells;
+    // Where each sum's cells start in `cells`, and where the last ends.
+    std::vector<size_t> starts;
+};
+
+const ReturnTotals& returnTotals() {
+    static const ReturnTotals totals = [] {
+        ReturnTotals out;
+        const std::vector<ReturnRows::Sum>& sums = returnRows().sums;
+        for (const ReturnRows::Sum& sum : sums) out.cells.push_back(sum.total);
+        out.cells.push_back("JmlB175");
+        out.cells.push_back("JmlB185");
+        for (const ReturnRows::Sum& sum : sums) {
+            out.starts.push_back(out.cells.size());
+            out.cells.insert(out.cells.end(), sum.cells.begin(), sum.cells.end());
+        }
+        out.starts.push_back(out.cells.size());
         return out;
     }();
     return totals;
@@ -302,8 +315,9 @@ const std::vector<const char*>& returnTotals() {
 void sumReturnTotals(CellPlaces& cells) {
     mv::Recordset& ret = cells.record();
     const std::vector<ReturnRows::Sum>& sums = returnRows().sums;
-    const std::vector<const char*>& names = returnTotals();
-    const std::vector<int>& totals = cells.each(names);
+    const ReturnTotals& all = returnTotals();
+    const std::vector<const char*>& names = all.cells;
+    const std::vector<int>& fields = cells.each(names);
     // The sum of part B's tax, found among the sums once.
     static const size_t partBTax = [&] {
         size_t s = 0;
@@ -312,19 +326,17 @@ void sumReturnTotals(CellPlaces& cells) {
     }();
     double tax = 0;
     for (size_t s = 0; s < sums.size(); ++s) {
-        const ReturnRows::Sum& sum = sums[s];
-        const std::vector<int>& fields = cells.each(sum.cells);
         // Nothing is written while a sum reads its cells.
         const QVariantList& values = ret.currentValues();
         double total = 0;
-        for (size_t i = 0; i < fields.size(); ++i)
-            total += mv::vb::CDbl(values.at(cells.checked(fields[i], sum.cells[i])));
-        ret.setValue(cells.checked(totals[s], names[s]), total);
+        for (size_t i = all.starts[s]; i < all.starts[s + 1]; ++i)
+            total += mv::vb::CDbl(values.at(cells.checked(fields[i], names[i])));
+        ret.setValue(cells.checked(fields[s], names[s]), total);
         if (s == partBTax) tax = total;
     }
     const size_t credited = sums.size(), due = sums.size() + 1;
-    ret.setValue(cells.checked(totals[due], names[due]),
-                 tax - cells.number(totals[credited], names[credited]));
+    ret.setValue(cells.checked(fields[due], names[due]),
+                 tax - cells.number(fields[credited], names[credited]));
 }
 
 // The slip list's header: the agent and the period, then each chapter's

@@ -66,12 +66,16 @@ bool carryIntoList(const mv::Connection& connection, const SlipForm& form, const
         const int year = vb::CInt(yearField);
         const int corr = vb::CInt(field(Correction));
         const bool chapterA = form.chapter == kChapterA;
-        CD113201 list;
+        CD113201 list(connection);
         if (change.add || change.edit) {
-            // The line's items; the seventh is the slip's number.
-            const QVariantList items{
-                monthField,       yearField,     0,           field(PayeeNpwp), field(PayeeAddress),
-                field(PayeeName), field(Number), field(Date), change.gross,     change.lineTax};
+            // The line's items; the seventh is the slip's number. Each is
+            // put in place as read, with no copy of its own.
+            QVariantList items;
+            items.reserve(10);
+            items << monthField << yearField << QVariant(0);
+            for (const SlipItem item : {PayeeNpwp, PayeeAddress, PayeeName, Number, Date})
+                items.emplace_back(field(item));
+            items << QVariant(change.gross) << change.lineTax;
             const QString line = store::composeText(connection, lineSchema(form.chapter), items);
             const QString number = vb::CStr(items[6]);
             if (!(chapterA ? list.pCreateD113201Coll1(month, year, corr, change.oldNoBukti, 0, line, number)
@@ -100,13 +104,13 @@ bool carryIntoList(const mv::Connection& connection, const SlipForm& form, const
     return scope.commit();
 }
 
-bool carryIntoReturn(const mv::Recordset& slip, const std::function<void(CellPlaces&)>& move) {
+bool carryIntoReturn(const mv::Connection& connection, const mv::Recordset& slip,
+                     const std::function<void(CellPlaces&)>& move) {
     store::StepScope scope;
     try {
-        CF113201 ret;
-        if (!ret.pGetF113201(vb::CStr(slip.value("NPWP")), vb::CInt(slip.value("MS_PAJAK")),
-                             vb::CInt(slip.value("TH_PAJAK")), vb::CInt(slip.value("KD_PEMBETULAN_KE"))))
-            return false;
+        CF113201 ret(connection);
+        const auto [npwp, month, year, corr] = store::periodCells(slip);
+        if (!ret.pGetF113201(vb::CStr(npwp), vb::CInt(month), vb::CInt(year), vb::CInt(corr))) return false;
         CellPlaces cells(ret.rs2126Form());
         move(cells);
         if (!ret.totalUnwatched()) return false;

@@ -68,8 +68,9 @@ bool carryIntoList(const mv::Connection& connection, const SlipForm& form, const
                    const SlipChange& change, const QString& unsetStatus);
 
 // The return step of a slip's save or deletion, as one action: the return
-// of the slip's period loaded, its cells moved by move(), totalled and
-// stored. A failure is shown and gives false.
-bool carryIntoReturn(const mv::Recordset& slip, const std::function<void(CellPlaces&)>& move);
+// of the slip's period loaded through `connection`, its cells moved by
+// move(), totalled and stored. A failure is shown and gives false.
+bool carryIntoReturn(const mv::Connection& connection, const mv::Recordset& slip,
+                     const std::function<void(CellPlaces&)>& move);
 
 }  // namespace Family2126
