@@ -108,38 +108,44 @@ bool CD113205::pCreateD113205Hdr(const QString& sForm, int iMsPjk, int iThPjk, i
     try {
         const QString schema = chapterSchema(iCollNo);
         if (schema.isEmpty()) throw unreadable(listForm());
-        const mv::Params collection{listForm(), iMsPjk, iThPjk, iCorrSeq, iCollNo};
+        // The collection's key, then the number: the statements of the line
+        // take the one list, each as far as it asks (every save runs them).
+        mv::Params key;
+        key.reserve(8);
+        key << listForm() << iMsPjk << iThPjk << iCorrSeq << iCollNo;
         QVariant seq;
         bool found = false;
         if (!removedHere) {
-            mv::Params numbered = collection;
-            numbered << sNoBukti;
+            key << sNoBukti;
             // A slip has one line: every line of its number goes (an earlier
             // fault may have left two, which would be counted and printed
             // twice), and the first one's SEQ stays with the slip.
-            mv::Recordset kept = cn_.query(kFirstSeq, numbered);
-            found = !kept.isEmpty();
-            if (found) {
-                kept.moveFirst();
-                seq = kept.value(0);
-                cn_.execute(kDeleteNumbered, numbered);
+            {
+                // Read by a cursor: the number is all that is wanted of the
+                // line, and every save of a new or renumbered slip asks.
+                mv::Cursor kept = cn_.cursor(kFirstSeq, key);
+                found = kept.next();
+                if (found) seq = kept.value(0);
             }
+            if (found) cn_.execute(kDeleteNumbered, key);
+            key.removeLast();
         }
         if (!found) {
             // The next number after the highest, read from the index's end:
             // a count of the lines would repeat a number still in use once a
             // deletion has left a gap, and would walk every line of the list.
-            seq = cn_.scalar(kHighestSeq, collection).toLongLong() + 1;
+            seq = cn_.scalar(kHighestSeq, key).toLongLong() + 1;
         }
         // The line's items in the order of its cells (cellsD113205Line).
         const QString text = composeText(cn_, schema,
                                          {iMsPjk, iThPjk, seq, sNPWPLT, sAlmLt, sNmWPLT, sNoBukti,
                                           dTgl_Potong.isValid() ? QVariant(dTgl_Potong) : QVariant(),
                                           dJmlObjPjk, dPphDiptg, remarkOf(sForm)});
+        key << seq << sNoBukti << text;
         cn_.execute(
             QStringLiteral("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
                            "COLLNO, SEQ, NOBUKTI, DAT_FORM) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {listForm(), iMsPjk, iThPjk, iCorrSeq, iCollNo, seq, sNoBukti, text});
+            key);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

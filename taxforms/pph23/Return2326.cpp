@@ -343,6 +343,7 @@ void Return2326::holdRates(bool held) {
     ratesHeld_ = held;
     netsHeld_ = false;
     heldRows_.clear();
+    heldServiceRows_.clear();
 }
 
 const QList<RateSettings::Row>* Return2326::rateRows(int article) {
@@ -372,7 +373,14 @@ std::optional<double> Return2326::defaultRate(int article, const QString& item) 
 }
 
 std::optional<double> Return2326::serviceRate(int article, const QString& code) {
-    return ServiceRates::firstRate(core_.connection(), ServiceRates::tableOf(pmk244_), article, code);
+    const ServiceRates::Table table = ServiceRates::tableOf(pmk244_);
+    if (!ratesHeld_) return ServiceRates::firstRate(core_.connection(), table, article, code);
+    for (const HeldServiceRows& h : heldServiceRows_)
+        if (h.table == table && h.article == article) return ServiceRates::firstRate(h.rows, code);
+    std::optional<QList<ServiceRates::Row>> rows = ServiceRates::rowsOf(core_.connection(), table, article);
+    if (!rows) return std::nullopt;
+    heldServiceRows_.append({table, article, std::move(*rows)});
+    return ServiceRates::firstRate(heldServiceRows_.back().rows, code);
 }
 
 bool Return2326::readServiceNets() {

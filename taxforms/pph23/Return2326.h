@@ -31,6 +31,7 @@
 #include "KeptFor.h"
 #include "RateSettings.h"
 #include "ReturnCore.h"
+#include "ServiceRates.h"
 #include "mv/Database.h"
 
 // Cell names of a layout, in the order a step takes them.
@@ -273,8 +274,8 @@ class Return2326 {
     bool unseen_ = false;
     // The reference rates of technical, management and consulting services.
     std::array<double, 3> serviceNets_{};
-    // The rates kept while held: the settings rows by article and whether
-    // serviceNets_ was read.
+    // The rates kept while held: the settings rows by article, the services'
+    // reference rows by table and article, and whether serviceNets_ was read.
     // The rows of the article (null when the read failed), valid until the
     // next call: the held ones, or those just read into readRows_.
     const QList<RateSettings::Row>* rateRows(int article);
@@ -283,4 +284,12 @@ class Return2326 {
     // A return reads the rows of one or two articles.
     QVarLengthArray<std::pair<int, QList<RateSettings::Row>>, 2> heldRows_;
     QList<RateSettings::Row> readRows_;
+    struct HeldServiceRows {
+        ServiceRates::Table table;
+        int article;
+        QList<ServiceRates::Row> rows;
+    };
+    // A slip's save asks for the rate of every services line without a
+    // gross: the rows are taken once for them all.
+    QVarLengthArray<HeldServiceRows, 1> heldServiceRows_;
 };

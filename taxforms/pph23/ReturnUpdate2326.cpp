@@ -3,7 +3,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
+#include <cstdint>
 
 #include "Cells2326.h"
 #include "DocumentStore.h"
@@ -92,16 +92,54 @@ constexpr const char* kWithheld = "TGL_POTONG";
 // reads, by the tables' own names, each with its place in the list: the
 // list is placed in the record once per field list (store::placesOf), and a
 // cell is then found by the address of its name.
+// Every cell of a save is looked up here, several times: the addresses sit
+// in an open table of their own (a power of two, at most half full), so
+// that a look is a multiplication and a compare or two.
 struct CellList {
     std::vector<const char*> names;
-    std::unordered_map<const char*, int> index;
     void add(const char* name) {
-        if (name && index.emplace(name, static_cast<int>(names.size())).second) names.push_back(name);
+        if (!name || of(name) >= 0) return;
+        names.push_back(name);
+        if (names.size() * 2 > slots_.size()) grow();
+        else place(name, static_cast<int>(names.size()) - 1);
     }
     int of(const char* name) const {
-        const auto it = index.find(name);
-        return it == index.end() ? -1 : it->second;
+        if (slots_.empty()) return -1;
+        for (size_t i = slotOf(name);; i = (i + 1) & mask_) {
+            const Slot& s = slots_[i];
+            if (s.name == name) return s.place;
+            if (!s.name) return -1;
+        }
     }
+
+  private:
+    struct Slot {
+        const char* name = nullptr;
+        int place = -1;
+    };
+    size_t slotOf(const char* name) const {
+        return static_cast<size_t>((reinterpret_cast<std::uintptr_t>(name) * 0x9E3779B97F4A7C15ull) >> shift_);
+    }
+    void place(const char* name, int k) {
+        size_t i = slotOf(name);
+        while (slots_[i].name) i = (i + 1) & mask_;
+        slots_[i] = {name, k};
+    }
+    void grow() {
+        size_t size = 16;
+        unsigned bits = 4;
+        while (size < names.size() * 2) {
+            size *= 2;
+            ++bits;
+        }
+        slots_.assign(size, {});
+        mask_ = size - 1;
+        shift_ = 64 - bits;
+        for (size_t k = 0; k < names.size(); ++k) place(names[k], static_cast<int>(k));
+    }
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+    unsigned shift_ = 64;
 };
 struct ConfigCells {
     CellList ret;

@@ -81,8 +81,12 @@ std::optional<double> firstRate(const mv::Connection& connection, Table table, i
                                 QStringView code) {
     const auto rows = rowsOf(connection, table, article);
     if (!rows) return std::nullopt;
+    return firstRate(*rows, code);
+}
+
+std::optional<double> firstRate(const QList<Row>& rows, QStringView code) {
     try {
-        for (const Row& r : *rows)
+        for (const Row& r : rows)
             if (sameCode(r.code, code)) return mv::vb::CDbl(r.net);
         return 0.0;
     } catch (const mv::Error& e) {

@@ -46,6 +46,8 @@ bool sameCode(QStringView stored, QStringView asked);
 // The rate of the code's first stored row: 0 without a row; nothing after
 // the message of a failed read or of an empty rate.
 std::optional<double> firstRate(const mv::Connection& connection, Table table, int article, QStringView code);
+// The same over rows read before (rowsOf).
+std::optional<double> firstRate(const QList<Row>& rows, QStringView code);
 
 // The rates of technical, management and consulting services ("01", "02"
 // and "03") into `nets`: each code that has a row takes the rate of its last
