@@ -47,9 +47,9 @@ struct FixedRanges {
     std::array<std::pair<std::uintptr_t, std::uintptr_t>, 1024> at{};
     std::size_t count = 0;
 };
-// The read-only segments of every object mapped as this library is loaded:
-// the program and the libraries it links, none of which is ever unloaded.
-// A library opened later is not among them, and its texts are copied.
+// The read-only segments of every object mapped as this library is loaded
+// (the program and the libraries it links, none of which is ever unloaded),
+// and the parts of their data made read-only once relocated.
 FixedRanges findFixedRanges() {
     FixedRanges ranges;
     dl_iterate_phdr(
@@ -57,7 +57,9 @@ FixedRanges findFixedRanges() {
             auto& r = *static_cast<FixedRanges*>(data);
             for (int i = 0; i < info->dlpi_phnum; ++i) {
                 const ElfW(Phdr)& ph = info->dlpi_phdr[i];
-                if (ph.p_type != PT_LOAD || (ph.p_flags & PF_W) || r.count == r.at.size()) continue;
+                const bool fixed =
+                    (ph.p_type == PT_LOAD && !(ph.p_flags & PF_W)) || ph.p_type == PT_GNU_RELRO;
+                if (!fixed || r.count == r.at.size()) continue;
                 const std::uintptr_t from = info->dlpi_addr + ph.p_vaddr;
                 r.at[r.count++] = {from, from + ph.p_memsz};
             }
@@ -66,15 +68,13 @@ FixedRanges findFixedRanges() {
         &ranges);
     return ranges;
 }
-const FixedRanges kFixedRanges = findFixedRanges();
-}  // namespace
-
-bool fixedCharacters(const void* at) {
-    const auto address = reinterpret_cast<std::uintptr_t>(at);
-    for (std::size_t i = 0; i < kFixedRanges.count; ++i)
-        if (address >= kFixedRanges.at[i].first && address < kFixedRanges.at[i].second) return true;
-    return false;
+const FixedRanges& fixedRanges() {
+    static const FixedRanges ranges = findFixedRanges();
+    return ranges;
 }
+// Taken as the library loads, before a library is opened later.
+[[maybe_unused]] const FixedRanges& kFixedAtLoad = fixedRanges();
+}  // namespace
 
 bool isReadStatement(const QString& sql) {
     using namespace Qt::Literals::StringLiterals;
@@ -723,6 +723,14 @@ PreparedQuery runStatement(Handle& h, const QString& sql, const Params& params) 
 }
 
 }  // namespace detail
+
+bool fixedData(const void* at) {
+    const detail::FixedRanges& ranges = detail::fixedRanges();
+    const auto address = reinterpret_cast<std::uintptr_t>(at);
+    for (std::size_t i = 0; i < ranges.count; ++i)
+        if (address >= ranges.at[i].first && address < ranges.at[i].second) return true;
+    return false;
+}
 
 using detail::Handle;
 using detail::runStatement;
