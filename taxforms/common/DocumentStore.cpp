@@ -515,16 +515,23 @@ const Reread& reread(const QString& form) {
     // Node-based: the address of each text stays while others are added.
     thread_local std::unordered_map<QString, QString> byTable;
     thread_local QHash<QString, const Reread*> byForm;
-    // A return or list is saved again and again under one form: the last
-    // one asked for is compared first, without a hash of its code.
-    thread_local QString lastForm;
-    thread_local const Reread* last = nullptr;
-    if (last && lastForm == form) return *last;
-    if (const auto it = byForm.constFind(form); it != byForm.cend()) {
-        lastForm = form;
-        last = *it;
-        return **it;
-    }
+    // A save stores the same few forms every time (its return and its
+    // list): the last ones asked for are compared first, without a hash of
+    // their codes.
+    struct Recent {
+        QString form;
+        const Reread* text = nullptr;
+    };
+    thread_local std::array<Recent, 4> recent;
+    thread_local std::size_t next = 0;
+    for (const Recent& r : recent)
+        if (r.text && r.form == form) return *r.text;
+    const auto remembered = [&](const Reread* text) -> const Reread& {
+        recent[next] = Recent{form, text};
+        next = (next + 1) % recent.size();
+        return *text;
+    };
+    if (const auto it = byForm.constFind(form); it != byForm.cend()) return remembered(*it);
     static const QString where = [] {
         QStringList where;
         for (const char* column : kDocumentKey)
@@ -538,9 +545,7 @@ const Reread& reread(const QString& form) {
         text =
             byTable.emplace(table, QStringLiteral("SELECT DAT_FORM FROM %1 WHERE ").arg(table) + where).first;
     byForm.insert(form, &*text);
-    lastForm = form;
-    last = &*text;
-    return *text;
+    return remembered(&*text);
 }
 
 // The stored row must still hold the one text the object knows: the one it

@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QUuid>
+#include <algorithm>
 #include <array>
 
 #include "DatabaseInternal.h"
@@ -66,6 +67,8 @@ FixedRanges findFixedRanges() {
             return 0;
         },
         &ranges);
+    // In address order, so that a look is a binary search.
+    std::sort(ranges.at.begin(), ranges.at.begin() + std::ptrdiff_t(ranges.count));
     return ranges;
 }
 const FixedRanges& fixedRanges() {
@@ -727,9 +730,19 @@ PreparedQuery runStatement(Handle& h, const QString& sql, const Params& params) 
 bool fixedData(const void* at) {
     const detail::FixedRanges& ranges = detail::fixedRanges();
     const auto address = reinterpret_cast<std::uintptr_t>(at);
-    for (std::size_t i = 0; i < ranges.count; ++i)
-        if (address >= ranges.at[i].first && address < ranges.at[i].second) return true;
-    return false;
+    // Most looks ask about the literals of one library: the range found
+    // last is looked at first.
+    thread_local std::size_t last = 0;
+    if (last < ranges.count && address >= ranges.at[last].first && address < ranges.at[last].second)
+        return true;
+    const auto begin = ranges.at.begin(), end = begin + std::ptrdiff_t(ranges.count);
+    const auto after = std::upper_bound(begin, end, address,
+                                        [](std::uintptr_t a, const auto& range) { return a < range.first; });
+    // The ranges do not overlap: the relocated part lies in a writable
+    // segment, which is none of them.
+    if (after == begin || address >= (after - 1)->second) return false;
+    last = std::size_t(after - 1 - begin);
+    return true;
 }
 
 using detail::Handle;
