@@ -2,7 +2,6 @@
 #include "StoredLines.h"
 
 #include <fcntl.h>
-#include <link.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
@@ -341,9 +340,21 @@ void copyCorrection(const mv::Connection& cn, CSPTBuilder& builder, const Correc
         lines);
 }
 
+namespace {
+
+// A cell's name as the record looks it up: over the caller's own characters
+// (a class names its cells by literals), which the record finds by their
+// address, with no copy made and no hash of the name taken. The text lives
+// only for the call that asks.
+QString cellName(QStringView name) {
+    return QString::fromRawData(name.data(), name.size());
+}
+
+}  // namespace
+
 void setCell(mv::Recordset& form, QStringView name, const QVariant& v) {
     try {
-        form.setValue(name.toString(), v);
+        form.setValue(cellName(name), v);
     } catch (const mv::Error& e) {
         mv::showError(e);
     }
@@ -351,7 +362,7 @@ void setCell(mv::Recordset& form, QStringView name, const QVariant& v) {
 
 QVariant variantCell(const mv::Recordset& form, QStringView name) {
     try {
-        return form.value(name.toString());
+        return form.value(cellName(name));
     } catch (const mv::Error& e) {
         mv::showError(e);
         return vb::Empty();
@@ -383,7 +394,7 @@ bool holdsAlready(const mv::Recordset& rs, const char* cell, const QString& valu
 
 double doubleCell(const mv::Recordset& form, QStringView name) {
     try {
-        return vb::CDbl(form.value(name.toString()));
+        return vb::CDbl(form.value(cellName(name)));
     } catch (const mv::Error& e) {
         mv::showError(e);
         return 0;
@@ -398,52 +409,6 @@ double StoredCells::get(const char* name) const {
 
 void StoredCells::set(const char* name, double value) {
     rs_.setValue(name, value);
-}
-
-namespace {
-
-// The read-only segments of the object this code was loaded from, and the
-// part of its data made read-only once it was relocated.
-struct FixedRanges {
-    std::array<std::pair<std::uintptr_t, std::uintptr_t>, 8> at{};
-    std::size_t count = 0;
-};
-
-FixedRanges findFixedRanges() {
-    static const char anchor[] = "fixed";
-    struct Search {
-        std::uintptr_t anchor;
-        FixedRanges found;
-    } search{reinterpret_cast<std::uintptr_t>(anchor), {}};
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* data) {
-            auto& s = *static_cast<Search*>(data);
-            FixedRanges ranges;
-            bool ours = false;
-            for (int i = 0; i < info->dlpi_phnum; ++i) {
-                const ElfW(Phdr)& ph = info->dlpi_phdr[i];
-                const std::uintptr_t from = info->dlpi_addr + ph.p_vaddr, to = from + ph.p_memsz;
-                if (ph.p_type == PT_LOAD && s.anchor >= from && s.anchor < to) ours = true;
-                const bool fixed =
-                    (ph.p_type == PT_LOAD && !(ph.p_flags & PF_W)) || ph.p_type == PT_GNU_RELRO;
-                if (fixed && ranges.count < ranges.at.size()) ranges.at[ranges.count++] = {from, to};
-            }
-            if (!ours) return 0;
-            s.found = ranges;
-            return 1;
-        },
-        &search);
-    return search.found;
-}
-
-}  // namespace
-
-bool fixedData(const void* data) {
-    static const FixedRanges ranges = findFixedRanges();
-    const auto at = reinterpret_cast<std::uintptr_t>(data);
-    for (std::size_t i = 0; i < ranges.count; ++i)
-        if (at >= ranges.at[i].first && at < ranges.at[i].second) return true;
-    return false;
 }
 
 std::shared_ptr<const std::vector<int>> placesOf(const mv::Recordset& rs,
@@ -522,17 +487,17 @@ namespace {
 constexpr const char* kDocumentKey[] = {"NPWP",     "KD_FORM",          "JENIS_DOKUMEN", "MS_PAJAK",
                                         "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI",       "KD_JENIS_PAJAK"};
 
-// The places of the key columns and of DAT_FORM in a stored row's fields.
-struct KeyPlaces {
-    std::array<int, std::size(kDocumentKey)> key{};
-    int datForm = -1;
-};
+// The key columns and DAT_FORM, in that order: their places in a stored
+// row's fields are found once per field list (placesOf).
+const std::vector<const char*> kKeyAndText = [] {
+    std::vector<const char*> cells(std::begin(kDocumentKey), std::end(kDocumentKey));
+    cells.push_back("DAT_FORM");
+    return cells;
+}();
+constexpr std::size_t kDatFormAt = std::size(kDocumentKey);
 
-KeyPlaces keyPlaces(const mv::Recordset& row) {
-    KeyPlaces k;
-    for (size_t i = 0; i < std::size(kDocumentKey); ++i) k.key[i] = row.fieldIndex(kDocumentKey[i]);
-    k.datForm = row.fieldIndex("DAT_FORM");
-    return k;
+std::shared_ptr<const std::vector<int>> keyPlaces(const mv::Recordset& row) {
+    return placesOf(row, kKeyAndText);
 }
 
 // A column of the row by its place; a column the row lacks raises the
@@ -550,7 +515,23 @@ const Reread& reread(const QString& form) {
     // Node-based: the address of each text stays while others are added.
     thread_local std::unordered_map<QString, QString> byTable;
     thread_local QHash<QString, const Reread*> byForm;
-    if (const auto it = byForm.constFind(form); it != byForm.cend()) return **it;
+    // A save stores the same few forms every time (its return and its
+    // list): the last ones asked for are compared first, without a hash of
+    // their codes.
+    struct Recent {
+        QString form;
+        const Reread* text = nullptr;
+    };
+    thread_local std::array<Recent, 4> recent;
+    thread_local std::size_t next = 0;
+    for (const Recent& r : recent)
+        if (r.text && r.form == form) return *r.text;
+    const auto remembered = [&](const Reread* text) -> const Reread& {
+        recent[next] = Recent{form, text};
+        next = (next + 1) % recent.size();
+        return *text;
+    };
+    if (const auto it = byForm.constFind(form); it != byForm.cend()) return remembered(*it);
     static const QString where = [] {
         QStringList where;
         for (const char* column : kDocumentKey)
@@ -564,7 +545,7 @@ const Reread& reread(const QString& form) {
         text =
             byTable.emplace(table, QStringLiteral("SELECT DAT_FORM FROM %1 WHERE ").arg(table) + where).first;
     byForm.insert(form, &*text);
-    return *text;
+    return remembered(&*text);
 }
 
 // The stored row must still hold the one text the object knows: the one it
@@ -574,11 +555,11 @@ const Reread& reread(const QString& form) {
 // made from older totals.
 void refuseChanged(const mv::Connection& connection, const mv::Recordset& row, KnownText& known) {
     if (row.isNull() || row.position() < 0) return;  // the write below reports the missing row
-    const KeyPlaces places = keyPlaces(row);
-    const QString held = columnAt(row, places.datForm, "DAT_FORM").toString();
+    const std::shared_ptr<const std::vector<int>> places = keyPlaces(row);
+    const QString held = columnAt(row, (*places)[kDatFormAt], "DAT_FORM").toString();
     if (!known.known()) known.read(held);
     // KD_FORM is the second column of the key.
-    const Reread& table = reread(columnAt(row, places.key[1], kDocumentKey[1]).toString());
+    const Reread& table = reread(columnAt(row, (*places)[1], kDocumentKey[1]).toString());
     // A row read inside the action still open, which nothing has written
     // since, still holds what the record holds: no one else can have
     // changed it, so it need not be read again. Only where its key finds
@@ -590,7 +571,7 @@ void refuseChanged(const mv::Connection& connection, const mv::Recordset& row, K
     }
     mv::Params key;
     key.reserve(qsizetype(std::size(kDocumentKey)));
-    for (size_t i = 0; i < std::size(kDocumentKey); ++i) key << columnAt(row, places.key[i], kDocumentKey[i]);
+    for (size_t i = 0; i < std::size(kDocumentKey); ++i) key << columnAt(row, (*places)[i], kDocumentKey[i]);
     const mv::Recordset now = connection.query(table.second, key);
     const QString stored = now.recordCount() == 1 ? now.value(0).toString() : QString();
     if (now.recordCount() != 1 || !known.holds(&stored))
@@ -605,7 +586,7 @@ bool saveFormText(const mv::Connection& connection, CSPTBuilder& builder, const 
         refuseChanged(connection, row, known);
         const QString text = builder.pConvertToString(form);
         // Where the check above found it, on a row it looked at.
-        const int place = row.isNull() || row.position() < 0 ? -1 : keyPlaces(row).datForm;
+        const int place = row.isNull() || row.position() < 0 ? -1 : (*keyPlaces(row))[kDatFormAt];
         if (place < 0)
             row.setValue(QStringLiteral("DAT_FORM"), text);
         else
@@ -660,6 +641,38 @@ const QString kSlipsOfPeriod = QStringLiteral(
 const QString kSlipsNumbered = QStringLiteral(
     "SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND "
     "KD_PEMBETULAN_KE = ? AND NOBUKTI = ? ORDER BY rowid");
+
+// The texts that start and remove a document in the table its form is kept
+// in, made once per table and kept at one address, so that each start and
+// removal finds its statement by the text's address.
+struct DocumentTexts {
+    QString present;     // the rows of a document's key
+    QString clear;       // a provisional row of the period, of any kind
+    QString clearKind;   // a provisional row of the period and kind
+    QString insert;      // a new document
+    QString remove;      // a document by its number
+};
+
+const DocumentTexts& documentTexts(CodeSets::DocTable table) {
+    static const auto made = [](CodeSets::DocTable t) {
+        const QString name = CodeSets::tableName(t);
+        const QString period = QStringLiteral(
+            "WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? "
+            "AND NOBUKTI = ?");
+        return DocumentTexts{
+            QStringLiteral("SELECT COUNT(*) FROM ") + name + u' ' + kSlipKey,
+            QStringLiteral("DELETE FROM ") + name + u' ' + period,
+            QStringLiteral("DELETE FROM ") + name + u' ' + period + QStringLiteral(" AND JENIS_DOKUMEN = ?"),
+            QStringLiteral("INSERT INTO ") + name +
+                QStringLiteral(" (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                               "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            QStringLiteral("DELETE FROM ") + name + u' ' + period};
+    };
+    static const std::array<DocumentTexts, 2> texts{made(CodeSets::DocTable::DsFormInduk),
+                                                    made(CodeSets::DocTable::DatSspPPh22)};
+    return texts[table == CodeSets::DocTable::DsFormInduk ? 0 : 1];
+}
 
 }  // namespace
 
@@ -835,7 +848,7 @@ bool DocumentStore::startProvisionalSlip(const SlipForm& form, const QString& sN
                                          const std::function<QVariantList()>& items, const QDate& recorded) {
     mv::ActionScope scope;
     try {
-        const QString table = form.documentTable();
+        const DocumentTexts& texts = documentTexts(form.code->table);
         if (NoBukti == provisionalNoBukti()) {
             const QString identity = provisionalIdentity(form, sNPWP, iMsPjk, iThPjk, iCorrSeq);
             if (identity != provisional_) {
@@ -857,18 +870,13 @@ bool DocumentStore::startProvisionalSlip(const SlipForm& form, const QString& sN
                 provisional_ = identity;
             }
             mv::Params key{sNPWP, form.form(), iMsPjk, iThPjk, iCorrSeq, NoBukti};
-            QString where = QStringLiteral(
-                "WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? "
-                "AND NOBUKTI = ?");
-            if (match == ProvisionalMatch::SameKind) {
-                where += QStringLiteral(" AND JENIS_DOKUMEN = ?");
-                key << form.kind();
-            }
-            cn_.execute(QStringLiteral("DELETE FROM ") + table + u' ' + where, key);
+            const bool sameKind = match == ProvisionalMatch::SameKind;
+            if (sameKind) key << form.kind();
+            cn_.execute(sameKind ? texts.clearKind : texts.clear, key);
         } else {
             const qint64 present =
                 cn_.scalar(
-                       QStringLiteral("SELECT COUNT(*) FROM ") + table + u' ' + kSlipKey,
+                       texts.present,
                        {sNPWP, form.form(), form.kind(), iMsPjk, iThPjk, iCorrSeq, NoBukti, family_.taxKind})
                     .toLongLong();
             if (present > 0) return scope.commit();
@@ -876,11 +884,7 @@ bool DocumentStore::startProvisionalSlip(const SlipForm& form, const QString& sN
         const QString text = store::composeText(cn_, form.schemaName(), items());
         const QString today = recorded.isValid() ? mv::stored::dateText(recorded) : store::todayText();
         cn_.execute(
-            QStringLiteral("INSERT INTO ") + table +
-                QStringLiteral(
-                    " (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                    "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
-                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            texts.insert,
             {sNPWP, form.form(), form.kind(), iMsPjk, iThPjk, iCorrSeq, NoBukti, family_.taxKind, text, today,
              today,
              form.code->table == CodeSets::DocTable::DatSspPPh22 ? QStringLiteral("") : QStringLiteral("-")});
@@ -898,9 +902,6 @@ bool DocumentStore::removeSlip(const SlipForm& form, const QString& sNPWP, int i
     mv::ActionScope scope;
     try {
         const mv::Params key{sNPWP, form.form(), iMsPjk, iThPjk, iCorrSeq, sbukti};
-        const QString where = QStringLiteral(
-            "WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? "
-            "AND NOBUKTI = ?");
         if (sbukti == provisionalNoBukti()) {
             // Another object's slip being entered stays; a leftover goes.
             const QString identity = provisionalIdentity(form, sNPWP, iMsPjk, iThPjk, iCorrSeq);
@@ -910,7 +911,7 @@ bool DocumentStore::removeSlip(const SlipForm& form, const QString& sNPWP, int i
                 if (provisionalLock_ != at) dropLock(at);
             }
         }
-        cn_.execute(QStringLiteral("DELETE FROM ") + form.documentTable() + u' ' + where, key);
+        cn_.execute(documentTexts(form.code->table).remove, key);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -1067,17 +1068,17 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
     if (row.isEmpty()) {
         const QString today = store::todayText();
         row.addNew();
-        row.setValue(QStringLiteral("NPWP"), npwp);
-        row.setValue(QStringLiteral("KD_FORM"), form.form());
-        row.setValue(QStringLiteral("JENIS_DOKUMEN"), form.kind());
-        row.setValue(QStringLiteral("MS_PAJAK"), month);
-        row.setValue(QStringLiteral("TH_PAJAK"), year);
-        row.setValue(QStringLiteral("KD_PEMBETULAN_KE"), corr);
-        row.setValue(QStringLiteral("KD_JENIS_PAJAK"), family_.taxKind);
-        row.setValue(QStringLiteral("TGL_REKAM"), today);
-        row.setValue(QStringLiteral("TGL_UBAH"), today);
+        row.setValue("NPWP", npwp);
+        row.setValue("KD_FORM", form.form());
+        row.setValue("JENIS_DOKUMEN", form.kind());
+        row.setValue("MS_PAJAK", month);
+        row.setValue("TH_PAJAK", year);
+        row.setValue("KD_PEMBETULAN_KE", corr);
+        row.setValue("KD_JENIS_PAJAK", family_.taxKind);
+        row.setValue("TGL_REKAM", today);
+        row.setValue("TGL_UBAH", today);
         // As the provisional start writes it, for a slip started in memory.
-        row.setValue(QStringLiteral("NIP"), unstored ? QStringLiteral("-") : QStringLiteral(""));
+        row.setValue("NIP", unstored ? QStringLiteral("-") : QStringLiteral(""));
     } else {
         row.moveFirst();
     }

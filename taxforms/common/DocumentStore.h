@@ -242,12 +242,12 @@ std::shared_ptr<Kept> keptForFields(const KeptFor& owner, const mv::Recordset& r
     return entries.back().kept;
 }
 
-// Whether `at` lies in this library's own read-only data, where its
-// literals (the cell tables' names) and its constant tables stand: what
-// stands there never changes and is never freed while the code that asks
-// can run, so a text at such an address is that text, with no need to
-// spell it out again, and a table there is that table.
-bool fixedData(const void* at);
+// Whether a table or a text lies in the program's read-only data, where
+// what stands never changes (mv::fixedData): a text at such an address is
+// that text, and a table there is that table.
+inline bool fixedData(const void* at) {
+    return mv::fixedData(at);
+}
 inline bool fixedText(const char* text) {
     return fixedData(text);
 }

@@ -135,7 +135,15 @@ bool SlipDocument::takeOld(const std::vector<const char*>& cells) {
         olds.reserve(cells.size());
         for (const char* cell : cells) olds.emplace_back(cell, store::amount(record_.value(cell)));
         oldNoBukti_ = vb::IsNull(number) ? provisionalNoBukti() : vb::CStr(number);
+        // Whether each entry is the last one kept under its name's address:
+        // only such an entry may be read where it is found by guess.
+        std::vector<char> last(olds.size(), 1);
+        for (std::size_t i = 0; i < olds.size(); ++i)
+            for (std::size_t j = i + 1; j < olds.size() && last[i]; ++j)
+                if (olds[j].first == olds[i].first) last[i] = 0;
         old_ = std::move(olds);
+        oldLast_ = std::move(last);
+        nextOld_ = 0;
         oldTaken_ = true;
     } catch (const mv::Error& e) {
         mv::showError(e);
@@ -146,9 +154,15 @@ bool SlipDocument::takeOld(const std::vector<const char*>& cells) {
 
 double SlipDocument::old(const char* cell) const {
     // A name kept twice reads as its last kept amount; a name never kept
-    // reads as 0.
+    // reads as 0. A carry reads the cells mostly in the order they were
+    // kept: the entry after the one found last is looked at first.
+    if (nextOld_ < old_.size() && old_[nextOld_].first == cell && oldLast_[nextOld_])
+        return old_[nextOld_++].second;
     for (auto it = old_.rbegin(); it != old_.rend(); ++it)
-        if (it->first == cell) return it->second;
+        if (it->first == cell) {
+            nextOld_ = std::size_t(old_.rend() - it);
+            return it->second;
+        }
     for (auto it = old_.rbegin(); it != old_.rend(); ++it)
         if (std::strcmp(it->first, cell) == 0) return it->second;
     return 0.0;

@@ -204,6 +204,10 @@ class SlipDocument {
     // given: a class reads them by the very names it kept them by, so a
     // look-up mostly ends at the first pointer that matches.
     std::vector<std::pair<const char*, double>> old_;
+    // Per entry of old_, whether no later entry is kept under its name's
+    // address; and the entry old() looks at first.
+    std::vector<char> oldLast_;
+    mutable std::size_t nextOld_ = 0;
     bool oldTaken_ = false;
 };
 

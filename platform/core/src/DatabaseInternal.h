@@ -201,11 +201,6 @@ inline bool keptAt(const QString& kept, const QString& text) {
            (text.data_ptr().isMutable() || QStringView(kept) == QStringView(text));
 }
 
-// Whether `at` lies in the read-only data of the program or of a library it
-// links, where a literal's characters stand: they never change and are
-// never freed.
-bool fixedCharacters(const void* at);
-
 // The copy of a text kept beside an entry found by the text's address: the
 // text itself when it has a buffer of its own (shared, so it stays as it
 // is) or stands in fixed characters, otherwise characters of its own. A
@@ -213,7 +208,7 @@ bool fixedCharacters(const void* at);
 // a copy kept so would read as whatever the caller's buffer holds later,
 // comparing equal to the next text put there.
 inline QString keptCopy(const QString& text) {
-    return text.data_ptr().isMutable() || fixedCharacters(text.constData())
+    return text.data_ptr().isMutable() || mv::fixedData(text.constData())
                ? text
                : QString(text.constData(), text.size());
 }

@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QUuid>
+#include <algorithm>
 #include <array>
 
 #include "DatabaseInternal.h"
@@ -47,9 +48,9 @@ struct FixedRanges {
     std::array<std::pair<std::uintptr_t, std::uintptr_t>, 1024> at{};
     std::size_t count = 0;
 };
-// The read-only segments of every object mapped as this library is loaded:
-// the program and the libraries it links, none of which is ever unloaded.
-// A library opened later is not among them, and its texts are copied.
+// The read-only segments of every object mapped as this library is loaded
+// (the program and the libraries it links, none of which is ever unloaded),
+// and the parts of their data made read-only once relocated.
 FixedRanges findFixedRanges() {
     FixedRanges ranges;
     dl_iterate_phdr(
@@ -57,24 +58,26 @@ FixedRanges findFixedRanges() {
             auto& r = *static_cast<FixedRanges*>(data);
             for (int i = 0; i < info->dlpi_phnum; ++i) {
                 const ElfW(Phdr)& ph = info->dlpi_phdr[i];
-                if (ph.p_type != PT_LOAD || (ph.p_flags & PF_W) || r.count == r.at.size()) continue;
+                const bool fixed =
+                    (ph.p_type == PT_LOAD && !(ph.p_flags & PF_W)) || ph.p_type == PT_GNU_RELRO;
+                if (!fixed || r.count == r.at.size()) continue;
                 const std::uintptr_t from = info->dlpi_addr + ph.p_vaddr;
                 r.at[r.count++] = {from, from + ph.p_memsz};
             }
             return 0;
         },
         &ranges);
+    // In address order, so that a look is a binary search.
+    std::sort(ranges.at.begin(), ranges.at.begin() + std::ptrdiff_t(ranges.count));
     return ranges;
 }
-const FixedRanges kFixedRanges = findFixedRanges();
-}  // namespace
-
-bool fixedCharacters(const void* at) {
-    const auto address = reinterpret_cast<std::uintptr_t>(at);
-    for (std::size_t i = 0; i < kFixedRanges.count; ++i)
-        if (address >= kFixedRanges.at[i].first && address < kFixedRanges.at[i].second) return true;
-    return false;
+const FixedRanges& fixedRanges() {
+    static const FixedRanges ranges = findFixedRanges();
+    return ranges;
 }
+// Taken as the library loads, before a library is opened later.
+[[maybe_unused]] const FixedRanges& kFixedAtLoad = fixedRanges();
+}  // namespace
 
 bool isReadStatement(const QString& sql) {
     using namespace Qt::Literals::StringLiterals;
@@ -723,6 +726,24 @@ PreparedQuery runStatement(Handle& h, const QString& sql, const Params& params) 
 }
 
 }  // namespace detail
+
+bool fixedData(const void* at) {
+    const detail::FixedRanges& ranges = detail::fixedRanges();
+    const auto address = reinterpret_cast<std::uintptr_t>(at);
+    // Most looks ask about the literals of one library: the range found
+    // last is looked at first.
+    thread_local std::size_t last = 0;
+    if (last < ranges.count && address >= ranges.at[last].first && address < ranges.at[last].second)
+        return true;
+    const auto begin = ranges.at.begin(), end = begin + std::ptrdiff_t(ranges.count);
+    const auto after = std::upper_bound(begin, end, address,
+                                        [](std::uintptr_t a, const auto& range) { return a < range.first; });
+    // The ranges do not overlap: the relocated part lies in a writable
+    // segment, which is none of them.
+    if (after == begin || address >= (after - 1)->second) return false;
+    last = std::size_t(after - 1 - begin);
+    return true;
+}
 
 using detail::Handle;
 using detail::runStatement;

@@ -1665,3 +1665,33 @@ TEST_F(DataLayer, CursorRefusesAFieldItDoesNotHave) {
     EXPECT_THROW(c.fieldName(-1), Error);
     EXPECT_THROW(Cursor().value(0), Error);
 }
+
+namespace {
+// A table of literals, placed in the part of the program's data made
+// read-only once relocated; and a table that stays writable.
+const char* const kFixedNames[] = {"A12", "A15"};
+char writableName[] = "A12";
+}  // namespace
+
+// One check tells the program's read-only data, in the program itself and
+// in every library it links: a text or table there is kept by its address,
+// anything on the heap, the stack or in writable data is spelled out again.
+TEST(FixedDataTest, ReadOnlyDataOfTheProgramAndItsLibrariesOnly) {
+    char onStack[] = "A12";
+    const std::string onHeap = "A12";
+    const struct {
+        const char* what;
+        const void* at;
+        bool fixed;
+    } cases[] = {
+        {"a literal of the program", "A12", true},
+        {"a table of literals", kFixedNames, true},
+        {"a literal of that table", kFixedNames[1], true},
+        {"a literal of a library it links", qVersion(), true},
+        {"a text on the stack", onStack, false},
+        {"a text on the heap", onHeap.c_str(), false},
+        {"writable data", writableName, false},
+        {"no address", nullptr, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(mv::fixedData(c.at), c.fixed) << c.what;
+}

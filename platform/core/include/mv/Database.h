@@ -31,6 +31,13 @@ struct Field {
 
 using Params = QVariantList;
 
+// Whether `at` lies in the read-only data of the program or of a library it
+// links (a literal's characters, a constant table, and the tables made
+// read-only once relocated): what stands there never changes and is never
+// freed, so a text or a table found at such an address is that one, with no
+// need to spell it out again. A library opened later is not among them.
+bool fixedData(const void* at);
+
 class Recordset;
 class Cursor;
 class Statement;
