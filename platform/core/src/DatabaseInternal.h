@@ -119,16 +119,15 @@ struct FieldIndex {
 
     explicit FieldIndex(const QList<Field>& fields);
     int find(const QString& name) const {
-        if (name.data_ptr().isMutable()) {
-            if (const Named* n = byBuffer.find(name.constData()); n && n->size == name.size())
-                return n->field;
-        } else if (const RawEntry* e = rawAt.find(name.constData());
-                   e && e->size == name.size() &&
-                   std::memcmp(e->spelled, name.constData(), std::size_t(e->size) * sizeof(char16_t)) == 0) {
-            return e->field;
-        }
-        return findHashed(name);
+        // A name over characters of no buffer of its own (a literal) is
+        // found by their address, out of line; a text of its own, as most
+        // names are, here without a call.
+        if (!name.data_ptr().isMutable()) return findRaw(name);
+        if (const Named* n = byBuffer.find(name.constData()); n && n->size == name.size()) return n->field;
+        if (const auto it = exact.constFind(name); it != exact.constEnd()) return *it;
+        return lower.value(name.toLower(), -1);
     }
+    int findRaw(const QString& name) const;
     // Callers mostly spell a name as its field does: found without making a
     // lower-case copy first. A name over characters of no buffer of its own
     // is kept by their address (see rawAt).

@@ -23,6 +23,14 @@ void throwObjectRequired() {
     throw Error(err::ObjectRequired, QStringLiteral("Object required"));
 }
 
+int FieldIndex::findRaw(const QString& name) const {
+    if (const RawEntry* e = rawAt.find(name.constData());
+        e && e->size == name.size() &&
+        std::memcmp(e->spelled, name.constData(), std::size_t(e->size) * sizeof(char16_t)) == 0)
+        return e->field;
+    return findHashed(name);
+}
+
 int FieldIndex::findHashed(const QString& name) const {
     const auto it = exact.constFind(name);
     const int i = it != exact.constEnd() ? *it : lower.value(name.toLower(), -1);
