@@ -646,11 +646,11 @@ const QString kSlipsNumbered = QStringLiteral(
 // in, made once per table and kept at one address, so that each start and
 // removal finds its statement by the text's address.
 struct DocumentTexts {
-    QString present;     // the rows of a document's key
-    QString clear;       // a provisional row of the period, of any kind
-    QString clearKind;   // a provisional row of the period and kind
-    QString insert;      // a new document
-    QString remove;      // a document by its number
+    QString present;    // the rows of a document's key
+    QString clear;      // a provisional row of the period, of any kind
+    QString clearKind;  // a provisional row of the period and kind
+    QString insert;     // a new document
+    QString remove;     // a document by its number
 };
 
 const DocumentTexts& documentTexts(CodeSets::DocTable table) {
@@ -664,9 +664,10 @@ const DocumentTexts& documentTexts(CodeSets::DocTable table) {
             QStringLiteral("DELETE FROM ") + name + u' ' + period,
             QStringLiteral("DELETE FROM ") + name + u' ' + period + QStringLiteral(" AND JENIS_DOKUMEN = ?"),
             QStringLiteral("INSERT INTO ") + name +
-                QStringLiteral(" (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                               "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                QStringLiteral(
+                    " (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                    "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             QStringLiteral("DELETE FROM ") + name + u' ' + period};
     };
     static const std::array<DocumentTexts, 2> texts{made(CodeSets::DocTable::DsFormInduk),
@@ -874,11 +875,9 @@ bool DocumentStore::startProvisionalSlip(const SlipForm& form, const QString& sN
             if (sameKind) key << form.kind();
             cn_.execute(sameKind ? texts.clearKind : texts.clear, key);
         } else {
-            const qint64 present =
-                cn_.scalar(
-                       texts.present,
-                       {sNPWP, form.form(), form.kind(), iMsPjk, iThPjk, iCorrSeq, NoBukti, family_.taxKind})
-                    .toLongLong();
+            const qint64 present = cn_.scalar(texts.present, {sNPWP, form.form(), form.kind(), iMsPjk, iThPjk,
+                                                              iCorrSeq, NoBukti, family_.taxKind})
+                                       .toLongLong();
             if (present > 0) return scope.commit();
         }
         const QString text = store::composeText(cn_, form.schemaName(), items());

@@ -100,8 +100,10 @@ struct CellList {
     void add(const char* name) {
         if (!name || of(name) >= 0) return;
         names.push_back(name);
-        if (names.size() * 2 > slots_.size()) grow();
-        else place(name, static_cast<int>(names.size()) - 1);
+        if (names.size() * 2 > slots_.size())
+            grow();
+        else
+            place(name, static_cast<int>(names.size()) - 1);
     }
     int of(const char* name) const {
         if (slots_.empty()) return -1;
@@ -118,7 +120,8 @@ struct CellList {
         int place = -1;
     };
     size_t slotOf(const char* name) const {
-        return static_cast<size_t>((reinterpret_cast<std::uintptr_t>(name) * 0x9E3779B97F4A7C15ull) >> shift_);
+        return static_cast<size_t>((reinterpret_cast<std::uintptr_t>(name) * 0x9E3779B97F4A7C15ull) >>
+                                   shift_);
     }
     void place(const char* name, int k) {
         size_t i = slotOf(name);
@@ -769,7 +772,9 @@ class SlipSource final : public Source {
     bool deleted() const override { return slip_.deleteData(); }
 
   private:
-    const QVariant& held(const char* cell) const { return store::heldAt(record_, places_.of(record_, cell), cell); }
+    const QVariant& held(const char* cell) const {
+        return store::heldAt(record_, places_.of(record_, cell), cell);
+    }
     Slip2326& slip_;
     mv::Recordset record_;
     Places places_;
@@ -897,7 +902,9 @@ bool carry(const Config& config, const Source& slip, ListAccess& list, RateAcces
               QDate(year, month, 9),
               {},
               {},
-              {},   remains, {}};
+              {},
+              remains,
+              {}};
         r.digit = periodDigit(r.start, slip.tglPotong());
         r.oldDigit = periodDigit(r.start, slip.oldTglPotong());
         r.caption = config.caption(r.ninth);

@@ -2,6 +2,7 @@
 
 #include <QVarLengthArray>
 
+#include "Regulations2326.h"
 #include "StampHeld.h"
 #include "mv/CurrentAction.h"
 #include "mv/Error.h"
@@ -33,11 +34,15 @@ Held& held() {
 
 const QString& rowsQuery(Table table) {
     // One text per table, kept at one address: the connection finds its
-    // statement again without comparing texts.
-    static const QString per70 = QStringLiteral(
-        "SELECT KODE_KOMODITI, TARIF_NETTO FROM REF_JASA_PER70_2007 WHERE PASAL = ? ORDER BY rowid");
-    static const QString pmk244 = QStringLiteral(
-        "SELECT KODE_KOMODITI, TARIF_NETTO FROM REF_JASA_PMK244 WHERE PASAL = ? ORDER BY rowid");
+    // statement again without comparing texts. The tables are the
+    // regulations' own: the 2009 one is the latest, the one before it the
+    // last the older layout knows.
+    const auto text = [](const services::Regulation& r) {
+        return QStringLiteral("SELECT KODE_KOMODITI, TARIF_NETTO FROM %1 WHERE PASAL = ? ORDER BY rowid")
+            .arg(QLatin1StringView(r.table));
+    };
+    static const QString per70 = text(services::latest(services::Forms::Older));
+    static const QString pmk244 = text(services::latest());
     return table == Table::Pmk244 ? pmk244 : per70;
 }
 

@@ -259,10 +259,12 @@ bool Slip2326::updD113205(CD113205& list) {
     const bool read = shown([&] {
         // The cells by the tables' own names, each read once, at the places
         // their lists have in the record's field list.
-        static const std::vector<const char*> cells{"NOBUKTI", "NPWPLT", "ALMLT", "NMWPLT", "TGL_POTONG",
-                                                    "JMLA6"};
+        static const std::vector<const char*> cells{"NOBUKTI", "NPWPLT",     "ALMLT",
+                                                    "NMWPLT",  "TGL_POTONG", "JMLA6"};
         const std::shared_ptr<const std::vector<int>> at = store::placesOf(record_, cells);
-        const auto held = [&](size_t k) -> const QVariant& { return store::heldAt(record_, (*at)[k], cells[k]); };
+        const auto held = [&](size_t k) -> const QVariant& {
+            return store::heldAt(record_, (*at)[k], cells[k]);
+        };
         const auto text = [&](size_t k) {
             const QVariant& v = held(k);
             return vb::IsNull(v) ? QString() : vb::CStr(v);

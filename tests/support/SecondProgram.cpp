@@ -99,7 +99,8 @@ QString secondProgramRunsStatements(const QString& file, const QStringList& stat
 
 SecondProgramHoldingLock::SecondProgramHoldingLock(const QString& file) {
     process_.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kSecondProgramLock), file});
-    answer_ = process_.waitForStarted(10000) ? nextLine(process_) : QStringLiteral("the second program did not start");
+    answer_ = process_.waitForStarted(10000) ? nextLine(process_)
+                                             : QStringLiteral("the second program did not start");
 }
 
 SecondProgramHoldingLock::~SecondProgramHoldingLock() {

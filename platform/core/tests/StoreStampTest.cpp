@@ -210,7 +210,8 @@ TEST_F(StoreStampTest, ACursorKeptFromBeforeReadsTheLayoutAnotherProgramLeft) {
         const char* change;
         const char* seen;
     } cases[] = {
-        {"ALTER TABLE STAMP_OTHER ADD COLUMN M TEXT; UPDATE STAMP_OTHER SET M = 'm'", "N|M|qlonglong|QString"},
+        {"ALTER TABLE STAMP_OTHER ADD COLUMN M TEXT; UPDATE STAMP_OTHER SET M = 'm'",
+         "N|M|qlonglong|QString"},
         {"ALTER TABLE STAMP_OTHER RENAME COLUMN M TO D", "N|D|qlonglong|QString"},
         // A column that becomes a date is read as a date.
         {"DROP TABLE STAMP_OTHER; CREATE TABLE STAMP_OTHER (N INTEGER, D DATE); "

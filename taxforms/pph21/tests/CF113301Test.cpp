@@ -579,8 +579,9 @@ TEST_F(Pph21SlipTest, TaxesFollowTheNpwpTheSlipHolds) {
 // 20/360 of 34.320.000 and take 54.650; MLM commissions of 5.000.000 for K
 // with two take 167.500; 20 % more without NPWP.
 TEST_F(Pph21SlipTest, TheRowsOfThePtkpDialogFollowTheNpwpFromWhatTheSlipStores) {
-    cn.execute(q("INSERT INTO RefPTKP (KdPTKP, PTKP, PTKPTanggungan, TglAwal, TglAkhir) "
-                 "VALUES (4, 15840000, 1320000, '2009-01-01', '2012-12-31')"));
+    cn.execute(
+        q("INSERT INTO RefPTKP (KdPTKP, PTKP, PTKPTanggungan, TglAwal, TglAkhir) "
+          "VALUES (4, 15840000, 1320000, '2009-01-01', '2012-12-31')"));
     const QString nil = q("000000000123000");
     struct Case {
         const char* what;
@@ -592,18 +593,39 @@ TEST_F(Pph21SlipTest, TheRowsOfThePtkpDialogFollowTheNpwpFromWhatTheSlipStores) 
     } cases[] = {
         {"wages",
          {{q("OPTPTKP1"), 2}, {q("JMLTNGGN1"), 1}, {q("JMLHARIKERJA"), 20}, {q("B13"), 3000000}},
-         QDate(2009, 3, 15), "B16", 54650, 54650 * 1.2, {}},
+         QDate(2009, 3, 15),
+         "B16",
+         54650,
+         54650 * 1.2,
+         {}},
         {"MLM commissions",
          {{q("OPTPTKP6"), 1}, {q("JMLTNGGN6"), 2}, {q("B63"), 5000000}},
-         QDate(2009, 3, 15), "B66", 167500, 167500 * 1.2, {}},
+         QDate(2009, 3, 15),
+         "B66",
+         167500,
+         167500 * 1.2,
+         {}},
         {"wages within a tenth of the month's PTKP a day",
-         {{q("JMLHARIKERJA"), 5}, {q("B13"), 600000}}, QDate(2009, 3, 15), "B16", 0, 0, {}},
+         {{q("JMLHARIKERJA"), 5}, {q("B13"), 600000}},
+         QDate(2009, 3, 15),
+         "B16",
+         0,
+         0,
+         {}},
         {"a status no option shows",
-         {{q("OPTPTKP6"), 7}, {q("B63"), 5000000}, {q("B66"), 1000}}, QDate(2009, 3, 15), "B66", 1000, 1000,
+         {{q("OPTPTKP6"), 7}, {q("B63"), 5000000}, {q("B66"), 1000}},
+         QDate(2009, 3, 15),
+         "B66",
+         1000,
+         1000,
          q("Subscript out of range")},
         {"no PTKP period on the slip date",
-         {{q("B13"), 3000000}, {q("JMLHARIKERJA"), 20}, {q("B16"), 1000}}, QDate(2013, 3, 15), "B16", 1000,
-         1000, q("Tabel PTKP Untuk Tanggal 15/03/2013 Belum Ada, Silahkan Lengkapi Tabel PTKP")},
+         {{q("B13"), 3000000}, {q("JMLHARIKERJA"), 20}, {q("B16"), 1000}},
+         QDate(2013, 3, 15),
+         "B16",
+         1000,
+         1000,
+         q("Tabel PTKP Untuk Tanggal 15/03/2013 Belum Ada, Silahkan Lengkapi Tabel PTKP")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -621,8 +643,7 @@ TEST_F(Pph21SlipTest, TheRowsOfThePtkpDialogFollowTheNpwpFromWhatTheSlipStores) 
         EXPECT_DOUBLE_EQ(tax(), c.withoutNpwp);
         slip->aNPWPLT(kPayeeNpwp);
         EXPECT_DOUBLE_EQ(tax(), c.withNpwp);
-        const QStringList expected =
-            c.message.isEmpty() ? QStringList() : QStringList{c.message, c.message};
+        const QStringList expected = c.message.isEmpty() ? QStringList() : QStringList{c.message, c.message};
         EXPECT_EQ(messages->texts(), expected);
     }
 }
