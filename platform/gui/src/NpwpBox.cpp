@@ -1,5 +1,6 @@
 #include "mv/NpwpBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "mv/KeyFilter.h"
@@ -13,6 +14,14 @@ QString digitsOf(const QString& text) {
     for (QChar c : text)
         if (c >= u'0' && c <= u'9') d += c;
     return d;
+}
+
+// A character the mask never takes in a place of the number: no digit, no
+// blank, no literal of the mask (which moves on to its section).
+bool refusedByTheMask(const QString& typed) {
+    if (typed.size() != 1) return false;
+    const QChar c = typed.front();
+    return c.isPrint() && !c.isDigit() && c != u' ' && c != u'.' && c != u'-';
 }
 
 }  // namespace
@@ -40,6 +49,18 @@ void NpwpBox::mousePressEvent(QMouseEvent* event) {
     if (hasSelectedText()) return;
     const auto blank = displayText().indexOf(u'_');
     if (blank >= 0 && cursorPosition() > blank) setCursorPosition(static_cast<int>(blank));
+}
+
+void NpwpBox::keyPressEvent(QKeyEvent* event) {
+    // The line edit takes away a selection before its mask refuses the key:
+    // a letter typed into a number just entered by Tab would lose it whole.
+    // Such a key leaves the box as it is.
+    if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        refusedByTheMask(event->text())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 }  // namespace mv

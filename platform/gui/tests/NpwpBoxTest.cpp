@@ -69,3 +69,20 @@ TEST(NpwpBoxTest, AClickBehindTheDigitsTypedPutsTheCursorOnTheFirstEmptyPlace) {
 }
 
 }  // namespace
+
+// A box entered by Tab has its number selected; a letter typed then is
+// refused by the mask, but the selection went with it and the whole number
+// was lost.
+TEST(NpwpBoxTest, AKeyTheMaskRefusesLeavesASelectedNumberAsItWas) {
+    for (const QString& key : {QStringLiteral("M"), QStringLiteral("*"), QStringLiteral(",")}) {
+        SCOPED_TRACE(key.toStdString());
+        mv::NpwpBox box;
+        ASSERT_TRUE(mv::test::showActive(box));
+        box.setDigits(QStringLiteral("012345674901000"));
+        box.selectAll();
+        QTest::keyClicks(&box, key);
+        EXPECT_EQ(box.digits(), QStringLiteral("012345674901000"));
+        QTest::keyClicks(&box, QStringLiteral("9"));
+        EXPECT_EQ(box.digits(), QStringLiteral("9")) << "a digit still takes the selection's place";
+    }
+}

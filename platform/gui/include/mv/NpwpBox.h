@@ -22,6 +22,7 @@ class NpwpBox : public QLineEdit {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace mv
