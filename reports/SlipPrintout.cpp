@@ -63,12 +63,14 @@ void SlipPrintout::pFillReport() {
     const mv::Recordset rec = record();
     const mdlGeneral::PrintContext& ctx = mdlGeneral::context();
     auto set = [&r](const char* name, const QString& text) { r.field(QLatin1String(name)).text = text; };
-    auto cell = [&rec](const char* name) { return rec.value(QLatin1String(name)); };
+    // The slip's and the profile's cells are read by the names as spelled
+    // here, with no text made of them for every read.
+    auto cell = [&rec](const char* name) { return rec.value(name); };
 
     FillRunner step(FillRunner::SkipEmpty);
     mv::Recordset profile;
     step([&] { profile = profile_.listWP(); });
-    auto prof = [&profile](const char* name) { return profile.value(QLatin1String(name)); };
+    auto prof = [&profile](const char* name) { return profile.value(name); };
     const qint16 month = vb::CInt(ctx.gCetakZuvu);
     const qint16 year = vb::CInt(ctx.gCetakTahun);
     const qint16 correction = vb::CInt(ctx.gCetakPembetulan);

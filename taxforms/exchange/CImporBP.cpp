@@ -268,10 +268,11 @@ qint64 takeSeq(const SlipImportItems::Line& line, int coll, int month, int year,
 
 void insertLine(const SlipImportItems::Line& line, int coll, int month, int year, int corr, qint64 seq,
                 const QString& number, const QString& text) {
-    cn().execute(QStringLiteral("INSERT INTO %1 (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, COLLNO, SEQ, "
-                                "NOBUKTI, DAT_FORM) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-                     .arg(line.table),
-                 {line.listForm, month, year, corr, coll, seq, number, text});
+    static const SlipImportStore::TableText insert(
+        u"INSERT INTO %1 (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, COLLNO, SEQ, NOBUKTI, DAT_FORM) "
+        u"VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        {u"DS_FORM_LAMPIRAN", u"LAMPIRAN_SSP_PPh22"});
+    cn().execute(insert(line.table), {line.listForm, month, year, corr, coll, seq, number, text});
 }
 
 // A slip's list line when the list lacks it; true when it was added.

@@ -183,12 +183,20 @@ QString Assembled::Text::text(qint64 seq) const {
     // The items are texts: the joiner writes them as they are, ";" between,
     // and refuses one holding ";" or a line break; the common case is
     // written here, a refused item goes the joiner's way for its error.
+    // Each item is looked through once for all three characters.
+    const auto breaks = [](const QString& t) {
+        for (const QChar c : t) {
+            const char16_t u = c.unicode();
+            if (u == u';' || u == u'\r' || u == u'\n') return true;
+        }
+        return false;
+    };
     qsizetype size = 24;
     bool plain = true;
     for (qsizetype i = 0; plain && i < items.size(); ++i) {
         const QString& t = items[i];
         size += t.size() + 1;
-        if (i != seqItem && (t.contains(u';') || t.contains(u'\r') || t.contains(u'\n'))) plain = false;
+        if (i != seqItem && breaks(t)) plain = false;
     }
     if (plain) {
         QString out;
@@ -219,14 +227,16 @@ namespace {
 QStringList itemsOf(const QList<Item>& items, const QString& schema, const QList<mv::Field>& fields,
                     const QStringList& row, const Context& who, const Line* line,
                     const QList<int>& signedColumns, QStringList& converted) {
-    // The field of the item being read, if the schema has one.
+    // The field of the item being read, if the schema has one, and its
+    // cell's limits, found by its place among the schema's fields.
     const mv::Field* field = nullptr;
+    const cells::Limits* fieldLimits = nullptr;
+    const std::vector<cells::Limits>& limitsByField = storedValues::limitsOfFields(schema, fields).limits;
     // A whole amount of the column, refused below zero unless the form
     // gives the column, or its cell, a sign.
     const auto amount = [&](int column) {
         const double v = wholeOf(row[column - 1], column);
-        if (v < 0 && !signedColumns.contains(column) &&
-            !(field && storedValues::limitsOf(schema, *field).sign))
+        if (v < 0 && !signedColumns.contains(column) && !(field && fieldLimits->sign))
             throw rowError(storedValues::negative(columnName(column)) +
                            QStringLiteral(": \"%1\"").arg(row[column - 1].trimmed()));
         return v;
@@ -236,6 +246,7 @@ QStringList itemsOf(const QList<Item>& items, const QString& schema, const QList
     for (qsizetype i = 0; i < items.size(); ++i) {
         const Item& it = items[i];
         field = i < fields.size() ? &fields[i] : nullptr;
+        fieldLimits = field ? &limitsByField[std::size_t(i)] : nullptr;
         QString v;
         // The value's name for a width error: its column, or the profile's.
         int named = 0;                 // 0: none, 1: the column, 2: the profile value
@@ -280,11 +291,13 @@ QStringList itemsOf(const QList<Item>& items, const QString& schema, const QList
                     // Its cell's limits, as the cell's window box holds
                     // them: a tariff's, a count's sign.
                     if (field) {
-                        cells::Limits limits = storedValues::limitsOf(schema, *field);
+                        cells::Limits limits = *fieldLimits;
                         limits.sign = limits.sign || signedColumns.contains(it.arg);
-                        if (const auto refused =
-                                storedValues::numberRefusal(columnName(it.arg), limits, *n, cell))
-                            throw rowError(*refused);
+                        // The column's name is spelled out only for the
+                        // refusal: nearly every number fits.
+                        if (storedValues::numberRefusal(QString(), limits, *n, cell))
+                            throw rowError(
+                                *storedValues::numberRefusal(columnName(it.arg), limits, *n, cell));
                     }
                     v = mv::stored::numberText(*n);
                     number = n;
@@ -324,7 +337,7 @@ QStringList itemsOf(const QList<Item>& items, const QString& schema, const QList
                 break;
             case S::Gross: {
                 double sum = 0;
-                const double most = field ? storedValues::limitsOf(schema, *field).most : 0;
+                const double most = field ? fieldLimits->most : 0;
                 for (int c : line->gross) {
                     sum += amount(c);
                     // The column whose amount takes the line past its limit.
@@ -343,7 +356,7 @@ QStringList itemsOf(const QList<Item>& items, const QString& schema, const QList
         if (number && field) {
             const mv::FieldType type = field->type;
             if ((type == mv::FieldType::Integer || type == mv::FieldType::Double) &&
-                std::fabs(*number) > storedValues::limitsOf(schema, *field).most) {
+                std::fabs(*number) > fieldLimits->most) {
                 const int column = it.source != S::Gross ? it.arg
                                    : grossPast           ? grossPast
                                                          : line->gross.value(0);
@@ -408,7 +421,7 @@ Assembled assemble(const Form& form, const QStringList& row, const Context& who)
         if (form.items[i].source == S::Seq) a.doc.seqItem = int(i);
     // Every item must be storable before anything of the row is written.
     a.document = a.doc.text(0);
-    a.number = cleanText(row[form.numberColumn - 1], columnName(form.numberColumn));
+    a.number = cleanColumn(row[form.numberColumn - 1], form.numberColumn);
     // A slip without a number, or under the number of a slip being entered,
     // would be stored and then never counted, listed or reported.
     if (a.number.isEmpty() || a.number == u"-" || a.number == CodeSets::provisionalNoBukti(form.taxKind))

@@ -15,6 +15,16 @@ mv::Connection cn() {
 
 }  // namespace
 
+TableText::TableText(QStringView sql, std::initializer_list<QStringView> tables) : sql_(sql.toString()) {
+    for (const QStringView t : tables) made_.emplace_back(t.toString(), sql_.arg(t));
+}
+
+QString TableText::operator()(const QString& table) const {
+    for (const auto& [name, text] : made_)
+        if (name == table) return text;
+    return sql_.arg(table);
+}
+
 bool indukExists(const QString& npwp, int month, int year, int corr, const QString& form,
                  const QString& number) {
     return cn().scalar(CImporBP::kDocumentTest, {npwp, form, month, year, corr, number}).toLongLong() != 0;
@@ -37,14 +47,15 @@ void insertDocument(const QString& npwp, const QString& form, const QString& kin
                     int corr, const QString& number, const QString& taxKind, const QString& text,
                     const QString& nip, const QString& table) {
     const QString today = store::todayText();
-    cn().execute(
-        QStringLiteral("INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                       "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-            .arg(table),
-        // A header has no NIP: the empty text, never NULL, as the classes store it.
-        {npwp, form, kind, month, year, corr, number, taxKind, text, today, today,
-         nip.isNull() ? QStringLiteral("") : nip});
+    static const TableText insert(
+        u"INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+        u"KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
+        u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {u"DS_FORM_INDUK", u"DAT_SSP_PPh22"});
+    cn().execute(insert(table),
+                 // A header has no NIP: the empty text, never NULL, as the classes store it.
+                 {npwp, form, kind, month, year, corr, number, taxKind, text, today, today,
+                  nip.isNull() ? QStringLiteral("") : nip});
 }
 
 QString headerText(const SlipImportItems::Context& who, int month, int year, int corr, const QString& schema,

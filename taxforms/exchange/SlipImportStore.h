@@ -8,11 +8,28 @@
 
 #include <QString>
 #include <QVariantList>
+#include <initializer_list>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "SlipImportItems.h"
 
 namespace SlipImportStore {
+
+// A statement text naming a table ("%1"), written for each table it is run
+// on. The texts of the tables given at the start are made once and kept, so
+// that every row of a file runs the one text and finds its statement by
+// the text's address; another table's is made at each call.
+class TableText {
+  public:
+    TableText(QStringView sql, std::initializer_list<QStringView> tables);
+    QString operator()(const QString& table) const;
+
+  private:
+    QString sql_;
+    std::vector<std::pair<QString, QString>> made_;  // table, text
+};
 
 // Whether DS_FORM_INDUK holds the document of the form and number in the period.
 bool indukExists(const QString& npwp, int month, int year, int corr, const QString& form,

@@ -21,9 +21,8 @@ namespace {
 // The index of a field; a record without it raises the data layer's
 // "Item cannot be found".
 int field(const mv::Recordset& rs, const char* name) {
-    const QString n = QString::fromLatin1(name);
-    const int i = rs.fieldIndex(n);
-    if (i < 0) rs.value(n);
+    const int i = rs.fieldIndex(name);
+    if (i < 0) rs.value(name);
     return i;
 }
 

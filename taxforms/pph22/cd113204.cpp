@@ -272,9 +272,12 @@ void cd113204::LineSum::add(mv::Recordset& lines) {
     const auto counted = [](const QVariant& v) {
         return !vb::IsNull(v) && !vb::IsEmpty(v) && vb::CDbl(v) >= 0 ? vb::CDbl(v) : 0.0;
     };
+    // The cells are read by the names the line's table spells, with no
+    // text made of them for every line.
+    const Family22::Line& cells = lineAmounts();
     for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
-        base += counted(lines.value(QString::fromLatin1(lineAmounts().base)));
-        tax += counted(lines.value(QString::fromLatin1(lineAmounts().tax)));
+        base += counted(lines.value(cells.base));
+        tax += counted(lines.value(cells.tax));
     }
 }
 

@@ -19,16 +19,19 @@ QString name(const char* n) {
     return QString::fromLatin1(n);
 }
 
+// The cells of a stored document are read by their names as the cell
+// tables spell them, with no text made of each name for every document.
+
 // An amount of a stored document: empty as 0.
 double amount(const mv::Recordset& rs, const char* cell) {
-    const QVariant v = rs.value(name(cell));
+    const QVariant v = rs.value(cell);
     return vb::IsNull(v) ? 0.0 : vb::CDbl(v);
 }
 
 // A code of a stored document (mode, payee kind, mark); nothing when empty
 // or not a whole number.
 std::optional<int> code(const mv::Recordset& rs, const char* cell) {
-    const QVariant v = rs.value(name(cell));
+    const QVariant v = rs.value(cell);
     if (vb::IsNull(v)) return std::nullopt;
     const double d = vb::CDbl(v);
     if (d != double(int(d))) return std::nullopt;
@@ -38,7 +41,7 @@ std::optional<int> code(const mv::Recordset& rs, const char* cell) {
 // A placement tick of an interest slip: 1 placed, an empty one as the slip
 // class normalises it.
 int tick(const mv::Recordset& rs, const char* cell, int empty) {
-    const QVariant v = rs.value(name(cell));
+    const QVariant v = rs.value(cell);
     if (vb::IsNull(v)) return empty;
     return vb::CDbl(v) == 1 ? 1 : 0;
 }

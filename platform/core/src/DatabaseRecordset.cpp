@@ -11,8 +11,15 @@ namespace mv {
 namespace detail {
 
 FieldIndex::FieldIndex(const QList<Field>& fields) : names(fields) {
-    for (int i = fields.size() - 1; i >= 0; --i) lower.insert(fields[i].name.toLower(), i);
-    for (const Field& f : fields) exact.insert(f.name, lower.value(f.name.toLower()));
+    // Each name is made lower-case once, and the tables are made as large
+    // as the fields need at the start.
+    QStringList lowered;
+    lowered.reserve(fields.size());
+    for (const Field& f : fields) lowered << f.name.toLower();
+    lower.reserve(fields.size());
+    exact.reserve(fields.size());
+    for (int i = fields.size() - 1; i >= 0; --i) lower.insert(lowered[i], i);
+    for (int i = 0; i < fields.size(); ++i) exact.insert(fields[i].name, lower.value(lowered[i]));
     for (const Field& f : names)
         if (f.name.data_ptr().isMutable())
             if (!byBuffer.find(f.name.constData()))

@@ -8,6 +8,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "DatabaseInternal.h"
 #include "mv/ActionScope.h"
@@ -44,35 +45,43 @@ WatchState& watched() {
 }  // namespace
 
 namespace {
-struct FixedRanges {
-    std::array<std::pair<std::uintptr_t, std::uintptr_t>, 1024> at{};
-    std::size_t count = 0;
-};
 // The read-only segments of every object mapped as this library is loaded
 // (the program and the libraries it links, none of which is ever unloaded),
 // and the parts of their data made read-only once relocated.
-FixedRanges findFixedRanges() {
-    FixedRanges ranges;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* data) {
-            auto& r = *static_cast<FixedRanges*>(data);
-            for (int i = 0; i < info->dlpi_phnum; ++i) {
-                const ElfW(Phdr)& ph = info->dlpi_phdr[i];
-                const bool fixed =
-                    (ph.p_type == PT_LOAD && !(ph.p_flags & PF_W)) || ph.p_type == PT_GNU_RELRO;
-                if (!fixed || r.count == r.at.size()) continue;
-                const std::uintptr_t from = info->dlpi_addr + ph.p_vaddr;
-                r.at[r.count++] = {from, from + ph.p_memsz};
-            }
-            return 0;
-        },
-        &ranges);
-    // In address order, so that a look is a binary search.
-    std::sort(ranges.at.begin(), ranges.at.begin() + std::ptrdiff_t(ranges.count));
-    return ranges;
-}
+struct FixedRanges {
+    struct Range {
+        std::uintptr_t first;
+        std::uintptr_t second;
+        friend bool operator<(const Range& a, const Range& b) {
+            return std::tie(a.first, a.second) < std::tie(b.first, b.second);
+        }
+    };
+    // Only the first `count` are ever read or written: the rest of the
+    // table is never touched.
+    std::array<Range, 1024> at;
+    std::size_t count = 0;
+
+    FixedRanges() {
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, std::size_t, void* data) {
+                auto& r = *static_cast<FixedRanges*>(data);
+                for (int i = 0; i < info->dlpi_phnum; ++i) {
+                    const ElfW(Phdr)& ph = info->dlpi_phdr[i];
+                    const bool fixed =
+                        (ph.p_type == PT_LOAD && !(ph.p_flags & PF_W)) || ph.p_type == PT_GNU_RELRO;
+                    if (!fixed || r.count == r.at.size()) continue;
+                    const std::uintptr_t from = info->dlpi_addr + ph.p_vaddr;
+                    r.at[r.count++] = {from, from + ph.p_memsz};
+                }
+                return 0;
+            },
+            this);
+        // In address order, so that a look is a binary search.
+        std::sort(at.begin(), at.begin() + std::ptrdiff_t(count));
+    }
+};
 const FixedRanges& fixedRanges() {
-    static const FixedRanges ranges = findFixedRanges();
+    static const FixedRanges ranges;
     return ranges;
 }
 // Taken as the library loads, before a library is opened later.

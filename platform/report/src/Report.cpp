@@ -88,6 +88,20 @@ void showEventError(const QString& description) {
     mv::msgBox(description);
 }
 
+// What a control's style is found by in a run: its layout, its kind and the
+// style it names. Every control of every row asks, so the key is made of
+// the texts as they are, with no text joined of them.
+struct StyleKey {
+    QString layout;
+    ControlKind kind;
+    QString style;
+    friend bool operator==(const StyleKey&, const StyleKey&) = default;
+};
+
+size_t qHash(const StyleKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.layout, int(k.kind), k.style);
+}
+
 }  // namespace
 
 class Engine {
@@ -204,10 +218,9 @@ class Engine {
     }
 
     const Style& styleOf(const Layout& l, const Control& c) {
-        const QString key = l.name + u'\u0001' + kindName(c.kind) + u'\u0001' + c.styleName;
-        auto it = styles_.find(key);
-        if (it == styles_.end()) it = styles_.insert(key, l.styleOf(c));
-        return *it;
+        const StyleKey key{l.name, c.kind, c.styleName};
+        if (const auto it = styles_.constFind(key); it != styles_.cend()) return *it;
+        return *styles_.insert(key, l.styleOf(c));
     }
 
     std::vector<Block> layoutBand(Report& rep, Section& s, int xOffset) {
@@ -449,7 +462,7 @@ class Engine {
     Report& r_;
     Layout& L_;
     std::shared_ptr<DocumentData> data_;
-    QHash<QString, Style> styles_;
+    QHash<StyleKey, Style> styles_;
     int page_ = 0;
     int y_ = 0;
     int contentHeight_ = 0;
