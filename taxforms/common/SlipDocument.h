@@ -25,11 +25,17 @@
 #include <vector>
 
 #include "CSPTBuilder.h"
+#include "CellNames.h"
 #include "DocumentStore.h"
 #include "mv/Database.h"
 #include "mv/Registry.h"
 
 class SlipDocument {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<SlipDocument, Name, held>();
+    }
+
   public:
     SlipDocument(const SlipDocument&) = delete;
     SlipDocument& operator=(const SlipDocument&) = delete;
@@ -66,17 +72,17 @@ class SlipDocument {
     // ALMLT), the agent's name, the number, the period, the remarks. A
     // failure shows and leaves the record as it was; a failed read gives
     // Empty ("" for the address).
-    void aNPWPLT(const QString& v) { setCell(u"NPWPLT", v); }
-    void aNMWP(const QString& v) { setCell(u"NmWP", v); }
-    void aNMWPLT(const QString& v) { setCell(u"NMWPLT", v); }
-    void aALM(const QString& v) { setCell(u"ALMLT", v); }
-    QString aALMLT() const { return textCell(u"ALMLT"); }
-    void aNoBukti(const QString& v) { setCell(u"NoBukti", v); }
-    void aMsPjk(const QVariant& v) { setCell(u"MS_PAJAK", v); }
-    QVariant aMsPjk() const { return variantCell(u"MS_PAJAK"); }
-    void aThPjk(const QVariant& v) { setCell(u"TH_PAJAK", v); }
-    QVariant aThPjk() const { return variantCell(u"TH_PAJAK"); }
-    void aINVOICE(const QVariant& v) { setCell(u"INVOICE", v); }
+    void aNPWPLT(const QString& v) { setCell(named<"NPWPLT">(), v); }
+    void aNMWP(const QString& v) { setCell(named<"NmWP">(), v); }
+    void aNMWPLT(const QString& v) { setCell(named<"NMWPLT">(), v); }
+    void aALM(const QString& v) { setCell(named<"ALMLT">(), v); }
+    QString aALMLT() const { return textCell(named<"ALMLT">()); }
+    void aNoBukti(const QString& v) { setCell(named<"NoBukti">(), v); }
+    void aMsPjk(const QVariant& v) { setCell(named<"MS_PAJAK">(), v); }
+    QVariant aMsPjk() const { return variantCell(named<"MS_PAJAK">()); }
+    void aThPjk(const QVariant& v) { setCell(named<"TH_PAJAK">(), v); }
+    QVariant aThPjk() const { return variantCell(named<"TH_PAJAK">()); }
+    void aINVOICE(const QVariant& v) { setCell(named<"INVOICE">(), v); }
 
     // Runs a step of a member that handles its own errors: an mv::Error is
     // shown and gives false (or nothing).

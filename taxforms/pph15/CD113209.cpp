@@ -430,19 +430,19 @@ bool CD113209::pHitPjk(int nrec) {
 // Header cells
 
 QVariant CD113209::aMsPjk() const {
-    return store::variantCell(form_, u"MS_PAJAK");
+    return store::variantCell(form_, named<"MS_PAJAK">());
 }
 void CD113209::set(const char* cell, const QVariant& v) {
     store::setCell(form_, QString::fromLatin1(cell), v);
 }
 QVariant CD113209::aThPjk() const {
-    return store::variantCell(form_, u"TH_PAJAK");
+    return store::variantCell(form_, named<"TH_PAJAK">());
 }
 QVariant CD113209::aNoBuk() const {
-    return store::variantCell(form_, u"NoBukti");
+    return store::variantCell(form_, named<"NoBukti", cells::Held::Lacked>());
 }
 QVariant CD113209::aNPWP() const {
-    return store::variantCell(form_, u"NPWP");
+    return store::variantCell(form_, named<"NPWP">());
 }
 
 // ---------------------------------------------------------------------------

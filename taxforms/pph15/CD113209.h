@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "CSPTBuilder.h"
+#include "CellNames.h"
 #include "KnownText.h"
 #include "ListClasses.h"
 #include "StoredLines.h"
@@ -52,6 +53,11 @@ bool writeD113209Line(const mv::Connection& connection, int month, int year, int
                       const QString& number, const QString& datForm1, const QString& datForm2);
 
 class CD113209 : public ListClass {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CD113209, Name, held>();
+    }
+
   public:
     // Opens the connection; on failure shows "<number>: Class_Initialize
     // Sub: <description>" and lives on without one.
@@ -150,11 +156,11 @@ class CD113209 : public ListClass {
     // A header cell by its name, as given.
     void set(const char* cell, const QVariant& v);
     QVariant aMsPjk() const;
-    void aMsPjk(const QVariant& v) { set("MS_PAJAK", v); }
+    void aMsPjk(const QVariant& v) { set(named<"MS_PAJAK">(), v); }
     QVariant aThPjk() const;
-    void aThPjk(const QVariant& v) { set("TH_PAJAK", v); }
+    void aThPjk(const QVariant& v) { set(named<"TH_PAJAK">(), v); }
     QVariant aNoBuk() const;
-    void aNoBuk(const QVariant& v) { set("NoBukti", v); }
+    void aNoBuk(const QVariant& v) { set(named<"NoBukti", cells::Held::Lacked>(), v); }
     QVariant aNPWP() const;
 
     // The variant a stored F113313 or F113314 slip was entered in (its

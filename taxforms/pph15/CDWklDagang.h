@@ -8,9 +8,15 @@
 
 #include <optional>
 
+#include "CellNames.h"
 #include "SelfPaid15.h"
 
 class CDWklDagang : public selfpaid15::List15 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CDWklDagang, Name, held>();
+    }
+
   public:
     CDWklDagang() : List15(selfpaid15::tradeOfficeList()) {}
 
@@ -41,10 +47,10 @@ class CDWklDagang : public selfpaid15::List15 {
     // The setters change the record only (pUpdate stores it), as `set`
     // does any header cell by its name.
     void set(const char* cell, const QVariant& v) { setHeaderCell(QString::fromLatin1(cell), v); }
-    QDate aTGL_SETOR() const { return date("TGL_SETOR"); }
-    void aTGL_SETOR(const QDate& v) { set("TGL_SETOR", v); }
-    QDate aTGL_LAPOR() const { return date("TGL_LAPOR"); }
-    void aTGL_LAPOR(const QDate& v) { set("TGL_LAPOR", v); }
+    QDate aTGL_SETOR() const { return date(named<"TGL_SETOR">()); }
+    void aTGL_SETOR(const QDate& v) { set(named<"TGL_SETOR">(), v); }
+    QDate aTGL_LAPOR() const { return date(named<"TGL_LAPOR">()); }
+    void aTGL_LAPOR(const QDate& v) { set(named<"TGL_LAPOR">(), v); }
 
   private:
     QDate date(const char* name) const;

@@ -32,10 +32,16 @@
 #include <QVariant>
 #include <optional>
 
+#include "CellNames.h"
 #include "TwoStoreReturn.h"
 #include "mv/Database.h"
 
 class CF113205 : public TwoStoreReturn {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CF113205, Name, held>();
+    }
+
   public:
     CF113205();
     ~CF113205();
@@ -71,61 +77,61 @@ class CF113205 : public TwoStoreReturn {
     // (Family15::Rule15): a number setter or a value setter (see above).
     void set(const char* cell, const QVariant& v);
     QVariant aTgl() const;
-    void aTgl(const QVariant& v) { set("dtb", v); }
+    void aTgl(const QVariant& v) { set(named<"dtb">(), v); }
     QVariant aKPemb() const;
-    void aKPemb(const QVariant& v) { set("KD_PEMBETULAN_KE", v); }
+    void aKPemb(const QVariant& v) { set(named<"KD_PEMBETULAN_KE">(), v); }
     QVariant aMsPjk() const;
-    void aMsPjk(const QVariant& v) { set("MS_PAJAK", v); }
-    void aThPjk(const QVariant& v) { set("TH_PAJAK", v); }
+    void aMsPjk(const QVariant& v) { set(named<"MS_PAJAK">(), v); }
+    void aThPjk(const QVariant& v) { set(named<"TH_PAJAK">(), v); }
     QVariant aTglL() const;
-    void aTglL(const QVariant& v) { set("DtL", v); }
+    void aTglL(const QVariant& v) { set(named<"DtL">(), v); }
     QVariant aThPjk() const;
-    void aB13(const QVariant& v) { set("B13", v); }
+    void aB13(const QVariant& v) { set(named<"B13">(), v); }
     double aB14() const;
-    void aB14(const QVariant& v) { set("B14", v); }
-    void aB15(const QVariant& v) { set("B15", v); }
-    void aB2a3(const QVariant& v) { set("B2a3", v); }
+    void aB14(const QVariant& v) { set(named<"B14">(), v); }
+    void aB15(const QVariant& v) { set(named<"B15">(), v); }
+    void aB2a3(const QVariant& v) { set(named<"B2a3">(), v); }
     double aB2a4() const;
-    void aB2a4(const QVariant& v) { set("B2a4", v); }
-    void aB2A5(const QVariant& v) { set("B2A5", v); }
-    void aB2b3(const QVariant& v) { set("B2b3", v); }
-    void aB2b4(const QVariant& v) { set("B2b4", v); }
-    void aB2B5(const QVariant& v) { set("B2B5", v); }
-    void aB2C5(const QVariant& v) { set("B2C5", v); }
-    void aB2D5(const QVariant& v) { set("B2D5", v); }
-    void aB33(const QVariant& v) { set("B33", v); }
+    void aB2a4(const QVariant& v) { set(named<"B2a4">(), v); }
+    void aB2A5(const QVariant& v) { set(named<"B2A5">(), v); }
+    void aB2b3(const QVariant& v) { set(named<"B2b3">(), v); }
+    void aB2b4(const QVariant& v) { set(named<"B2b4">(), v); }
+    void aB2B5(const QVariant& v) { set(named<"B2B5">(), v); }
+    void aB2C5(const QVariant& v) { set(named<"B2C5">(), v); }
+    void aB2D5(const QVariant& v) { set(named<"B2D5">(), v); }
+    void aB33(const QVariant& v) { set(named<"B33">(), v); }
     double aB34() const;
-    void aB34(const QVariant& v) { set("B34", v); }
-    void aB35(const QVariant& v) { set("B35", v); }
-    void aB4a3(const QVariant& v) { set("B4a3", v); }
-    void aB4a4(const QVariant& v) { set("B4a4", v); }
-    void aB4a5(const QVariant& v) { set("B4a5", v); }
-    void aB4b3(const QVariant& v) { set("B4b3", v); }
+    void aB34(const QVariant& v) { set(named<"B34">(), v); }
+    void aB35(const QVariant& v) { set(named<"B35">(), v); }
+    void aB4a3(const QVariant& v) { set(named<"B4a3">(), v); }
+    void aB4a4(const QVariant& v) { set(named<"B4a4">(), v); }
+    void aB4a5(const QVariant& v) { set(named<"B4a5">(), v); }
+    void aB4b3(const QVariant& v) { set(named<"B4b3">(), v); }
     double aB4b4() const;
-    void aB4b4(const QVariant& v) { set("B4b4", v); }
+    void aB4b4(const QVariant& v) { set(named<"B4b4">(), v); }
     double aB4b5() const;
-    void aB4b5(const QVariant& v) { set("B4b5", v); }
-    void aB53(const QVariant& v) { set("B53", v); }
+    void aB4b5(const QVariant& v) { set(named<"B4b5">(), v); }
+    void aB53(const QVariant& v) { set(named<"B53">(), v); }
     double aB54() const;
-    void aB54(const QVariant& v) { set("B54", v); }
-    void aB55(const QVariant& v) { set("B55", v); }
+    void aB54(const QVariant& v) { set(named<"B54">(), v); }
+    void aB55(const QVariant& v) { set(named<"B55">(), v); }
     double aB2D1() const;
     QVariant aTglPsl15() const;
-    void aTglPsl15(const QVariant& v) { set("Tanggal", v); }
+    void aTglPsl15(const QVariant& v) { set(named<"Tanggal">(), v); }
     QVariant gChkC1() const;
-    void aCHKC1(const QVariant& v) { set("CHKC1", v); }
+    void aCHKC1(const QVariant& v) { set(named<"CHKC1">(), v); }
     QVariant gChkC2() const;
-    void aCHKC2(const QVariant& v) { set("CHKC2", v); }
+    void aCHKC2(const QVariant& v) { set(named<"CHKC2">(), v); }
     QVariant gChkC3() const;
-    void aCHKC3(const QVariant& v) { set("CHKC3", v); }
+    void aCHKC3(const QVariant& v) { set(named<"CHKC3">(), v); }
     QVariant gChkC4() const;
-    void aCHKC4(const QVariant& v) { set("CHKC4", v); }
+    void aCHKC4(const QVariant& v) { set(named<"CHKC4">(), v); }
     QVariant gChkC5() const;
-    void aCHKC5(const QVariant& v) { set("CHKC5", v); }
+    void aCHKC5(const QVariant& v) { set(named<"CHKC5">(), v); }
     QVariant aC1() const;
-    void aC1(const QVariant& v) { set("C1", v); }
+    void aC1(const QVariant& v) { set(named<"C1">(), v); }
     QVariant aC4() const;
-    void aC4(const QVariant& v) { set("C4", v); }
+    void aC4(const QVariant& v) { set(named<"C4">(), v); }
 
     // ---- Rates.
     // The default rates of article 15 into the loaded record, item "Tarif"

@@ -13,9 +13,15 @@
 // A face of Slip15, which holds every step; the members are those of the
 // class's interface, in its order.
 
+#include "CellNames.h"
 #include "Slip15.h"
 
 class CF113313 : public Slip15 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CF113313, Name, held>();
+    }
+
   public:
     CF113313();
 
@@ -42,21 +48,21 @@ class CF113313 : public Slip15 {
     }
     using Slip15::pHitPjk;
 
-    QVariant aNoBuk() const { return cell("NoBukti"); }
-    void aNoBuk(const QVariant& v) { set("NoBukti", v); }
+    QVariant aNoBuk() const { return cell(named<"NoBukti">()); }
+    void aNoBuk(const QVariant& v) { set(named<"NoBukti">(), v); }
     using Slip15::aNoBukti;
-    QVariant aNPWPLT() const { return cell("NPWPLT"); }
-    void aNPWPLT(const QVariant& v) { set("NPWPLT", v); }
+    QVariant aNPWPLT() const { return cell(named<"NPWPLT">()); }
+    void aNPWPLT(const QVariant& v) { set(named<"NPWPLT">(), v); }
     using Slip15::aNMWPLT;
-    void aALMLT(const QVariant& v) { set("ALMLT", v); }
-    void ajmlBruto(double v) { set("JMLBRUTO", v); }
+    void aALMLT(const QVariant& v) { set(named<"ALMLT">(), v); }
+    void ajmlBruto(double v) { set(named<"JMLBRUTO">(), v); }
     using Slip15::aINVOICE;
     using Slip15::aPPhDiptg;
     using Slip15::aTarif;
     using Slip15::getNoBuktiHdr;
     using Slip15::pCheckNoBukti;
-    QVariant aTGL_POTONG() const { return cell("DtP"); }
-    void aTGL_POTONG(const QVariant& v) { set("DtP", v); }
+    QVariant aTGL_POTONG() const { return cell(named<"DtP">()); }
+    void aTGL_POTONG(const QVariant& v) { set(named<"DtP">(), v); }
     using Slip15::getTaxRate;
     using Slip15::pDelete_Bukti;
     // Deletes a saved slip: its line in chapter iCollNo of D113209 and its

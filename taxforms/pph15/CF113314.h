@@ -11,9 +11,15 @@
 // A face of Slip15, which holds every step; the members are those of the
 // class's interface, in its order.
 
+#include "CellNames.h"
 #include "Slip15.h"
 
 class CF113314 : public Slip15 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CF113314, Name, held>();
+    }
+
   public:
     CF113314();
 
@@ -38,26 +44,26 @@ class CF113314 : public Slip15 {
     }
     using Slip15::pHitPjk;
 
-    void aNPWP(const QVariant& v) { set("NPWP", v); }
+    void aNPWP(const QVariant& v) { set(named<"NPWP">(), v); }
     using Slip15::aNPWPLT;
     // The gross as a window hands it: a number or a text.
-    void ajmlBruto(const QVariant& v) { set("JMLBRUTO", v); }
+    void ajmlBruto(const QVariant& v) { set(named<"JMLBRUTO">(), v); }
     using Slip15::aNMWPLT;
-    void aALMLT(const QVariant& v) { set("ALMLT", v); }
+    void aALMLT(const QVariant& v) { set(named<"ALMLT">(), v); }
     using Slip15::aPPhDiptg;
     using Slip15::aTarif;
-    QVariant aNoBuk() const { return cell("NoBukti"); }
-    void aNoBuk(const QVariant& v) { set("NoBukti", v); }
+    QVariant aNoBuk() const { return cell(named<"NoBukti">()); }
+    void aNoBuk(const QVariant& v) { set(named<"NoBukti">(), v); }
     // The correction; the setter drops a failure without a message.
-    void aKdP(const QVariant& v) { set("KD_PEMBETULAN_KE", v); }
-    QVariant aKdP() const { return cell("KD_PEMBETULAN_KE"); }
-    QVariant aNPWP() const { return cell("NPWP"); }
+    void aKdP(const QVariant& v) { set(named<"KD_PEMBETULAN_KE">(), v); }
+    QVariant aKdP() const { return cell(named<"KD_PEMBETULAN_KE">()); }
+    QVariant aNPWP() const { return cell(named<"NPWP">()); }
     using Slip15::aINVOICE;
     using Slip15::getNoBuktiHdr;
     using Slip15::pCheckNoBukti;
     using Slip15::pDelete_Bukti;
-    QVariant aDtP() const { return cell("DtP"); }
-    void aDtP(const QVariant& v) { set("DtP", v); }
+    QVariant aDtP() const { return cell(named<"DtP">()); }
+    void aDtP(const QVariant& v) { set(named<"DtP">(), v); }
     using Slip15::getTaxRate;
     // Deletes a saved slip: its line in chapter iCollNo of D113209 and its
     // row, one action; the slip stays loaded for pUpdAfterDelete.

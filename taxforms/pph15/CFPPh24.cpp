@@ -160,10 +160,10 @@ void CFPPh24::setNumber(const char* cell, const QVariant& v) {
 }
 
 QVariant CFPPh24::aKdP() const {
-    return variantCell(u"KD_PEMBETULAN_KE");
+    return variantCell(named<"KD_PEMBETULAN_KE">());
 }
 QVariant CFPPh24::gSeq() const {
-    return variantCell(u"SEQ");
+    return variantCell(named<"SEQ">());
 }
 
 bool CFPPh24::Inisialisasi() {

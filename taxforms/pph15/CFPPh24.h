@@ -33,9 +33,15 @@
 #include <QVariant>
 #include <optional>
 
+#include "CellNames.h"
 #include "SlipDocument.h"
 
 class CFPPh24 : public SlipDocument {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CFPPh24, Name, held>();
+    }
+
   public:
     CFPPh24();
     ~CFPPh24() override;
@@ -72,19 +78,19 @@ class CFPPh24 : public SlipDocument {
     // (Family15::Rule15): the amounts and the number converted with
     // vb::CDbl first, the others as given.
     void set(const char* cell, const QVariant& v);
-    void aNPWP(const QVariant& v) { set("NPWP", v); }
-    void ajmlBruto(const QVariant& v) { set("JmlBruto", v); }
-    void aJmlPjkLN(const QVariant& v) { set("JmlPjkLN", v); }
-    void aPPh24(const QVariant& v) { set("PPh24", v); }
-    void aSequence(const QVariant& v) { set("SEQ", v); }
-    void aNMWP(const QVariant& v) { set("NmWP", v); }
+    void aNPWP(const QVariant& v) { set(named<"NPWP">(), v); }
+    void ajmlBruto(const QVariant& v) { set(named<"JmlBruto">(), v); }
+    void aJmlPjkLN(const QVariant& v) { set(named<"JmlPjkLN">(), v); }
+    void aPPh24(const QVariant& v) { set(named<"PPh24">(), v); }
+    void aSequence(const QVariant& v) { set(named<"SEQ">(), v); }
+    void aNMWP(const QVariant& v) { set(named<"NmWP">(), v); }
     // The entry's address, ALMP.
-    void aALM(const QVariant& v) { set("ALMP", v); }
-    void aKdP(const QVariant& v) { set("KD_PEMBETULAN_KE", v); }
+    void aALM(const QVariant& v) { set(named<"ALMP">(), v); }
+    void aKdP(const QVariant& v) { set(named<"KD_PEMBETULAN_KE">(), v); }
     QVariant aKdP() const;
     QVariant gSeq() const;
-    void aINVOICE(const QVariant& v) { set("INVOICE", v); }
-    void aNegSP(const QVariant& v) { set("NegSP", v); }
+    void aINVOICE(const QVariant& v) { set(named<"INVOICE">(), v); }
+    void aNegSP(const QVariant& v) { set(named<"NegSP">(), v); }
     // JmlBruto, JmlPjkLN and PPh24 to 0 where they are empty.
     bool Inisialisasi();
 

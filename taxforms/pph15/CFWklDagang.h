@@ -6,19 +6,25 @@
 // The members are the self-paid entry's (SelfPaidEntry.h); pHitPjk also
 // turns an empty remark into "".
 
+#include "CellNames.h"
 #include "Cells15.h"
 #include "SelfPaid15.h"
 
 class CFWklDagang : public selfpaid15::Entry15 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CFWklDagang, Name, held>();
+    }
+
   public:
     CFWklDagang() : Entry15(selfpaid15::tradeOfficeEntry(), Family15::cellsFWklDagang()) {}
 
     // The list step of the open payment (pUpdate and pDeleteForm run it).
     bool pUpdDaftar() { return listStep(); }
 
-    QVariant aTGLBAYAR() const { return cell("TGLBAYAR"); }
-    void aTGLBAYAR(const QVariant& v) { set("TGLBAYAR", v); }
-    void aNPWPLT(const QVariant& v) { set("NPWPLT", v); }
-    void aNMWPLT(const QVariant& v) { set("NMWPLT", v); }
-    void aALMLT(const QVariant& v) { set("ALMLT", v); }
+    QVariant aTGLBAYAR() const { return cell(named<"TGLBAYAR">()); }
+    void aTGLBAYAR(const QVariant& v) { set(named<"TGLBAYAR">(), v); }
+    void aNPWPLT(const QVariant& v) { set(named<"NPWPLT">(), v); }
+    void aNMWPLT(const QVariant& v) { set(named<"NMWPLT">(), v); }
+    void aALMLT(const QVariant& v) { set(named<"ALMLT">(), v); }
 };

@@ -6,10 +6,16 @@
 // Family15::cellsFImblnPelPenLN (Cells15.h). The members are the self-paid
 // entry's (SelfPaidEntry.h).
 
+#include "CellNames.h"
 #include "Cells15.h"
 #include "SelfPaid15.h"
 
 class CPPhImbalanPelPenLN : public selfpaid15::Entry15 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CPPhImbalanPelPenLN, Name, held>();
+    }
+
   public:
     // The payment names no importer: a setter of the importer's cells is
     // refused with one message and changes nothing.
@@ -23,9 +29,9 @@ class CPPhImbalanPelPenLN : public selfpaid15::Entry15 {
     bool pUpdD113203() { return listStep(); }
     bool pUpdF113205() { return returnStep(); }
 
-    QVariant aTGL_POTONG() const { return cell("TGL_POTONG"); }
-    void aTGL_POTONG(const QVariant& v) { set("TGL_POTONG", v); }
-    void aNPWPLT(const QVariant& v) { set("NPWPLT", v); }
-    void aNMWPLT(const QVariant& v) { set("NMWPLT", v); }
-    void aALMLT(const QVariant& v) { set("ALMLT", v); }
+    QVariant aTGL_POTONG() const { return cell(named<"TGL_POTONG">()); }
+    void aTGL_POTONG(const QVariant& v) { set(named<"TGL_POTONG">(), v); }
+    void aNPWPLT(const QVariant& v) { set(named<"NPWPLT", cells::Held::Lacked>(), v); }
+    void aNMWPLT(const QVariant& v) { set(named<"NMWPLT", cells::Held::Lacked>(), v); }
+    void aALMLT(const QVariant& v) { set(named<"ALMLT", cells::Held::Lacked>(), v); }
 };

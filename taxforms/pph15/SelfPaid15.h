@@ -8,6 +8,7 @@
 // one table each; what the two entries and the two lists share of their
 // faces is here.
 
+#include "CellNames.h"
 #include "CellTable.h"
 #include "SelfPaidEntry.h"
 #include "SelfPaidList.h"
@@ -33,6 +34,11 @@ const selfpaid::EntryTable& tradeOfficeEntry();
 
 // The cells both entries name alike.
 class Entry15 : public selfpaid::SelfPaidEntry {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<Entry15, Name, held>();
+    }
+
   public:
     // `absent`: the refusal of a cell the entry's table lacks; none: the
     // store's own.
@@ -46,17 +52,17 @@ class Entry15 : public selfpaid::SelfPaidEntry {
     // with one message and changes nothing.
     void set(const char* cell, const QVariant& v);
 
-    void aNTTP(const QVariant& v) { set("NTTP", v); }
+    void aNTTP(const QVariant& v) { set(named<"NTTP">(), v); }
     void ajmlBruto(double v) { set(table().grossField, v); }
     void aPPH(double v) { set(table().taxField, v); }
     QString aALM() const;
-    void aALM(const QString& v) { set("ALM", v); }
-    QVariant aNPWP() const { return cell("NPWP"); }
-    void aNPWP(const QVariant& v) { set("NPWP", v); }
-    QVariant aNMWP() const { return cell("NMWP"); }
-    void aNMWP(const QVariant& v) { set("NMWP", v); }
-    void aKeterangan(const QVariant& v) { set("KETERANGAN", v); }
-    void aSEQ(double v) { set("SEQ", v); }
+    void aALM(const QString& v) { set(named<"ALM">(), v); }
+    QVariant aNPWP() const { return cell(named<"NPWP">()); }
+    void aNPWP(const QVariant& v) { set(named<"NPWP">(), v); }
+    QVariant aNMWP() const { return cell(named<"NMWP">()); }
+    void aNMWP(const QVariant& v) { set(named<"NMWP">(), v); }
+    void aKeterangan(const QVariant& v) { set(named<"KETERANGAN">(), v); }
+    void aSEQ(double v) { set(named<"SEQ">(), v); }
 
   private:
     const cells::Table& cells_;

@@ -36,12 +36,18 @@
 #include <optional>
 #include <vector>
 
+#include "CellNames.h"
 #include "SlipDocument.h"
 #include "SlipRules.h"
 
 class CF113205;
 
 class Slip15 : public SlipDocument {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<Slip15, Name, held>();
+    }
+
   public:
     // The return row a slip moves: its gross, rate and tax cells (row 2d has
     // only a tax cell), chosen by the slip's variant.
@@ -103,8 +109,8 @@ class Slip15 : public SlipDocument {
     // keeps the tax); the tax as typed, nothing computed; any other cell as
     // given. A cell the table lacks is stored as given.
     void set(const char* cell, const QVariant& v);
-    void aTarif(const QVariant& v) { set("Tarif", v); }
-    void aPPhDiptg(const QVariant& v) { set("PPHDIPTG", v); }
+    void aTarif(const QVariant& v) { set(named<"Tarif">(), v); }
+    void aPPhDiptg(const QVariant& v) { set(named<"PPHDIPTG">(), v); }
     // Tarif from the rate settings of article 15 and the face's form: the
     // last row of the item "Tarif" exactly; 0 when the form has no row; kept
     // when it has rows of other items only. The tax is not recomputed. A

@@ -12,9 +12,15 @@
 // A face of Slip15, which holds every step; the members are those of the
 // class's interface, in its order.
 
+#include "CellNames.h"
 #include "Slip15.h"
 
 class cf113315 : public Slip15 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<cf113315, Name, held>();
+    }
+
   public:
     cf113315();
 
@@ -42,26 +48,26 @@ class cf113315 : public Slip15 {
 
     // The month and year of the record (MS_PAJAK, TH_PAJAK).
     using Slip15::aMsPjk;
-    QVariant aNoBuk() const { return cell("NoBukti"); }
-    void aNoBuk(const QVariant& v) { set("NoBukti", v); }
-    void aKdP(const QVariant& v) { set("KD_PEMBETULAN_KE", v); }
-    QVariant aKdP() const { return cell("KD_PEMBETULAN_KE"); }
+    QVariant aNoBuk() const { return cell(named<"NoBukti">()); }
+    void aNoBuk(const QVariant& v) { set(named<"NoBukti">(), v); }
+    void aKdP(const QVariant& v) { set(named<"KD_PEMBETULAN_KE">(), v); }
+    QVariant aKdP() const { return cell(named<"KD_PEMBETULAN_KE">()); }
     using Slip15::aThPjk;
-    QVariant aDtP() const { return cell("DtP"); }
-    void aDtP(const QVariant& v) { set("DtP", v); }
+    QVariant aDtP() const { return cell(named<"DtP">()); }
+    void aDtP(const QVariant& v) { set(named<"DtP">(), v); }
     using Slip15::aNoBukti;
-    void aNPWP(const QVariant& v) { set("NPWP", v); }
+    void aNPWP(const QVariant& v) { set(named<"NPWP">(), v); }
     using Slip15::aNMWP;
-    void aALMP(const QVariant& v) { set("ALMP", v); }
+    void aALMP(const QVariant& v) { set(named<"ALMP">(), v); }
     using Slip15::aNMWPLT;
     using Slip15::aNPWPLT;
     // The airline's address.
-    void aALM(const QVariant& v) { set("ALM", v); }
+    void aALM(const QVariant& v) { set(named<"ALM">(), v); }
     // The gross; tax = (gross x rate) x 0.01.
-    void ajmlBruto(double v) { set("JMLBRUTO", v); }
+    void ajmlBruto(double v) { set(named<"JMLBRUTO">(), v); }
     using Slip15::aPPhDiptg;
     using Slip15::aTarif;
-    QVariant aNPWP() const { return cell("NPWP"); }
+    QVariant aNPWP() const { return cell(named<"NPWP">()); }
     using Slip15::aINVOICE;
     using Slip15::getNoBuktiHdr;
     using Slip15::getTaxRate;

@@ -118,7 +118,7 @@ void CF113201::set(const char* cell, const QVariant& v) {
 }
 
 QDate CF113201::aDtB() const {
-    const QVariant v = variantCell(u"dtb");
+    const QVariant v = variantCell(named<"dtb">());
     if (vb::IsEmpty(v)) return kZeroDate;
     if (vb::IsNull(v)) {
         mv::showError(mv::invalidUseOfNullError());
@@ -128,7 +128,7 @@ QDate CF113201::aDtB() const {
 }
 
 QDate CF113201::aTGL_LAPOR() const {
-    const QVariant v = variantCell(u"TGL_LAPOR");
+    const QVariant v = variantCell(named<"TGL_LAPOR">());
     if (vb::IsEmpty(v)) return kZeroDate;
     if (vb::IsNull(v)) {
         mv::showError(mv::invalidUseOfNullError());

@@ -22,10 +22,16 @@
 #include <optional>
 
 #include "CSPTBuilder.h"
+#include "CellNames.h"
 #include "KnownText.h"
 #include "mv/Database.h"
 
 class CF113201 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CF113201, Name, held>();
+    }
+
   public:
     // Opens the connection; on failure shows "<number>: Class_Initialize
     // Sub: <description>" and lives on without one.
@@ -43,9 +49,9 @@ class CF113201 {
 
     // The deposit date `dtb` and the return date `TGL_LAPOR` of the loaded
     // record. Reading an empty one shows the failure and gives 30/12/1899.
-    void aDtB(const QDate& d) { set("dtb", d); }
+    void aDtB(const QDate& d) { set(named<"dtb">(), d); }
     QDate aDtB() const;
-    void aTGL_LAPOR(const QDate& d) { set("TGL_LAPOR", d); }
+    void aTGL_LAPOR(const QDate& d) { set(named<"TGL_LAPOR">(), d); }
     QDate aTGL_LAPOR() const;
 
     // Writes the loaded record back as the stored return's DAT_FORM (no
@@ -85,83 +91,83 @@ class CF113201 {
     // due; any other cell, and a name the table lacks, takes the value
     // unchanged.
     void set(const char* cell, const QVariant& v);
-    void aB13(double v) { set("B13", v); }
-    void aB14(double v) { set("B14", v); }
-    void aB15(double v) { set("B15", v); }
+    void aB13(double v) { set(named<"B13">(), v); }
+    void aB14(double v) { set(named<"B14">(), v); }
+    void aB15(double v) { set(named<"B15">(), v); }
     // Line 2 of the form has no cells; these fail as a missing cell does.
-    void aB23(double v) { set("B23", v); }
-    void aB24(double v) { set("B24", v); }
-    void aB33(double v) { set("B33", v); }
-    void aB34(double v) { set("B34", v); }
-    void aB35(double v) { set("B35", v); }
-    void aB43(double v) { set("B43", v); }
-    void aB44(double v) { set("B44", v); }
-    void aB45(double v) { set("B45", v); }
-    void aB53(double v) { set("B53", v); }
-    void aB54(double v) { set("B54", v); }
-    void aB55(double v) { set("B55", v); }
-    void aB63(double v) { set("B63", v); }
-    void aB64(double v) { set("B64", v); }
-    void aB65(double v) { set("B65", v); }
-    void aB73(double v) { set("B73", v); }
-    void aB74(double v) { set("B74", v); }
-    void aB75(double v) { set("B75", v); }
-    void aB83(double v) { set("B83", v); }
-    void aB84(double v) { set("B84", v); }
-    void aB85(double v) { set("B85", v); }
-    void aB93(double v) { set("B93", v); }
-    void aB94(double v) { set("B94", v); }
-    void aB95(double v) { set("B95", v); }
-    void aB103(double v) { set("B103", v); }
-    void aB104(double v) { set("B104", v); }
-    void aB105(double v) { set("B105", v); }
-    void aB113(double v) { set("B113", v); }
-    void aB114(double v) { set("B114", v); }
-    void aB115(double v) { set("B115", v); }
-    void aB123(double v) { set("B123", v); }
-    void aB124(double v) { set("B124", v); }
-    void aB125(double v) { set("B125", v); }
-    void aB133(double v) { set("B133", v); }
-    void aB134(double v) { set("B134", v); }
-    void aB135(double v) { set("B135", v); }
-    void aB143(double v) { set("B143", v); }
-    void aB144(double v) { set("B144", v); }
-    void aB145(double v) { set("B145", v); }
-    void aB153(double v) { set("B153", v); }
-    void aB154(double v) { set("B154", v); }
-    void aB155(double v) { set("B155", v); }
+    void aB23(double v) { set(named<"B23", cells::Held::Lacked>(), v); }
+    void aB24(double v) { set(named<"B24", cells::Held::Lacked>(), v); }
+    void aB33(double v) { set(named<"B33">(), v); }
+    void aB34(double v) { set(named<"B34">(), v); }
+    void aB35(double v) { set(named<"B35">(), v); }
+    void aB43(double v) { set(named<"B43">(), v); }
+    void aB44(double v) { set(named<"B44">(), v); }
+    void aB45(double v) { set(named<"B45">(), v); }
+    void aB53(double v) { set(named<"B53">(), v); }
+    void aB54(double v) { set(named<"B54">(), v); }
+    void aB55(double v) { set(named<"B55">(), v); }
+    void aB63(double v) { set(named<"B63">(), v); }
+    void aB64(double v) { set(named<"B64">(), v); }
+    void aB65(double v) { set(named<"B65">(), v); }
+    void aB73(double v) { set(named<"B73">(), v); }
+    void aB74(double v) { set(named<"B74">(), v); }
+    void aB75(double v) { set(named<"B75">(), v); }
+    void aB83(double v) { set(named<"B83">(), v); }
+    void aB84(double v) { set(named<"B84">(), v); }
+    void aB85(double v) { set(named<"B85">(), v); }
+    void aB93(double v) { set(named<"B93">(), v); }
+    void aB94(double v) { set(named<"B94">(), v); }
+    void aB95(double v) { set(named<"B95">(), v); }
+    void aB103(double v) { set(named<"B103">(), v); }
+    void aB104(double v) { set(named<"B104">(), v); }
+    void aB105(double v) { set(named<"B105">(), v); }
+    void aB113(double v) { set(named<"B113">(), v); }
+    void aB114(double v) { set(named<"B114">(), v); }
+    void aB115(double v) { set(named<"B115">(), v); }
+    void aB123(double v) { set(named<"B123">(), v); }
+    void aB124(double v) { set(named<"B124">(), v); }
+    void aB125(double v) { set(named<"B125">(), v); }
+    void aB133(double v) { set(named<"B133">(), v); }
+    void aB134(double v) { set(named<"B134">(), v); }
+    void aB135(double v) { set(named<"B135">(), v); }
+    void aB143(double v) { set(named<"B143">(), v); }
+    void aB144(double v) { set(named<"B144">(), v); }
+    void aB145(double v) { set(named<"B145">(), v); }
+    void aB153(double v) { set(named<"B153">(), v); }
+    void aB154(double v) { set(named<"B154">(), v); }
+    void aB155(double v) { set(named<"B155">(), v); }
     // JmlB175, then JmlB185 = JmlB165 - the value (empty when JmlB165 is).
-    void aJmlB175(double v) { set("JmlB175", v); }
-    void aB193(double v) { set("B193", v); }
-    void aB194(double v) { set("B194", v); }
-    void aB195(double v) { set("B195", v); }
-    void aB203(double v) { set("B203", v); }
-    void aB204(double v) { set("B204", v); }
-    void aB205(double v) { set("B205", v); }
+    void aJmlB175(double v) { set(named<"JmlB175">(), v); }
+    void aB193(double v) { set(named<"B193">(), v); }
+    void aB194(double v) { set(named<"B194">(), v); }
+    void aB195(double v) { set(named<"B195">(), v); }
+    void aB203(double v) { set(named<"B203">(), v); }
+    void aB204(double v) { set(named<"B204">(), v); }
+    void aB205(double v) { set(named<"B205">(), v); }
 
     // Attachment ticks (1 ticked, 0 not) and counts; an empty cell reads as
     // Null, a failed read as Empty.
-    void aCHKC1(const QVariant& v) { set("CHKC1", v); }
-    void aCHKC2(const QVariant& v) { set("CHKC2", v); }
-    void aCHKC3(const QVariant& v) { set("CHKC3", v); }
-    void aCHKC4(const QVariant& v) { set("CHKC4", v); }
-    QVariant aCHKC1() const { return variantCell(u"CHKC1"); }
-    QVariant aCHKC2() const { return variantCell(u"CHKC2"); }
-    QVariant aCHKC3() const { return variantCell(u"CHKC3"); }
-    QVariant aCHKC4() const { return variantCell(u"CHKC4"); }
+    void aCHKC1(const QVariant& v) { set(named<"CHKC1">(), v); }
+    void aCHKC2(const QVariant& v) { set(named<"CHKC2">(), v); }
+    void aCHKC3(const QVariant& v) { set(named<"CHKC3">(), v); }
+    void aCHKC4(const QVariant& v) { set(named<"CHKC4">(), v); }
+    QVariant aCHKC1() const { return variantCell(named<"CHKC1">()); }
+    QVariant aCHKC2() const { return variantCell(named<"CHKC2">()); }
+    QVariant aCHKC3() const { return variantCell(named<"CHKC3">()); }
+    QVariant aCHKC4() const { return variantCell(named<"CHKC4">()); }
 
     // The NPWP column of the loaded return's stored row; empty on failure.
     QString aNPWP() const;
     // NmWP and AlmWP are no cells of the return; these fail as a missing
     // cell does.
-    void aNMWP(const QVariant& v) { set("NmWP", v); }
-    void aNPWPLT(const QVariant& v) { set("NPWPLT", v); }
-    void aNMWPLT(const QVariant& v) { set("NMWPLT", v); }
-    void aAlmWP(const QVariant& v) { set("AlmWP", v); }
-    void aC1(const QVariant& v) { set("C1", v); }
-    QVariant aC1() const { return variantCell(u"C1"); }
-    void aC4(const QVariant& v) { set("C4", v); }
-    QVariant aC4() const { return variantCell(u"C4"); }
+    void aNMWP(const QVariant& v) { set(named<"NmWP", cells::Held::Lacked>(), v); }
+    void aNPWPLT(const QVariant& v) { set(named<"NPWPLT">(), v); }
+    void aNMWPLT(const QVariant& v) { set(named<"NMWPLT">(), v); }
+    void aAlmWP(const QVariant& v) { set(named<"AlmWP", cells::Held::Lacked>(), v); }
+    void aC1(const QVariant& v) { set(named<"C1">(), v); }
+    QVariant aC1() const { return variantCell(named<"C1">()); }
+    void aC4(const QVariant& v) { set(named<"C4">(), v); }
+    QVariant aC4() const { return variantCell(named<"C4">()); }
 
     // ---- Correction copy. Copies the return, the list header and lines and
     // every saved slip of correction iCorrSeq into correction iCorrSeq + 1,
@@ -181,8 +187,8 @@ class CF113201 {
     // Saved slips of the three forms of the period and correction; a
     // provisional slip does not count.
     std::optional<double> aJumlahBP(const QString& sNPWP, int iKdPemb, int iMsPjk, int iThPjk);
-    QVariant aJmlB185() const { return variantCell(u"JmlB185"); }
-    QVariant aJmlB215() const { return variantCell(u"JmlB215"); }
+    QVariant aJmlB185() const { return variantCell(named<"JmlB185">()); }
+    QVariant aJmlB215() const { return variantCell(named<"JmlB215">()); }
     // The amounts paid on the slips aJumlahSSP counts; an empty amount is a
     // failure.
     std::optional<double> aTotalNominalSSP(const QString& sNPWP, const QString& sMsPjk,
@@ -190,22 +196,22 @@ class CF113201 {
     std::optional<double> aTotalNominalPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk);
 
     // Tax cells as numbers; an empty cell shows the failure and reads 0.
-    double aB15() const { return doubleCell(u"B15"); }
-    double aB35() const { return doubleCell(u"B35"); }
-    double aB45() const { return doubleCell(u"B45"); }
-    double aB55() const { return doubleCell(u"B55"); }
-    double aB65() const { return doubleCell(u"B65"); }
-    double aB75() const { return doubleCell(u"B75"); }
-    double aB85() const { return doubleCell(u"B85"); }
-    double aB95() const { return doubleCell(u"B95"); }
-    double aB105() const { return doubleCell(u"B105"); }
-    double aB115() const { return doubleCell(u"B115"); }
-    double aB125() const { return doubleCell(u"B125"); }
-    double aB135() const { return doubleCell(u"B135"); }
-    double aB145() const { return doubleCell(u"B145"); }
-    double aB155() const { return doubleCell(u"B155"); }
-    double aB195() const { return doubleCell(u"B195"); }
-    double aB205() const { return doubleCell(u"B205"); }
+    double aB15() const { return doubleCell(named<"B15">()); }
+    double aB35() const { return doubleCell(named<"B35">()); }
+    double aB45() const { return doubleCell(named<"B45">()); }
+    double aB55() const { return doubleCell(named<"B55">()); }
+    double aB65() const { return doubleCell(named<"B65">()); }
+    double aB75() const { return doubleCell(named<"B75">()); }
+    double aB85() const { return doubleCell(named<"B85">()); }
+    double aB95() const { return doubleCell(named<"B95">()); }
+    double aB105() const { return doubleCell(named<"B105">()); }
+    double aB115() const { return doubleCell(named<"B115">()); }
+    double aB125() const { return doubleCell(named<"B125">()); }
+    double aB135() const { return doubleCell(named<"B135">()); }
+    double aB145() const { return doubleCell(named<"B145">()); }
+    double aB155() const { return doubleCell(named<"B155">()); }
+    double aB195() const { return doubleCell(named<"B195">()); }
+    double aB205() const { return doubleCell(named<"B205">()); }
 
     // The correction copy from the NPWP the agent had before a move to
     // another tax office: as pCopyAllData, and the copies carry sNpwpNew in

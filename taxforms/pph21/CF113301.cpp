@@ -222,7 +222,7 @@ std::pair<bool, bool> CF113301::surcharges() const {
 void CF113301::aNPWPLT(const QString& v) {
     std::pair<bool, bool> before{}, after{};
     if (!shown([&] { before = surcharges(); })) return;
-    setCell(u"NPWPLT", v);
+    setCell(named<"NPWPLT">(), v);
     if (!shown([&] { after = surcharges(); }) || after == before) return;
     for (const cells::Cell& cell : table()) {
         const bool bracket = cells::ruleOf<Rule2126>(cell) == Rule2126::BracketTax;
@@ -502,7 +502,7 @@ bool CF113301::takePtkpTax(int optCase, const std::pair<double, double>& ptkp) {
     }
     const std::optional<double> tax =
         ptkpRowTax(optCase, amount, doubleCell(s(row.gross)), row.days ? cell(row.days) : 0,
-                   intCell(u"TH_PAJAK"), ptkp.first);
+                   intCell(named<"TH_PAJAK">()), ptkp.first);
     if (!tax) return false;
     set(row.tax, *tax);
     return true;

@@ -33,10 +33,16 @@
 #include <optional>
 #include <utility>
 
+#include "CellNames.h"
 #include "CellTable.h"
 #include "SlipDocument.h"
 
 class CF113301 : public SlipDocument {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CF113301, Name, held>();
+    }
+
   public:
     CF113301();
 
@@ -86,38 +92,38 @@ class CF113301 : public SlipDocument {
     // the rule of the slip's table (Cells2126.h): a cell without one, and a
     // name the table lacks, takes the value as given.
     void set(const char* cell, const QVariant& v);
-    int aJMLHARIKERJA() const { return intCell(u"JMLHARIKERJA"); }
-    void aJMLHARIKERJA(int v) { set("JMLHARIKERJA", v); }
-    int aCMB1() const { return intCell(u"CMB1"); }
-    void aCMB1(int v) { set("CMB1", v); }
-    int aCMB8() const { return intCell(u"CMB8"); }
-    void aCMB8(int v) { set("CMB8", v); }
-    int aOPTPTKP1() const { return intCell(u"OPTPTKP1"); }
-    void aOPTPTKP1(int v) { set("OPTPTKP1", v); }
-    int aOPTPTKP6() const { return intCell(u"OPTPTKP6"); }
-    void aOPTPTKP6(int v) { set("OPTPTKP6", v); }
-    int aOPTPTKP8() const { return intCell(u"OPTPTKP8"); }
-    void aOPTPTKP8(int v) { set("OPTPTKP8", v); }
-    int aJMLTNGGN1() const { return intCell(u"JMLTNGGN1"); }
-    void aJMLTNGGN1(int v) { set("JMLTNGGN1", v); }
-    int aJMLTNGGN6() const { return intCell(u"JMLTNGGN6"); }
-    void aJMLTNGGN6(int v) { set("JMLTNGGN6", v); }
-    int aJMLTNGGN8() const { return intCell(u"JMLTNGGN8"); }
-    void aJMLTNGGN8(int v) { set("JMLTNGGN8", v); }
-    double aB16() const { return doubleCell(u"B16"); }
-    double aB36() const { return doubleCell(u"B36"); }
-    double aB46() const { return doubleCell(u"B46"); }
-    double aB56() const { return doubleCell(u"B56"); }
-    double aB66() const { return doubleCell(u"B66"); }
-    double aB76() const { return doubleCell(u"B76"); }
-    double aB86() const { return doubleCell(u"B86"); }
-    double aB96() const { return doubleCell(u"B96"); }
+    int aJMLHARIKERJA() const { return intCell(named<"JMLHARIKERJA">()); }
+    void aJMLHARIKERJA(int v) { set(named<"JMLHARIKERJA">(), v); }
+    int aCMB1() const { return intCell(named<"CMB1">()); }
+    void aCMB1(int v) { set(named<"CMB1">(), v); }
+    int aCMB8() const { return intCell(named<"CMB8">()); }
+    void aCMB8(int v) { set(named<"CMB8">(), v); }
+    int aOPTPTKP1() const { return intCell(named<"OPTPTKP1">()); }
+    void aOPTPTKP1(int v) { set(named<"OPTPTKP1">(), v); }
+    int aOPTPTKP6() const { return intCell(named<"OPTPTKP6">()); }
+    void aOPTPTKP6(int v) { set(named<"OPTPTKP6">(), v); }
+    int aOPTPTKP8() const { return intCell(named<"OPTPTKP8">()); }
+    void aOPTPTKP8(int v) { set(named<"OPTPTKP8">(), v); }
+    int aJMLTNGGN1() const { return intCell(named<"JMLTNGGN1">()); }
+    void aJMLTNGGN1(int v) { set(named<"JMLTNGGN1">(), v); }
+    int aJMLTNGGN6() const { return intCell(named<"JMLTNGGN6">()); }
+    void aJMLTNGGN6(int v) { set(named<"JMLTNGGN6">(), v); }
+    int aJMLTNGGN8() const { return intCell(named<"JMLTNGGN8">()); }
+    void aJMLTNGGN8(int v) { set(named<"JMLTNGGN8">(), v); }
+    double aB16() const { return doubleCell(named<"B16">()); }
+    double aB36() const { return doubleCell(named<"B36">()); }
+    double aB46() const { return doubleCell(named<"B46">()); }
+    double aB56() const { return doubleCell(named<"B56">()); }
+    double aB66() const { return doubleCell(named<"B66">()); }
+    double aB76() const { return doubleCell(named<"B76">()); }
+    double aB86() const { return doubleCell(named<"B86">()); }
+    double aB96() const { return doubleCell(named<"B96">()); }
     // The field as it stands (Null included).
-    QVariant aJmlB6() const { return variantCell(u"JmlB6"); }
+    QVariant aJmlB6() const { return variantCell(named<"JmlB6">()); }
     // The date of withholding, under two names.
-    QVariant aTgl() const { return variantCell(u"DtP"); }
-    void aTgl(const QVariant& v) { set("DtP", v); }
-    QString aNPWP() const { return textCell(u"NPWP"); }
+    QVariant aTgl() const { return variantCell(named<"DtP">()); }
+    void aTgl(const QVariant& v) { set(named<"DtP">(), v); }
+    QString aNPWP() const { return textCell(named<"NPWP">()); }
     // The payee's NPWP. A payee whose NPWP takes the surcharge, or no
     // longer takes it, has the taxes that depend on it (the prizes and
     // commission rows, the experts' row, and the wages, MLM commission and
@@ -129,50 +135,50 @@ class CF113301 : public SlipDocument {
     // of the slip date or the brackets cannot be read the message says so
     // and those rows keep their tax.
     void aNPWPLT(const QString& v);
-    QString aNPWPLT() const { return textCell(u"NPWPLT"); }
-    QVariant aDtP() const { return variantCell(u"DtP"); }
-    void aDtP(const QVariant& v) { set("DtP", v); }
+    QString aNPWPLT() const { return textCell(named<"NPWPLT">()); }
+    QVariant aDtP() const { return variantCell(named<"DtP">()); }
+    void aDtP(const QVariant& v) { set(named<"DtP">(), v); }
 
-    void aB13(double v) { set("B13", v); }
-    void aB15(double v) { set("B15", v); }
-    void aB16(double v) { set("B16", v); }
+    void aB13(double v) { set(named<"B13">(), v); }
+    void aB15(double v) { set(named<"B15">(), v); }
+    void aB16(double v) { set(named<"B16">(), v); }
     // Prizes and the two commission rows: the gross, and at once the row's
     // Pasal 17 tax of the gross rounded down to whole thousands (the older
     // brackets before tax year 2009, the 2008 law's from 2009). When the
     // brackets cannot be read the failure is shown and the tax keeps its
     // value.
-    void aB33(double v) { set("B33", v); }
-    void aB43(double v) { set("B43", v); }
-    void aB53(double v) { set("B53", v); }
+    void aB33(double v) { set(named<"B33">(), v); }
+    void aB43(double v) { set(named<"B43">(), v); }
+    void aB53(double v) { set(named<"B53">(), v); }
     // These rows are taxed by the brackets: their tariff is always 0.
-    void aB35(double v) { set("B35", v); }
-    void aB45(double v) { set("B45", v); }
-    void aB55(double v) { set("B55", v); }
-    void aB65(double v) { set("B65", v); }
-    void aB85(double v) { set("B85", v); }
-    void aB36(double v) { set("B36", v); }
-    void aB46(double v) { set("B46", v); }
-    void aB56(double v) { set("B56", v); }
-    void aB63(double v) { set("B63", v); }
-    void aB66(double v) { set("B66", v); }
-    void aB73(double v) { set("B73", v); }
-    void aB75(double v) { set("B75", v); }
-    void aB76(double v) { set("B76", v); }
-    void aB83(double v) { set("B83", v); }
-    void aB86(double v) { set("B86", v); }
+    void aB35(double v) { set(named<"B35">(), v); }
+    void aB45(double v) { set(named<"B45">(), v); }
+    void aB55(double v) { set(named<"B55">(), v); }
+    void aB65(double v) { set(named<"B65">(), v); }
+    void aB85(double v) { set(named<"B85">(), v); }
+    void aB36(double v) { set(named<"B36">(), v); }
+    void aB46(double v) { set(named<"B46">(), v); }
+    void aB56(double v) { set(named<"B56">(), v); }
+    void aB63(double v) { set(named<"B63">(), v); }
+    void aB66(double v) { set(named<"B66">(), v); }
+    void aB73(double v) { set(named<"B73">(), v); }
+    void aB75(double v) { set(named<"B75">(), v); }
+    void aB76(double v) { set(named<"B76">(), v); }
+    void aB83(double v) { set(named<"B83">(), v); }
+    void aB86(double v) { set(named<"B86">(), v); }
 
     // The experts' row: gross, net share (percent of gross) and tariff each
     // store their cell and recompute B96 from the three as they stand; B96
     // alone stores the value given. A later change of the payee's NPWP or of
     // the tax year does not recompute B96.
-    void aB93(double v) { set("B93", v); }
-    void aB94(double v) { set("B94", v); }
-    void aB95(double v) { set("B95", v); }
-    void aB96(double v) { set("B96", v); }
+    void aB93(double v) { set(named<"B93">(), v); }
+    void aB94(double v) { set(named<"B94">(), v); }
+    void aB95(double v) { set(named<"B95">(), v); }
+    void aB96(double v) { set(named<"B96">(), v); }
     // The record's field "Tanggal", passed through (the slip schema has no
     // such field, so both directions report the missing field).
-    QVariant aTglPsl2126() const { return variantCell(u"Tanggal"); }
-    void aTglPsl2126(const QVariant& v) { set("Tanggal", v); }
+    QVariant aTglPsl2126() const { return variantCell(named<"Tanggal", cells::Held::Lacked>()); }
+    void aTglPsl2126(const QVariant& v) { set(named<"Tanggal", cells::Held::Lacked>(), v); }
 
     // ---- Saving and deleting (see the top of this file).
     // Saves the slip under the record's NoBukti (found by the old number),

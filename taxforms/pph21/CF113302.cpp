@@ -1,5 +1,6 @@
 #include "CF113302.h"
 
+#include "CF113201.h"
 #include "Cells2126.h"
 #include "Family2126.h"
 #include "PPh21Tax.h"
@@ -69,7 +70,7 @@ void CF113302::set(const char* name, const QVariant& v) {
 void CF113302::aNPWPLT(const QString& v) {
     bool before = false, after = false;
     if (!shown([&] { before = surchargeFrom2009(); })) return;
-    setCell(u"NPWPLT", v);
+    setCell(named<"NPWPLT">(), v);
     if (!shown([&] { after = surchargeFrom2009(); }) || after == before) return;
     for (const cells::Cell& cell : cellsF113302()) {
         if (cell.norm != cells::Norm::Gross) continue;
@@ -197,9 +198,9 @@ bool CF113302::pUpdF113201() {
             }
         }
         if (bAddData_)
-            set("C4", get("C4") + 1);
+            set(cells::used<CF113201, "C4">(), get("C4") + 1);
         else if (bDeleteData_)
-            set("C4", get("C4") - 1);
+            set(cells::used<CF113201, "C4">(), get("C4") - 1);
     });
 }
 

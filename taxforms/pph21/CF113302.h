@@ -14,10 +14,16 @@
 #include <QVariant>
 #include <optional>
 
+#include "CellNames.h"
 #include "CellTable.h"
 #include "SlipDocument.h"
 
 class CF113302 : public SlipDocument {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CF113302, Name, held>();
+    }
+
   public:
     CF113302();
 
@@ -72,26 +78,26 @@ class CF113302 : public SlipDocument {
     // rows 1 and 2 have their taxes worked out again from their cells as
     // they stand: the slip's taxes are always those of the NPWP it holds.
     void aNPWPLT(const QString& v);
-    QVariant aTgl() const { return variantCell(u"DtP"); }
-    QVariant aDtP() const { return variantCell(u"DtP"); }
-    void aDtP(const QVariant& v) { set("DtP", v); }
+    QVariant aTgl() const { return variantCell(named<"DtP">()); }
+    QVariant aDtP() const { return variantCell(named<"DtP">()); }
+    void aDtP(const QVariant& v) { set(named<"DtP">(), v); }
     // Row 1: the gross, and at once B15 = the severance-step tax of it (the
     // surcharge for a payee without NPWP from tax year 2009). When the steps
     // cannot be read the failure is shown and B15 keeps its value.
-    void aB13(double v) { set("B13", v); }
+    void aB13(double v) { set(named<"B13">(), v); }
     // Row 1 has no single tariff: B14 is always 0.
-    void aB14(double v) { set("B14", v); }
-    void aB15(double v) { set("B15", v); }
+    void aB14(double v) { set(named<"B14">(), v); }
+    void aB15(double v) { set(named<"B15">(), v); }
     // Row 2: gross or tariff, and at once B25 = B23 x B24 %, times 1.2 for a
     // payee without NPWP from tax year 2009.
-    void aB23(double v) { set("B23", v); }
-    void aB24(const QVariant& v) { set("B24", v); }
-    void aB25(double v) { set("B25", v); }
-    double aB15() const { return doubleCell(u"B15"); }
-    double aB25() const { return doubleCell(u"B25"); }
+    void aB23(double v) { set(named<"B23">(), v); }
+    void aB24(const QVariant& v) { set(named<"B24">(), v); }
+    void aB25(double v) { set(named<"B25">(), v); }
+    double aB15() const { return doubleCell(named<"B15">()); }
+    double aB25() const { return doubleCell(named<"B25">()); }
     // The final slip has no cell B35: the read reports the missing cell.
-    QVariant aB35() const { return variantCell(u"B35"); }
-    QVariant aJmlB5() const { return variantCell(u"JmlB5"); }
+    QVariant aB35() const { return variantCell(named<"B35", cells::Held::Lacked>()); }
+    QVariant aJmlB5() const { return variantCell(named<"JmlB5">()); }
     // The NPWP of the slip's stored row, open only after this object saved it.
     QString aNPWP() const;
 

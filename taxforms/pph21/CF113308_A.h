@@ -28,9 +28,15 @@
 #include <QVariant>
 #include <optional>
 
+#include "CellNames.h"
 #include "SlipDocument.h"
 
 class CF113308_A : public SlipDocument {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CF113308_A, Name, held>();
+    }
+
   public:
     CF113308_A();
 
@@ -89,51 +95,51 @@ class CF113308_A : public SlipDocument {
     // fail as a missing cell does. A cell takes a value by the rule of the
     // slip's table (Cells2126.h); any other, as given.
     void set(const char* cell, const QVariant& v);
-    QVariant aNPWP() const { return field(u"NPWP"); }
-    void aA12(const QVariant& v) { set("A12", v); }
-    void aA14(const QVariant& v) { set("A14", v); }
-    void aA15(const QVariant& v) { set("A15", v); }
-    void aA22(const QVariant& v) { set("A22", v); }
-    void aA24(const QVariant& v) { set("A24", v); }
-    void aA25(const QVariant& v) { set("A25", v); }
-    void aA32(const QVariant& v) { set("A32", v); }
-    void aA34(const QVariant& v) { set("A34", v); }
-    void aA35(const QVariant& v) { set("A35", v); }
-    void aA42(const QVariant& v) { set("A42", v); }
-    void aA44(const QVariant& v) { set("A44", v); }
-    void aA45(const QVariant& v) { set("A45", v); }
-    void aA52(const QVariant& v) { set("A52", v); }
-    void aA54(const QVariant& v) { set("A54", v); }
-    void aA55(const QVariant& v) { set("A55", v); }
-    void aA62(const QVariant& v) { set("A62", v); }
-    void aA64(const QVariant& v) { set("A64", v); }
-    void aA65(const QVariant& v) { set("A65", v); }
-    void aA72(const QVariant& v) { set("A72", v); }
-    void aA74(const QVariant& v) { set("A74", v); }
-    void aA75(const QVariant& v) { set("A75", v); }
-    void aA82(const QVariant& v) { set("A82", v); }
-    void aA83(const QVariant& v) { set("A83", v); }
-    void aA84(const QVariant& v) { set("A84", v); }
-    void aA85(const QVariant& v) { set("A85", v); }
-    void aA92(const QVariant& v) { set("A92", v); }
-    void aA93(const QVariant& v) { set("A93", v); }
-    void aA94(const QVariant& v) { set("A94", v); }
-    void aA95(const QVariant& v) { set("A95", v); }
-    void aA102(const QVariant& v) { set("A102", v); }
-    void aA104(const QVariant& v) { set("A104", v); }
-    void aA105(const QVariant& v) { set("A105", v); }
-    QVariant aA15() const { return field(u"A15"); }
-    QVariant aA25() const { return field(u"A25"); }
-    QVariant aA35() const { return field(u"A35"); }
-    QVariant aA45() const { return field(u"A45"); }
-    QVariant aA55() const { return field(u"A55"); }
-    QVariant aA65() const { return field(u"A65"); }
-    QVariant aA75() const { return field(u"A75"); }
-    QVariant aA85() const { return field(u"A85"); }
-    QVariant aA95() const { return field(u"A95"); }
-    QVariant aA105() const { return field(u"A105"); }
-    QVariant aJmlA5() const { return field(u"JMLA5"); }
-    void aDtP(const QDate& v) { set("DtP", v); }
+    QVariant aNPWP() const { return field(named<"NPWP">()); }
+    void aA12(const QVariant& v) { set(named<"A12", cells::Held::Lacked>(), v); }
+    void aA14(const QVariant& v) { set(named<"A14", cells::Held::Lacked>(), v); }
+    void aA15(const QVariant& v) { set(named<"A15", cells::Held::Lacked>(), v); }
+    void aA22(const QVariant& v) { set(named<"A22", cells::Held::Lacked>(), v); }
+    void aA24(const QVariant& v) { set(named<"A24", cells::Held::Lacked>(), v); }
+    void aA25(const QVariant& v) { set(named<"A25", cells::Held::Lacked>(), v); }
+    void aA32(const QVariant& v) { set(named<"A32", cells::Held::Lacked>(), v); }
+    void aA34(const QVariant& v) { set(named<"A34", cells::Held::Lacked>(), v); }
+    void aA35(const QVariant& v) { set(named<"A35", cells::Held::Lacked>(), v); }
+    void aA42(const QVariant& v) { set(named<"A42", cells::Held::Lacked>(), v); }
+    void aA44(const QVariant& v) { set(named<"A44", cells::Held::Lacked>(), v); }
+    void aA45(const QVariant& v) { set(named<"A45", cells::Held::Lacked>(), v); }
+    void aA52(const QVariant& v) { set(named<"A52">(), v); }
+    void aA54(const QVariant& v) { set(named<"A54">(), v); }
+    void aA55(const QVariant& v) { set(named<"A55">(), v); }
+    void aA62(const QVariant& v) { set(named<"A62">(), v); }
+    void aA64(const QVariant& v) { set(named<"A64">(), v); }
+    void aA65(const QVariant& v) { set(named<"A65">(), v); }
+    void aA72(const QVariant& v) { set(named<"A72">(), v); }
+    void aA74(const QVariant& v) { set(named<"A74">(), v); }
+    void aA75(const QVariant& v) { set(named<"A75">(), v); }
+    void aA82(const QVariant& v) { set(named<"A82", cells::Held::Lacked>(), v); }
+    void aA83(const QVariant& v) { set(named<"A83", cells::Held::Lacked>(), v); }
+    void aA84(const QVariant& v) { set(named<"A84", cells::Held::Lacked>(), v); }
+    void aA85(const QVariant& v) { set(named<"A85", cells::Held::Lacked>(), v); }
+    void aA92(const QVariant& v) { set(named<"A92", cells::Held::Lacked>(), v); }
+    void aA93(const QVariant& v) { set(named<"A93", cells::Held::Lacked>(), v); }
+    void aA94(const QVariant& v) { set(named<"A94", cells::Held::Lacked>(), v); }
+    void aA95(const QVariant& v) { set(named<"A95", cells::Held::Lacked>(), v); }
+    void aA102(const QVariant& v) { set(named<"A102", cells::Held::Lacked>(), v); }
+    void aA104(const QVariant& v) { set(named<"A104", cells::Held::Lacked>(), v); }
+    void aA105(const QVariant& v) { set(named<"A105", cells::Held::Lacked>(), v); }
+    QVariant aA15() const { return field(named<"A15", cells::Held::Lacked>()); }
+    QVariant aA25() const { return field(named<"A25", cells::Held::Lacked>()); }
+    QVariant aA35() const { return field(named<"A35", cells::Held::Lacked>()); }
+    QVariant aA45() const { return field(named<"A45", cells::Held::Lacked>()); }
+    QVariant aA55() const { return field(named<"A55">()); }
+    QVariant aA65() const { return field(named<"A65">()); }
+    QVariant aA75() const { return field(named<"A75">()); }
+    QVariant aA85() const { return field(named<"A85", cells::Held::Lacked>()); }
+    QVariant aA95() const { return field(named<"A95", cells::Held::Lacked>()); }
+    QVariant aA105() const { return field(named<"A105", cells::Held::Lacked>()); }
+    QVariant aJmlA5() const { return field(named<"JMLA5">()); }
+    void aDtP(const QDate& v) { set(named<"DtP">(), v); }
     // An empty date shows the failure and reads 30/12/1899.
     QDate aDtP() const;
 

@@ -32,10 +32,16 @@
 #include <QVariant>
 #include <optional>
 
+#include "CellNames.h"
 #include "TwoStoreReturn.h"
 #include "mv/Database.h"
 
 class CF113202 : public TwoStoreReturn {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CF113202, Name, held>();
+    }
+
   public:
     CF113202();
     ~CF113202();
@@ -77,40 +83,40 @@ class CF113202 : public TwoStoreReturn {
     // (Null as 0), or a typed line's base or rate followed by its tax.
     void set(const char* cell, const QVariant& v);
     QString aB11();
-    void aB11(const QString& v) { set("B11", v); }
-    void aB13(const QVariant& v) { set("B13", v); }
+    void aB11(const QString& v) { set(named<"B11">(), v); }
+    void aB13(const QVariant& v) { set(named<"B13">(), v); }
     double aB14() const;
-    void aB14(const QVariant& v) { set("B14", v); }
-    void aB15(const QVariant& v) { set("B15", v); }
-    void aB23(const QVariant& v) { set("B23", v); }
-    void aB24(const QVariant& v) { set("B24", v); }
-    void aB25(const QVariant& v) { set("B25", v); }
-    void aB33(const QVariant& v) { set("B33", v); }
-    void aB34(const QVariant& v) { set("B34", v); }
-    void aB35(const QVariant& v) { set("B35", v); }
-    void aB4a3(const QVariant& v) { set("B4a3", v); }
-    void aB4a4(const QVariant& v) { set("B4a4", v); }
-    void aB4a5(const QVariant& v) { set("B4a5", v); }
-    void aB4b3(const QVariant& v) { set("B4b3", v); }
-    void aB4b4(const QVariant& v) { set("B4b4", v); }
-    void aB4b5(const QVariant& v) { set("B4b5", v); }
-    void aB53(const QVariant& v) { set("B53", v); }
-    void aB54(const QVariant& v) { set("B54", v); }
-    void aB55(const QVariant& v) { set("B55", v); }
-    void aB6a3(const QVariant& v) { set("B6a3", v); }
-    void aB6a5(const QVariant& v) { set("B6a5", v); }
-    void aB6b3(const QVariant& v) { set("B6b3", v); }
-    void aB6b5(const QVariant& v) { set("B6b5", v); }
-    void aC2(const QVariant& v) { set("C2", v); }
-    void aC3(const QVariant& v) { set("C3", v); }
-    void aCHKC1(const QVariant& v) { set("CHKC1", v); }
-    void aCHKC2(const QVariant& v) { set("CHKC2", v); }
-    void aCHKC3(const QVariant& v) { set("CHKC3", v); }
-    void aCHKC4(const QVariant& v) { set("CHKC4", v); }
-    void aCHKC5(const QVariant& v) { set("CHKC5", v); }
-    void aCHKC6(const QVariant& v) { set("CHKC6", v); }
-    void aCHKC7(const QVariant& v) { set("CHKC7", v); }
-    void achkC8(const QVariant& v) { set("chkC8", v); }
+    void aB14(const QVariant& v) { set(named<"B14">(), v); }
+    void aB15(const QVariant& v) { set(named<"B15">(), v); }
+    void aB23(const QVariant& v) { set(named<"B23">(), v); }
+    void aB24(const QVariant& v) { set(named<"B24">(), v); }
+    void aB25(const QVariant& v) { set(named<"B25">(), v); }
+    void aB33(const QVariant& v) { set(named<"B33">(), v); }
+    void aB34(const QVariant& v) { set(named<"B34">(), v); }
+    void aB35(const QVariant& v) { set(named<"B35">(), v); }
+    void aB4a3(const QVariant& v) { set(named<"B4a3">(), v); }
+    void aB4a4(const QVariant& v) { set(named<"B4a4">(), v); }
+    void aB4a5(const QVariant& v) { set(named<"B4a5">(), v); }
+    void aB4b3(const QVariant& v) { set(named<"B4b3">(), v); }
+    void aB4b4(const QVariant& v) { set(named<"B4b4">(), v); }
+    void aB4b5(const QVariant& v) { set(named<"B4b5">(), v); }
+    void aB53(const QVariant& v) { set(named<"B53">(), v); }
+    void aB54(const QVariant& v) { set(named<"B54">(), v); }
+    void aB55(const QVariant& v) { set(named<"B55">(), v); }
+    void aB6a3(const QVariant& v) { set(named<"B6a3">(), v); }
+    void aB6a5(const QVariant& v) { set(named<"B6a5">(), v); }
+    void aB6b3(const QVariant& v) { set(named<"B6b3">(), v); }
+    void aB6b5(const QVariant& v) { set(named<"B6b5">(), v); }
+    void aC2(const QVariant& v) { set(named<"C2">(), v); }
+    void aC3(const QVariant& v) { set(named<"C3">(), v); }
+    void aCHKC1(const QVariant& v) { set(named<"CHKC1">(), v); }
+    void aCHKC2(const QVariant& v) { set(named<"CHKC2">(), v); }
+    void aCHKC3(const QVariant& v) { set(named<"CHKC3">(), v); }
+    void aCHKC4(const QVariant& v) { set(named<"CHKC4">(), v); }
+    void aCHKC5(const QVariant& v) { set(named<"CHKC5">(), v); }
+    void aCHKC6(const QVariant& v) { set(named<"CHKC6">(), v); }
+    void aCHKC7(const QVariant& v) { set(named<"CHKC7">(), v); }
+    void achkC8(const QVariant& v) { set(named<"chkC8">(), v); }
     QVariant gChk1() const;
     QVariant gChk2() const;
     QVariant gChk3() const;
@@ -120,9 +126,9 @@ class CF113202 : public TwoStoreReturn {
     QVariant gChk7() const;
     QVariant gChk8() const;
     QVariant aTGL_SETOR() const;
-    void aTGL_SETOR(const QVariant& v) { set("TGL_SETOR", v); }
+    void aTGL_SETOR(const QVariant& v) { set(named<"TGL_SETOR">(), v); }
     QVariant aTGL_LAPOR() const;
-    void aTGL_LAPOR(const QVariant& v) { set("TGL_LAPOR", v); }
+    void aTGL_LAPOR(const QVariant& v) { set(named<"TGL_LAPOR">(), v); }
 
     // The default rates of article 22 into the loaded record: "B2"/F113305
     // into B24, "B3a4"/F113303 into B4a4, "B3b4"/F113303 into B4b4 (items

@@ -22,9 +22,15 @@
 #include <QString>
 #include <QVariant>
 
+#include "CellNames.h"
 #include "Slip22.h"
 
 class CF113303 : public Slip22 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CF113303, Name, held>();
+    }
+
   public:
     CF113303();
 
@@ -57,25 +63,25 @@ class CF113303 : public Slip22 {
     // ---- Plain cells: stored as given (the record refuses a text longer
     // than its field); the two numbers converted.
     using SlipDocument::aALMLT;
-    void aALMLT(const QString& v) { set("ALMLT", v); }
-    QVariant aNPWP() const { return variantCell(u"npwp"); }
-    void aNPWP(const QVariant& v) { set("npwp", v); }
-    void aJnsBrg(const QVariant& v) { set("JnsBrg", v); }
-    void aSatBrg(const QVariant& v) { set("SatBrg", v); }
-    void aNil_Impor(const QVariant& v) { set("Nil_Impor", v); }
-    void aBykBrg(const QVariant& v) { set("BykBrg", v); }
-    void aMS_PAJAK(const QVariant& v) { set("MS_PAJAK", v); }
-    void aTH_PAJAK(const QVariant& v) { set("TH_PAJAK", v); }
-    QVariant aTGL_POTONG() const { return variantCell(u"Tgl_Potong"); }
-    void aTGL_POTONG(const QVariant& v) { set("Tgl_Potong", v); }
+    void aALMLT(const QString& v) { set(named<"ALMLT">(), v); }
+    QVariant aNPWP() const { return variantCell(named<"npwp">()); }
+    void aNPWP(const QVariant& v) { set(named<"npwp">(), v); }
+    void aJnsBrg(const QVariant& v) { set(named<"JnsBrg">(), v); }
+    void aSatBrg(const QVariant& v) { set(named<"SatBrg">(), v); }
+    void aNil_Impor(const QVariant& v) { set(named<"Nil_Impor">(), v); }
+    void aBykBrg(const QVariant& v) { set(named<"BykBrg">(), v); }
+    void aMS_PAJAK(const QVariant& v) { set(named<"MS_PAJAK">(), v); }
+    void aTH_PAJAK(const QVariant& v) { set(named<"TH_PAJAK">(), v); }
+    QVariant aTGL_POTONG() const { return variantCell(named<"Tgl_Potong">()); }
+    void aTGL_POTONG(const QVariant& v) { set(named<"Tgl_Potong">(), v); }
 
     // ---- PPh 22 rows 3a and 3b.
-    void aB3a3(const QVariant& v) { set("B3a3", v); }
-    void aB3a4(const QVariant& v) { set("B3a4", v); }
-    void aB3a5(const QVariant& v) { set("B3a5", v); }
-    void aB3b3(const QVariant& v) { set("B3b3", v); }
-    void aB3b4(const QVariant& v) { set("B3b4", v); }
-    void aB3b5(const QVariant& v) { set("B3b5", v); }
+    void aB3a3(const QVariant& v) { set(named<"B3a3">(), v); }
+    void aB3a4(const QVariant& v) { set(named<"B3a4">(), v); }
+    void aB3a5(const QVariant& v) { set(named<"B3a5">(), v); }
+    void aB3b3(const QVariant& v) { set(named<"B3b3">(), v); }
+    void aB3b4(const QVariant& v) { set(named<"B3b4">(), v); }
+    void aB3b5(const QVariant& v) { set(named<"B3b5">(), v); }
 
     // The two PPh 22 tariffs from the rate settings of article 22, form
     // F113303 ("B3a4", "B3b4", exact; a later row wins); both 0 when the
@@ -89,33 +95,33 @@ class CF113303 : public Slip22 {
     }
 
     // ---- Rows 1 (value added tax) and 2a to 2h (luxury goods).
-    void aB1(const QVariant& v) { set("b1", v); }
-    void aB2(const QVariant& v) { set("B2", v); }
-    void aB3(const QVariant& v) { set("B3", v); }
-    void aB4(const QVariant& v) { set("B4", v); }
-    void aB5(const QVariant& v) { set("B5", v); }
-    void aB6(const QVariant& v) { set("B6", v); }
-    void aB7(const QVariant& v) { set("B7", v); }
-    void aB8(const QVariant& v) { set("B8", v); }
-    void aB9(const QVariant& v) { set("B9", v); }
-    void aB10(const QVariant& v) { set("B10", v); }
-    void aB11(const QVariant& v) { set("B11", v); }
-    void aB12(const QVariant& v) { set("B12", v); }
-    void aB13(const QVariant& v) { set("B13", v); }
-    void aB14(const QVariant& v) { set("B14", v); }
-    void aB15(const QVariant& v) { set("B15", v); }
-    void aB16(const QVariant& v) { set("B16", v); }
-    void aB17(const QVariant& v) { set("B17", v); }
-    void aB18(const QVariant& v) { set("B18", v); }
-    void aB19(const QVariant& v) { set("B19", v); }
-    void aB20(const QVariant& v) { set("B20", v); }
-    void aB21(const QVariant& v) { set("B21", v); }
-    void aB22(const QVariant& v) { set("B22", v); }
-    void aB23(const QVariant& v) { set("B23", v); }
-    void aB24(const QVariant& v) { set("B24", v); }
-    void aB25(const QVariant& v) { set("B25", v); }
-    void aB26(const QVariant& v) { set("B26", v); }
-    void aB27(const QVariant& v) { set("B27", v); }
+    void aB1(const QVariant& v) { set(named<"b1">(), v); }
+    void aB2(const QVariant& v) { set(named<"B2">(), v); }
+    void aB3(const QVariant& v) { set(named<"B3">(), v); }
+    void aB4(const QVariant& v) { set(named<"B4">(), v); }
+    void aB5(const QVariant& v) { set(named<"B5">(), v); }
+    void aB6(const QVariant& v) { set(named<"B6">(), v); }
+    void aB7(const QVariant& v) { set(named<"B7">(), v); }
+    void aB8(const QVariant& v) { set(named<"B8">(), v); }
+    void aB9(const QVariant& v) { set(named<"B9">(), v); }
+    void aB10(const QVariant& v) { set(named<"B10">(), v); }
+    void aB11(const QVariant& v) { set(named<"B11">(), v); }
+    void aB12(const QVariant& v) { set(named<"B12">(), v); }
+    void aB13(const QVariant& v) { set(named<"B13">(), v); }
+    void aB14(const QVariant& v) { set(named<"B14">(), v); }
+    void aB15(const QVariant& v) { set(named<"B15">(), v); }
+    void aB16(const QVariant& v) { set(named<"B16">(), v); }
+    void aB17(const QVariant& v) { set(named<"B17">(), v); }
+    void aB18(const QVariant& v) { set(named<"B18">(), v); }
+    void aB19(const QVariant& v) { set(named<"B19">(), v); }
+    void aB20(const QVariant& v) { set(named<"B20">(), v); }
+    void aB21(const QVariant& v) { set(named<"B21">(), v); }
+    void aB22(const QVariant& v) { set(named<"B22">(), v); }
+    void aB23(const QVariant& v) { set(named<"B23">(), v); }
+    void aB24(const QVariant& v) { set(named<"B24">(), v); }
+    void aB25(const QVariant& v) { set(named<"B25">(), v); }
+    void aB26(const QVariant& v) { set(named<"B26">(), v); }
+    void aB27(const QVariant& v) { set(named<"B27">(), v); }
 
   private:
     std::vector<const char*> oldCells() const override;

@@ -20,9 +20,15 @@
 #include <QString>
 #include <QVariant>
 
+#include "CellNames.h"
 #include "Slip22.h"
 
 class CF113304 : public Slip22 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CF113304, Name, held>();
+    }
+
   public:
     CF113304();
 
@@ -48,40 +54,40 @@ class CF113304 : public Slip22 {
 
     // ---- Plain cells.
     using SlipDocument::aALMLT;
-    void aALMLT(const QString& v) { set("ALMLT", v); }
-    QVariant aNPWP() const { return variantCell(u"NPWP"); }
-    void aNPWP(const QVariant& v) { set("NPWP", v); }
-    void aMS_PAJAK(const QVariant& v) { set("MS_PAJAK", v); }
-    void aTH_PAJAK(const QVariant& v) { set("TH_PAJAK", v); }
-    QVariant aTGL_POTONG() const { return variantCell(u"Tgl_Potong"); }
-    void aTGL_POTONG(const QVariant& v) { set("Tgl_Potong", v); }
+    void aALMLT(const QString& v) { set(named<"ALMLT">(), v); }
+    QVariant aNPWP() const { return variantCell(named<"NPWP">()); }
+    void aNPWP(const QVariant& v) { set(named<"NPWP">(), v); }
+    void aMS_PAJAK(const QVariant& v) { set(named<"MS_PAJAK">(), v); }
+    void aTH_PAJAK(const QVariant& v) { set(named<"TH_PAJAK">(), v); }
+    QVariant aTGL_POTONG() const { return variantCell(named<"Tgl_Potong">()); }
+    void aTGL_POTONG(const QVariant& v) { set(named<"Tgl_Potong">(), v); }
     // The sector names of lines 5, 6 and 7.
-    void aB52(const QVariant& v) { set("B52", v); }
-    void aB62(const QVariant& v) { set("B62", v); }
-    void aB72(const QVariant& v) { set("B72", v); }
+    void aB52(const QVariant& v) { set(named<"B52">(), v); }
+    void aB62(const QVariant& v) { set(named<"B62">(), v); }
+    void aB72(const QVariant& v) { set(named<"B72">(), v); }
 
     // ---- Lines 1 to 7: price, tariff, PPh.
-    void aB13(const QVariant& v) { set("B13", v); }
-    void aB14(const QVariant& v) { set("B14", v); }
-    void aB15(const QVariant& v) { set("B15", v); }
-    void aB23(const QVariant& v) { set("B23", v); }
-    void aB24(const QVariant& v) { set("B24", v); }
-    void aB25(const QVariant& v) { set("B25", v); }
-    void aB33(const QVariant& v) { set("B33", v); }
-    void aB34(const QVariant& v) { set("B34", v); }
-    void aB35(const QVariant& v) { set("B35", v); }
-    void aB43(const QVariant& v) { set("B43", v); }
-    void aB44(const QVariant& v) { set("B44", v); }
-    void aB45(const QVariant& v) { set("B45", v); }
-    void aB53(const QVariant& v) { set("B53", v); }
-    void aB54(const QVariant& v) { set("B54", v); }
-    void aB55(const QVariant& v) { set("B55", v); }
-    void aB63(const QVariant& v) { set("B63", v); }
-    void aB64(const QVariant& v) { set("B64", v); }
-    void aB65(const QVariant& v) { set("B65", v); }
-    void aB73(const QVariant& v) { set("B73", v); }
-    void aB74(const QVariant& v) { set("B74", v); }
-    void aB75(const QVariant& v) { set("B75", v); }
+    void aB13(const QVariant& v) { set(named<"B13">(), v); }
+    void aB14(const QVariant& v) { set(named<"B14">(), v); }
+    void aB15(const QVariant& v) { set(named<"B15">(), v); }
+    void aB23(const QVariant& v) { set(named<"B23">(), v); }
+    void aB24(const QVariant& v) { set(named<"B24">(), v); }
+    void aB25(const QVariant& v) { set(named<"B25">(), v); }
+    void aB33(const QVariant& v) { set(named<"B33">(), v); }
+    void aB34(const QVariant& v) { set(named<"B34">(), v); }
+    void aB35(const QVariant& v) { set(named<"B35">(), v); }
+    void aB43(const QVariant& v) { set(named<"B43">(), v); }
+    void aB44(const QVariant& v) { set(named<"B44">(), v); }
+    void aB45(const QVariant& v) { set(named<"B45">(), v); }
+    void aB53(const QVariant& v) { set(named<"B53">(), v); }
+    void aB54(const QVariant& v) { set(named<"B54">(), v); }
+    void aB55(const QVariant& v) { set(named<"B55">(), v); }
+    void aB63(const QVariant& v) { set(named<"B63">(), v); }
+    void aB64(const QVariant& v) { set(named<"B64">(), v); }
+    void aB65(const QVariant& v) { set(named<"B65">(), v); }
+    void aB73(const QVariant& v) { set(named<"B73">(), v); }
+    void aB74(const QVariant& v) { set(named<"B74">(), v); }
+    void aB75(const QVariant& v) { set(named<"B75">(), v); }
 
     // The tariffs from the rate settings of article 22, form F113304: "B14",
     // "B24", "B34", "B44" into their cells, "B64" into B64 and B74 (exact, a

@@ -16,9 +16,15 @@
 #include <QString>
 #include <QVariant>
 
+#include "CellNames.h"
 #include "Slip22.h"
 
 class CF113305 : public Slip22 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CF113305, Name, held>();
+    }
+
   public:
     CF113305();
 
@@ -40,15 +46,15 @@ class CF113305 : public Slip22 {
                           sAlamat, dTgl_Setor);
     }
 
-    void aB1(const QVariant& v) { set("b1", v); }
-    void aB2(const QVariant& v) { set("B2", v); }
-    void aB3(const QVariant& v) { set("B3", v); }
+    void aB1(const QVariant& v) { set(named<"b1">(), v); }
+    void aB2(const QVariant& v) { set(named<"B2">(), v); }
+    void aB3(const QVariant& v) { set(named<"B3">(), v); }
     using SlipDocument::aALMLT;
-    void aALMLT(const QString& v) { set("ALMLT", v); }
-    void aNPWP(const QVariant& v) { set("npwp", v); }
-    QVariant aNPWP() const { return variantCell(u"npwp"); }
-    void aTglRekam(const QVariant& v) { set("tglrekam", v); }
-    QVariant aTglRekam() const { return variantCell(u"tglrekam"); }
+    void aALMLT(const QString& v) { set(named<"ALMLT">(), v); }
+    void aNPWP(const QVariant& v) { set(named<"npwp">(), v); }
+    QVariant aNPWP() const { return variantCell(named<"npwp">()); }
+    void aTglRekam(const QVariant& v) { set(named<"tglrekam">(), v); }
+    QVariant aTglRekam() const { return variantCell(named<"tglrekam">()); }
 
     // The tariff from the rate settings of article 22, form F113305: each
     // "B2" row sets B2; 0 when the settings hold no row for the form; kept

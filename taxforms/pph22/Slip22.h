@@ -45,6 +45,7 @@
 #include <optional>
 #include <vector>
 
+#include "CellNames.h"
 #include "CellTable.h"
 #include "SlipDocument.h"
 
@@ -61,6 +62,11 @@ struct MovedLine;
 }  // namespace Family22
 
 class Slip22 : public SlipDocument {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<Slip22, Name, held>();
+    }
+
   public:
     // The return cells a slip form's save moves: its carries and the lines
     // whose rates follow, with what is kept of their places in the return.
@@ -112,8 +118,8 @@ class Slip22 : public SlipDocument {
     // line's tax worked out again from its base and rate as they stand, so
     // the taxes are always those of the NPWP the slip holds; the slip's
     // normalisation (its total) is the caller's.
-    void aNPWPLT(const QString& v) { set("NPWPLT", v); }
-    QVariant aNPWPLT() const { return variantCell(u"NPWPLT"); }
+    void aNPWPLT(const QString& v) { set(named<"NPWPLT">(), v); }
+    QVariant aNPWPLT() const { return variantCell(named<"NPWPLT">()); }
     // 2 for a party without an NPWP from 2009 on, else 1; 1 until a slip
     // is loaded or the NPWP set.
     double rateMultiplier() const { return multiplier_; }

@@ -36,6 +36,7 @@
 #include <QString>
 #include <optional>
 
+#include "CellNames.h"
 #include "SelfPaidEntry.h"
 #include "mv/Database.h"
 
@@ -101,6 +102,11 @@ const selfpaid::EntryTable& entryTable(const SspTable& t);
 //   storedForm        the form code when exactly one stored SSP of its form
 //                     matches by NTPP and SEQ (and commodity, oil and gas).
 class SspInput22 : public selfpaid::SelfPaidEntry {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<SspInput22, Name, held>();
+    }
+
   public:
     explicit SspInput22(const SspTable& table);
     ~SspInput22() override;
@@ -121,19 +127,19 @@ class SspInput22 : public selfpaid::SelfPaidEntry {
     // name in the input's table, stored as given.
     void set(const char* cell, const QVariant& v);
     QVariant aTGL_PUNGUT() const;
-    void aTGL_PUNGUT(const QVariant& v) { set("TGL_PUNGUT", v); }
-    void aNPWPLT(const QVariant& v) { set("NPWPLT", v); }
-    void aNMWPLT(const QVariant& v) { set("NMWPLT", v); }
-    void aALMLT(const QVariant& v) { set("ALMLT", v); }
-    void aNTTP(const QVariant& v) { set("NTTP", v); }
-    void aPPH(double v) { set("PPH", v); }
+    void aTGL_PUNGUT(const QVariant& v) { set(named<"TGL_PUNGUT">(), v); }
+    void aNPWPLT(const QVariant& v) { set(named<"NPWPLT">(), v); }
+    void aNMWPLT(const QVariant& v) { set(named<"NMWPLT">(), v); }
+    void aALMLT(const QVariant& v) { set(named<"ALMLT">(), v); }
+    void aNTTP(const QVariant& v) { set(named<"NTTP">(), v); }
+    void aPPH(double v) { set(named<"PPH">(), v); }
     QString aALM() const;
-    void aALM(const QString& v) { set("ALM", v); }
+    void aALM(const QString& v) { set(named<"ALM">(), v); }
     QVariant aNPWP() const;
-    void aNPWP(const QVariant& v) { set("npwp", v); }
+    void aNPWP(const QVariant& v) { set(named<"npwp">(), v); }
     QVariant aNMWP() const;
-    void aNMWP(const QVariant& v) { set("NmWP", v); }
-    void aSEQ(double v) { set("SEQ", v); }
+    void aNMWP(const QVariant& v) { set(named<"NmWP">(), v); }
+    void aSEQ(double v) { set(named<"SEQ">(), v); }
 
   protected:
     // The list step and the return step of the open SSP, by the status (the
@@ -159,12 +165,17 @@ namespace ssp22 {
 
 // The two oil and gas inputs.
 class OilGasInput : public SspInput22 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<OilGasInput, Name, held>();
+    }
+
   public:
     using SspInput22::SspInput22;
     QString aPenjualan() const;
     // The commodity; the tax is computed when the gross is set again.
-    void aPenjualan(const QString& v) { set("PENJUALAN", v); }
-    void aINVOICE(const QVariant& v) { set("INVOICE", v); }
+    void aPenjualan(const QString& v) { set(named<"PENJUALAN">(), v); }
+    void aINVOICE(const QVariant& v) { set(named<"INVOICE">(), v); }
     bool pUpdD113202() { return listStep(); }
     bool pUpdF113202() { return returnStep(); }
 };
@@ -182,16 +193,26 @@ class CInputMigasTdkFinal : public ssp22::OilGasInput {
 };
 
 class CInputPPh22Impor : public ssp22::SspInput22 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CInputPPh22Impor, Name, held>();
+    }
+
   public:
     CInputPPh22Impor() : SspInput22(ssp22::kImpor) {}
-    void aKeterangan(const QVariant& v) { set("keterangan", v); }
+    void aKeterangan(const QVariant& v) { set(named<"keterangan">(), v); }
     bool pUpdD113203() { return listStep(); }
     bool pUpdF113202() { return returnStep(); }
 };
 
 class CInputPPh22DbyrSdr : public ssp22::SspInput22 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CInputPPh22DbyrSdr, Name, held>();
+    }
+
   public:
     CInputPPh22DbyrSdr() : SspInput22(ssp22::kDbyrSdr) {}
-    void aNoPIB(const QVariant& v) { set("NoPIB", v); }
+    void aNoPIB(const QVariant& v) { set(named<"NoPIB">(), v); }
     bool pUpdD113203() { return listStep(); }
 };

@@ -28,10 +28,16 @@
 #include <QString>
 #include <optional>
 
+#include "CellNames.h"
 #include "ListClasses.h"
 #include "ListCore.h"
 
 class CD113202 : public ListClass {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CD113202, Name, held>();
+    }
+
   public:
     CD113202();
     ~CD113202() override;
@@ -80,11 +86,11 @@ class CD113202 : public ListClass {
     void set(const char* cell, const QVariant& v);
     QVariant aNPWP() const;
     QString aPenjualan() const;
-    void aPenjualan(const QString& v) { set("PENJUALAN", v); }
-    void aTarif(const QVariant& v) { set("TARIF", v); }
-    void aNPWP(const QVariant& v) { set("npwp", v); }
-    void aNMWP(const QVariant& v) { set("NmWP", v); }
-    void aALM(const QVariant& v) { set("ALM", v); }
+    void aPenjualan(const QString& v) { set(named<"PENJUALAN">(), v); }
+    void aTarif(const QVariant& v) { set(named<"TARIF">(), v); }
+    void aNPWP(const QVariant& v) { set(named<"npwp">(), v); }
+    void aNMWP(const QVariant& v) { set(named<"NmWP">(), v); }
+    void aALM(const QVariant& v) { set(named<"ALM">(), v); }
 
     // I5/I6 (II5/II6) from the loaded lines: amounts of 0 or more, each on
     // its own; no line gives 0. `nrec` is not used.
@@ -204,6 +210,11 @@ class ImportList : public ListClass {
 }  // namespace ssplists22
 
 class CD113203 : public ssplists22::ImportList {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CD113203, Name, held>();
+    }
+
   public:
     CD113203() : ImportList(ssplists22::kImportList) {}
     bool pCreateD113203Hdr(int iMsPjk, int iThPjk, int iCorrSeq, int iCollNo, const QString& sNoBukti,
@@ -213,9 +224,9 @@ class CD113203 : public ssplists22::ImportList {
     // A cell of the header by its name in the list's table, stored as given.
     void set(const char* cell, const QVariant& v);
     QVariant aNPWP() const;
-    void aNPWP(const QVariant& v) { set("NPWP", v); }
-    void aNMWP(const QVariant& v) { set("NmWP", v); }
-    void aALM(const QVariant& v) { set("ALM", v); }
+    void aNPWP(const QVariant& v) { set(named<"NPWP">(), v); }
+    void aNMWP(const QVariant& v) { set(named<"NmWP">(), v); }
+    void aALM(const QVariant& v) { set(named<"ALM">(), v); }
 };
 
 class CDPPh22DbyrSdr : public ssplists22::ImportList {

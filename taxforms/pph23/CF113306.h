@@ -11,9 +11,15 @@
 #include <QString>
 #include <QVariant>
 
+#include "CellNames.h"
 #include "Slip2326.h"
 
 class CF113306 : public Slip2326 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CF113306, Name, held>();
+    }
+
   public:
     CF113306();
 
@@ -39,18 +45,18 @@ class CF113306 : public Slip2326 {
         return deleteSaved(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
     }
 
-    void aNPWPLT(const QVariant& v) { set("NPWPLT", v); }
+    void aNPWPLT(const QVariant& v) { set(named<"NPWPLT">(), v); }
 
     // ---- Lines 6 and 7 (and 8a to 8c, Slip2326): the thirds rule over the
     // line's gross, net share and tariff (slips::netIncomeTax).
-    void aA63(const QVariant& v) { set("A63", v); }
-    void aA64(const QVariant& v) { set("A64", v); }
-    void aA65(const QVariant& v) { set("A65", v); }
-    void aA66(const QVariant& v) { set("A66", v); }
-    void aA73(const QVariant& v) { set("A73", v); }
-    void aA74(const QVariant& v) { set("A74", v); }
-    void aA75(const QVariant& v) { set("A75", v); }
-    void aA76(const QVariant& v) { set("A76", v); }
+    void aA63(const QVariant& v) { set(named<"A63">(), v); }
+    void aA64(const QVariant& v) { set(named<"A64">(), v); }
+    void aA65(const QVariant& v) { set(named<"A65">(), v); }
+    void aA66(const QVariant& v) { set(named<"A66">(), v); }
+    void aA73(const QVariant& v) { set(named<"A73">(), v); }
+    void aA74(const QVariant& v) { set(named<"A74">(), v); }
+    void aA75(const QVariant& v) { set(named<"A75">(), v); }
+    void aA76(const QVariant& v) { set(named<"A76">(), v); }
 
     // The default tariffs of the settings (article 23, F113306): "A15" to
     // "A75" into their cells, "A85" into 8a to 8c; no row at all: the ten

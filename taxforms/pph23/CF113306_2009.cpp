@@ -149,24 +149,24 @@ bool CF113306_2009::getTaxRate() {
                 record_.setValue(item, vb::CDbl(rate));
             } else if (item == u"A65") {
                 const double t = vb::CDbl(rate);
-                set("A65a", t);
-                set("A65b", t);
+                set(named<"A65a">(), t);
+                set(named<"A65b">(), t);
             } else if (item == u"A85" && mbIs2009_) {
-                set("A8a5", kOtherServicesRate);
-                set("A8b5", kOtherServicesRate);
-                set("A8c5", kOtherServicesRate);
-                set("A75a", mdTarifJasaTeknik_);
-                set("A75b", mdTarifJasaManajemen_);
-                set("A75c", mdTarifJasaKonsultasi_);
-                set("A74a", 0);
-                set("A74b", 0);
-                set("A74c", 0);
+                set(named<"A8a5">(), kOtherServicesRate);
+                set(named<"A8b5">(), kOtherServicesRate);
+                set(named<"A8c5">(), kOtherServicesRate);
+                set(named<"A75a">(), mdTarifJasaTeknik_);
+                set(named<"A75b">(), mdTarifJasaManajemen_);
+                set(named<"A75c">(), mdTarifJasaKonsultasi_);
+                set(named<"A74a">(), 0);
+                set(named<"A74b">(), 0);
+                set(named<"A74c">(), 0);
             } else if (item == u"A85") {
                 const double t = vb::CDbl(rate);
                 for (const char* cell : {"A8a5", "A8b5", "A8c5", "A75a", "A75b", "A75c"}) set(cell, t);
-                set("A74a", mdTarifJasaTeknik_);
-                set("A74b", mdTarifJasaManajemen_);
-                set("A74c", mdTarifJasaKonsultasi_);
+                set(named<"A74a">(), mdTarifJasaTeknik_);
+                set(named<"A74b">(), mdTarifJasaManajemen_);
+                set(named<"A74c">(), mdTarifJasaKonsultasi_);
             }
         });
     return services && rates;

@@ -18,9 +18,15 @@
 #include <QVariant>
 #include <optional>
 
+#include "CellNames.h"
 #include "Slip2326.h"
 
 class CF113306_2009 : public Slip2326 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CF113306_2009, Name, held>();
+    }
+
   public:
     CF113306_2009();
 
@@ -60,33 +66,33 @@ class CF113306_2009 : public Slip2326 {
     // and the copy kept). An NPWP that takes the double tax, or no longer
     // takes it, has every computed line's tax worked out again from its
     // cells as they stand: the taxes are always those of the NPWP held.
-    void aNPWPLT(const QVariant& v) { set("NPWPLT", v); }
+    void aNPWPLT(const QVariant& v) { set(named<"NPWPLT">(), v); }
 
     // ---- Rent lines 6a, 6b: the thirds rule (slips::netIncomeTax).
-    void aA63a(const QVariant& v) { set("A63a", v); }
-    void aA63b(const QVariant& v) { set("A63b", v); }
-    void aA64a(const QVariant& v) { set("A64a", v); }
-    void aA64b(const QVariant& v) { set("A64b", v); }
-    void aA65a(const QVariant& v) { set("A65a", v); }
-    void aA65b(const QVariant& v) { set("A65b", v); }
-    void aA66a(const QVariant& v) { set("A66a", v); }
-    void aA66b(const QVariant& v) { set("A66b", v); }
+    void aA63a(const QVariant& v) { set(named<"A63a">(), v); }
+    void aA63b(const QVariant& v) { set(named<"A63b">(), v); }
+    void aA64a(const QVariant& v) { set(named<"A64a">(), v); }
+    void aA64b(const QVariant& v) { set(named<"A64b">(), v); }
+    void aA65a(const QVariant& v) { set(named<"A65a">(), v); }
+    void aA65b(const QVariant& v) { set(named<"A65b">(), v); }
+    void aA66a(const QVariant& v) { set(named<"A66a">(), v); }
+    void aA66b(const QVariant& v) { set(named<"A66b">(), v); }
 
     // ---- Service lines 7a to 7c and other services 8a to 8c (Slip2326):
     // ((gross x f) x tariff) x 0.01, f = 1 from 2009, else the net share x
     // 0.01; aA8a5 and aA8b3 work f out before they store their value.
-    void aA73a(const QVariant& v) { set("A73a", v); }
-    void aA73b(const QVariant& v) { set("A73b", v); }
-    void aA73c(const QVariant& v) { set("A73c", v); }
-    void aA74a(const QVariant& v) { set("A74a", v); }
-    void aA74b(const QVariant& v) { set("A74b", v); }
-    void aA74c(const QVariant& v) { set("A74c", v); }
-    void aA75a(const QVariant& v) { set("A75a", v); }
-    void aA75b(const QVariant& v) { set("A75b", v); }
-    void aA75c(const QVariant& v) { set("A75c", v); }
-    void aA76a(const QVariant& v) { set("A76a", v); }
-    void aA76b(const QVariant& v) { set("A76b", v); }
-    void aA76c(const QVariant& v) { set("A76c", v); }
+    void aA73a(const QVariant& v) { set(named<"A73a">(), v); }
+    void aA73b(const QVariant& v) { set(named<"A73b">(), v); }
+    void aA73c(const QVariant& v) { set(named<"A73c">(), v); }
+    void aA74a(const QVariant& v) { set(named<"A74a">(), v); }
+    void aA74b(const QVariant& v) { set(named<"A74b">(), v); }
+    void aA74c(const QVariant& v) { set(named<"A74c">(), v); }
+    void aA75a(const QVariant& v) { set(named<"A75a">(), v); }
+    void aA75b(const QVariant& v) { set(named<"A75b">(), v); }
+    void aA75c(const QVariant& v) { set(named<"A75c">(), v); }
+    void aA76a(const QVariant& v) { set(named<"A76a">(), v); }
+    void aA76b(const QVariant& v) { set(named<"A76b">(), v); }
+    void aA76c(const QVariant& v) { set(named<"A76c">(), v); }
 
     // ---- Default tariffs. getjasateknik reads the net rates of the
     // services "01" to "03" (REF_JASA_PMK244 from 2009, else

@@ -20,9 +20,15 @@
 #include <QString>
 #include <QVariant>
 
+#include "CellNames.h"
 #include "SlipCarry2326.h"
 
 class CF113307 : public SlipCarry2326 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CF113307, Name, held>();
+    }
+
   public:
     // Reads the minimum interest once (pGetMinPhsl).
     CF113307();
@@ -70,16 +76,16 @@ class CF113307 : public SlipCarry2326 {
     // interest) x 0.01 when the interest is above the minimum, else 0,
     // doubled from tax year 2009 when the payee's NPWP begins with nine
     // zeros. A tax typed holds until either is set again.
-    QVariant aTGL_POTONG() const { return variantCell(u"Tgl_Potong"); }
-    void aTGL_POTONG(const QVariant& v) { set("Tgl_Potong", v); }
-    void aNPWPLT(const QVariant& v) { set("NPWPLT", v); }
-    void aNMWPLT(const QVariant& v) { set("NmWPLT", v); }
+    QVariant aTGL_POTONG() const { return variantCell(named<"Tgl_Potong">()); }
+    void aTGL_POTONG(const QVariant& v) { set(named<"Tgl_Potong">(), v); }
+    void aNPWPLT(const QVariant& v) { set(named<"NPWPLT">(), v); }
+    void aNMWPLT(const QVariant& v) { set(named<"NmWPLT">(), v); }
     using SlipDocument::aALMLT;
-    void aALMLT(const QVariant& v) { set("ALMLT", v); }
-    void aJMLPHSL(const QVariant& v) { set("JMLPHSL", v); }
-    void aTARIFPHSL(const QVariant& v) { set("TARIFPHSL", v); }
-    void aPPhDiptg(const QVariant& v) { set("PPHDIPTG", v); }
-    QVariant aNPWP() const { return variantCell(u"NPWP"); }
+    void aALMLT(const QVariant& v) { set(named<"ALMLT">(), v); }
+    void aJMLPHSL(const QVariant& v) { set(named<"JMLPHSL">(), v); }
+    void aTARIFPHSL(const QVariant& v) { set(named<"TARIFPHSL">(), v); }
+    void aPPhDiptg(const QVariant& v) { set(named<"PPHDIPTG">(), v); }
+    QVariant aNPWP() const { return variantCell(named<"NPWP">()); }
 
     // TARIFPHSL from the rate settings (article 23, "TARIFPHSL" of
     // "F113307"); 0 when the form has no row.
@@ -94,8 +100,8 @@ class CF113307 : public SlipCarry2326 {
     // The slip's interest, tax or tariff, as store::amount reads it.
     enum class Amount { Interest, Tax, Tariff };
     double amount(Amount a) const;
-    double oldGross() const override { return old("JMLPHSL"); }
-    double oldTax() const override { return old("PPHDIPTG"); }
+    double oldGross() const override { return old(named<"JMLPHSL">()); }
+    double oldTax() const override { return old(named<"PPHDIPTG">()); }
     bool moveTotals(CD113205& list, double gross, double tax) override;
     bool moveCells(SlipReturn2326& ret, store::StoredCells& cells) override;
     const char* countCell() const override { return "C5"; }

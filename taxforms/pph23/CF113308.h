@@ -25,10 +25,16 @@
 #include <QVariant>
 #include <array>
 
+#include "CellNames.h"
 #include "CellTable.h"
 #include "SlipCarry2326.h"
 
 class CF113308 : public SlipCarry2326 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CF113308, Name, held>();
+    }
+
   public:
     CF113308();
 
@@ -80,43 +86,43 @@ class CF113308 : public SlipCarry2326 {
     // (RuleF113308, Cells2326.h). A cell the table lacks is refused (cells::noCell).
     void set(const char* cell, const QVariant& v);
 
-    void aA12(const QVariant& v) { set("A12", v); }
-    void aA22(const QVariant& v) { set("A22", v); }
-    void aA32(const QVariant& v) { set("A32", v); }
-    void aA42(const QVariant& v) { set("A42", v); }
-    void aA52(const QVariant& v) { set("A52", v); }
-    void aA62(const QVariant& v) { set("A62", v); }
-    void aA72(const QVariant& v) { set("A72", v); }
-    void aA82(const QVariant& v) { set("A82", v); }
-    void aA92(const QVariant& v) { set("A92", v); }
-    void aA102(const QVariant& v) { set("A102", v); }
-    void aA83(const QVariant& v) { set("A83", v); }
-    void aA93(const QVariant& v) { set("A93", v); }
-    void aA14(const QVariant& v) { set("A14", v); }
-    void aA24(const QVariant& v) { set("A24", v); }
-    void aA34(const QVariant& v) { set("A34", v); }
-    void aA44(const QVariant& v) { set("A44", v); }
-    void aA54(const QVariant& v) { set("A54", v); }
-    void aA64(const QVariant& v) { set("A64", v); }
-    void aA74(const QVariant& v) { set("A74", v); }
-    void aA84(const QVariant& v) { set("A84", v); }
-    void aA94(const QVariant& v) { set("A94", v); }
-    void aA104(const QVariant& v) { set("A104", v); }
-    void aA15(const QVariant& v) { set("A15", v); }
-    void aA25(const QVariant& v) { set("A25", v); }
-    void aA35(const QVariant& v) { set("A35", v); }
-    void aA45(const QVariant& v) { set("A45", v); }
-    void aA55(const QVariant& v) { set("A55", v); }
-    void aA65(const QVariant& v) { set("A65", v); }
-    void aA75(const QVariant& v) { set("A75", v); }
-    void aA85(const QVariant& v) { set("A85", v); }
-    void aA95(const QVariant& v) { set("A95", v); }
-    void aA105(const QVariant& v) { set("A105", v); }
-    QVariant aTGL_POTONG() const { return variantCell(u"TGL_POTONG"); }
-    void aTGL_POTONG(const QVariant& v) { set("TGL_POTONG", v); }
+    void aA12(const QVariant& v) { set(named<"A12">(), v); }
+    void aA22(const QVariant& v) { set(named<"A22">(), v); }
+    void aA32(const QVariant& v) { set(named<"A32">(), v); }
+    void aA42(const QVariant& v) { set(named<"A42">(), v); }
+    void aA52(const QVariant& v) { set(named<"A52">(), v); }
+    void aA62(const QVariant& v) { set(named<"A62">(), v); }
+    void aA72(const QVariant& v) { set(named<"A72">(), v); }
+    void aA82(const QVariant& v) { set(named<"A82">(), v); }
+    void aA92(const QVariant& v) { set(named<"A92">(), v); }
+    void aA102(const QVariant& v) { set(named<"A102">(), v); }
+    void aA83(const QVariant& v) { set(named<"A83">(), v); }
+    void aA93(const QVariant& v) { set(named<"A93">(), v); }
+    void aA14(const QVariant& v) { set(named<"A14">(), v); }
+    void aA24(const QVariant& v) { set(named<"A24">(), v); }
+    void aA34(const QVariant& v) { set(named<"A34">(), v); }
+    void aA44(const QVariant& v) { set(named<"A44">(), v); }
+    void aA54(const QVariant& v) { set(named<"A54">(), v); }
+    void aA64(const QVariant& v) { set(named<"A64">(), v); }
+    void aA74(const QVariant& v) { set(named<"A74">(), v); }
+    void aA84(const QVariant& v) { set(named<"A84">(), v); }
+    void aA94(const QVariant& v) { set(named<"A94">(), v); }
+    void aA104(const QVariant& v) { set(named<"A104">(), v); }
+    void aA15(const QVariant& v) { set(named<"A15">(), v); }
+    void aA25(const QVariant& v) { set(named<"A25">(), v); }
+    void aA35(const QVariant& v) { set(named<"A35">(), v); }
+    void aA45(const QVariant& v) { set(named<"A45">(), v); }
+    void aA55(const QVariant& v) { set(named<"A55">(), v); }
+    void aA65(const QVariant& v) { set(named<"A65">(), v); }
+    void aA75(const QVariant& v) { set(named<"A75">(), v); }
+    void aA85(const QVariant& v) { set(named<"A85">(), v); }
+    void aA95(const QVariant& v) { set(named<"A95">(), v); }
+    void aA105(const QVariant& v) { set(named<"A105">(), v); }
+    QVariant aTGL_POTONG() const { return variantCell(named<"TGL_POTONG">()); }
+    void aTGL_POTONG(const QVariant& v) { set(named<"TGL_POTONG">(), v); }
     using SlipDocument::aALMLT;
-    void aALMLT(const QVariant& v) { set("ALMLT", v); }
-    QVariant aNPWP() const { return variantCell(u"NPWP"); }
+    void aALMLT(const QVariant& v) { set(named<"ALMLT">(), v); }
+    QVariant aNPWP() const { return variantCell(named<"NPWP">()); }
 
     // The ten default tariffs from the rate settings of article 26 and form
     // "F113308" (items named as the cells, letter case included); all ten 0
@@ -128,7 +134,7 @@ class CF113308 : public SlipCarry2326 {
     double gross() const override;
     double tax() const override { return store::amount(record_.value(QStringLiteral("JMLA5"))); }
     double oldGross() const override;
-    double oldTax() const override { return old("JMLA5"); }
+    double oldTax() const override { return old(named<"JMLA5">()); }
     bool moveTotals(CD113205& list, double gross, double tax) override;
     bool moveCells(SlipReturn2326& ret, store::StoredCells& cells) override;
     const char* countCell() const override { return "C4"; }

@@ -24,10 +24,16 @@
 #include <optional>
 
 #include "CSPTBuilder.h"
+#include "CellNames.h"
 #include "DocumentStore.h"
 #include "mv/Database.h"
 
 class CF113318 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CF113318, Name, held>();
+    }
+
   public:
     CF113318();
     CF113318(const CF113318&) = delete;
@@ -72,41 +78,41 @@ class CF113318 {
     // ---- Cells. A let that fails shows its error and stops where it
     // failed. "Whole" lets round to the nearest whole number, halves away
     // from zero, on the number (vb::RoundAsFormat).
-    QVariant aTGL_POTONG() const { return cell(u"Tgl_Potong"); }
-    void aTGL_POTONG(const QVariant& v) { set("Tgl_Potong", v); }
-    QVariant aE1() const { return cell(u"e1"); }
-    void aE1(const QVariant& v) { set("e1", v); }
-    QVariant aF1() const { return cell(u"f1"); }
-    void aF1(const QVariant& v) { set("f1", v); }
-    QVariant aG1() const { return cell(u"g1"); }
-    void aG1(const QVariant& v) { set("g1", v); }
-    void aNoBukti(const QVariant& v) { set("NOBUKTIPTG", v); }
-    QVariant aOPTPPH() const { return cell(u"OPTPPH"); }
-    void aOPTPPH(const QVariant& v) { set("OPTPPH", v); }
-    void aA1(const QVariant& v) { set("a1", v); }
+    QVariant aTGL_POTONG() const { return cell(named<"Tgl_Potong">()); }
+    void aTGL_POTONG(const QVariant& v) { set(named<"Tgl_Potong">(), v); }
+    QVariant aE1() const { return cell(named<"e1">()); }
+    void aE1(const QVariant& v) { set(named<"e1">(), v); }
+    QVariant aF1() const { return cell(named<"f1">()); }
+    void aF1(const QVariant& v) { set(named<"f1">(), v); }
+    QVariant aG1() const { return cell(named<"g1">()); }
+    void aG1(const QVariant& v) { set(named<"g1">(), v); }
+    void aNoBukti(const QVariant& v) { set(named<"NOBUKTIPTG">(), v); }
+    QVariant aOPTPPH() const { return cell(named<"OPTPPH">()); }
+    void aOPTPPH(const QVariant& v) { set(named<"OPTPPH">(), v); }
+    void aA1(const QVariant& v) { set(named<"a1">(), v); }
     // b1 whole, then k2 = b1 x d1 x 0.01 whole.
-    void aB1(const QVariant& v) { set("b1", v); }
-    void aC1(const QVariant& v) { set("c1", v); }
+    void aB1(const QVariant& v) { set(named<"b1">(), v); }
+    void aC1(const QVariant& v) { set(named<"c1">(), v); }
     // d1 as a number, decimals kept, then k2 as for aB1.
-    void aD1(const QVariant& v) { set("d1", v); }
+    void aD1(const QVariant& v) { set(named<"d1">(), v); }
     // h1 or i1 whole, then j2 = i1 - h1 whole.
-    std::optional<double> aH1() const { return number(u"h1"); }
-    void aH1(const QVariant& v) { set("h1", v); }
-    std::optional<double> aI1() const { return number(u"i1"); }
-    void aI1(const QVariant& v) { set("i1", v); }
-    std::optional<double> aJ2() const { return number(u"j2"); }
-    void aJ2(const QVariant& v) { set("j2", v); }
-    std::optional<double> aK2() const { return number(u"k2"); }
-    void aK2(const QVariant& v) { set("k2", v); }
-    std::optional<double> aJML() const { return number(u"JML"); }
-    void aJML(const QVariant& v) { set("JML", v); }
-    QVariant aOPTPPHPS23() const { return cell(u"OPTPPHPS23"); }
-    void aOPTPPHPS23(const QVariant& v) { set("OPTPPHPS23", v); }
-    void aNPWPLT(const QVariant& v) { set("NPWPLT", v); }
-    void aNMWPLT(const QVariant& v) { set("NMWPLT", v); }
-    void aALMLT(const QVariant& v) { set("ALMLT", v); }
-    void aINVOICE(const QVariant& v) { set("INVOICE", v); }
-    QVariant aNPWP() const { return cell(u"NPWP"); }
+    std::optional<double> aH1() const { return number(named<"h1">()); }
+    void aH1(const QVariant& v) { set(named<"h1">(), v); }
+    std::optional<double> aI1() const { return number(named<"i1">()); }
+    void aI1(const QVariant& v) { set(named<"i1">(), v); }
+    std::optional<double> aJ2() const { return number(named<"j2">()); }
+    void aJ2(const QVariant& v) { set(named<"j2">(), v); }
+    std::optional<double> aK2() const { return number(named<"k2">()); }
+    void aK2(const QVariant& v) { set(named<"k2">(), v); }
+    std::optional<double> aJML() const { return number(named<"JML">()); }
+    void aJML(const QVariant& v) { set(named<"JML">(), v); }
+    QVariant aOPTPPHPS23() const { return cell(named<"OPTPPHPS23">()); }
+    void aOPTPPHPS23(const QVariant& v) { set(named<"OPTPPHPS23">(), v); }
+    void aNPWPLT(const QVariant& v) { set(named<"NPWPLT">(), v); }
+    void aNMWPLT(const QVariant& v) { set(named<"NMWPLT">(), v); }
+    void aALMLT(const QVariant& v) { set(named<"ALMLT">(), v); }
+    void aINVOICE(const QVariant& v) { set(named<"INVOICE">(), v); }
+    QVariant aNPWP() const { return cell(named<"NPWP">()); }
 
     // Deletes the rows of the form code and slip number, of any kind.
     bool pDelete(const QString& sNPWP, const QString& snmForm, int iMsPjk, int iThPjk, int iCorrSeq,

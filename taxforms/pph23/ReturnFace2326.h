@@ -34,6 +34,7 @@
 #include <QVariant>
 #include <optional>
 
+#include "CellNames.h"
 #include "CellTable.h"
 #include "ImportRow23.h"
 #include "Return2326.h"
@@ -72,6 +73,11 @@ inline constexpr const char* kB2105[] = {"B2105"};
 }  // namespace ReturnFace2326Tables
 
 class ReturnFace2326 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<ReturnFace2326, Name, held>();
+    }
+
   public:
     ReturnFace2326(const ReturnFace2326&) = delete;
     ReturnFace2326& operator=(const ReturnFace2326&) = delete;
@@ -116,116 +122,116 @@ class ReturnFace2326 {
     void set(QStringView cell, const QVariant& v);
 
     // ---- Dates.
-    void aTGL_SETOR(const QVariant& v) { set(u"TGL_SETOR", v); }
-    QVariant aTGL_SETOR() const { return core_.value(u"TGL_SETOR"); }
-    void aTGL_LAPOR(const QVariant& v) { set(u"TGL_LAPOR", v); }
-    QVariant aTGL_LAPOR() const { return core_.value(u"TGL_LAPOR"); }
+    void aTGL_SETOR(const QVariant& v) { set(named<"TGL_SETOR">(), v); }
+    QVariant aTGL_SETOR() const { return core_.value(named<"TGL_SETOR">()); }
+    void aTGL_LAPOR(const QVariant& v) { set(named<"TGL_LAPOR">(), v); }
+    QVariant aTGL_LAPOR() const { return core_.value(named<"TGL_LAPOR">()); }
 
     // ---- The free line.
-    void aB1101(const QVariant& v) { set(u"B1101", v); }
-    void aB1102(const QVariant& v) { set(u"B1102", v); }
-    void aB1103(const QVariant& v) { set(u"B1103", v); }
-    void aB1104(const QVariant& v) { set(u"B1104", v); }
-    void aB1105(const QVariant& v) { set(u"B1105", v); }
-    void aB1106(const QVariant& v) { set(u"B1106", v); }
+    void aB1101(const QVariant& v) { set(named<"B1101">(), v); }
+    void aB1102(const QVariant& v) { set(named<"B1102">(), v); }
+    void aB1103(const QVariant& v) { set(named<"B1103">(), v); }
+    void aB1104(const QVariant& v) { set(named<"B1104">(), v); }
+    void aB1105(const QVariant& v) { set(named<"B1105">(), v); }
+    void aB1106(const QVariant& v) { set(named<"B1106">(), v); }
 
     // ---- Attachment ticks and counts (the count C1 and the agent's NPWP
     // are each face's own).
-    void aCHKC1(const QVariant& v) { set(u"CHKC1", v); }
-    QVariant aCHKC1() const { return core_.value(u"CHKC1"); }
-    void aCHKC2(const QVariant& v) { set(u"CHKC2", v); }
-    QVariant aCHKC2() const { return core_.value(u"CHKC2"); }
-    void aCHKC3(const QVariant& v) { set(u"CHKC3", v); }
-    QVariant aCHKC3() const { return core_.value(u"CHKC3"); }
-    void aCHKC4(const QVariant& v) { set(u"CHKC4", v); }
-    QVariant aCHKC4() const { return core_.value(u"CHKC4"); }
-    void aCHKC5(const QVariant& v) { set(u"CHKC5", v); }
-    QVariant aCHKC5() const { return core_.value(u"CHKC5"); }
-    void aCHKC6(const QVariant& v) { set(u"CHKC6", v); }
-    QVariant aCHKC6() const { return core_.value(u"CHKC6"); }
-    void aC4(const QVariant& v) { set(u"C4", v); }
-    QVariant aC4() const { return core_.value(u"C4"); }
-    void aC5(const QVariant& v) { set(u"C5", v); }
-    QVariant aC5() const { return core_.value(u"C5"); }
+    void aCHKC1(const QVariant& v) { set(named<"CHKC1">(), v); }
+    QVariant aCHKC1() const { return core_.value(named<"CHKC1">()); }
+    void aCHKC2(const QVariant& v) { set(named<"CHKC2">(), v); }
+    QVariant aCHKC2() const { return core_.value(named<"CHKC2">()); }
+    void aCHKC3(const QVariant& v) { set(named<"CHKC3">(), v); }
+    QVariant aCHKC3() const { return core_.value(named<"CHKC3">()); }
+    void aCHKC4(const QVariant& v) { set(named<"CHKC4">(), v); }
+    QVariant aCHKC4() const { return core_.value(named<"CHKC4">()); }
+    void aCHKC5(const QVariant& v) { set(named<"CHKC5">(), v); }
+    QVariant aCHKC5() const { return core_.value(named<"CHKC5">()); }
+    void aCHKC6(const QVariant& v) { set(named<"CHKC6">(), v); }
+    QVariant aCHKC6() const { return core_.value(named<"CHKC6">()); }
+    void aC4(const QVariant& v) { set(named<"C4">(), v); }
+    QVariant aC4() const { return core_.value(named<"C4">()); }
+    void aC5(const QVariant& v) { set(named<"C5">(), v); }
+    QVariant aC5() const { return core_.value(named<"C5">()); }
 
     // ---- Pasal 23 lines 1 to 6: gross and tax.
-    void aB113(const QVariant& v) { set(u"B113", v); }
-    void aB116(const QVariant& v) { set(u"B116", v); }
-    void aB123(const QVariant& v) { set(u"B123", v); }
-    void aB126(const QVariant& v) { set(u"B126", v); }
-    void aB133(const QVariant& v) { set(u"B133", v); }
-    void aB136(const QVariant& v) { set(u"B136", v); }
-    void aB143(const QVariant& v) { set(u"B143", v); }
-    void aB146(const QVariant& v) { set(u"B146", v); }
-    void aB153(const QVariant& v) { set(u"B153", v); }
-    void aB156(const QVariant& v) { set(u"B156", v); }
-    void aB163(const QVariant& v) { set(u"B163", v); }
-    void aB166(const QVariant& v) { set(u"B166", v); }
+    void aB113(const QVariant& v) { set(named<"B113">(), v); }
+    void aB116(const QVariant& v) { set(named<"B116">(), v); }
+    void aB123(const QVariant& v) { set(named<"B123">(), v); }
+    void aB126(const QVariant& v) { set(named<"B126">(), v); }
+    void aB133(const QVariant& v) { set(named<"B133">(), v); }
+    void aB136(const QVariant& v) { set(named<"B136">(), v); }
+    void aB143(const QVariant& v) { set(named<"B143">(), v); }
+    void aB146(const QVariant& v) { set(named<"B146">(), v); }
+    void aB153(const QVariant& v) { set(named<"B153">(), v); }
+    void aB156(const QVariant& v) { set(named<"B156">(), v); }
+    void aB163(const QVariant& v) { set(named<"B163">(), v); }
+    void aB166(const QVariant& v) { set(named<"B166">(), v); }
 
     // ---- Pasal 23, the three other-service lines.
-    QVariant aB19A1() const { return core_.value(u"B19A1"); }
-    void aB19A1(const QVariant& v) { set(u"B19A1", v); }
-    void aB19A2(const QVariant& v) { set(u"B19A2", v); }
-    void aB19A3(const QVariant& v) { set(u"B19A3", v); }
-    void aB19A4(const QVariant& v) { set(u"B19A4", v); }
-    void aB19A6(const QVariant& v) { set(u"B19A6", v); }
-    QVariant aB19B1() const { return core_.value(u"B19B1"); }
-    void aB19B1(const QVariant& v) { set(u"B19B1", v); }
-    void aB19b2(const QVariant& v) { set(u"B19B2", v); }
-    void aB19b3(const QVariant& v) { set(u"B19B3", v); }
-    void aB19b4(const QVariant& v) { set(u"B19B4", v); }
-    void aB19B6(const QVariant& v) { set(u"B19B6", v); }
-    QVariant aB19C1() const { return core_.value(u"B19C1"); }
-    void aB19C1(const QVariant& v) { set(u"B19C1", v); }
-    void aB19c2(const QVariant& v) { set(u"B19C2", v); }
-    void aB19c3(const QVariant& v) { set(u"B19C3", v); }
-    void aB19c4(const QVariant& v) { set(u"B19C4", v); }
-    void aB19C6(const QVariant& v) { set(u"B19C6", v); }
+    QVariant aB19A1() const { return core_.value(named<"B19A1">()); }
+    void aB19A1(const QVariant& v) { set(named<"B19A1">(), v); }
+    void aB19A2(const QVariant& v) { set(named<"B19A2">(), v); }
+    void aB19A3(const QVariant& v) { set(named<"B19A3">(), v); }
+    void aB19A4(const QVariant& v) { set(named<"B19A4">(), v); }
+    void aB19A6(const QVariant& v) { set(named<"B19A6">(), v); }
+    QVariant aB19B1() const { return core_.value(named<"B19B1">()); }
+    void aB19B1(const QVariant& v) { set(named<"B19B1">(), v); }
+    void aB19b2(const QVariant& v) { set(named<"B19B2">(), v); }
+    void aB19b3(const QVariant& v) { set(named<"B19B3">(), v); }
+    void aB19b4(const QVariant& v) { set(named<"B19B4">(), v); }
+    void aB19B6(const QVariant& v) { set(named<"B19B6">(), v); }
+    QVariant aB19C1() const { return core_.value(named<"B19C1">()); }
+    void aB19C1(const QVariant& v) { set(named<"B19C1">(), v); }
+    void aB19c2(const QVariant& v) { set(named<"B19C2">(), v); }
+    void aB19c3(const QVariant& v) { set(named<"B19C3">(), v); }
+    void aB19c4(const QVariant& v) { set(named<"B19C4">(), v); }
+    void aB19C6(const QVariant& v) { set(named<"B19C6">(), v); }
 
     // ---- Pasal 26 lines 1 to 10.
-    void aB213(const QVariant& v) { set(u"B213", v); }
-    void aB215(const QVariant& v) { set(u"B215", v); }
-    void aB216(const QVariant& v) { set(u"B216", v); }
-    void aB223(const QVariant& v) { set(u"B223", v); }
-    void aB225(const QVariant& v) { set(u"B225", v); }
-    void aB226(const QVariant& v) { set(u"B226", v); }
-    void aB233(const QVariant& v) { set(u"B233", v); }
-    void aB235(const QVariant& v) { set(u"B235", v); }
-    void aB236(const QVariant& v) { set(u"B236", v); }
-    void aB243(const QVariant& v) { set(u"B243", v); }
-    void aB245(const QVariant& v) { set(u"B245", v); }
-    void aB246(const QVariant& v) { set(u"B246", v); }
-    void aB253(const QVariant& v) { set(u"B253", v); }
-    void aB255(const QVariant& v) { set(u"B255", v); }
-    void aB256(const QVariant& v) { set(u"B256", v); }
-    void aB263(const QVariant& v) { set(u"B263", v); }
-    void aB265(const QVariant& v) { set(u"B265", v); }
-    void aB266(const QVariant& v) { set(u"B266", v); }
-    void aB273(const QVariant& v) { set(u"B273", v); }
-    void aB275(const QVariant& v) { set(u"B275", v); }
-    void aB276(const QVariant& v) { set(u"B276", v); }
-    void aB283(const QVariant& v) { set(u"B283", v); }
-    void aB284(const QVariant& v) { set(u"B284", v); }
-    void aB285(const QVariant& v) { set(u"B285", v); }
-    void aB286(const QVariant& v) { set(u"B286", v); }
-    void aB293(const QVariant& v) { set(u"B293", v); }
-    void aB294(const QVariant& v) { set(u"B294", v); }
-    void aB295(const QVariant& v) { set(u"B295", v); }
-    void aB296(const QVariant& v) { set(u"B296", v); }
-    void aB2103(const QVariant& v) { set(u"B2103", v); }
-    void aB2105(const QVariant& v) { set(u"B2105", v); }
-    void aB2106(const QVariant& v) { set(u"B2106", v); }
+    void aB213(const QVariant& v) { set(named<"B213">(), v); }
+    void aB215(const QVariant& v) { set(named<"B215">(), v); }
+    void aB216(const QVariant& v) { set(named<"B216">(), v); }
+    void aB223(const QVariant& v) { set(named<"B223">(), v); }
+    void aB225(const QVariant& v) { set(named<"B225">(), v); }
+    void aB226(const QVariant& v) { set(named<"B226">(), v); }
+    void aB233(const QVariant& v) { set(named<"B233">(), v); }
+    void aB235(const QVariant& v) { set(named<"B235">(), v); }
+    void aB236(const QVariant& v) { set(named<"B236">(), v); }
+    void aB243(const QVariant& v) { set(named<"B243">(), v); }
+    void aB245(const QVariant& v) { set(named<"B245">(), v); }
+    void aB246(const QVariant& v) { set(named<"B246">(), v); }
+    void aB253(const QVariant& v) { set(named<"B253">(), v); }
+    void aB255(const QVariant& v) { set(named<"B255">(), v); }
+    void aB256(const QVariant& v) { set(named<"B256">(), v); }
+    void aB263(const QVariant& v) { set(named<"B263">(), v); }
+    void aB265(const QVariant& v) { set(named<"B265">(), v); }
+    void aB266(const QVariant& v) { set(named<"B266">(), v); }
+    void aB273(const QVariant& v) { set(named<"B273">(), v); }
+    void aB275(const QVariant& v) { set(named<"B275">(), v); }
+    void aB276(const QVariant& v) { set(named<"B276">(), v); }
+    void aB283(const QVariant& v) { set(named<"B283">(), v); }
+    void aB284(const QVariant& v) { set(named<"B284">(), v); }
+    void aB285(const QVariant& v) { set(named<"B285">(), v); }
+    void aB286(const QVariant& v) { set(named<"B286">(), v); }
+    void aB293(const QVariant& v) { set(named<"B293">(), v); }
+    void aB294(const QVariant& v) { set(named<"B294">(), v); }
+    void aB295(const QVariant& v) { set(named<"B295">(), v); }
+    void aB296(const QVariant& v) { set(named<"B296">(), v); }
+    void aB2103(const QVariant& v) { set(named<"B2103">(), v); }
+    void aB2105(const QVariant& v) { set(named<"B2105">(), v); }
+    void aB2106(const QVariant& v) { set(named<"B2106">(), v); }
 
     // ---- Pasal 23 tariffs of lines 1 to 6 and the other services.
-    void aB115(const QVariant& v) { set(u"B115", v); }
-    void aB125(const QVariant& v) { set(u"B125", v); }
-    void aB135(const QVariant& v) { set(u"B135", v); }
-    void aB145(const QVariant& v) { set(u"B145", v); }
-    void aB155(const QVariant& v) { set(u"B155", v); }
-    void aB165(const QVariant& v) { set(u"B165", v); }
-    void aB19A5(const QVariant& v) { set(u"B19A5", v); }
-    void aB19b5(const QVariant& v) { set(u"B19B5", v); }
-    void aB19c5(const QVariant& v) { set(u"B19C5", v); }
+    void aB115(const QVariant& v) { set(named<"B115">(), v); }
+    void aB125(const QVariant& v) { set(named<"B125">(), v); }
+    void aB135(const QVariant& v) { set(named<"B135">(), v); }
+    void aB145(const QVariant& v) { set(named<"B145">(), v); }
+    void aB155(const QVariant& v) { set(named<"B155">(), v); }
+    void aB165(const QVariant& v) { set(named<"B165">(), v); }
+    void aB19A5(const QVariant& v) { set(named<"B19A5">(), v); }
+    void aB19b5(const QVariant& v) { set(named<"B19B5">(), v); }
+    void aB19c5(const QVariant& v) { set(named<"B19C5">(), v); }
 
     // ---- Tariffs, latest correction, copy, counts.
 
@@ -263,8 +269,8 @@ class ReturnFace2326 {
     // correction before month and year); "-" slips do not count.
     std::optional<double> aJumlahBP(const QString& sNPWP, int iKdPemb, int iMsPjk, int iThPjk);
     // The totals as loaded or as last computed (Null when empty).
-    QVariant aJMLB16() const { return core_.value(u"JMLB16"); }
-    QVariant aJMLB26() const { return core_.value(u"JMLB26"); }
+    QVariant aJMLB16() const { return core_.value(named<"JMLB16">()); }
+    QVariant aJMLB26() const { return core_.value(named<"JMLB26">()); }
     // The amounts of what aJumlahSSP and aJumlahPBK count; an empty amount
     // is a failure.
     std::optional<double> aTotalNominalSSP(const QString& sNPWP, const QString& sMsPjk,
@@ -274,26 +280,26 @@ class ReturnFace2326 {
     std::optional<double> aJumlahBPKoperasi(const QString& sNPWP, int iKdPemb, int iMsPjk, int iThPjk);
 
     // ---- Tax cells as numbers.
-    double aB116() const { return core_.number(u"B116"); }
-    double aB126() const { return core_.number(u"B126"); }
-    double aB136() const { return core_.number(u"B136"); }
-    double aB146() const { return core_.number(u"B146"); }
-    double aB156() const { return core_.number(u"B156"); }
-    double aB166() const { return core_.number(u"B166"); }
-    double aB19A6() const { return core_.number(u"B19A6"); }
-    double aB19B6() const { return core_.number(u"B19B6"); }
-    double aB19C6() const { return core_.number(u"B19C6"); }
-    double aB1106() const { return core_.number(u"B1106"); }
-    double aB216() const { return core_.number(u"B216"); }
-    double aB226() const { return core_.number(u"B226"); }
-    double aB236() const { return core_.number(u"B236"); }
-    double aB246() const { return core_.number(u"B246"); }
-    double aB256() const { return core_.number(u"B256"); }
-    double aB266() const { return core_.number(u"B266"); }
-    double aB276() const { return core_.number(u"B276"); }
-    double aB286() const { return core_.number(u"B286"); }
-    double aB296() const { return core_.number(u"B296"); }
-    double aB2106() const { return core_.number(u"B2106"); }
+    double aB116() const { return core_.number(named<"B116">()); }
+    double aB126() const { return core_.number(named<"B126">()); }
+    double aB136() const { return core_.number(named<"B136">()); }
+    double aB146() const { return core_.number(named<"B146">()); }
+    double aB156() const { return core_.number(named<"B156">()); }
+    double aB166() const { return core_.number(named<"B166">()); }
+    double aB19A6() const { return core_.number(named<"B19A6">()); }
+    double aB19B6() const { return core_.number(named<"B19B6">()); }
+    double aB19C6() const { return core_.number(named<"B19C6">()); }
+    double aB1106() const { return core_.number(named<"B1106">()); }
+    double aB216() const { return core_.number(named<"B216">()); }
+    double aB226() const { return core_.number(named<"B226">()); }
+    double aB236() const { return core_.number(named<"B236">()); }
+    double aB246() const { return core_.number(named<"B246">()); }
+    double aB256() const { return core_.number(named<"B256">()); }
+    double aB266() const { return core_.number(named<"B266">()); }
+    double aB276() const { return core_.number(named<"B276">()); }
+    double aB286() const { return core_.number(named<"B286">()); }
+    double aB296() const { return core_.number(named<"B296">()); }
+    double aB2106() const { return core_.number(named<"B2106">()); }
 
     // ---- The copy from the NPWP held before a move to another tax
     // office: as pCopyAllData, the copies carrying sNpwpNew in their NPWP

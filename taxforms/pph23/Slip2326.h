@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "CellNames.h"
 #include "CellTable.h"
 #include "ServicesList.h"
 #include "SlipDocument.h"
@@ -36,6 +37,11 @@
 class CD113205;
 
 class Slip2326 : public SlipDocument {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<Slip2326, Name, held>();
+    }
+
   public:
     mv::Recordset rs2326Form() const { return record_; }
     void rs2326Form(const mv::Recordset& rs) { record_ = rs; }
@@ -84,58 +90,58 @@ class Slip2326 : public SlipDocument {
 
     // ---- Header cells: stored as given (the record refuses a text longer
     // than its field). A failure shows and changes nothing.
-    QVariant aTGL_POTONG() const { return variantCell(u"TGL_POTONG"); }
-    void aTGL_POTONG(const QVariant& v) { set("TGL_POTONG", v); }
-    void aNoBukti(const QVariant& v) { set("NOBUKTI", v); }
-    void aNMWPLT(const QVariant& v) { set("NMWPLT", v); }
-    void aALMLT(const QVariant& v) { set("ALMLT", v); }
-    void aINVOICE(const QVariant& v) { set("INVOICE", v); }
-    QVariant aNPWP() const { return variantCell(u"NPWP"); }
+    QVariant aTGL_POTONG() const { return variantCell(named<"TGL_POTONG">()); }
+    void aTGL_POTONG(const QVariant& v) { set(named<"TGL_POTONG">(), v); }
+    void aNoBukti(const QVariant& v) { set(named<"NOBUKTI">(), v); }
+    void aNMWPLT(const QVariant& v) { set(named<"NMWPLT">(), v); }
+    void aALMLT(const QVariant& v) { set(named<"ALMLT">(), v); }
+    void aINVOICE(const QVariant& v) { set(named<"INVOICE">(), v); }
+    QVariant aNPWP() const { return variantCell(named<"NPWP">()); }
 
     // ---- Lines 1 to 5: a gross or a tariff sets the line's tax to
     // (gross x tariff) x 0.01, unrounded; a tax is stored as typed.
-    void aA13(const QVariant& v) { set("A13", v); }
-    void aA15(const QVariant& v) { set("A15", v); }
-    void aA16(const QVariant& v) { set("A16", v); }
-    void aA23(const QVariant& v) { set("A23", v); }
-    void aA25(const QVariant& v) { set("A25", v); }
-    void aA26(const QVariant& v) { set("A26", v); }
-    void aA33(double v) { set("A33", v); }
-    double aA33() const { return doubleCell(u"A33"); }
-    void aA35(const QVariant& v) { set("A35", v); }
-    void aA36(double v) { set("A36", v); }
-    double aA36() const { return doubleCell(u"A36"); }
-    void aA43(const QVariant& v) { set("A43", v); }
-    void aA45(const QVariant& v) { set("A45", v); }
-    void aA46(const QVariant& v) { set("A46", v); }
-    void aA53(const QVariant& v) { set("A53", v); }
-    void aA55(const QVariant& v) { set("A55", v); }
-    void aA56(const QVariant& v) { set("A56", v); }
+    void aA13(const QVariant& v) { set(named<"A13">(), v); }
+    void aA15(const QVariant& v) { set(named<"A15">(), v); }
+    void aA16(const QVariant& v) { set(named<"A16">(), v); }
+    void aA23(const QVariant& v) { set(named<"A23">(), v); }
+    void aA25(const QVariant& v) { set(named<"A25">(), v); }
+    void aA26(const QVariant& v) { set(named<"A26">(), v); }
+    void aA33(double v) { set(named<"A33">(), v); }
+    double aA33() const { return doubleCell(named<"A33">()); }
+    void aA35(const QVariant& v) { set(named<"A35">(), v); }
+    void aA36(double v) { set(named<"A36">(), v); }
+    double aA36() const { return doubleCell(named<"A36">()); }
+    void aA43(const QVariant& v) { set(named<"A43">(), v); }
+    void aA45(const QVariant& v) { set(named<"A45">(), v); }
+    void aA46(const QVariant& v) { set(named<"A46">(), v); }
+    void aA53(const QVariant& v) { set(named<"A53">(), v); }
+    void aA55(const QVariant& v) { set(named<"A55">(), v); }
+    void aA56(const QVariant& v) { set(named<"A56">(), v); }
 
     // ---- The service codes of lines 8a to 8c: "" for an empty cell; set
     // as given, nothing recomputed.
-    QString aA8a2() const { return codeCell("A8a2"); }
-    void aA8a2(const QVariant& v) { set("A8a2", v); }
-    QString aA8b2() const { return codeCell("A8b2"); }
-    void aA8b2(const QVariant& v) { set("A8b2", v); }
-    QString aA8c2() const { return codeCell("A8c2"); }
-    void aA8c2(const QVariant& v) { set("A8c2", v); }
+    QString aA8a2() const { return codeCell(named<"A8a2">()); }
+    void aA8a2(const QVariant& v) { set(named<"A8a2">(), v); }
+    QString aA8b2() const { return codeCell(named<"A8b2">()); }
+    void aA8b2(const QVariant& v) { set(named<"A8b2">(), v); }
+    QString aA8c2() const { return codeCell(named<"A8c2">()); }
+    void aA8c2(const QVariant& v) { set(named<"A8c2">(), v); }
 
     // ---- Lines 8a to 8c: gross, net share, tariff and tax, each by its
     // layout's rule (the thirds rule in the older layout, the services rule
     // in the 2009 layout).
-    void aA8a3(const QVariant& v) { set("A8a3", v); }
-    void aA8a4(const QVariant& v) { set("A8a4", v); }
-    void aA8a5(const QVariant& v) { set("A8a5", v); }
-    void aA8a6(const QVariant& v) { set("A8a6", v); }
-    void aA8b3(const QVariant& v) { set("A8b3", v); }
-    void aA8b4(const QVariant& v) { set("A8b4", v); }
-    void aA8b5(const QVariant& v) { set("A8b5", v); }
-    void aA8b6(const QVariant& v) { set("A8b6", v); }
-    void aA8c3(const QVariant& v) { set("A8c3", v); }
-    void aA8c4(const QVariant& v) { set("A8c4", v); }
-    void aA8c5(const QVariant& v) { set("A8c5", v); }
-    void aA8c6(const QVariant& v) { set("A8c6", v); }
+    void aA8a3(const QVariant& v) { set(named<"A8a3">(), v); }
+    void aA8a4(const QVariant& v) { set(named<"A8a4">(), v); }
+    void aA8a5(const QVariant& v) { set(named<"A8a5">(), v); }
+    void aA8a6(const QVariant& v) { set(named<"A8a6">(), v); }
+    void aA8b3(const QVariant& v) { set(named<"A8b3">(), v); }
+    void aA8b4(const QVariant& v) { set(named<"A8b4">(), v); }
+    void aA8b5(const QVariant& v) { set(named<"A8b5">(), v); }
+    void aA8b6(const QVariant& v) { set(named<"A8b6">(), v); }
+    void aA8c3(const QVariant& v) { set(named<"A8c3">(), v); }
+    void aA8c4(const QVariant& v) { set(named<"A8c4">(), v); }
+    void aA8c5(const QVariant& v) { set(named<"A8c5">(), v); }
+    void aA8c6(const QVariant& v) { set(named<"A8c6">(), v); }
 
     // ---- The services list of the slip's period (the record's NPWP, month,
     // year and correction; the arguments are not read). Each answers after

@@ -22,11 +22,17 @@
 #include <QString>
 #include <QVariant>
 
+#include "CellNames.h"
 #include "ImportRow23.h"
 #include "ReturnFace2326.h"
 #include "mv/Database.h"
 
 class cf113203 : public ReturnFace2326 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<cf113203, Name, held>();
+    }
+
   public:
     cf113203();
     ~cf113203();
@@ -35,21 +41,21 @@ class cf113203 : public ReturnFace2326 {
     static const Layout2326& layout();
 
     // ---- The count of payment slips and the agent's NPWP cell.
-    void aC1(const QVariant& v) { set(u"c1", v); }
-    QVariant aC1() const { return core_.value(u"c1"); }
-    QVariant aNPWP() const { return core_.value(u"npwp"); }
+    void aC1(const QVariant& v) { set(named<"c1">(), v); }
+    QVariant aC1() const { return core_.value(named<"c1">()); }
+    QVariant aNPWP() const { return core_.value(named<"npwp">()); }
 
     // ---- Pasal 23 lines 7 and 8: gross, net, tariff and tax.
-    void aB173(const QVariant& v) { set(u"B173", v); }
-    void aB174(const QVariant& v) { set(u"B174", v); }
-    void aB175(const QVariant& v) { set(u"B175", v); }
-    void aB176(const QVariant& v) { set(u"B176", v); }
-    double aB176() const { return core_.number(u"B176"); }
-    void aB183(const QVariant& v) { set(u"B183", v); }
-    void aB184(const QVariant& v) { set(u"B184", v); }
-    void aB185(const QVariant& v) { set(u"B185", v); }
-    void aB186(const QVariant& v) { set(u"B186", v); }
-    double aB186() const { return core_.number(u"B186"); }
+    void aB173(const QVariant& v) { set(named<"B173">(), v); }
+    void aB174(const QVariant& v) { set(named<"B174">(), v); }
+    void aB175(const QVariant& v) { set(named<"B175">(), v); }
+    void aB176(const QVariant& v) { set(named<"B176">(), v); }
+    double aB176() const { return core_.number(named<"B176">()); }
+    void aB183(const QVariant& v) { set(named<"B183">(), v); }
+    void aB184(const QVariant& v) { set(named<"B184">(), v); }
+    void aB185(const QVariant& v) { set(named<"B185">(), v); }
+    void aB186(const QVariant& v) { set(named<"B186">(), v); }
+    double aB186() const { return core_.number(named<"B186">()); }
 
     // ---- The slip import's accumulation of one row of the exchange file
     // into the loaded record (normalised by pHitPjk3203 first); the services

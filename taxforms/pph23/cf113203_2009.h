@@ -17,10 +17,16 @@
 #include <QVariant>
 #include <optional>
 
+#include "CellNames.h"
 #include "ImportRow23.h"
 #include "ReturnFace2326.h"
 
 class cf113203_2009 : public ReturnFace2326 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<cf113203_2009, Name, held>();
+    }
+
   public:
     cf113203_2009();
     ~cf113203_2009();
@@ -34,37 +40,37 @@ class cf113203_2009 : public ReturnFace2326 {
                                                   int iThPjk, int iCorrSeq, const QString& sJnsPjk);
 
     // ---- The count of payment slips and the agent's NPWP cell.
-    void aC1(const QVariant& v) { set(u"C1", v); }
-    QVariant aC1() const { return core_.value(u"C1"); }
-    QVariant aNPWP() const { return core_.value(u"NPWP"); }
+    void aC1(const QVariant& v) { set(named<"C1">(), v); }
+    QVariant aC1() const { return core_.value(named<"C1">()); }
+    QVariant aNPWP() const { return core_.value(named<"NPWP">()); }
 
     // ---- Pasal 23 lines 7a and 7b (rent), 8a to 8c (services).
-    void aB173a(const QVariant& v) { set(u"B173a", v); }
-    void aB173b(const QVariant& v) { set(u"B173b", v); }
-    void aB174a(const QVariant& v) { set(u"B174a", v); }
-    void aB174b(const QVariant& v) { set(u"B174b", v); }
-    void aB175a(const QVariant& v) { set(u"B175a", v); }
-    void aB175b(const QVariant& v) { set(u"B175b", v); }
-    void aB176a(const QVariant& v) { set(u"B176a", v); }
-    void aB176b(const QVariant& v) { set(u"B176b", v); }
-    double aB176a() const { return core_.number(u"B176a"); }
-    double aB176b() const { return core_.number(u"B176b"); }
+    void aB173a(const QVariant& v) { set(named<"B173a">(), v); }
+    void aB173b(const QVariant& v) { set(named<"B173b">(), v); }
+    void aB174a(const QVariant& v) { set(named<"B174a">(), v); }
+    void aB174b(const QVariant& v) { set(named<"B174b">(), v); }
+    void aB175a(const QVariant& v) { set(named<"B175a">(), v); }
+    void aB175b(const QVariant& v) { set(named<"B175b">(), v); }
+    void aB176a(const QVariant& v) { set(named<"B176a">(), v); }
+    void aB176b(const QVariant& v) { set(named<"B176b">(), v); }
+    double aB176a() const { return core_.number(named<"B176a">()); }
+    double aB176b() const { return core_.number(named<"B176b">()); }
 
-    void aB183a(const QVariant& v) { set(u"B183a", v); }
-    void aB183b(const QVariant& v) { set(u"B183b", v); }
-    void aB183c(const QVariant& v) { set(u"B183c", v); }
-    void aB184a(const QVariant& v) { set(u"B184a", v); }
-    void aB184b(const QVariant& v) { set(u"B184b", v); }
-    void aB184c(const QVariant& v) { set(u"B184c", v); }
-    void aB185a(const QVariant& v) { set(u"B185a", v); }
-    void aB185b(const QVariant& v) { set(u"B185b", v); }
-    void aB185c(const QVariant& v) { set(u"B185c", v); }
-    void aB186a(const QVariant& v) { set(u"B186a", v); }
-    void aB186b(const QVariant& v) { set(u"B186b", v); }
-    void aB186c(const QVariant& v) { set(u"B186c", v); }
-    double aB186a() const { return core_.number(u"B186a"); }
-    double aB186b() const { return core_.number(u"B186b"); }
-    double aB186c() const { return core_.number(u"B186c"); }
+    void aB183a(const QVariant& v) { set(named<"B183a">(), v); }
+    void aB183b(const QVariant& v) { set(named<"B183b">(), v); }
+    void aB183c(const QVariant& v) { set(named<"B183c">(), v); }
+    void aB184a(const QVariant& v) { set(named<"B184a">(), v); }
+    void aB184b(const QVariant& v) { set(named<"B184b">(), v); }
+    void aB184c(const QVariant& v) { set(named<"B184c">(), v); }
+    void aB185a(const QVariant& v) { set(named<"B185a">(), v); }
+    void aB185b(const QVariant& v) { set(named<"B185b">(), v); }
+    void aB185c(const QVariant& v) { set(named<"B185c">(), v); }
+    void aB186a(const QVariant& v) { set(named<"B186a">(), v); }
+    void aB186b(const QVariant& v) { set(named<"B186b">(), v); }
+    void aB186c(const QVariant& v) { set(named<"B186c">(), v); }
+    double aB186a() const { return core_.number(named<"B186a">()); }
+    double aB186b() const { return core_.number(named<"B186b">()); }
+    double aB186c() const { return core_.number(named<"B186c">()); }
 
     // ---- Rates of PMK-244. The default rate of an item of the article, as
     // pGetDefaultTaxRate; a service's reference rate from the table of the

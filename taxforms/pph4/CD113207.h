@@ -36,10 +36,16 @@
 #include <QString>
 #include <optional>
 
+#include "CellNames.h"
 #include "ListClasses.h"
 #include "ListCore.h"
 
 class CD113207 : public ListClass {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CD113207, Name, held>();
+    }
+
   public:
     CD113207();
     ~CD113207() override;
@@ -93,7 +99,7 @@ class CD113207 : public ListClass {
     QVariant aNPWP() const;
     // The header's exchange; an empty text when it cannot be read.
     QString aBursa() const;
-    void aBursa(const QString& value) { set("BURSA", value); }
+    void aBursa(const QString& value) { set(named<"BURSA">(), value); }
     // A header cell, stored as given (its table, Cells4_2.h, gives none a
     // rule).
     void set(const char* cell, const QVariant& v) { list_.setHeaderCell(QString::fromLatin1(cell), v); }

@@ -18,10 +18,16 @@
 #include <QDate>
 #include <QString>
 
+#include "CellNames.h"
 #include "ListClasses.h"
 #include "ListCore.h"
 
 class CD113208 : public ListClass {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CD113208, Name, held>();
+    }
+
   public:
     CD113208();
     ~CD113208() override;
@@ -57,7 +63,7 @@ class CD113208 : public ListClass {
     QVariant aNPWP() const;
     // The broker list header has no exchange: both show the missing field.
     QString aBursa() const;
-    void aBursa(const QString& value) { set("BURSA", value); }
+    void aBursa(const QString& value) { set(named<"BURSA", cells::Held::Lacked>(), value); }
     // A header cell, stored as given (its table, Cells4_2.h, gives none a
     // rule).
     void set(const char* cell, const QVariant& v) { list_.setHeaderCell(QString::fromLatin1(cell), v); }

@@ -12,9 +12,15 @@
 #include <QString>
 #include <QVariant>
 
+#include "CellNames.h"
 #include "Slip4_2.h"
 
 class CF113309 : public Slip4_2 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CF113309, Name, held>();
+    }
+
   public:
     CF113309();
 
@@ -58,30 +64,30 @@ class CF113309 : public Slip4_2 {
     // (converted as a window hands it: a number, a text as shown or stored;
     // Null and any other text refused, nothing stored) is stored, then the
     // row's tax = gross x (rate / 100), unrounded. A tax is stored as typed.
-    void aB12(const QVariant& v) { set("B12", v); }
-    void aB13(const QVariant& v) { set("B13", v); }
-    void aB14(const QVariant& v) { set("B14", v); }
-    void aB15(const QVariant& v) { set("B15", v); }
-    void aB22(const QVariant& v) { set("B22", v); }
-    void aB23(const QVariant& v) { set("B23", v); }
-    void aB24(const QVariant& v) { set("B24", v); }
-    void aB25(const QVariant& v) { set("B25", v); }
-    void aB32(const QVariant& v) { set("B32", v); }
-    void aB33(const QVariant& v) { set("B33", v); }
-    void aB34(const QVariant& v) { set("B34", v); }
-    void aB35(const QVariant& v) { set("B35", v); }
-    void aB42(const QVariant& v) { set("B42", v); }
-    void aB43(const QVariant& v) { set("B43", v); }
-    void aB44(const QVariant& v) { set("B44", v); }
-    void aB45(const QVariant& v) { set("B45", v); }
-    void aB52(const QVariant& v) { set("B52", v); }
-    void aB53(const QVariant& v) { set("B53", v); }
-    void aB54(const QVariant& v) { set("B54", v); }
-    void aB55(const QVariant& v) { set("B55", v); }
-    void aB62(const QVariant& v) { set("B62", v); }
-    void aB63(const QVariant& v) { set("B63", v); }
-    void aB64(const QVariant& v) { set("B64", v); }
-    void aB65(const QVariant& v) { set("B65", v); }
+    void aB12(const QVariant& v) { set(named<"B12">(), v); }
+    void aB13(const QVariant& v) { set(named<"B13">(), v); }
+    void aB14(const QVariant& v) { set(named<"B14">(), v); }
+    void aB15(const QVariant& v) { set(named<"B15">(), v); }
+    void aB22(const QVariant& v) { set(named<"B22">(), v); }
+    void aB23(const QVariant& v) { set(named<"B23">(), v); }
+    void aB24(const QVariant& v) { set(named<"B24">(), v); }
+    void aB25(const QVariant& v) { set(named<"B25">(), v); }
+    void aB32(const QVariant& v) { set(named<"B32">(), v); }
+    void aB33(const QVariant& v) { set(named<"B33">(), v); }
+    void aB34(const QVariant& v) { set(named<"B34">(), v); }
+    void aB35(const QVariant& v) { set(named<"B35">(), v); }
+    void aB42(const QVariant& v) { set(named<"B42">(), v); }
+    void aB43(const QVariant& v) { set(named<"B43">(), v); }
+    void aB44(const QVariant& v) { set(named<"B44">(), v); }
+    void aB45(const QVariant& v) { set(named<"B45">(), v); }
+    void aB52(const QVariant& v) { set(named<"B52">(), v); }
+    void aB53(const QVariant& v) { set(named<"B53">(), v); }
+    void aB54(const QVariant& v) { set(named<"B54">(), v); }
+    void aB55(const QVariant& v) { set(named<"B55">(), v); }
+    void aB62(const QVariant& v) { set(named<"B62">(), v); }
+    void aB63(const QVariant& v) { set(named<"B63">(), v); }
+    void aB64(const QVariant& v) { set(named<"B64">(), v); }
+    void aB65(const QVariant& v) { set(named<"B65">(), v); }
 
     // The six rates from the rate settings of article 4 and form "F113309":
     // item "B14" exactly (the last row of it wins) into all six; all six 0

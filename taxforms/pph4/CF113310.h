@@ -18,9 +18,15 @@
 #include <QVariant>
 #include <array>
 
+#include "CellNames.h"
 #include "Slip4_2.h"
 
 class CF113310 : public Slip4_2 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CF113310, Name, held>();
+    }
+
   public:
     CF113310();
 
@@ -63,47 +69,47 @@ class CF113310 : public Slip4_2 {
     // no certificate number ("" or empty), else 0; rows 5 and 6 always
     // compute. A tax is stored as typed. The getters give the cell, Null when
     // empty.
-    void aB1A3(const QVariant& v) { set("B1A3", v); }
-    QVariant aB1A3() const { return variantCell(u"B1A3"); }
-    void aB1A4(const QVariant& v) { set("B1A4", v); }
-    QVariant aB1A4() const { return variantCell(u"B1A4"); }
-    void aB1A5(const QVariant& v) { set("B1A5", v); }
-    void aB1B3(const QVariant& v) { set("B1B3", v); }
-    QVariant aB1B3() const { return variantCell(u"B1B3"); }
-    void aB1B4(const QVariant& v) { set("B1B4", v); }
-    QVariant aB1B4() const { return variantCell(u"B1B4"); }
-    void aB1B5(const QVariant& v) { set("B1B5", v); }
-    void aB1C3(const QVariant& v) { set("B1C3", v); }
-    QVariant aB1C3() const { return variantCell(u"B1C3"); }
-    void aB1C4(const QVariant& v) { set("B1C4", v); }
-    QVariant aB1C4() const { return variantCell(u"B1C4"); }
-    void aB1C5(const QVariant& v) { set("B1C5", v); }
-    void aB23(const QVariant& v) { set("B23", v); }
-    QVariant aB23() const { return variantCell(u"B23"); }
-    void aB24(const QVariant& v) { set("B24", v); }
-    QVariant aB24() const { return variantCell(u"B24"); }
-    void aB25(const QVariant& v) { set("B25", v); }
-    void aB33(const QVariant& v) { set("B33", v); }
-    QVariant aB33() const { return variantCell(u"B33"); }
-    void aB34(const QVariant& v) { set("B34", v); }
-    QVariant aB34() const { return variantCell(u"B34"); }
-    void aB35(const QVariant& v) { set("B35", v); }
-    void aB43(const QVariant& v) { set("B43", v); }
-    QVariant aB43() const { return variantCell(u"B43"); }
-    void aB44(const QVariant& v) { set("B44", v); }
-    QVariant aB44() const { return variantCell(u"B44"); }
-    void aB45(const QVariant& v) { set("B45", v); }
-    void aB53(const QVariant& v) { set("B53", v); }
-    void aB54(const QVariant& v) { set("B54", v); }
-    void aB55(const QVariant& v) { set("B55", v); }
-    void aB62(const QVariant& v) { set("B62", v); }
-    void aB63(const QVariant& v) { set("B63", v); }
-    void aB64(const QVariant& v) { set("B64", v); }
-    void aB65(const QVariant& v) { set("B65", v); }
-    void aJmlNOPDN(const QVariant& v) { set("JmlNOPDN", v); }
-    void aJmlNOPLN(const QVariant& v) { set("JmlNOPLN", v); }
-    void aJmlPPhDN(const QVariant& v) { set("JmlPPhDN", v); }
-    void aJmlPPhLN(const QVariant& v) { set("JmlPPhLN", v); }
+    void aB1A3(const QVariant& v) { set(named<"B1A3">(), v); }
+    QVariant aB1A3() const { return variantCell(named<"B1A3">()); }
+    void aB1A4(const QVariant& v) { set(named<"B1A4">(), v); }
+    QVariant aB1A4() const { return variantCell(named<"B1A4">()); }
+    void aB1A5(const QVariant& v) { set(named<"B1A5">(), v); }
+    void aB1B3(const QVariant& v) { set(named<"B1B3">(), v); }
+    QVariant aB1B3() const { return variantCell(named<"B1B3">()); }
+    void aB1B4(const QVariant& v) { set(named<"B1B4">(), v); }
+    QVariant aB1B4() const { return variantCell(named<"B1B4">()); }
+    void aB1B5(const QVariant& v) { set(named<"B1B5">(), v); }
+    void aB1C3(const QVariant& v) { set(named<"B1C3">(), v); }
+    QVariant aB1C3() const { return variantCell(named<"B1C3">()); }
+    void aB1C4(const QVariant& v) { set(named<"B1C4">(), v); }
+    QVariant aB1C4() const { return variantCell(named<"B1C4">()); }
+    void aB1C5(const QVariant& v) { set(named<"B1C5">(), v); }
+    void aB23(const QVariant& v) { set(named<"B23">(), v); }
+    QVariant aB23() const { return variantCell(named<"B23">()); }
+    void aB24(const QVariant& v) { set(named<"B24">(), v); }
+    QVariant aB24() const { return variantCell(named<"B24">()); }
+    void aB25(const QVariant& v) { set(named<"B25">(), v); }
+    void aB33(const QVariant& v) { set(named<"B33">(), v); }
+    QVariant aB33() const { return variantCell(named<"B33">()); }
+    void aB34(const QVariant& v) { set(named<"B34">(), v); }
+    QVariant aB34() const { return variantCell(named<"B34">()); }
+    void aB35(const QVariant& v) { set(named<"B35">(), v); }
+    void aB43(const QVariant& v) { set(named<"B43">(), v); }
+    QVariant aB43() const { return variantCell(named<"B43">()); }
+    void aB44(const QVariant& v) { set(named<"B44">(), v); }
+    QVariant aB44() const { return variantCell(named<"B44">()); }
+    void aB45(const QVariant& v) { set(named<"B45">(), v); }
+    void aB53(const QVariant& v) { set(named<"B53">(), v); }
+    void aB54(const QVariant& v) { set(named<"B54">(), v); }
+    void aB55(const QVariant& v) { set(named<"B55">(), v); }
+    void aB62(const QVariant& v) { set(named<"B62">(), v); }
+    void aB63(const QVariant& v) { set(named<"B63">(), v); }
+    void aB64(const QVariant& v) { set(named<"B64">(), v); }
+    void aB65(const QVariant& v) { set(named<"B65">(), v); }
+    void aJmlNOPDN(const QVariant& v) { set(named<"JmlNOPDN">(), v); }
+    void aJmlNOPLN(const QVariant& v) { set(named<"JmlNOPLN">(), v); }
+    void aJmlPPhDN(const QVariant& v) { set(named<"JmlPPhDN">(), v); }
+    void aJmlPPhLN(const QVariant& v) { set(named<"JmlPPhLN">(), v); }
 
     // The eight rates from the rate settings of article 4 and form
     // "F113310": item "WP DN" for OPTWP 1, "WP LN" for 2 (exactly; the last
@@ -113,26 +119,26 @@ class CF113310 : public Slip4_2 {
     // ---- Placement ticks of rows 1a, 1b, 1c, 2, 3 (stored as given; the
     // other tick of the row is the caller's), read as a whole number (an
     // empty tick: one message, 0).
-    void aOPTDN1(int v) { set("OPTDN1", v); }
-    int aOPTDN1() const { return tick("OPTDN1"); }
-    void aOPTDN2(int v) { set("OPTDN2", v); }
-    int aOPTDN2() const { return tick("OPTDN2"); }
-    void aOPTDN3(int v) { set("OPTDN3", v); }
-    int aOPTDN3() const { return tick("OPTDN3"); }
-    void aOPTDN4(int v) { set("OPTDN4", v); }
-    int aOPTDN4() const { return tick("OPTDN4"); }
-    void aOPTDN5(int v) { set("OPTDN5", v); }
-    int aOPTDN5() const { return tick("OPTDN5"); }
-    void aOPTLN1(int v) { set("OPTLN1", v); }
-    int aOPTLN1() const { return tick("OPTLN1"); }
-    void aOPTLN2(int v) { set("OPTLN2", v); }
-    int aOPTLN2() const { return tick("OPTLN2"); }
-    void aOPTLN3(int v) { set("OPTLN3", v); }
-    int aOPTLN3() const { return tick("OPTLN3"); }
-    void aOPTLN4(int v) { set("OPTLN4", v); }
-    int aOPTLN4() const { return tick("OPTLN4"); }
-    void aOPTLN5(int v) { set("OPTLN5", v); }
-    int aOPTLN5() const { return tick("OPTLN5"); }
+    void aOPTDN1(int v) { set(named<"OPTDN1">(), v); }
+    int aOPTDN1() const { return tick(named<"OPTDN1">()); }
+    void aOPTDN2(int v) { set(named<"OPTDN2">(), v); }
+    int aOPTDN2() const { return tick(named<"OPTDN2">()); }
+    void aOPTDN3(int v) { set(named<"OPTDN3">(), v); }
+    int aOPTDN3() const { return tick(named<"OPTDN3">()); }
+    void aOPTDN4(int v) { set(named<"OPTDN4">(), v); }
+    int aOPTDN4() const { return tick(named<"OPTDN4">()); }
+    void aOPTDN5(int v) { set(named<"OPTDN5">(), v); }
+    int aOPTDN5() const { return tick(named<"OPTDN5">()); }
+    void aOPTLN1(int v) { set(named<"OPTLN1">(), v); }
+    int aOPTLN1() const { return tick(named<"OPTLN1">()); }
+    void aOPTLN2(int v) { set(named<"OPTLN2">(), v); }
+    int aOPTLN2() const { return tick(named<"OPTLN2">()); }
+    void aOPTLN3(int v) { set(named<"OPTLN3">(), v); }
+    int aOPTLN3() const { return tick(named<"OPTLN3">()); }
+    void aOPTLN4(int v) { set(named<"OPTLN4">(), v); }
+    int aOPTLN4() const { return tick(named<"OPTLN4">()); }
+    void aOPTLN5(int v) { set(named<"OPTLN5">(), v); }
+    int aOPTLN5() const { return tick(named<"OPTLN5">()); }
     // Any of the ten ticks by its cell, read as those getters read it.
     int tick(const char* cell) const;
 
@@ -140,12 +146,12 @@ class CF113310 : public Slip4_2 {
     // 5); any other index gives "". The setters store the text as given; no
     // tax changes until the row's gross or rate is set again.
     QString aGetNoSKB(int iIndex) const;
-    void aAssignNoSKB1(const QString& v) { set("NoSKB1", v); }
-    void aAssignNoSKB2(const QString& v) { set("NoSKB2", v); }
-    void aAssignNoSKB3(const QString& v) { set("NoSKB3", v); }
-    void aAssignNoSKB4(const QString& v) { set("NoSKB4", v); }
-    void aAssignNoSKB5(const QString& v) { set("NoSKB5", v); }
-    void aAssignNoSKB6(const QString& v) { set("NoSKB6", v); }
+    void aAssignNoSKB1(const QString& v) { set(named<"NoSKB1">(), v); }
+    void aAssignNoSKB2(const QString& v) { set(named<"NoSKB2">(), v); }
+    void aAssignNoSKB3(const QString& v) { set(named<"NoSKB3">(), v); }
+    void aAssignNoSKB4(const QString& v) { set(named<"NoSKB4">(), v); }
+    void aAssignNoSKB5(const QString& v) { set(named<"NoSKB5">(), v); }
+    void aAssignNoSKB6(const QString& v) { set(named<"NoSKB6">(), v); }
 
     // The five interest sums (LineMap4_2::interestSums) as the slip stands
     // (pHitJmlDNLN at the save) and as loaded.

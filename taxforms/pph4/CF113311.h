@@ -17,9 +17,15 @@
 #include <optional>
 #include <vector>
 
+#include "CellNames.h"
 #include "Slip4_2.h"
 
 class CF113311 : public Slip4_2 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CF113311, Name, held>();
+    }
+
   public:
     CF113311();
 
@@ -77,17 +83,17 @@ class CF113311 : public Slip4_2 {
     // sets its row's tax = rate x gross / 100, unrounded; a tax is stored as
     // typed and stands until its row's gross or rate is set again.
     // aTGL_POTONG, aNPWPLT, aNMWPLT, aALMLT, aNoBukti: Slip4_2.
-    void aB13(const QVariant& v) { set("B13", v); }
-    void aB14(const QVariant& v) { set("B14", v); }
-    void aB15(const QVariant& v) { set("B15", v); }
-    void aB23(const QVariant& v) { set("B23", v); }
-    void aB24(const QVariant& v) { set("B24", v); }
-    void aB25(const QVariant& v) { set("B25", v); }
+    void aB13(const QVariant& v) { set(named<"B13">(), v); }
+    void aB14(const QVariant& v) { set(named<"B14">(), v); }
+    void aB15(const QVariant& v) { set(named<"B15">(), v); }
+    void aB23(const QVariant& v) { set(named<"B23">(), v); }
+    void aB24(const QVariant& v) { set(named<"B24">(), v); }
+    void aB25(const QVariant& v) { set(named<"B25">(), v); }
     // aALM, aNPWP, aNMWP: Slip4_2.
     // The exchange as text ("" after the message of an empty cell); set as
     // given.
     QString aBursa() const;
-    void aBursa(const QVariant& v) { set("BURSA", v); }
+    void aBursa(const QVariant& v) { set(named<"BURSA">(), v); }
     // getNoBuktiHdr, pCheckNoBukti, aINVOICE: Slip4_2.
 
     // B14 and B24 from the rate settings of article 4 and form "F113311":

@@ -20,9 +20,15 @@
 #include <QVariant>
 #include <vector>
 
+#include "CellNames.h"
 #include "Slip4_2.h"
 
 class CF113312 : public Slip4_2 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CF113312, Name, held>();
+    }
+
   public:
     CF113312();
 
@@ -69,16 +75,16 @@ class CF113312 : public Slip4_2 {
     // number, a text as shown or stored; Null and other texts refused,
     // nothing stored) set PPHDIPTG = JMLBRUTO x Tarif / 100, unrounded; a
     // typed tax stands until either is set again. A failure shows.
-    void ajmlBruto(const QVariant& v) { set("JMLBRUTO", v); }
-    void aPPhDiptg(const QVariant& v) { set("PPHDIPTG", v); }
-    void aTarif(const QVariant& v) { set("Tarif", v); }
+    void ajmlBruto(const QVariant& v) { set(named<"JMLBRUTO">(), v); }
+    void aPPhDiptg(const QVariant& v) { set(named<"PPHDIPTG">(), v); }
+    void aTarif(const QVariant& v) { set(named<"Tarif">(), v); }
     // aTGL_POTONG, aALM, aALMLT, aALMT: Slip4_2.
-    QVariant aLokasi() const { return variantCell(u"Lokasi"); }
-    void aLokasi(const QVariant& v) { set("Lokasi", v); }
+    QVariant aLokasi() const { return variantCell(named<"Lokasi">()); }
+    void aLokasi(const QVariant& v) { set(named<"Lokasi">(), v); }
     // aNPWPLT, aNMWPLT: Slip4_2.
     // The record has no NMUSER cell: both report the missing field.
-    QVariant aNMUSER() const { return variantCell(u"NMUSER"); }
-    void aNMUSER(const QVariant& v) { set("NMUSER", v); }
+    QVariant aNMUSER() const { return variantCell(named<"NMUSER", cells::Held::Lacked>()); }
+    void aNMUSER(const QVariant& v) { set(named<"NMUSER", cells::Held::Lacked>(), v); }
     // aNoBukti, aNPWP, aNMWP, getNoBuktiHdr, pCheckNoBukti, aINVOICE:
     // Slip4_2.
 

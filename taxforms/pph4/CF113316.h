@@ -25,9 +25,15 @@
 #include <QVariant>
 #include <vector>
 
+#include "CellNames.h"
 #include "Slip4_2.h"
 
 class CF113316 : public Slip4_2 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CF113316, Name, held>();
+    }
+
   public:
     CF113316();
 
@@ -79,15 +85,15 @@ class CF113316 : public Slip4_2 {
     // setter stores its tax only; it stands until the row's gross or rate is
     // set again. A failure shows.
     // aTGL_POTONG: Slip4_2.
-    void aB13(const QVariant& v) { set("B13", v); }
-    void aB14(const QVariant& v) { set("B14", v); }
-    void aB23(const QVariant& v) { set("B23", v); }
-    void aB24(const QVariant& v) { set("B24", v); }
-    void aB33(const QVariant& v) { set("B33", v); }
-    void aB34(const QVariant& v) { set("B34", v); }
-    void aB15(const QVariant& v) { set("B15", v); }
-    void aB25(const QVariant& v) { set("B25", v); }
-    void aB35(const QVariant& v) { set("B35", v); }
+    void aB13(const QVariant& v) { set(named<"B13">(), v); }
+    void aB14(const QVariant& v) { set(named<"B14">(), v); }
+    void aB23(const QVariant& v) { set(named<"B23">(), v); }
+    void aB24(const QVariant& v) { set(named<"B24">(), v); }
+    void aB33(const QVariant& v) { set(named<"B33">(), v); }
+    void aB34(const QVariant& v) { set(named<"B34">(), v); }
+    void aB15(const QVariant& v) { set(named<"B15">(), v); }
+    void aB25(const QVariant& v) { set(named<"B25">(), v); }
+    void aB35(const QVariant& v) { set(named<"B35">(), v); }
     // aNPWP, aNMWP, aAlmWP, aNoBukti, aALM, aNPWPLT, aNMWPLT, aALMLT, aALMT,
     // getNoBuktiHdr, pCheckNoBukti, aINVOICE: Slip4_2.
 

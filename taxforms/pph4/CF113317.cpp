@@ -120,7 +120,7 @@ qint16 CF113317::aOPTPPhFINTdkDiptg() const {
 }
 
 qint16 CF113317::achk12() const {
-    return qint16(intCell(u"OptPPhFinTdkDiptg"));
+    return qint16(intCell(named<"OptPPhFinTdkDiptg">()));
 }
 
 bool CF113317::pHitPjk(int nrec) {

@@ -22,9 +22,15 @@
 #include <QVariant>
 #include <functional>
 
+#include "CellNames.h"
 #include "Slip4_2.h"
 
 class CF113317 : public Slip4_2 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CF113317, Name, held>();
+    }
+
   public:
     CF113317();
 
@@ -74,47 +80,47 @@ class CF113317 : public Slip4_2 {
     // nothing stored). A failure shows; a setter whose recomputation fails
     // keeps its own cell set and the computed one as it was.
     using Slip4_2::aTGL_POTONG;
-    qint16 aThPjk() const { return qint16(intCell(u"TH_PAJAK")); }
-    void aThPjk(const QVariant& v) { set("TH_PAJAK", v); }
-    qint16 aMsPjk() const { return qint16(intCell(u"MS_PAJAK")); }
-    void aMsPjk(const QVariant& v) { set("MS_PAJAK", v); }
-    QDate aE1() const { return dateCell("E1"); }
-    void aE1(const QVariant& v) { set("E1", v); }
-    QDate aF1() const { return dateCell("F1"); }
-    void aF1(const QVariant& v) { set("F1", v); }
+    qint16 aThPjk() const { return qint16(intCell(named<"TH_PAJAK">())); }
+    void aThPjk(const QVariant& v) { set(named<"TH_PAJAK">(), v); }
+    qint16 aMsPjk() const { return qint16(intCell(named<"MS_PAJAK">())); }
+    void aMsPjk(const QVariant& v) { set(named<"MS_PAJAK">(), v); }
+    QDate aE1() const { return dateCell(named<"E1">()); }
+    void aE1(const QVariant& v) { set(named<"E1">(), v); }
+    QDate aF1() const { return dateCell(named<"F1">()); }
+    void aF1(const QVariant& v) { set(named<"F1">(), v); }
     // The mark as stored, its sign kept.
     qint16 achk12() const;
-    QDate aG1() const { return dateCell("G1"); }
-    void aG1(const QVariant& v) { set("G1", v); }
-    void aA1(const QVariant& v) { set("a1", v); }
+    QDate aG1() const { return dateCell(named<"G1">()); }
+    void aG1(const QVariant& v) { set(named<"G1">(), v); }
+    void aA1(const QVariant& v) { set(named<"a1">(), v); }
     // The nominal (rounded), the yearly rate (as given) and the two periods
     // (16-bit integers) recompute k2.
-    void aB1(const QVariant& v) { set("b1", v); }
-    void aC1(const QVariant& v) { set("c1", v); }
-    void aD1(const QVariant& v) { set("d1", v); }
-    void aHoldingPeriode(const QVariant& v) { set("HoldingPeriode", v); }
-    void aTimePeriode(const QVariant& v) { set("TimePeriode", v); }
+    void aB1(const QVariant& v) { set(named<"b1">(), v); }
+    void aC1(const QVariant& v) { set(named<"c1">(), v); }
+    void aD1(const QVariant& v) { set(named<"d1">(), v); }
+    void aHoldingPeriode(const QVariant& v) { set(named<"HoldingPeriode">(), v); }
+    void aTimePeriode(const QVariant& v) { set(named<"TimePeriode">(), v); }
     // The rate; PPhFinal = (Tarif x JML) x 0.01 rounded, whatever the mark
     // (pHitPjk applies it).
-    void aTarif(const QVariant& v) { set("Tarif", v); }
+    void aTarif(const QVariant& v) { set(named<"Tarif">(), v); }
     // The prices (rounded) recompute j2 = i1 - h1.
-    double aH1() const { return doubleCell(u"h1"); }
-    void aH1(const QVariant& v) { set("h1", v); }
-    double aI1() const { return doubleCell(u"i1"); }
-    void aI1(const QVariant& v) { set("i1", v); }
-    double aJ2() const { return doubleCell(u"j2"); }
-    void aJ2(const QVariant& v) { set("j2", v); }
+    double aH1() const { return doubleCell(named<"h1">()); }
+    void aH1(const QVariant& v) { set(named<"h1">(), v); }
+    double aI1() const { return doubleCell(named<"i1">()); }
+    void aI1(const QVariant& v) { set(named<"i1">(), v); }
+    double aJ2() const { return doubleCell(named<"j2">()); }
+    void aJ2(const QVariant& v) { set(named<"j2">(), v); }
     // The mark, stored and read as its absolute value (a ticked box 1 and a
     // true flag -1 both store 1).
     qint16 aOPTPPhFINTdkDiptg() const;
-    void aOPTPPhFINTdkDiptg(qint16 v) { set("OptPPhFinTdkDiptg", v); }
+    void aOPTPPhFINTdkDiptg(qint16 v) { set(named<"OptPPhFinTdkDiptg">(), v); }
     // aNPWP, aNoBukti: Slip4_2.
-    double aK2() const { return doubleCell(u"k2"); }
-    void aK2(const QVariant& v) { set("k2", v); }
-    double aJML() const { return doubleCell(u"JML"); }
-    void aJML(const QVariant& v) { set("JML", v); }
-    double aPPhFinal() const { return doubleCell(u"PPhFinal"); }
-    void aPPhFinal(const QVariant& v) { set("PPhFinal", v); }
+    double aK2() const { return doubleCell(named<"k2">()); }
+    void aK2(const QVariant& v) { set(named<"k2">(), v); }
+    double aJML() const { return doubleCell(named<"JML">()); }
+    void aJML(const QVariant& v) { set(named<"JML">(), v); }
+    double aPPhFinal() const { return doubleCell(named<"PPhFinal">()); }
+    void aPPhFinal(const QVariant& v) { set(named<"PPhFinal">(), v); }
     // aALM, aNPWPLT, aNMWPLT, aALMLT, getNoBuktiHdr, pCheckNoBukti,
     // aINVOICE: Slip4_2.
 

@@ -31,6 +31,7 @@
 #include <QVariant>
 #include <optional>
 
+#include "CellNames.h"
 #include "LineMap4_2.h"
 #include "Return4_2.h"
 
@@ -50,6 +51,11 @@ inline constexpr CopyForm kSelfPaidForms[] = {{"DJasaKonstruksi", "DJasaKonstruk
 }  // namespace ReturnFace4_2Tables
 
 class ReturnFace4_2 {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<ReturnFace4_2, Name, held>();
+    }
+
   public:
     ReturnFace4_2(const ReturnFace4_2&) = delete;
     ReturnFace4_2& operator=(const ReturnFace4_2&) = delete;
@@ -97,69 +103,69 @@ class ReturnFace4_2 {
     // cell's as a number, a tick's as a whole number, a text's or a date's
     // as given. A cell the layout lacks is refused with one message.
     void set(const char* cell, const QVariant& v);
-    QVariant aTGL_SETOR() const { return core_.value(u"TGL_SETOR"); }
-    void aTGL_SETOR(const QVariant& v) { set("TGL_SETOR", v); }
-    QVariant aTGL_LAPOR() const { return core_.value(u"TGL_LAPOR"); }
-    void aTGL_LAPOR(const QVariant& v) { set("TGL_LAPOR", v); }
+    QVariant aTGL_SETOR() const { return core_.value(named<"TGL_SETOR">()); }
+    void aTGL_SETOR(const QVariant& v) { set(named<"TGL_SETOR">(), v); }
+    QVariant aTGL_LAPOR() const { return core_.value(named<"TGL_LAPOR">()); }
+    void aTGL_LAPOR(const QVariant& v) { set(named<"TGL_LAPOR">(), v); }
 
-    void aB1a31(double v) { set("B1a31", v); }
-    void aB1A41(double v) { set("B1A41", v); }
-    void aB1A32(double v) { set("B1A32", v); }
-    void aB1A42(double v) { set("B1A42", v); }
-    void aB1B3(double v) { set("B1B3", v); }
-    void aB1B4(double v) { set("B1B4", v); }
-    void aB1C3(double v) { set("B1C3", v); }
-    void aB1C4(double v) { set("B1C4", v); }
-    void aB2a3(double v) { set("B2a3", v); }
-    void aB2a4(double v) { set("B2a4", v); }
-    void aB2b3(double v) { set("B2b3", v); }
-    void aB2b4(double v) { set("B2b4", v); }
-    double aB33() const { return core_.number(u"B33"); }
-    void aB33(double v) { set("B33", v); }
-    void aB34(double v) { set("B34", v); }
-    void aB43(double v) { set("B43", v); }
-    void aB44(double v) { set("B44", v); }
-    void aB53(double v) { set("B53", v); }
-    void aB54(double v) { set("B54", v); }
-    void aB6a3(double v) { set("B6a3", v); }
-    void aB6a4(double v) { set("B6a4", v); }
-    void aB6b3(double v) { set("B6b3", v); }
-    void aB6b4(double v) { set("B6b4", v); }
-    void aB73(double v) { set("B73", v); }
-    void aB74(double v) { set("B74", v); }
-    void aB8a3(double v) { set("B8a3", v); }
-    void aB8a4(double v) { set("B8a4", v); }
-    void aB8b3(double v) { set("B8b3", v); }
-    void aB8b4(double v) { set("B8b4", v); }
-    void aB1A51(double v) { set("B1A51", v); }
-    void aB1A52(double v) { set("B1A52", v); }
-    void aB1B5(double v) { set("B1B5", v); }
-    void aB1C5(double v) { set("B1C5", v); }
-    void aB2A5(double v) { set("B2A5", v); }
-    void aB2B5(double v) { set("B2B5", v); }
-    void aB35(double v) { set("B35", v); }
-    void aB45(double v) { set("B45", v); }
-    void aB55(double v) { set("B55", v); }
-    void aB6a5(double v) { set("B6a5", v); }
-    void aB6b5(double v) { set("B6b5", v); }
-    void aB75(double v) { set("B75", v); }
-    void aB8A5(double v) { set("B8A5", v); }
-    void aB8B5(double v) { set("B8B5", v); }
+    void aB1a31(double v) { set(named<"B1a31">(), v); }
+    void aB1A41(double v) { set(named<"B1A41">(), v); }
+    void aB1A32(double v) { set(named<"B1A32">(), v); }
+    void aB1A42(double v) { set(named<"B1A42">(), v); }
+    void aB1B3(double v) { set(named<"B1B3">(), v); }
+    void aB1B4(double v) { set(named<"B1B4">(), v); }
+    void aB1C3(double v) { set(named<"B1C3", cells::Held::Lacked>(), v); }
+    void aB1C4(double v) { set(named<"B1C4", cells::Held::Lacked>(), v); }
+    void aB2a3(double v) { set(named<"B2a3">(), v); }
+    void aB2a4(double v) { set(named<"B2a4">(), v); }
+    void aB2b3(double v) { set(named<"B2b3">(), v); }
+    void aB2b4(double v) { set(named<"B2b4">(), v); }
+    double aB33() const { return core_.number(named<"B33">()); }
+    void aB33(double v) { set(named<"B33">(), v); }
+    void aB34(double v) { set(named<"B34">(), v); }
+    void aB43(double v) { set(named<"B43">(), v); }
+    void aB44(double v) { set(named<"B44">(), v); }
+    void aB53(double v) { set(named<"B53">(), v); }
+    void aB54(double v) { set(named<"B54">(), v); }
+    void aB6a3(double v) { set(named<"B6a3">(), v); }
+    void aB6a4(double v) { set(named<"B6a4">(), v); }
+    void aB6b3(double v) { set(named<"B6b3">(), v); }
+    void aB6b4(double v) { set(named<"B6b4">(), v); }
+    void aB73(double v) { set(named<"B73">(), v); }
+    void aB74(double v) { set(named<"B74">(), v); }
+    void aB8a3(double v) { set(named<"B8a3">(), v); }
+    void aB8a4(double v) { set(named<"B8a4">(), v); }
+    void aB8b3(double v) { set(named<"B8b3">(), v); }
+    void aB8b4(double v) { set(named<"B8b4">(), v); }
+    void aB1A51(double v) { set(named<"B1A51">(), v); }
+    void aB1A52(double v) { set(named<"B1A52">(), v); }
+    void aB1B5(double v) { set(named<"B1B5">(), v); }
+    void aB1C5(double v) { set(named<"B1C5", cells::Held::Lacked>(), v); }
+    void aB2A5(double v) { set(named<"B2A5">(), v); }
+    void aB2B5(double v) { set(named<"B2B5">(), v); }
+    void aB35(double v) { set(named<"B35">(), v); }
+    void aB45(double v) { set(named<"B45">(), v); }
+    void aB55(double v) { set(named<"B55">(), v); }
+    void aB6a5(double v) { set(named<"B6a5">(), v); }
+    void aB6b5(double v) { set(named<"B6b5">(), v); }
+    void aB75(double v) { set(named<"B75">(), v); }
+    void aB8A5(double v) { set(named<"B8A5">(), v); }
+    void aB8B5(double v) { set(named<"B8B5">(), v); }
 
-    void aCHKC1(qint16 v) { set("CHKC1", v); }
-    qint16 aCHKC1() { return core_.tick(u"CHKC1"); }
-    void aCHKC2(qint16 v) { set("CHKC2", v); }
-    qint16 aCHKC2() { return core_.tick(u"CHKC2"); }
-    void aCHKC3(qint16 v) { set("CHKC3", v); }
-    qint16 aCHKC3() { return core_.tick(u"CHKC3"); }
-    void aCHKC4(qint16 v) { set("CHKC4", v); }
-    qint16 aCHKC4() { return core_.tick(u"CHKC4"); }
-    void aCHKC5(qint16 v) { set("CHKC5", v); }
-    qint16 aCHKC5() { return core_.tick(u"CHKC5"); }
-    void aCHKC6(qint16 v) { set("CHKC6", v); }
-    qint16 aCHKC6() { return core_.tick(u"CHKC6"); }
+    void aCHKC1(qint16 v) { set(named<"CHKC1">(), v); }
+    qint16 aCHKC1() { return core_.tick(named<"CHKC1">()); }
+    void aCHKC2(qint16 v) { set(named<"CHKC2">(), v); }
+    qint16 aCHKC2() { return core_.tick(named<"CHKC2">()); }
+    void aCHKC3(qint16 v) { set(named<"CHKC3">(), v); }
+    qint16 aCHKC3() { return core_.tick(named<"CHKC3">()); }
+    void aCHKC4(qint16 v) { set(named<"CHKC4">(), v); }
+    qint16 aCHKC4() { return core_.tick(named<"CHKC4">()); }
+    void aCHKC5(qint16 v) { set(named<"CHKC5">(), v); }
+    qint16 aCHKC5() { return core_.tick(named<"CHKC5">()); }
+    void aCHKC6(qint16 v) { set(named<"CHKC6">(), v); }
+    qint16 aCHKC6() { return core_.tick(named<"CHKC6">()); }
 
-    QString aNPWP() const { return core_.value(u"NPWP").toString(); }
+    QString aNPWP() const { return core_.value(named<"NPWP">()).toString(); }
 
     // ---- Rates. The rate of the first settings row of the article, item
     // and form; 0 without one; nothing after a failed read or an empty rate.
@@ -168,10 +174,10 @@ class ReturnFace4_2 {
     // The default rates of article 4 into the loaded record.
     bool getTaxRate();
 
-    void aC1(double v) { set("C1", v); }
-    double aC1() const { return core_.number(u"C1"); }
-    void aC4(double v) { set("C4", v); }
-    double aC4() const { return core_.number(u"C4"); }
+    void aC1(double v) { set(named<"C1">(), v); }
+    double aC1() const { return core_.number(named<"C1">()); }
+    void aC4(double v) { set(named<"C4">(), v); }
+    double aC4() const { return core_.number(named<"C4">()); }
 
     // ---- Counts of the period; nothing after a failed read or an empty
     // amount. Payments by period (the month read as a number), slips by
@@ -184,24 +190,24 @@ class ReturnFace4_2 {
     // self-paid entries of the period (the slip import's).
     bool pUpdF113204(int iMsPjk, int iThPjk, int iKdPemb);
 
-    QVariant aJmlB5() const { return core_.value(u"JmlB5"); }
+    QVariant aJmlB5() const { return core_.value(named<"JmlB5">()); }
     std::optional<double> aTotalNominalSSP(const QString& sNPWP, const QString& sMsPjk,
                                            const QString& sThPjk);
     std::optional<double> aTotalNominalPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk);
 
-    double aB1A51() const { return core_.number(u"B1A51"); }
-    double aB1A52() const { return core_.number(u"B1A52"); }
-    double aB1B5() const { return core_.number(u"B1B5"); }
-    double aB2A5() const { return core_.number(u"B2A5"); }
-    double aB2B5() const { return core_.number(u"B2B5"); }
-    double aB35() const { return core_.number(u"B35"); }
-    double aB45() const { return core_.number(u"B45"); }
-    double aB55() const { return core_.number(u"B55"); }
-    double aB6a5() const { return core_.number(u"B6a5"); }
-    double aB6b5() const { return core_.number(u"B6b5"); }
-    double aB75() const { return core_.number(u"B75"); }
-    double aB8A5() const { return core_.number(u"B8A5"); }
-    double aB8B5() const { return core_.number(u"B8B5"); }
+    double aB1A51() const { return core_.number(named<"B1A51">()); }
+    double aB1A52() const { return core_.number(named<"B1A52">()); }
+    double aB1B5() const { return core_.number(named<"B1B5">()); }
+    double aB2A5() const { return core_.number(named<"B2A5">()); }
+    double aB2B5() const { return core_.number(named<"B2B5">()); }
+    double aB35() const { return core_.number(named<"B35">()); }
+    double aB45() const { return core_.number(named<"B45">()); }
+    double aB55() const { return core_.number(named<"B55">()); }
+    double aB6a5() const { return core_.number(named<"B6a5">()); }
+    double aB6b5() const { return core_.number(named<"B6b5">()); }
+    double aB75() const { return core_.number(named<"B75">()); }
+    double aB8A5() const { return core_.number(named<"B8A5">()); }
+    double aB8B5() const { return core_.number(named<"B8B5">()); }
 
     // The copies from the NPWP the agent had before a move to another tax
     // office: as pCopyAllData and pCopyAllDataSSP, the copies under

@@ -20,6 +20,7 @@
 //     list.pDeleteD113203Coll(...the number and line number it was opened with...);
 //     entry.pUpdate();                              // row, list line, list totals, return: one action
 
+#include "CellNames.h"
 #include "CodeSets.h"
 #include "SelfPaidEntry.h"
 #include "SelfPaidList4_2.h"
@@ -48,6 +49,11 @@ inline constexpr EntryTable kConstruction{.form = QLatin1StringView{"FJasaKonstr
                                           .carry = carryConstruction};
 
 class SelfPaidEntry : public selfpaid::SelfPaidEntry {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<SelfPaidEntry, Name, held>();
+    }
+
   public:
     explicit SelfPaidEntry(const EntryTable& table) : selfpaid::SelfPaidEntry(table) {}
 
@@ -71,27 +77,32 @@ class SelfPaidEntry : public selfpaid::SelfPaidEntry {
     // Cells of the open record, in memory until pUpdate. A payment's
     // table (Cells4_2.h) gives its cells no rule: each is stored as given.
     void set(const char* cell, const QVariant& v) { setCell(cell, v); }
-    QVariant aTGL_POTONG() const { return cell("Tgl_Potong"); }
-    void aTGL_POTONG(const QVariant& v) { set("Tgl_Potong", v); }
-    void aNTTP(const QVariant& v) { set("NTTP", v); }
-    void ajmlBruto(double v) { set("JMLBRUTO", v); }
-    void aPPH(double v) { set("PPH", v); }
+    QVariant aTGL_POTONG() const { return cell(named<"Tgl_Potong">()); }
+    void aTGL_POTONG(const QVariant& v) { set(named<"Tgl_Potong">(), v); }
+    void aNTTP(const QVariant& v) { set(named<"NTTP">(), v); }
+    void ajmlBruto(double v) { set(named<"JMLBRUTO">(), v); }
+    void aPPH(double v) { set(named<"PPH">(), v); }
     QString aALM() const;
-    void aALM(const QString& v) { set("ALM", v); }
-    QVariant aNPWP() const { return cell("npwp"); }
-    void aNPWP(const QVariant& v) { set("npwp", v); }
-    QVariant aNMWP() const { return cell("NmWP"); }
-    void aNMWP(const QVariant& v) { set("NmWP", v); }
-    void aKeterangan(const QVariant& v) { set("keterangan", v); }
-    void aSEQ(double v) { set("SEQ", v); }
+    void aALM(const QString& v) { set(named<"ALM">(), v); }
+    QVariant aNPWP() const { return cell(named<"npwp">()); }
+    void aNPWP(const QVariant& v) { set(named<"npwp">(), v); }
+    QVariant aNMWP() const { return cell(named<"NmWP">()); }
+    void aNMWP(const QVariant& v) { set(named<"NmWP">(), v); }
+    void aKeterangan(const QVariant& v) { set(named<"keterangan">(), v); }
+    void aSEQ(double v) { set(named<"SEQ">(), v); }
 };
 
 }  // namespace selfpaid4_2
 
 class CPPhSewaTanahBangunan : public selfpaid4_2::SelfPaidEntry {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<CPPhSewaTanahBangunan, Name, held>();
+    }
+
   public:
     CPPhSewaTanahBangunan() : SelfPaidEntry(selfpaid4_2::kRent) {}
-    void aLokasi(const QVariant& v) { set("Lokasi", v); }
+    void aLokasi(const QVariant& v) { set(named<"Lokasi">(), v); }
 };
 
 class CPPhJasaKonstruksi : public selfpaid4_2::SelfPaidEntry {

@@ -40,6 +40,7 @@
 #include <optional>
 #include <vector>
 
+#include "CellNames.h"
 #include "CellTable.h"
 #include "CodeSets.h"
 #include "SlipDocument.h"
@@ -48,6 +49,11 @@
 class CD113206;
 
 class Slip4_2 : public SlipDocument {
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
+    static const auto& named() {
+        return cells::used<Slip4_2, Name, held>();
+    }
+
   public:
     ~Slip4_2() override;
 
@@ -86,25 +92,25 @@ class Slip4_2 : public SlipDocument {
     // ---- The cells every slip has: each setter writes its argument as
     // given (the record refuses a text longer than its field); a failure
     // shows and leaves the record as it was.
-    QVariant aTGL_POTONG() const { return variantCell(u"TGL_POTONG"); }
-    void aTGL_POTONG(const QVariant& v) { set("TGL_POTONG", v); }
-    QVariant aNPWP() const { return variantCell(u"NPWP"); }
-    void aNPWP(const QVariant& v) { set("NPWP", v); }
-    QVariant aNMWP() const { return variantCell(u"NMWP"); }
-    void aNMWP(const QVariant& v) { set("NMWP", v); }
-    QString aALM() const { return textCell(u"ALM"); }
-    void aALM(const QVariant& v) { set("ALM", v); }
-    void aAlmWP(const QVariant& v) { set("ALM", v); }
-    QVariant aNPWPLT() const { return variantCell(u"NPWPLT"); }
-    void aNPWPLT(const QVariant& v) { set("NPWPLT", v); }
-    QVariant aNMWPLT() const { return variantCell(u"NMWPLT"); }
-    void aNMWPLT(const QVariant& v) { set("NMWPLT", v); }
-    QVariant aALMLT() const { return variantCell(u"ALMLT"); }
-    void aALMLT(const QVariant& v) { set("ALMLT", v); }
-    QString aALMT() const { return textCell(u"ALMLT"); }
-    QVariant aNoBukti() const { return variantCell(u"NOBUKTI"); }
-    void aNoBukti(const QVariant& v) { set("NOBUKTI", v); }
-    void aINVOICE(const QVariant& v) { set("INVOICE", v); }
+    QVariant aTGL_POTONG() const { return variantCell(named<"TGL_POTONG">()); }
+    void aTGL_POTONG(const QVariant& v) { set(named<"TGL_POTONG">(), v); }
+    QVariant aNPWP() const { return variantCell(named<"NPWP">()); }
+    void aNPWP(const QVariant& v) { set(named<"NPWP">(), v); }
+    QVariant aNMWP() const { return variantCell(named<"NMWP">()); }
+    void aNMWP(const QVariant& v) { set(named<"NMWP">(), v); }
+    QString aALM() const { return textCell(named<"ALM">()); }
+    void aALM(const QVariant& v) { set(named<"ALM">(), v); }
+    void aAlmWP(const QVariant& v) { set(named<"ALM">(), v); }
+    QVariant aNPWPLT() const { return variantCell(named<"NPWPLT">()); }
+    void aNPWPLT(const QVariant& v) { set(named<"NPWPLT">(), v); }
+    QVariant aNMWPLT() const { return variantCell(named<"NMWPLT">()); }
+    void aNMWPLT(const QVariant& v) { set(named<"NMWPLT">(), v); }
+    QVariant aALMLT() const { return variantCell(named<"ALMLT">()); }
+    void aALMLT(const QVariant& v) { set(named<"ALMLT">(), v); }
+    QString aALMT() const { return textCell(named<"ALMLT">()); }
+    QVariant aNoBukti() const { return variantCell(named<"NOBUKTI">()); }
+    void aNoBukti(const QVariant& v) { set(named<"NOBUKTI">(), v); }
+    void aINVOICE(const QVariant& v) { set(named<"INVOICE">(), v); }
 
     // ---- What the status and the carry period hold.
     bool addData() const { return bAddData_; }
