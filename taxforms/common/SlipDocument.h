@@ -213,6 +213,11 @@ class SlipDocument {
     };
     std::vector<OldSlot> oldSlots_;
     unsigned oldShift_ = 64;
+    // Per entry of old_, whether it is the last one kept under its name's
+    // address; and the entry old() looks at first: a carry that reads the
+    // cells in the order they were kept finds each there.
+    std::vector<char> oldLast_;
+    mutable std::size_t nextOld_ = 0;
     bool oldTaken_ = false;
 };
 
