@@ -69,11 +69,12 @@ double SlipDocument::number(const char* name) const {
 namespace {
 thread_local int tErrorsShown = 0;
 
+// Up to so many old amounts are walked (every slip but the PPh 23 ones,
+// which keep some sixty), more get a table of their names.
+constexpr std::size_t kWalkedOlds = 24;
+
 // The slot of an old amount's name in a table of 2^(64 - shift) slots:
 // Fibonacci scattering, so that neighbouring literals land far apart.
-// Up to so many old amounts are walked, more get a table of their names.
-constexpr std::size_t kWalkedOlds = 8;
-
 std::size_t oldSlotOf(const char* name, unsigned shift) {
     return std::size_t((reinterpret_cast<std::uintptr_t>(name) * 0x9E3779B97F4A7C15ull) >> shift);
 }
@@ -146,10 +147,9 @@ bool SlipDocument::takeOld(const std::vector<const char*>& cells) {
         for (const char* cell : cells) olds.emplace_back(cell, store::amount(record_.value(cell)));
         oldNoBukti_ = vb::IsNull(number) ? provisionalNoBukti() : vb::CStr(number);
         // Whether each entry is the last one kept under its name's address:
-        // only such an entry may be read where it is found by guess. A few
-        // amounts are walked; a long list (a PPh 23 slip keeps some sixty)
-        // gets a table of its addresses, each taking the last entry kept
-        // under it, as old() reads.
+        // only such an entry may be read where it is found by guess. A long
+        // list gets a table of its addresses, each taking the last entry
+        // kept under it, as old() reads.
         std::vector<char> last(olds.size(), 1);
         std::vector<OldSlot> table;
         unsigned shift = 64;
