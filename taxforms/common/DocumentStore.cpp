@@ -41,7 +41,19 @@ QString todayText() {
     return mv::stored::dateText(mv::clock().today());
 }
 
+namespace {
+// A finite amount a cell holds as a double, read in place: most cells a
+// save reads and writes hold one, and take no general conversion.
+const double* heldAmount(const QVariant& v) {
+    const QVariant::Private& d = v.data_ptr();
+    if (d.is_null || vb::detail::typeIdOf(v) != QMetaType::Double) return nullptr;
+    const double& x = d.get<double>();
+    return std::isfinite(x) ? &x : nullptr;
+}
+}  // namespace
+
 double amount(const QVariant& value) {
+    if (const double* x = heldAmount(value)) return *x;
     if (vb::IsNull(value) || vb::IsEmpty(value)) return 0;
     return vb::CDbl(value);
 }
@@ -372,8 +384,9 @@ QVariant variantCell(const mv::Recordset& form, QStringView name) {
 bool holdsAlready(const mv::Recordset& rs, int i, double value) {
     if (rs.field(i).type != mv::FieldType::Double) return false;
     const QVariant& now = rs.currentValues().at(i);
-    return now.typeId() == QMetaType::Double &&
-           std::bit_cast<quint64>(now.toDouble()) == std::bit_cast<quint64>(value);
+    // The bits as held (a Null double holds 0, as its toDouble() reads).
+    return vb::detail::typeIdOf(now) == QMetaType::Double &&
+           std::bit_cast<quint64>(now.data_ptr().get<double>()) == std::bit_cast<quint64>(value);
 }
 
 bool holdsAlready(const mv::Recordset& rs, int i, const QString& value) {
@@ -463,6 +476,7 @@ double amountAt(const mv::Recordset& rs, int place, const char* cell) {
 
 double numberAt(const mv::Recordset& rs, int place, const char* cell) {
     const QVariant& v = heldAt(rs, place, cell);
+    if (const double* x = heldAmount(v)) return *x;
     if (vb::IsNull(v) || vb::IsEmpty(v)) throw mv::invalidUseOfNullError();
     return vb::CDbl(v);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "RateSettings.h"
@@ -67,7 +68,17 @@ double SlipDocument::number(const char* name) const {
 
 namespace {
 thread_local int tErrorsShown = 0;
+
+// Up to so many old amounts are walked (every slip but the PPh 23 ones,
+// which keep some sixty), more get a table of their names.
+constexpr std::size_t kWalkedOlds = 24;
+
+// The slot of an old amount's name in a table of 2^(64 - shift) slots:
+// Fibonacci scattering, so that neighbouring literals land far apart.
+std::size_t oldSlotOf(const char* name, unsigned shift) {
+    return std::size_t((reinterpret_cast<std::uintptr_t>(name) * 0x9E3779B97F4A7C15ull) >> shift);
 }
+}  // namespace
 
 int SlipDocument::errorsShown() {
     return tErrorsShown;
@@ -136,12 +147,35 @@ bool SlipDocument::takeOld(const std::vector<const char*>& cells) {
         for (const char* cell : cells) olds.emplace_back(cell, store::amount(record_.value(cell)));
         oldNoBukti_ = vb::IsNull(number) ? provisionalNoBukti() : vb::CStr(number);
         // Whether each entry is the last one kept under its name's address:
-        // only such an entry may be read where it is found by guess.
+        // only such an entry may be read where it is found by guess. A long
+        // list gets a table of its addresses, each taking the last entry
+        // kept under it, as old() reads.
         std::vector<char> last(olds.size(), 1);
-        for (std::size_t i = 0; i < olds.size(); ++i)
-            for (std::size_t j = i + 1; j < olds.size() && last[i]; ++j)
-                if (olds[j].first == olds[i].first) last[i] = 0;
+        std::vector<OldSlot> table;
+        unsigned shift = 64;
+        if (olds.size() <= kWalkedOlds) {
+            for (std::size_t i = 0; i < olds.size(); ++i)
+                for (std::size_t j = i + 1; j < olds.size() && last[i]; ++j)
+                    if (olds[j].first == olds[i].first) last[i] = 0;
+        } else {
+            std::size_t size = 16;
+            unsigned bits = 4;
+            while (size < 2 * olds.size()) {
+                size *= 2;
+                ++bits;
+            }
+            table.resize(size);
+            shift = 64 - bits;
+            for (std::size_t k = 0; k < olds.size(); ++k) {
+                std::size_t i = oldSlotOf(olds[k].first, shift);
+                while (table[i].name && table[i].name != olds[k].first) i = (i + 1) & (size - 1);
+                if (table[i].name) last[table[i].entry] = 0;
+                table[i] = {olds[k].first, k};
+            }
+        }
         old_ = std::move(olds);
+        oldSlots_ = std::move(table);
+        oldShift_ = shift;
         oldLast_ = std::move(last);
         nextOld_ = 0;
         oldTaken_ = true;
@@ -154,15 +188,27 @@ bool SlipDocument::takeOld(const std::vector<const char*>& cells) {
 
 double SlipDocument::old(const char* cell) const {
     // A name kept twice reads as its last kept amount; a name never kept
-    // reads as 0. A carry reads the cells mostly in the order they were
-    // kept: the entry after the one found last is looked at first.
+    // reads as 0. A class reads by the addresses it kept by, mostly in the
+    // order it kept them (the entry after the one found last is looked at
+    // first); another spelling of a kept name is found by its characters.
     if (nextOld_ < old_.size() && old_[nextOld_].first == cell && oldLast_[nextOld_])
         return old_[nextOld_++].second;
-    for (auto it = old_.rbegin(); it != old_.rend(); ++it)
-        if (it->first == cell) {
-            nextOld_ = std::size_t(old_.rend() - it);
-            return it->second;
+    if (!oldSlots_.empty()) {
+        for (std::size_t i = oldSlotOf(cell, oldShift_);; i = (i + 1) & (oldSlots_.size() - 1)) {
+            const OldSlot& s = oldSlots_[i];
+            if (s.name == cell) {
+                nextOld_ = s.entry + 1;
+                return old_[s.entry].second;
+            }
+            if (!s.name) break;
         }
+    } else {
+        for (auto it = old_.rbegin(); it != old_.rend(); ++it)
+            if (it->first == cell) {
+                nextOld_ = std::size_t(old_.rend() - it);
+                return it->second;
+            }
+    }
     for (auto it = old_.rbegin(); it != old_.rend(); ++it)
         if (std::strcmp(it->first, cell) == 0) return it->second;
     return 0.0;

@@ -207,11 +207,21 @@ class SlipDocument {
     const SlipForm& form_;
     QString oldNoBukti_;
     // The amounts kept by takeOld, in its order, under the names it was
-    // given: a class reads them by the very names it kept them by, so a
-    // look-up mostly ends at the first pointer that matches.
+    // given: a class reads them by the very names it kept them by.
     std::vector<std::pair<const char*, double>> old_;
-    // Per entry of old_, whether no later entry is kept under its name's
-    // address; and the entry old() looks at first.
+    // The last entry of old_ kept under each name's address, in an open
+    // table of those addresses (a power of two, at most half full): a carry
+    // reads some forty old amounts, each then a multiplication and a compare
+    // or two instead of a walk along the entries.
+    struct OldSlot {
+        const char* name = nullptr;
+        std::size_t entry = 0;
+    };
+    std::vector<OldSlot> oldSlots_;
+    unsigned oldShift_ = 64;
+    // Per entry of old_, whether it is the last one kept under its name's
+    // address; and the entry old() looks at first: a carry that reads the
+    // cells in the order they were kept finds each there.
     std::vector<char> oldLast_;
     mutable std::size_t nextOld_ = 0;
     bool oldTaken_ = false;
