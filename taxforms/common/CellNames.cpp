@@ -14,18 +14,25 @@ std::vector<NamedCell>& names() {
 }  // namespace
 
 bool noteName(const std::type_info& owner, const char* name, Held held) {
-    std::vector<NamedCell>& all = names();
-    // A class's name is noted once, also where two libraries that include
-    // its header each hold the note.
-    const bool known = std::any_of(all.begin(), all.end(), [&](const NamedCell& n) {
-        return *n.owner == owner && n.held == held && std::strcmp(n.name, name) == 0;
-    });
-    if (!known) all.push_back({&owner, name, held});
+    // Noted as it comes: a look for the same note here would cost every
+    // start of the program a walk of the names noted so far for each name.
+    names().push_back({&owner, name, held});
     return true;
 }
 
 const std::vector<NamedCell>& namedCells() {
-    return names();
+    // A class's name is given once, also where two libraries that include
+    // its header each hold the note. Only the tests ask, after main.
+    static const std::vector<NamedCell> once = [] {
+        std::vector<NamedCell> out;
+        for (const NamedCell& n : names())
+            if (std::none_of(out.begin(), out.end(), [&](const NamedCell& o) {
+                    return *o.owner == *n.owner && o.held == n.held && std::strcmp(o.name, n.name) == 0;
+                }))
+                out.push_back(n);
+        return out;
+    }();
+    return once;
 }
 
 }  // namespace cells

@@ -23,8 +23,12 @@ namespace cells {
 
 // A cell name written as a template argument: its characters, and the same
 // in UTF-16 for the members that take a QStringView. Cell names are ASCII.
+// Hidden from the dynamic linker, as are the notes below: each is a symbol
+// of its own per name, which every start of the program would otherwise
+// look up by its long mangled name. A library that includes a class's
+// header holds its own notes and its own characters of each name.
 template <std::size_t Size>
-struct Literal {
+struct __attribute__((visibility("hidden"))) Literal {
     char chars[Size]{};
     char16_t wide[Size]{};
 
@@ -56,15 +60,15 @@ struct NamedCell {
     Held held;
 };
 
-// Notes a class's name (at start-up only); the names noted so far, each
-// once, in the order noted.
+// Notes a class's name (at start-up only); the names noted, each once, in
+// the order first noted (asked after main, when every library has loaded).
 bool noteName(const std::type_info& owner, const char* name, Held held);
 const std::vector<NamedCell>& namedCells();
 
 // The note of one class's name: its initialiser runs as the library loads,
 // for every name a member's body writes.
 template <class Owner, Literal Name, Held held>
-struct Used {
+struct __attribute__((visibility("hidden"))) Used {
     static inline const bool noted = noteName(typeid(Owner), Name.chars, held);
 };
 
