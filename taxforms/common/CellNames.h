@@ -80,3 +80,13 @@ inline const auto& used() {
 }
 
 }  // namespace cells
+
+// A class's own `named`, over cells::used with the class as owner: written
+// once in its private part, `MV_CELL_NAMES(CF113201)`, so that a class
+// without it does not compile where a member names a cell, rather than
+// noting its names under a base.
+#define MV_CELL_NAMES(Owner)                                                \
+    template <cells::Literal Name, cells::Held held = cells::Held::Cell> \
+    static const auto& named() {                                         \
+        return cells::used<Owner, Name, held>();                         \
+    }

@@ -31,10 +31,7 @@
 #include "mv/Registry.h"
 
 class SlipDocument {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<SlipDocument, Name, held>();
-    }
+    MV_CELL_NAMES(SlipDocument)
 
   public:
     SlipDocument(const SlipDocument&) = delete;

@@ -53,10 +53,7 @@ bool writeD113209Line(const mv::Connection& connection, int month, int year, int
                       const QString& number, const QString& datForm1, const QString& datForm2);
 
 class CD113209 : public ListClass {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CD113209, Name, held>();
-    }
+    MV_CELL_NAMES(CD113209)
 
   public:
     // Opens the connection; on failure shows "<number>: Class_Initialize

@@ -12,10 +12,7 @@
 #include "SelfPaid15.h"
 
 class CDWklDagang : public selfpaid15::List15 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CDWklDagang, Name, held>();
-    }
+    MV_CELL_NAMES(CDWklDagang)
 
   public:
     CDWklDagang() : List15(selfpaid15::tradeOfficeList()) {}

@@ -37,10 +37,7 @@
 #include "mv/Database.h"
 
 class CF113205 : public TwoStoreReturn {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113205, Name, held>();
-    }
+    MV_CELL_NAMES(CF113205)
 
   public:
     CF113205();

@@ -17,10 +17,7 @@
 #include "Slip15.h"
 
 class CF113313 : public Slip15 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113313, Name, held>();
-    }
+    MV_CELL_NAMES(CF113313)
 
   public:
     CF113313();

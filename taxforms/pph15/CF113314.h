@@ -15,10 +15,7 @@
 #include "Slip15.h"
 
 class CF113314 : public Slip15 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113314, Name, held>();
-    }
+    MV_CELL_NAMES(CF113314)
 
   public:
     CF113314();

@@ -37,10 +37,7 @@
 #include "SlipDocument.h"
 
 class CFPPh24 : public SlipDocument {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CFPPh24, Name, held>();
-    }
+    MV_CELL_NAMES(CFPPh24)
 
   public:
     CFPPh24();

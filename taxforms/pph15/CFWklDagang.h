@@ -11,10 +11,7 @@
 #include "SelfPaid15.h"
 
 class CFWklDagang : public selfpaid15::Entry15 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CFWklDagang, Name, held>();
-    }
+    MV_CELL_NAMES(CFWklDagang)
 
   public:
     CFWklDagang() : Entry15(selfpaid15::tradeOfficeEntry(), Family15::cellsFWklDagang()) {}

@@ -11,10 +11,7 @@
 #include "SelfPaid15.h"
 
 class CPPhImbalanPelPenLN : public selfpaid15::Entry15 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CPPhImbalanPelPenLN, Name, held>();
-    }
+    MV_CELL_NAMES(CPPhImbalanPelPenLN)
 
   public:
     // The payment names no importer: a setter of the importer's cells is

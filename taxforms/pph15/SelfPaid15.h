@@ -34,10 +34,7 @@ const selfpaid::EntryTable& tradeOfficeEntry();
 
 // The cells both entries name alike.
 class Entry15 : public selfpaid::SelfPaidEntry {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<Entry15, Name, held>();
-    }
+    MV_CELL_NAMES(Entry15)
 
   public:
     // `absent`: the refusal of a cell the entry's table lacks; none: the

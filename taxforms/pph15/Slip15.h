@@ -43,10 +43,7 @@
 class CF113205;
 
 class Slip15 : public SlipDocument {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<Slip15, Name, held>();
-    }
+    MV_CELL_NAMES(Slip15)
 
   public:
     // The return row a slip moves: its gross, rate and tax cells (row 2d has

@@ -16,10 +16,7 @@
 #include "Slip15.h"
 
 class cf113315 : public Slip15 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<cf113315, Name, held>();
-    }
+    MV_CELL_NAMES(cf113315)
 
   public:
     cf113315();

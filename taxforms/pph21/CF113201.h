@@ -27,10 +27,7 @@
 #include "mv/Database.h"
 
 class CF113201 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113201, Name, held>();
-    }
+    MV_CELL_NAMES(CF113201)
 
   public:
     // Opens the connection; on failure shows "<number>: Class_Initialize

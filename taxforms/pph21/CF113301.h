@@ -38,10 +38,7 @@
 #include "SlipDocument.h"
 
 class CF113301 : public SlipDocument {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113301, Name, held>();
-    }
+    MV_CELL_NAMES(CF113301)
 
   public:
     CF113301();

@@ -19,10 +19,7 @@
 #include "SlipDocument.h"
 
 class CF113302 : public SlipDocument {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113302, Name, held>();
-    }
+    MV_CELL_NAMES(CF113302)
 
   public:
     CF113302();

@@ -32,10 +32,7 @@
 #include "SlipDocument.h"
 
 class CF113308_A : public SlipDocument {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113308_A, Name, held>();
-    }
+    MV_CELL_NAMES(CF113308_A)
 
   public:
     CF113308_A();

@@ -37,10 +37,7 @@
 #include "mv/Database.h"
 
 class CF113202 : public TwoStoreReturn {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113202, Name, held>();
-    }
+    MV_CELL_NAMES(CF113202)
 
   public:
     CF113202();

@@ -26,10 +26,7 @@
 #include "Slip22.h"
 
 class CF113303 : public Slip22 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113303, Name, held>();
-    }
+    MV_CELL_NAMES(CF113303)
 
   public:
     CF113303();

@@ -24,10 +24,7 @@
 #include "Slip22.h"
 
 class CF113304 : public Slip22 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113304, Name, held>();
-    }
+    MV_CELL_NAMES(CF113304)
 
   public:
     CF113304();

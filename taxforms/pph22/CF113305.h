@@ -20,10 +20,7 @@
 #include "Slip22.h"
 
 class CF113305 : public Slip22 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113305, Name, held>();
-    }
+    MV_CELL_NAMES(CF113305)
 
   public:
     CF113305();

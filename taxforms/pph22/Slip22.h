@@ -62,10 +62,7 @@ struct MovedLine;
 }  // namespace Family22
 
 class Slip22 : public SlipDocument {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<Slip22, Name, held>();
-    }
+    MV_CELL_NAMES(Slip22)
 
   public:
     // The return cells a slip form's save moves: its carries and the lines

@@ -102,10 +102,7 @@ const selfpaid::EntryTable& entryTable(const SspTable& t);
 //   storedForm        the form code when exactly one stored SSP of its form
 //                     matches by NTPP and SEQ (and commodity, oil and gas).
 class SspInput22 : public selfpaid::SelfPaidEntry {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<SspInput22, Name, held>();
-    }
+    MV_CELL_NAMES(SspInput22)
 
   public:
     explicit SspInput22(const SspTable& table);
@@ -165,10 +162,7 @@ namespace ssp22 {
 
 // The two oil and gas inputs.
 class OilGasInput : public SspInput22 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<OilGasInput, Name, held>();
-    }
+    MV_CELL_NAMES(OilGasInput)
 
   public:
     using SspInput22::SspInput22;
@@ -193,10 +187,7 @@ class CInputMigasTdkFinal : public ssp22::OilGasInput {
 };
 
 class CInputPPh22Impor : public ssp22::SspInput22 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CInputPPh22Impor, Name, held>();
-    }
+    MV_CELL_NAMES(CInputPPh22Impor)
 
   public:
     CInputPPh22Impor() : SspInput22(ssp22::kImpor) {}
@@ -206,10 +197,7 @@ class CInputPPh22Impor : public ssp22::SspInput22 {
 };
 
 class CInputPPh22DbyrSdr : public ssp22::SspInput22 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CInputPPh22DbyrSdr, Name, held>();
-    }
+    MV_CELL_NAMES(CInputPPh22DbyrSdr)
 
   public:
     CInputPPh22DbyrSdr() : SspInput22(ssp22::kDbyrSdr) {}

@@ -33,10 +33,7 @@
 #include "ListCore.h"
 
 class CD113202 : public ListClass {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CD113202, Name, held>();
-    }
+    MV_CELL_NAMES(CD113202)
 
   public:
     CD113202();
@@ -210,10 +207,7 @@ class ImportList : public ListClass {
 }  // namespace ssplists22
 
 class CD113203 : public ssplists22::ImportList {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CD113203, Name, held>();
-    }
+    MV_CELL_NAMES(CD113203)
 
   public:
     CD113203() : ImportList(ssplists22::kImportList) {}

@@ -15,10 +15,7 @@
 #include "Slip2326.h"
 
 class CF113306 : public Slip2326 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113306, Name, held>();
-    }
+    MV_CELL_NAMES(CF113306)
 
   public:
     CF113306();

@@ -22,10 +22,7 @@
 #include "Slip2326.h"
 
 class CF113306_2009 : public Slip2326 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113306_2009, Name, held>();
-    }
+    MV_CELL_NAMES(CF113306_2009)
 
   public:
     CF113306_2009();

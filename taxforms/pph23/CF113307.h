@@ -24,10 +24,7 @@
 #include "SlipCarry2326.h"
 
 class CF113307 : public SlipCarry2326 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113307, Name, held>();
-    }
+    MV_CELL_NAMES(CF113307)
 
   public:
     // Reads the minimum interest once (pGetMinPhsl).

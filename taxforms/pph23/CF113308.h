@@ -30,10 +30,7 @@
 #include "SlipCarry2326.h"
 
 class CF113308 : public SlipCarry2326 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113308, Name, held>();
-    }
+    MV_CELL_NAMES(CF113308)
 
   public:
     CF113308();

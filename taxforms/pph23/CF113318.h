@@ -29,10 +29,7 @@
 #include "mv/Database.h"
 
 class CF113318 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113318, Name, held>();
-    }
+    MV_CELL_NAMES(CF113318)
 
   public:
     CF113318();

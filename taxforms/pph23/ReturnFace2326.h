@@ -73,10 +73,7 @@ inline constexpr const char* kB2105[] = {"B2105"};
 }  // namespace ReturnFace2326Tables
 
 class ReturnFace2326 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<ReturnFace2326, Name, held>();
-    }
+    MV_CELL_NAMES(ReturnFace2326)
 
   public:
     ReturnFace2326(const ReturnFace2326&) = delete;

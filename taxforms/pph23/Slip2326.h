@@ -37,10 +37,7 @@
 class CD113205;
 
 class Slip2326 : public SlipDocument {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<Slip2326, Name, held>();
-    }
+    MV_CELL_NAMES(Slip2326)
 
   public:
     mv::Recordset rs2326Form() const { return record_; }

@@ -28,10 +28,7 @@
 #include "mv/Database.h"
 
 class cf113203 : public ReturnFace2326 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<cf113203, Name, held>();
-    }
+    MV_CELL_NAMES(cf113203)
 
   public:
     cf113203();

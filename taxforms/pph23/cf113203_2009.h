@@ -22,10 +22,7 @@
 #include "ReturnFace2326.h"
 
 class cf113203_2009 : public ReturnFace2326 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<cf113203_2009, Name, held>();
-    }
+    MV_CELL_NAMES(cf113203_2009)
 
   public:
     cf113203_2009();

@@ -41,10 +41,7 @@
 #include "ListCore.h"
 
 class CD113207 : public ListClass {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CD113207, Name, held>();
-    }
+    MV_CELL_NAMES(CD113207)
 
   public:
     CD113207();

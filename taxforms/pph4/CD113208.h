@@ -23,10 +23,7 @@
 #include "ListCore.h"
 
 class CD113208 : public ListClass {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CD113208, Name, held>();
-    }
+    MV_CELL_NAMES(CD113208)
 
   public:
     CD113208();

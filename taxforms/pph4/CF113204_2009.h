@@ -12,10 +12,7 @@
 #include "ReturnFace4_2.h"
 
 class CF113204_2009 : public ReturnFace4_2 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113204_2009, Name, held>();
-    }
+    MV_CELL_NAMES(CF113204_2009)
 
   public:
     CF113204_2009();

@@ -16,10 +16,7 @@
 #include "Slip4_2.h"
 
 class CF113309 : public Slip4_2 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113309, Name, held>();
-    }
+    MV_CELL_NAMES(CF113309)
 
   public:
     CF113309();

@@ -22,10 +22,7 @@
 #include "Slip4_2.h"
 
 class CF113310 : public Slip4_2 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113310, Name, held>();
-    }
+    MV_CELL_NAMES(CF113310)
 
   public:
     CF113310();

@@ -21,10 +21,7 @@
 #include "Slip4_2.h"
 
 class CF113311 : public Slip4_2 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113311, Name, held>();
-    }
+    MV_CELL_NAMES(CF113311)
 
   public:
     CF113311();

@@ -24,10 +24,7 @@
 #include "Slip4_2.h"
 
 class CF113312 : public Slip4_2 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113312, Name, held>();
-    }
+    MV_CELL_NAMES(CF113312)
 
   public:
     CF113312();

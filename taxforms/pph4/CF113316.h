@@ -29,10 +29,7 @@
 #include "Slip4_2.h"
 
 class CF113316 : public Slip4_2 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113316, Name, held>();
-    }
+    MV_CELL_NAMES(CF113316)
 
   public:
     CF113316();

@@ -26,10 +26,7 @@
 #include "Slip4_2.h"
 
 class CF113317 : public Slip4_2 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CF113317, Name, held>();
-    }
+    MV_CELL_NAMES(CF113317)
 
   public:
     CF113317();

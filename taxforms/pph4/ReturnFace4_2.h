@@ -51,10 +51,7 @@ inline constexpr CopyForm kSelfPaidForms[] = {{"DJasaKonstruksi", "DJasaKonstruk
 }  // namespace ReturnFace4_2Tables
 
 class ReturnFace4_2 {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<ReturnFace4_2, Name, held>();
-    }
+    MV_CELL_NAMES(ReturnFace4_2)
 
   public:
     ReturnFace4_2(const ReturnFace4_2&) = delete;

@@ -49,10 +49,7 @@ inline constexpr EntryTable kConstruction{.form = QLatin1StringView{"FJasaKonstr
                                           .carry = carryConstruction};
 
 class SelfPaidEntry : public selfpaid::SelfPaidEntry {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<SelfPaidEntry, Name, held>();
-    }
+    MV_CELL_NAMES(SelfPaidEntry)
 
   public:
     explicit SelfPaidEntry(const EntryTable& table) : selfpaid::SelfPaidEntry(table) {}
@@ -95,10 +92,7 @@ class SelfPaidEntry : public selfpaid::SelfPaidEntry {
 }  // namespace selfpaid4_2
 
 class CPPhSewaTanahBangunan : public selfpaid4_2::SelfPaidEntry {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<CPPhSewaTanahBangunan, Name, held>();
-    }
+    MV_CELL_NAMES(CPPhSewaTanahBangunan)
 
   public:
     CPPhSewaTanahBangunan() : SelfPaidEntry(selfpaid4_2::kRent) {}

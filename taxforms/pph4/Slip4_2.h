@@ -49,10 +49,7 @@
 class CD113206;
 
 class Slip4_2 : public SlipDocument {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<Slip4_2, Name, held>();
-    }
+    MV_CELL_NAMES(Slip4_2)
 
   public:
     ~Slip4_2() override;

@@ -198,10 +198,7 @@ std::map<std::type_index, std::vector<cells::NamedCell>> notedNames() {
 
 // A class of the test's own, with a member that no code calls.
 class NeverCalled {
-    template <cells::Literal Name, cells::Held held = cells::Held::Cell>
-    static const auto& named() {
-        return cells::used<NeverCalled, Name, held>();
-    }
+    MV_CELL_NAMES(NeverCalled)
 
   public:
     const char* uncalled() const { return named<"B13">(); }
