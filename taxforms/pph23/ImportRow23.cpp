@@ -7,7 +7,6 @@
 #include "CSPTBuilder.h"
 #include "Cells2326.h"
 #include "Family2326.h"
-#include "ReturnFace2326.h"
 #include "ServicesList.h"
 #include "SlipRows2326.h"
 #include "mv/Services.h"
@@ -135,9 +134,9 @@ bool addFinal(const mv::Recordset& record, const Row& row, ReturnUpdate::RateAcc
     if (interest == 0) {
         const std::optional<double> rate = rates.defaultRate(23, QStringLiteral("TARIFPHSL"));
         if (!rate) return false;
-        cells.set(::cells::used<ReturnFace2326, "B135">(), round2(*rate));
+        cells.set(ReturnCells::named<"B135">(), round2(*rate));
     } else if (row.amount("TARIFPHSL") != cells.get("B135")) {
-        cells.set(::cells::used<ReturnFace2326, "B135">(), round2(100 * cells.get("B136") / interest));
+        cells.set(ReturnCells::named<"B135">(), round2(100 * cells.get("B136") / interest));
     }
     cells.add("C5", 1);
     return true;

@@ -15,6 +15,7 @@
 #include <QVariant>
 #include <optional>
 
+#include "CellNames.h"
 #include "CodeSets.h"
 #include "DocumentStore.h"
 #include "ReturnUpdate2326.h"
@@ -27,6 +28,12 @@ namespace ImportRow23 {
 
 inline constexpr int kColumns2009 = 68;
 inline constexpr int kColumnsOlder = 56;
+
+// The return's cells the import's lines write by name, noted under this
+// owner and held to the tables of both layouts of the return.
+struct ReturnCells {
+    MV_CELL_NAMES(ReturnCells)
+};
 
 // The form code of a row: position 0, trimmed.
 QString formCode(const QStringList& row);

@@ -1,6 +1,7 @@
 #include "ReturnFace2326.h"
 
 #include "Cells2326.h"
+#include "ImportRow23.h"
 
 ReturnFace2326::ReturnFace2326(const Layout2326& layout, const cells::Table& table)
     : core_(layout), table_(table) {}

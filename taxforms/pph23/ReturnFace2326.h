@@ -36,8 +36,12 @@
 
 #include "CellNames.h"
 #include "CellTable.h"
-#include "ImportRow23.h"
 #include "Return2326.h"
+#include "Slip2326.h"
+
+namespace ImportRow23 {
+class HeldList;
+}
 
 // The layouts' tables that are the same in both.
 namespace ReturnFace2326Tables {
@@ -68,6 +72,9 @@ inline constexpr const char* kB275[] = {"B275"};
 inline constexpr const char* kB285[] = {"B285"};
 inline constexpr const char* kB295[] = {"B295"};
 inline constexpr const char* kB2105[] = {"B2105"};
+// An income item of the rate settings whose rate fills its cells as it is.
+#define MV_RATE(article, item, cell) \
+    RateItem{article, item, RateRule::Rate, std::span<const char* const>(cell), {}}
 // clang-format on
 
 }  // namespace ReturnFace2326Tables

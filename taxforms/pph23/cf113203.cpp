@@ -17,8 +17,6 @@ namespace {
 // three other-service lines at once. The free line's B1105 has none and
 // keeps what the user entered.
 constexpr const char* kServiceRates[] = {"B19A5", "B19B5", "B19C5"};
-#define MV_RATE(article, item, cell) \
-    RateItem{article, item, RateRule::Rate, std::span<const char* const>(cell), {}}
 constexpr const char* kB175[] = {"B175"};
 constexpr const char* kB185[] = {"B185"};
 constexpr RateItem kRateItems[] = {
@@ -29,7 +27,6 @@ constexpr RateItem kRateItems[] = {
     MV_RATE(26, "A44", kB245), MV_RATE(26, "A54", kB255), MV_RATE(26, "A64", kB265),
     MV_RATE(26, "A74", kB275), MV_RATE(26, "A84", kB285), MV_RATE(26, "A94", kB295),
     MV_RATE(26, "A104", kB2105)};
-#undef MV_RATE
 // The family's forms in the order of their codes, each read with the schema
 // of its own code, so that a return of a later period stored in this layout
 // keeps its 101 items through a copy.

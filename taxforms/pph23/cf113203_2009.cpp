@@ -18,8 +18,6 @@ namespace {
 constexpr const char* kRentRates[] = {"B175a", "B175b"};
 constexpr const char* kServiceRates[] = {"B185a", "B185b", "B185c", "B19A5", "B19B5", "B19C5"};
 constexpr const char* kServiceNets[] = {"B184a", "B184b", "B184c"};
-#define MV_RATE(article, item, cell) \
-    RateItem{article, item, RateRule::Rate, std::span<const char* const>(cell), {}}
 constexpr RateItem kRateItems[] = {
     MV_RATE(23, "A15", kB115), MV_RATE(23, "A25", kB125), MV_RATE(23, "TARIFPHSL", kB135),
     MV_RATE(23, "A35", kB145), MV_RATE(23, "A45", kB155), MV_RATE(23, "A55", kB165),
@@ -29,7 +27,6 @@ constexpr RateItem kRateItems[] = {
     MV_RATE(26, "A44", kB245), MV_RATE(26, "A54", kB255), MV_RATE(26, "A64", kB265),
     MV_RATE(26, "A74", kB275), MV_RATE(26, "A84", kB285), MV_RATE(26, "A94", kB295),
     MV_RATE(26, "A104", kB2105)};
-#undef MV_RATE
 // The family's forms in the order of their codes: the return and the PPh 23
 // slips are read in their 2009 layout.
 constexpr CopyForm kCopyForms[] = {

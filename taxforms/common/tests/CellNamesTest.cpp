@@ -56,6 +56,7 @@
 #include "Cells2326.h"
 #include "Cells4_2.h"
 #include "CellsF113204.h"
+#include "ImportRow23.h"
 #include "ReturnFace2326.h"
 #include "ReturnFace4_2.h"
 #include "SelfPaid15.h"
@@ -166,6 +167,8 @@ std::map<std::type_index, std::vector<FormTable>> heldClasses() {
         {typeid(CF113308), one("F113308", F23::cellsF113308())},
         {typeid(CF113318), one("F113318", F23::cellsF113318())},
         {typeid(ReturnFace2326),
+         {{"F113203", &F23::cellsF113203()}, {"F113203_2009", &F23::cellsF113203_2009()}}},
+        {typeid(ImportRow23::ReturnCells),
          {{"F113203", &F23::cellsF113203()}, {"F113203_2009", &F23::cellsF113203_2009()}}},
         {typeid(cf113203), one("F113203", F23::cellsF113203())},
         {typeid(cf113203_2009), one("F113203_2009", F23::cellsF113203_2009())},
