@@ -24,6 +24,7 @@
 #include "MenuHandlers.h"
 #include "MenuTree.h"
 #include "MenuWidth.h"
+#include "ProfileStore.h"
 #include "ReferenceFile.h"
 #include "Shell.h"
 #include "forms/common/WorkWindow.h"
@@ -546,10 +547,7 @@ void frmMenu::startUpSteps(StartUpOutcome& outcome) {
 
     // 9. The profile.
     {
-        CGeneralClass general;
-        QString error;
-        mv::Recordset rs = general.pGetRecordDbase(QStringLiteral("SELECT * FROM PROFILE"), {}, &error);
-        if (!rs) throw mv::Error(mv::err::DataError, error);
+        mv::Recordset rs = ProfileStore::readProfile();
         if (rs.isEmpty()) {
             show();
             mv::msgBox(QStringLiteral("Profile Wajib Pajak Harus Di Set Terlebih Dahulu"), mv::Buttons::Ok,
@@ -570,10 +568,7 @@ void frmMenu::startUpSteps(StartUpOutcome& outcome) {
 
     // 10. Without a saved profile the program ends, without a word.
     {
-        CGeneralClass general;
-        QString error;
-        const mv::Recordset rs = general.pGetRecordDbase(QStringLiteral("SELECT * FROM PROFILE"), {}, &error);
-        if (!rs) throw mv::Error(mv::err::DataError, error);
+        const mv::Recordset rs = ProfileStore::readProfile();
         if (rs.isEmpty()) {
             outcome = StartUpOutcome::Ended;
             return;
