@@ -18,10 +18,10 @@
 
 #include "CPBK.h"
 #include "ChildFrame.h"
+#include "DatePicker.h"
+#include "EntryRules.h"
 #include "SetingSPT.h"
 #include "Shell.h"
-#include "forms/common/DatePicker.h"
-#include "forms/common/SlipEntry.h"
 #include "frmMenu.h"
 #include "mv/ActionScope.h"
 #include "mv/AmountBox.h"
@@ -597,7 +597,7 @@ bool frmPBK::checkAmount() {
 void frmPBK::showWords() {
     // Spelled from the amount itself: its display text ("1.500.000") would
     // read as a number with decimals.
-    if (const auto words = SlipEntry::wordsLine(amount_->value())) txtFld[18]->setText(*words);
+    if (const auto words = EntryRules::wordsLine(amount_->value())) txtFld[18]->setText(*words);
 }
 
 bool frmPBK::checkNpwp(int side) {

@@ -14,9 +14,9 @@
 
 #include "CSSP.h"
 #include "CodeSets.h"
+#include "DatePicker.h"
 #include "Shell.h"
 #include "SspDueList.h"
-#include "forms/common/DatePicker.h"
 #include "mv/ChildPlacement.h"
 #include "mv/CloseQuery.h"
 #include "mv/FormActivation.h"

@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 
 #include "CSSP.h"
+#include "DatePicker.h"
+#include "EntryRules.h"
 #include "PaymentCodes.h"
 #include "Shell.h"
-#include "forms/common/DatePicker.h"
-#include "forms/common/SlipEntry.h"
 #include "mv/AmountBox.h"
 #include "mv/ChildPlacement.h"
 #include "mv/HelpService.h"
@@ -59,7 +59,7 @@ frmSSPDetail::frmSSPDetail(QWidget* parent, std::optional<SspSlip> chosen)
     // A new slip is one of the open return: its period is the return's, and
     // its payment date starts where a new slip's date does.
     dtMsPjk->setDate(firstDay_.isValid() ? firstDay_ : mv::clock().today());
-    dtTglSetor->setDate(SlipEntry::startDate(month, year));
+    dtTglSetor->setDate(EntryRules::startDate(month, year));
     txtJumlahBayar->setValue(0.0);
     CSSP ssp;
     mv::Recordset rs = ssp.aListMAP(s.gKdForm);

@@ -15,7 +15,7 @@
 #include "RateFields.h"
 #include "Regulations2326.h"
 #include "Shell.h"
-#include "forms/common/WorkWindow.h"
+#include "WorkWindow.h"
 #include "mv/ActionScope.h"
 #include "mv/BusyCursor.h"
 #include "mv/ChildPlacement.h"

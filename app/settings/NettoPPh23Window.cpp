@@ -21,7 +21,7 @@
 #include "RateFields.h"
 #include "ServiceListStore.h"
 #include "Shell.h"
-#include "forms/common/WorkWindow.h"
+#include "WorkWindow.h"
 #include "frmMenu.h"
 #include "mv/BusyCursor.h"
 #include "mv/CloseQuery.h"

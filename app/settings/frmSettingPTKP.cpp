@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "DatePicker.h"
 #include "ListColumns.h"
 #include "PeriodFields.h"
-#include "forms/common/DatePicker.h"
 #include "mv/CheckListView.h"
 #include "mv/ChildPlacement.h"
 #include "mv/CloseQuery.h"

@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 
 #include "ChildFrame.h"
+#include "DatePicker.h"
 #include "ListColumns.h"
 #include "PeriodFields.h"
 #include "clsSettingUMP.h"
-#include "forms/common/DatePicker.h"
 #include "mv/AmountBox.h"
 #include "mv/CheckListView.h"
 #include "mv/ChildPlacement.h"

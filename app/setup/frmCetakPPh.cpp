@@ -17,9 +17,9 @@
 #include <QVBoxLayout>
 
 #include "CodeSets.h"
+#include "DatePicker.h"
 #include "SetingSPT.h"
 #include "Shell.h"
-#include "forms/common/DatePicker.h"
 #include "mCommon.h"
 #include "mv/BusyCursor.h"
 #include "mv/CheckListView.h"

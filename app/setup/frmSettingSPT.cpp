@@ -16,12 +16,12 @@
 
 #include "ChildFrame.h"
 #include "CodeSets.h"
+#include "DatePicker.h"
 #include "MenuRights.h"
 #include "ProductPicture.h"
 #include "ReturnClasses.h"
 #include "SetingSPT.h"
 #include "Shell.h"
-#include "forms/common/DatePicker.h"
 #include "mv/Click.h"
 #include "mv/CloseQuery.h"
 #include "mv/Error.h"

@@ -27,7 +27,7 @@
 #include "ProfileStore.h"
 #include "ReferenceFile.h"
 #include "Shell.h"
-#include "forms/common/WorkWindow.h"
+#include "WorkWindow.h"
 #include "mCommon.h"
 #include "mCreaTable.h"
 #include "mv/ActionScope.h"
@@ -78,6 +78,7 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
+    installWorkArea({this, area_, [this](QWidget* window) { return openChild(window); }});
     lock_ = std::make_unique<mv::MenuLock>([] { return mCommon::MenuPermission(); });
     buildMenus();
     buildStatusBar();
@@ -90,7 +91,10 @@ frmMenu::~frmMenu() {
     // Work windows go before the lock they hold.
     delete area_;
     area_ = nullptr;
-    if (gInstance == this) gInstance = nullptr;
+    if (gInstance == this) {
+        gInstance = nullptr;
+        installWorkArea({});
+    }
 }
 
 frmMenu* frmMenu::instance() {

@@ -11,8 +11,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "WorkWindow.h"
 #include "forms/common/SlipEntry.h"
-#include "forms/common/WorkWindow.h"
 #include "mv/ActionScope.h"
 #include "mv/BusyCursor.h"
 #include "mv/CheckListView.h"

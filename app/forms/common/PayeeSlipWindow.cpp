@@ -15,13 +15,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "DatePicker.h"
+#include "EntryRules.h"
 #include "Shell.h"
 #include "StoredValues.h"
-#include "forms/common/DatePicker.h"
+#include "WorkWindow.h"
 #include "forms/common/EntryBoxes.h"
 #include "forms/common/PayeeFrame.h"
 #include "forms/common/SlipEntry.h"
-#include "forms/common/WorkWindow.h"
 #include "frmDaftarWajibPajak.h"
 #include "frmMenu.h"
 #include "mv/ActionScope.h"
@@ -400,7 +401,7 @@ void PayeeSlipWindow::refreshWords() {
     if (!hasSlip()) return;
     // A slip whose start found no row has no total to put into words.
     if (const mv::Recordset rs = slipRecord(); !rs || rs.position() < 0) return;
-    if (const auto w = SlipEntry::wordsLine(total())) terbilang_->setText(*w);
+    if (const auto w = EntryRules::wordsLine(total())) terbilang_->setText(*w);
 }
 
 void PayeeSlipWindow::noteTreatyRates(const QList<std::pair<QLineEdit*, QLineEdit*>>& rateAndGross) {
@@ -494,7 +495,7 @@ void PayeeSlipWindow::showSlip() {
 
 QDate PayeeSlipWindow::shownDate(const QVariant& stored) const {
     const QDate date = mv::vb::IsNull(stored) ? QDate() : stored.toDate();
-    if (shell().gModeBaru == 1 || !date.isValid()) return SlipEntry::startDate(month(), year());
+    if (shell().gModeBaru == 1 || !date.isValid()) return EntryRules::startDate(month(), year());
     return date;
 }
 
@@ -682,7 +683,7 @@ void PayeeSlipWindow::save() {
             fld(boxes_.number)->setFocus(Qt::OtherFocusReason);
             return;
         }
-    } else if (!SlipEntry::dateInPeriod(date_->date(), month(), year())) {
+    } else if (!EntryRules::dateInPeriod(date_->date(), month(), year())) {
         mv::info(dateRefusal());
         date_->setFocus(Qt::OtherFocusReason);
         return;

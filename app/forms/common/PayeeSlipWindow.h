@@ -233,7 +233,7 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
 
     // The date a date box of the slip shows: the stored one, or for a new
     // slip (and a stored date left empty) the period's start date
-    // (SlipEntry::startDate).
+    // (EntryRules::startDate).
     QDate shownDate(const QVariant& stored) const;
 
     // The period of the family's return context, as numbers.

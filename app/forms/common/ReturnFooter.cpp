@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "forms/common/DatePicker.h"
+#include "DatePicker.h"
 #include "mv/ActionScope.h"
 #include "mv/BusyCursor.h"
 #include "mv/Click.h"

@@ -12,13 +12,14 @@
 #include <cmath>
 
 #include "DocumentStore.h"
+#include "EntryRules.h"
 #include "SelfPaidList.h"
 #include "Shell.h"
+#include "WorkWindow.h"
 #include "forms/common/EntryBoxes.h"
 #include "forms/common/PayeeFrame.h"
 #include "forms/common/SlipEntry.h"
 #include "forms/common/SspWindowParts.h"
-#include "forms/common/WorkWindow.h"
 #include "frmDaftarWajibPajak.h"
 #include "frmMenu.h"
 #include "mv/ActionScope.h"
@@ -416,7 +417,7 @@ bool SelfPaidEntryWindow::bindEntry() {
     binding_->setRecord(entry_->record());
     const QDate date =
         store::variantCell(entry_->record(), QString::fromLatin1(table_.entry.dateField)).toDate();
-    date_->setDate(adding || !date.isValid() ? SlipEntry::startDate(month(), year()) : date);
+    date_->setDate(adding || !date.isValid() ? EntryRules::startDate(month(), year()) : date);
     if (table_.counterparty) {
         const QVariant npwp =
             store::variantCell(entry_->record(), QString::fromLatin1(table_.counterparty->npwpField));
@@ -449,7 +450,7 @@ void SelfPaidEntryWindow::reloadKeepingBoxes() {
 }
 
 void SelfPaidEntryWindow::showWords() {
-    if (const std::optional<QString> words = SlipEntry::wordsLine(tax_->value())) fld(9)->setText(*words);
+    if (const std::optional<QString> words = EntryRules::wordsLine(tax_->value())) fld(9)->setText(*words);
 }
 
 void SelfPaidEntryWindow::releaseEntry() {
@@ -577,7 +578,7 @@ void SelfPaidEntryWindow::save() {
     }
     // The tax month, or from its first day on, from its numbers.
     const QDate paid = date_->date();
-    if (table_.dateInTaxMonth ? !SlipEntry::dateInPeriod(paid, month(), year())
+    if (table_.dateInTaxMonth ? !EntryRules::dateInPeriod(paid, month(), year())
                               : paid < QDate(year(), month(), 1)) {
         mv::info(QStringLiteral("Tanggal Pembayaran SSP Tidak Valid"));
         date_->setFocus(Qt::OtherFocusReason);

@@ -15,13 +15,13 @@
 #include <cmath>
 #include <tuple>
 
+#include "DatePicker.h"
 #include "SelfPaidList.h"
 #include "Shell.h"
+#include "WorkWindow.h"
 #include "forms/common/CheckListPager.h"
-#include "forms/common/DatePicker.h"
 #include "forms/common/SlipEntry.h"
 #include "forms/common/SspWindowParts.h"
-#include "forms/common/WorkWindow.h"
 #include "mv/ActionScope.h"
 #include "mv/CheckListView.h"
 #include "mv/CloseQuery.h"

@@ -1,15 +1,11 @@
 #include "SlipEntry.h"
 
-#include <QLocale>
-
 #include "CGeneralClass.h"
 #include "IsValidNPWP.h"
 #include "PartnerFile.h"
 #include "PartnerTable.h"
 #include "StoredValues.h"
-#include "clsUtility.h"
 #include "mv/MessageService.h"
-#include "mv/Services.h"
 #include "mv/Vb.h"
 
 namespace {
@@ -111,30 +107,6 @@ bool SlipEntry::addPartnerWithoutNpwp(const QString& digits, const QString& name
         return false;
     }
     return true;
-}
-
-std::optional<QString> SlipEntry::wordsLine(const QVariant& total) {
-    if (mv::vb::IsNull(total) || (total.typeId() == QMetaType::QString && total.toString().isEmpty()))
-        return std::nullopt;
-    try {
-        // The words take the number in its stored form, never a display text.
-        return clsUtility().ToString(mv::vb::Format(total, QStringLiteral("0"), QLocale::c()), 1) +
-               QStringLiteral("Rupiah");
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return std::nullopt;
-    }
-}
-
-bool SlipEntry::dateInPeriod(const QDate& date, int month, int year) {
-    return date.isValid() && date.month() == month && date.year() == year;
-}
-
-QDate SlipEntry::startDate(int month, int year) {
-    const QDate today = mv::clock().today();
-    if (dateInPeriod(today, month, year)) return today;
-    const QDate first(year, month, 1);
-    return first.isValid() ? first.addDays(first.daysInMonth() - 1) : today;
 }
 
 mv::KeyFilter SlipEntry::textFilter(int maxLength) {

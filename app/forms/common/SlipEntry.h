@@ -1,10 +1,10 @@
 #pragma once
 // The entry rules every withholding-slip window shares: the payee's NPWP
 // check with its partner lookup, the completion of a typed slip number and
-// whether it is free, the partner row of a payee without NPWP after a save,
-// the amount-in-words line, the date test of the save and the key filter of
-// the text boxes. None of it needs a widget, so the windows call it from
-// their handlers and the tests call it alone.
+// whether it is free, the partner row of a payee without NPWP after a save
+// and the key filter of the text boxes; the words line and the dates are the
+// rules of every entry window (EntryRules). None of it needs a widget, so
+// the windows call it from their handlers and the tests call it alone.
 //
 // Refusals are told to the user here, each in its box ("INFORMASI",
 // information icon), so every window words them alike.
@@ -67,20 +67,6 @@ class SlipEntry {
     // nothing. Runs inside the caller's action scope; false when the row
     // could not be read or written (after the message).
     static bool addPartnerWithoutNpwp(const QString& digits, const QString& name, const QString& address);
-
-    // ---- Amount in words -----------------------------------------------
-    // The total in words followed by "Rupiah" ("Nol Rupiah" for 0); nothing
-    // for an empty total, which leaves the line as it is.
-    static std::optional<QString> wordsLine(const QVariant& total);
-
-    // ---- Save checks ---------------------------------------------------
-    // Whether the withholding date lies in the return's month and year.
-    static bool dateInPeriod(const QDate& date, int month, int year);
-    // The date a new slip or SSP starts on: today while today lies in the
-    // return's month and year, else the last day of that month. Returns are
-    // mostly prepared in the month after their own, and today's date would
-    // then be one the save refuses (or prints on a slip of a past period).
-    static QDate startDate(int month, int year);
 
     // ---- Keys ----------------------------------------------------------
     // The text boxes (payee name and address, slip number, remarks): capitals

@@ -21,9 +21,9 @@
 
 #include "CGeneralClass.h"
 #include "Shell.h"
+#include "WorkWindow.h"
 #include "forms/common/PageKeys.h"
 #include "forms/common/SlipEntry.h"
-#include "forms/common/WorkWindow.h"
 #include "mv/ActionScope.h"
 #include "mv/BusyCursor.h"
 #include "mv/CheckListView.h"

@@ -9,11 +9,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "DatePicker.h"
 #include "Shell.h"
-#include "forms/common/DatePicker.h"
+#include "WorkWindow.h"
 #include "forms/common/EntryBoxes.h"
 #include "forms/common/SlipEntry.h"
-#include "forms/common/WorkWindow.h"
 #include "mv/AmountBox.h"
 #include "mv/CheckListView.h"
 #include "mv/CloseQuery.h"

@@ -11,11 +11,11 @@
 
 #include "Boxes15.h"
 #include "Cells15.h"
+#include "DatePicker.h"
+#include "EntryRules.h"
 #include "Shell.h"
-#include "forms/common/DatePicker.h"
 #include "forms/common/EntryBoxes.h"
 #include "forms/common/ReturnFooter.h"
-#include "forms/common/SlipEntry.h"
 #include "mv/AmountBox.h"
 #include "mv/CloseQuery.h"
 #include "mv/EntryState.h"
@@ -398,7 +398,7 @@ void frmF113205::activate() {
 // The total in words, without the currency.
 void frmF113205::refreshWords() {
     if (!ret_) return;
-    if (auto w = SlipEntry::wordsLine(ret_->rs15Form().value(QStringLiteral("JmlB5")))) {
+    if (auto w = EntryRules::wordsLine(ret_->rs15Form().value(QStringLiteral("JmlB5")))) {
         if (w->endsWith(u"Rupiah")) w->chop(6);
         words_->setText(*w);
     }

@@ -12,6 +12,7 @@
 
 #include "Boxes15.h"
 #include "CD113209.h"
+#include "EntryRules.h"
 #include "Family15.h"
 #include "Shell.h"
 #include "forms/common/EntryBoxes.h"
@@ -280,7 +281,7 @@ void frmPPhPs24::activate() {
 
 void frmPPhPs24::refreshWords() {
     if (!entry_) return;
-    if (const auto w = SlipEntry::wordsLine(entry_->rs15Form().value(QStringLiteral("PPh24"))))
+    if (const auto w = EntryRules::wordsLine(entry_->rs15Form().value(QStringLiteral("PPh24"))))
         words_->setText(*w);
 }
 

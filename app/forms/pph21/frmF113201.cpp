@@ -13,10 +13,10 @@
 
 #include "CF113201.h"
 #include "Cells2126.h"
+#include "DatePicker.h"
+#include "EntryRules.h"
 #include "Shell.h"
-#include "forms/common/DatePicker.h"
 #include "forms/common/ReturnFooter.h"
-#include "forms/common/SlipEntry.h"
 #include "mv/ActionScope.h"
 #include "mv/AmountBox.h"
 #include "mv/BusyCursor.h"
@@ -485,8 +485,8 @@ bool frmF113201::taxRuleB15() {
 
 void frmF113201::refreshWords() {
     if (!ret_) return;
-    if (const auto w = SlipEntry::wordsLine(ret_->aJmlB185())) terbilang_->setText(*w);
-    if (const auto w = SlipEntry::wordsLine(ret_->aJmlB215())) fld_[60]->setText(*w);
+    if (const auto w = EntryRules::wordsLine(ret_->aJmlB185())) terbilang_->setText(*w);
+    if (const auto w = EntryRules::wordsLine(ret_->aJmlB215())) fld_[60]->setText(*w);
 }
 
 // ---- Save, print ----------------------------------------------------------------

@@ -13,11 +13,12 @@
 
 #include "CF113301.h"
 #include "Cells2126.h"
+#include "DatePicker.h"
+#include "EntryRules.h"
 #include "Shell.h"
+#include "WorkWindow.h"
 #include "forms/common/CellBinding.h"
-#include "forms/common/DatePicker.h"
 #include "forms/common/SlipEntry.h"
-#include "forms/common/WorkWindow.h"
 #include "forms/pph21/frmInputPTKP.h"
 #include "frmDaftarWajibPajak.h"
 #include "frmInputDataWP.h"
@@ -453,7 +454,7 @@ void frmF113301::activate() {
     if (!slip_) return;
     const QVariant dtp = slip_->aDtP();
     const QDate stored = mv::vb::IsNull(dtp) ? QDate() : dtp.toDate();
-    DTPicker2->setDate(s.gModeBaru == 1 || !stored.isValid() ? SlipEntry::startDate(month(), year())
+    DTPicker2->setDate(s.gModeBaru == 1 || !stored.isValid() ? EntryRules::startDate(month(), year())
                                                              : stored);
     // The slip holds the day it shows: the PTKP dialog and the honoraria
     // row take their PTKP period by it before the user leaves the picker.
@@ -516,7 +517,7 @@ void frmF113301::bindBoxes() {
 void frmF113301::refreshWords() {
     const QVariant total = amount(25)->value();
     if (mv::vb::IsNull(total)) return;
-    if (const auto line = SlipEntry::wordsLine(total)) txtTerbilang->setText(*line);
+    if (const auto line = EntryRules::wordsLine(total)) txtTerbilang->setText(*line);
 }
 
 void frmF113301::releaseSlip() {
@@ -692,7 +693,7 @@ void frmF113301::save() {
         box(2)->setFocus();
         return;
     }
-    if (!SlipEntry::dateInPeriod(DTPicker2->date(), month(), year())) {
+    if (!EntryRules::dateInPeriod(DTPicker2->date(), month(), year())) {
         mv::info(QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
         DTPicker2->setFocus();
         return;

@@ -15,7 +15,7 @@
 #include "CF113301.h"
 #include "CGeneralClass.h"
 #include "Shell.h"
-#include "forms/common/WorkWindow.h"
+#include "WorkWindow.h"
 #include "forms/pph21/frmF113301.h"
 #include "mv/AmountBox.h"
 #include "mv/Click.h"

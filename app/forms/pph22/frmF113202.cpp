@@ -12,9 +12,10 @@
 
 #include "CF113202.h"
 #include "Cells22.h"
+#include "DatePicker.h"
+#include "EntryRules.h"
 #include "Shell.h"
 #include "forms/common/CellBinding.h"
-#include "forms/common/DatePicker.h"
 #include "forms/common/EntryBoxes.h"
 #include "forms/common/ReturnFooter.h"
 #include "forms/common/SlipEntry.h"
@@ -519,7 +520,7 @@ void frmF113202::recompute() {
 
 void frmF113202::refreshWords() {
     // The words are made from the total's number, never from its display.
-    if (const auto w = SlipEntry::wordsLine(ret_->rs22Form().value(QLatin1String(Family22::returnTotal()))))
+    if (const auto w = EntryRules::wordsLine(ret_->rs22Form().value(QLatin1String(Family22::returnTotal()))))
         words_->setText(*w);
 }
 

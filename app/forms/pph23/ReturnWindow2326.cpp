@@ -17,10 +17,11 @@
 #include "CGeneralClass.h"
 #include "CListJasaPs23.h"
 #include "CodeSets.h"
+#include "DatePicker.h"
+#include "EntryRules.h"
 #include "Regulations2326.h"
 #include "ServiceNames.h"
 #include "Shell.h"
-#include "forms/common/DatePicker.h"
 #include "forms/common/EntryBoxes.h"
 #include "forms/common/PageKeys.h"
 #include "forms/common/ReturnFooter.h"
@@ -710,9 +711,9 @@ void ReturnWindow2326::setServiceNames(int month, int year) {
 
 void ReturnWindow2326::refreshWords() {
     if (!ret_) return;
-    if (const auto w = SlipEntry::wordsLine(ret_->value(QStringLiteral("JMLB16"))))
+    if (const auto w = EntryRules::wordsLine(ret_->value(QStringLiteral("JMLB16"))))
         fld_.value(indexOf(tables_.words0))->setText(*w);
-    if (const auto w = SlipEntry::wordsLine(ret_->value(QStringLiteral("JMLB26"))))
+    if (const auto w = EntryRules::wordsLine(ret_->value(QStringLiteral("JMLB26"))))
         fld_.value(indexOf(tables_.words1))->setText(*w);
 }
 

@@ -17,8 +17,9 @@
 
 #include "CF113318.h"
 #include "Cells2326.h"
+#include "DatePicker.h"
+#include "EntryRules.h"
 #include "Shell.h"
-#include "forms/common/DatePicker.h"
 #include "forms/common/SlipEntry.h"
 #include "mv/ActionScope.h"
 #include "mv/AmountBox.h"
@@ -74,7 +75,7 @@ constexpr int kRemarks = 22;
 // where a new slip does.
 QDate dateOf(const QVariant& v) {
     const QDate d = mv::vb::IsNull(v) ? QDate() : v.toDate();
-    return d.isValid() ? d : SlipEntry::startDate(month(), year());
+    return d.isValid() ? d : EntryRules::startDate(month(), year());
 }
 
 }  // namespace
@@ -383,7 +384,7 @@ void frmF113318::showWords() {
     if (fld(kTotal)->text().trimmed().isEmpty()) return;
     const auto total = attachment_.aJML();
     if (!total) return;
-    if (const auto words = SlipEntry::wordsLine(*total)) fld(kWords)->setText(*words);
+    if (const auto words = EntryRules::wordsLine(*total)) fld(kWords)->setText(*words);
 }
 
 void frmF113318::setDates() {
@@ -462,7 +463,7 @@ bool frmF113318::checkCell(int index) {
 // ---- Ok, print -------------------------------------------------------------------
 
 void frmF113318::ok() {
-    if (!SlipEntry::dateInPeriod(dtpPotong_->date(), month(), year())) {
+    if (!EntryRules::dateInPeriod(dtpPotong_->date(), month(), year())) {
         mv::info(QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
         dtpPotong_->setFocus(Qt::OtherFocusReason);
         return;

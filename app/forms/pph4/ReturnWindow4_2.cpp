@@ -18,13 +18,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "DatePicker.h"
+#include "EntryRules.h"
 #include "Shell.h"
-#include "forms/common/DatePicker.h"
+#include "WorkWindow.h"
 #include "forms/common/EntryBoxes.h"
 #include "forms/common/PageKeys.h"
 #include "forms/common/ReturnFooter.h"
 #include "forms/common/SlipEntry.h"
-#include "forms/common/WorkWindow.h"
 #include "mv/AmountBox.h"
 #include "mv/CloseQuery.h"
 #include "mv/EntryState.h"
@@ -521,7 +522,7 @@ void ReturnWindow4_2::activate() {
 void ReturnWindow4_2::refreshWords() {
     if (!ret_) return;
     // The words are made from the total's number, never from its display.
-    if (const auto w = SlipEntry::wordsLine(ret_->value(QString::fromLatin1(kTotal)))) {
+    if (const auto w = EntryRules::wordsLine(ret_->value(QString::fromLatin1(kTotal)))) {
         words_->setPlainText(*w);
         words_->setToolTip(*w);
     }

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "Cells4_2.h"
-#include "forms/common/DatePicker.h"
+#include "DatePicker.h"
 #include "mv/ActionScope.h"
 #include "mv/AmountBox.h"
 #include "mv/Click.h"

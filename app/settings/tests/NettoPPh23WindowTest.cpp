@@ -17,7 +17,7 @@
 #include "NettoPPh23Window.h"
 #include "Quillet.h"
 #include "Shell.h"
-#include "forms/common/WorkWindow.h"
+#include "WorkWindow.h"
 #include "frmMenu.h"
 #include "mCommon.h"
 #include "mv/CloseQuery.h"

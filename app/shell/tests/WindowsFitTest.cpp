@@ -20,8 +20,8 @@
 #include <QScrollBar>
 #include <functional>
 
+#include "EntryRules.h"
 #include "EveryWindow.h"
-#include "forms/common/SlipEntry.h"
 #include "forms/pph22/frmD113202.h"
 #include "frmMenu.h"
 #include "mv/CheckListView.h"
@@ -316,8 +316,8 @@ TEST(WindowsFit, EverySlipWindowShowsTheWordsOfALongTotalWhole) {
     mv::test::TempDatabase db;
     mv::ScopedScriptedMessages messages;
     ASSERT_NO_FATAL_FAILURE(everywindow::prepare());
-    const QString longest = *SlipEntry::wordsLine(999999999999999.0);
-    const QString shortest = *SlipEntry::wordsLine(0);
+    const QString longest = *EntryRules::wordsLine(999999999999999.0);
+    const QString shortest = *EntryRules::wordsLine(0);
     int slips = 0;
     for (const QString& code : everywindow::codes()) {
         if (!code.startsWith(QStringLiteral("frmF1133"), Qt::CaseInsensitive)) continue;

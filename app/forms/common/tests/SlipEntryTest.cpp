@@ -184,22 +184,7 @@ TEST_F(SlipEntryTest, APayeeWithoutNpwpBecomesAPartnerOncePerNameAndAddress) {
     EXPECT_EQ(partners(QStringLiteral("000000000123456")), 0);
 }
 
-TEST_F(SlipEntryTest, WordsLineDatesAndKeys) {
-    struct Words {
-        QVariant total;
-        std::optional<QString> line;
-    } words[] = {
-        {1500.0, QStringLiteral("Seribu Lima Ratus Rupiah")},
-        {0.0, QStringLiteral("Nol Rupiah")},
-        {QVariant(), std::nullopt},
-        {QString(), std::nullopt},
-    };
-    for (const Words& w : words) EXPECT_EQ(SlipEntry::wordsLine(w.total), w.line);
-
-    EXPECT_TRUE(SlipEntry::dateInPeriod(QDate(2009, 5, 31), 5, 2009));
-    EXPECT_FALSE(SlipEntry::dateInPeriod(QDate(2009, 6, 1), 5, 2009));
-    EXPECT_FALSE(SlipEntry::dateInPeriod(QDate(2008, 5, 1), 5, 2009));
-
+TEST_F(SlipEntryTest, TextBoxesKeepOutTheirCharacters) {
     const mv::KeyFilter filter = SlipEntry::textFilter(30);
     EXPECT_EQ(filter.clean(QStringLiteral("jl. a;b'c*d+e!\"#$%f:<=>?@g[\\]^_`h~\x7fi (12)/3-4,&")),
               QStringLiteral("JL. ABCDEFGHI (12)/3-4,&"));

@@ -8,9 +8,9 @@
 #include <QTimer>
 
 #include "COutputPPh.h"
+#include "EntryRules.h"
 #include "Quillet.h"
 #include "SlipWindowFixture4_2.h"
-#include "forms/common/SlipEntry.h"
 #include "forms/pph4/frmF113317.h"
 #include "frmDaftarWajibPajak.h"
 #include "mv/ReportDispatcher.h"
@@ -109,7 +109,7 @@ TEST_F(BondSlipWindowTest, InterestDiscountAndTax) {
     EXPECT_EQ(text(10), QStringLiteral("20.000.000"));
     EXPECT_EQ(text(12), QStringLiteral("28.219.178"));
     EXPECT_EQ(text(13), QStringLiteral("5.643.836"));
-    EXPECT_EQ(words(), SlipEntry::wordsLine(5643836).value());
+    EXPECT_EQ(words(), EntryRules::wordsLine(5643836).value());
     EXPECT_EQ(focusName(), QStringLiteral("txtfld_14"));
     // A typed tax is replaced at once; a typed interest holds.
     type(box(13), QStringLiteral("1"));

@@ -1,4 +1,4 @@
-#include "forms/common/WorkWindow.h"
+#include "WorkWindow.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -14,7 +14,6 @@
 #include <QStyleOptionTitleBar>
 #include <QWidget>
 
-#include "frmMenu.h"
 #include "mv/ChildPlacement.h"
 #include "mv/MessageService.h"
 #include "mv/WindowRegistry.h"
@@ -57,6 +56,11 @@ class PageScroll : public QScrollArea {
 
 const QString kPageName = QStringLiteral("scrollPage");
 
+WorkArea& installed() {
+    static WorkArea area;
+    return area;
+}
+
 // The page that scrolls inside `window`, put into `outer` at `index`.
 QWidget* scrolledPageAt(QBoxLayout* outer, QWidget* window, int index) {
     auto* scroll = new PageScroll(window);
@@ -80,6 +84,10 @@ bool holdsButton(QLayoutItem* item) {
 }
 
 }  // namespace
+
+void installWorkArea(WorkArea area) {
+    installed() = std::move(area);
+}
 
 QWidget* scrolledPage(QBoxLayout* outer, QWidget* window) {
     return scrolledPageAt(outer, window, outer->count());
@@ -135,17 +143,17 @@ QWidget* openWorkWindow(const QString& code) {
 }
 
 QWidget* bringWorkWindow(const QString& code) {
-    if (frmMenu* menu = frmMenu::instance())
-        for (QMdiSubWindow* sub : menu->mdiArea()->subWindowList())
+    if (QMdiArea* area = installed().area)
+        for (QMdiSubWindow* sub : area->subWindowList())
             if (QWidget* open = sub->widget(); open && open->objectName() == code) {
-                menu->mdiArea()->setActiveSubWindow(sub);
+                area->setActiveSubWindow(sub);
                 return open;
             }
     return openWorkWindow(code);
 }
 
 QWidget* showWorkWindow(std::unique_ptr<QWidget> w) {
-    if (frmMenu* menu = frmMenu::instance()) return menu->openChild(w.release());
+    if (const WorkArea& main = installed(); main.openChild) return main.openChild(w.release());
     QWidget* window = w.release();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
@@ -153,7 +161,7 @@ QWidget* showWorkWindow(std::unique_ptr<QWidget> w) {
 }
 
 void placeOverMainWindow(QWidget* dialog) {
-    frmMenu* menu = frmMenu::instance();
+    QWidget* menu = installed().mainWindow;
     if (!menu) return;
     const QRect main = menu->frameGeometry();
     dialog->move(main.topLeft() + mv::childPosition(main.size(), dialog->frameGeometry().size()));

@@ -1,7 +1,9 @@
 #pragma once
 // The slip windows and the slip list open one another by name, through the
 // window registry, as child windows of the main window (a window of their
-// own where no main window exists, as under test).
+// own where no main window exists, as under test). The main window installs
+// its work area here as it is made, so that no window of the program needs
+// the main window's own class.
 
 #include <QString>
 #include <exception>
@@ -14,7 +16,19 @@
 #include "mv/ReportDispatcher.h"
 
 class QBoxLayout;
+class QMdiArea;
 class QWidget;
+
+// The main window as the work windows open in it: the window, its area of
+// child windows and its opening of a child window (placed, shown, holding
+// the menu lock while it is open). Empty while no main window exists.
+struct WorkArea {
+    QWidget* mainWindow = nullptr;
+    QMdiArea* area = nullptr;
+    std::function<QWidget*(QWidget*)> openChild;
+};
+// Installed by the main window as it is made, and emptied as it goes.
+void installWorkArea(WorkArea area);
 
 // The window registered under `code`, opened and shown; null when no window
 // is registered under it.

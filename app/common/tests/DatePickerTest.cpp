@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "CF113201.h"
+#include "DatePicker.h"
 #include "Shell.h"
-#include "forms/common/DatePicker.h"
 #include "forms/pph21/frmF113301.h"
 #include "frmCetakPPh.h"
 #include "frmHapusSPT.h"
