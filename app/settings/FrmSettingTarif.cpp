@@ -8,8 +8,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <functional>
+#include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "ChildFrame.h"
 #include "RateFields.h"
@@ -40,82 +42,84 @@ const mv::WindowRegistration registration(QStringLiteral("FrmSettingTarif"), [](
 const QString kCaption = QStringLiteral("Setting Tarif REd Evuv");
 
 // A row of a rate table: its number (empty under a group), its label and
-// its rate field (none for a group's heading).
+// what its rate field holds before the load replaces it (and keeps after a
+// load that failed, which then cannot be saved); a group's heading has no
+// field. The fields are the catalogue's rows of the tab's article, in their
+// order (RateSettings::catalogue()).
 struct RateRow {
     const char* no;
     const char* label;
-    const char* field;
+    std::optional<double> initial;
 };
 
 const RateRow kPasal4[] = {
-    {"1", "Hadiah Undian", "txtPs4_0"},
-    {"2", "Bunga Deposito/Tabungan, Diskonto SBI dan Jasa Giro :", nullptr},
-    {"", "a) Bagi Wajib Pajak Dalam Negeri", "txtPs4_1"},
-    {"", "b) Bagi Wajib Pajak Luar Negeri", "txtPs4_2"},
-    {"3", "Penjualan Saham dan atau Obligasi Yang Diperdagangkan Di Bursa Efek :", nullptr},
-    {"", "a) Saham Pendiri", "txtPs4_3"},
-    {"", "b) Bukan Saham Pendiri", "txtPs4_4"},
-    {"", "c) Obligasi", "txtPs4_5"},
-    {"4", "Sewa Tanah dan/atau Bangunan", "txtPs4_6"},
-    {"5", "Jasa Pelaksanaan Konstruksi", "txtPs4_7"},
-    {"6", "Jasa Perencanaan Kosnstruksi", "txtPs4_8"},
-    {"7", "Jasa Pengawasan Konstruksi", "txtPs4_9"},
-    {"8", "Jasa Konsultan (Selain Konsultan Hukum dan Konsultan Pajak)", "txtPs4_10"},
-    {"9", "Bunga dan Diskonto Obligasi Yang Diperdagangkan/Dilaporkan Perdagangannya", "txtPs4_11"},
+    {"1", "Hadiah Undian", 25},
+    {"2", "Bunga Deposito/Tabungan, Diskonto SBI dan Jasa Giro :", {}},
+    {"", "a) Bagi Wajib Pajak Dalam Negeri", 20},
+    {"", "b) Bagi Wajib Pajak Luar Negeri", 20},
+    {"3", "Penjualan Saham dan atau Obligasi Yang Diperdagangkan Di Bursa Efek :", {}},
+    {"", "a) Saham Pendiri", 0.5},
+    {"", "b) Bukan Saham Pendiri", 0.1},
+    {"", "c) Obligasi", 20},
+    {"4", "Sewa Tanah dan/atau Bangunan", 10},
+    {"5", "Jasa Pelaksanaan Konstruksi", 2},
+    {"6", "Jasa Perencanaan Kosnstruksi", 4},
+    {"7", "Jasa Pengawasan Konstruksi", 4},
+    {"8", "Jasa Konsultan (Selain Konsultan Hukum dan Konsultan Pajak)", 4},
+    {"9", "Bunga dan Diskonto Obligasi Yang Diperdagangkan/Dilaporkan Perdagangannya", 20},
 };
 // The first label reads "DibayarkanTerutang", without the slash of the other two:
 // that is the label the window shows, though the stored row's description has it.
 const RateRow kPasal15[] = {
-    {"1", "Imbalan Yang DibayarkanTerutang Kepada Perusahaan Pelayaran DN", "txtPs15_1"},
-    {"2", "Imbalan Yang Dibayarkan/Terutang Kepada Perusahaan Pelayaran dan/atau Penerbangan LN",
-     "txtPs15_2"},
-    {"3", "Imbalan Yang Dibayarkan/Terutang Kepada Perusahaan Penerbangan DN", "txtPs15_3"},
+    {"1", "Imbalan Yang DibayarkanTerutang Kepada Perusahaan Pelayaran DN", 0},
+    {"2", "Imbalan Yang Dibayarkan/Terutang Kepada Perusahaan Pelayaran dan/atau Penerbangan LN", 0},
+    {"3", "Imbalan Yang Dibayarkan/Terutang Kepada Perusahaan Penerbangan DN", 0},
 };
 const RateRow kPasal21[] = {
-    {"1", "Upah Harian, Mingguan, Satuan, Borongan, Uang Saku Harian", "txtPs21_0"},
-    {"2", "Honorarium Atau Imbalan Lainnya Yang Dibayarkan Kepada Tenaga Ahli", "txtPs21_3"},
+    {"1", "Upah Harian, Mingguan, Satuan, Borongan, Uang Saku Harian", 5},
+    {"2", "Honorarium Atau Imbalan Lainnya Yang Dibayarkan Kepada Tenaga Ahli", 15},
     {"3",
      "Honor Dan Imbalan Lain Yang Dibebankan Kepada APBN Atau APBD Yang Diterima Oleh PNS, Anggota "
      "TNI/POLRI, dan Pensiunan",
-     "txtPs21_4"},
+     15},
     {"4",
      "Uang Pesangon, Uang Tebusan Pensiun, Tunjangan Hari Tua/Jaminan Hari Tua Yang Dibayarkan Sekaligus",
-     nullptr},
+     {}},
 };
 const RateRow kPasal22[] = {
-    {"1", "PPh Atas Impor Dengan Angka Pengenal Impor (API)", "txtPs22_0"},
-    {"2", "PPh Atas Impor Tanpa Angka Pengenal Impor (Non-API)", "txtPs22_1"},
-    {"3", "Industri Semen", "txtPs22_2"},
-    {"4", "Industri Kertas", "txtPs22_3"},
-    {"5", "Industri Baja", "txtPs22_4"},
-    {"6", "Industri Otomotif", "txtPs22_5"},
-    {"7", "Industri/Ekportir Sektor Perhutanan, Perkebunan, Pertanian, dan Perikanan", "txtPs22_6"},
-    {"8", "Penjualan Rokok Dalam Negeri", "txtPs22_7"},
+    {"1", "PPh Atas Impor Dengan Angka Pengenal Impor (API)", 2.5},
+    {"2", "PPh Atas Impor Tanpa Angka Pengenal Impor (Non-API)", 7.5},
+    {"3", "Industri Semen", 0.25},
+    {"4", "Industri Kertas", 0.1},
+    {"5", "Industri Baja", 0.3},
+    {"6", "Industri Otomotif", 0.45},
+    {"7", "Industri/Ekportir Sektor Perhutanan, Perkebunan, Pertanian, dan Perikanan", 1.5},
+    {"8", "Penjualan Rokok Dalam Negeri", 0.15},
 };
 const RateRow kPasal23[] = {
-    {"1", "Dividen", "txtPs23_0"},
-    {"2", "Bunga", "txtPs23_1"},
-    {"3", "Bunga / Diskonto Obligasi", "txtPs23_2"},
-    {"4", "Royalti", "txtPs23_3"},
-    {"5", "Hadiah dan Penghargaan", "txtPs23_4"},
-    {"6", "Sewa dan Penghasilan Lain Sehubungan dengan Penggunaan harta", "txtPs23_5"},
-    {"7", "Jasa Teknik, Jasa Manajemen, Jasa Konsultan Hukum, Jasa Konsultan Pajak", "txtPs23_6"},
-    {"8", "Jasa lain ex. SK Orvenda No. KEP-170/PJ./2002", "txtPs23_7"},
+    {"1", "Dividen", 15},
+    {"2", "Bunga", 15},
+    {"3", "Bunga / Diskonto Obligasi", 15},
+    {"4", "Royalti", 15},
+    {"5", "Hadiah dan Penghargaan", 15},
+    {"6", "Sewa dan Penghasilan Lain Sehubungan dengan Penggunaan harta", 15},
+    {"7", "Jasa Teknik, Jasa Manajemen, Jasa Konsultan Hukum, Jasa Konsultan Pajak", 15},
+    {"8", "Jasa lain ex. SK Orvenda No. KEP-170/PJ./2002", 15},
 };
 const RateRow kPasal26[] = {
-    {"1", "Dividen", "txtPs26_0"},
-    {"2", "Bunga", "txtPs26_1"},
-    {"3", "Royalti", "txtPs26_2"},
+    {"1", "Dividen", 20},
+    {"2", "Bunga", 20},
+    {"3", "Royalti", 20},
     {"4",
      "Sewa dan Penghasilan lain sehubungan dengan penggunaan harta selain penghasilan atas pengalihan "
      "tanah dan atau bangunan",
-     "txtPs26_3"},
-    {"5", "Imbalan sehubungan dengan jasa, pekerjaan dan kegiatan", "txtPs26_4"},
-    {"6", "Hadiah dan Penghargaan", "txtPs26_5"},
-    {"7", "Pensiun dan pembayaran berkala", "txtPs26_6"},
-    {"8", "Penjualan harta di Indonesia", "txtPs26_7"},
-    {"9", "Premi asuransi / reasuransi", "txtPs26_8"},
-    {"10", "Penghasilan kena pajak BUT sesudah dikurangi pajak", "txtPs26_9"},
+     20},
+    {"5", "Imbalan sehubungan dengan jasa, pekerjaan dan kegiatan", 20},
+    {"6", "Hadiah dan Penghargaan", 20},
+    {"7", "Pensiun dan pembayaran berkala", 20},
+    {"8", "Penjualan harta di Indonesia", 20},
+    {"9", "Premi asuransi / reasuransi", 20},
+    {"10", "Penghasilan kena pajak BUT sesudah dikurangi pajak", 20},
 };
 
 // The services lists of the Pasal 23 tab, one per regulation in its order,
@@ -131,24 +135,29 @@ const HandOver kServiceLists[] = {
     {"cmdjasaPMK2442008", "frmNettoPPh23PMK2442008"},
 };
 
-// What the fields hold before the load replaces it (and keep after a load
-// that failed, which then cannot be saved).
-struct Initial {
-    const char* field;
-    double value;
-};
-const Initial kInitial[] = {
-    {"txtPs4_0", 25},    {"txtPs4_1", 20},        {"txtPs4_2", 20},   {"txtPs4_3", 0.5},   {"txtPs4_4", 0.1},
-    {"txtPs4_5", 20},    {"txtPs4_6", 10},        {"txtPs4_7", 2},    {"txtPs4_8", 4},     {"txtPs4_9", 4},
-    {"txtPs4_10", 4},    {"txtPs4_11", 20},       {"txtPs15_1", 0},   {"txtPs15_2", 0},    {"txtPs15_3", 0},
-    {"txtPs17_0", 5},    {"txtPs17_1", 10},       {"txtPs17_2", 15},  {"txtPs17_3", 25},   {"txtPs17_4", 35},
-    {"txtPs21_0", 5},    {"txtPs21_3", 15},       {"txtPs21_4", 15},  {"txtPs21_5", 0},    {"txtPs21_6", 5},
-    {"txtPs21_7", 10},   {"txtPs21_8", 15},       {"txtPs21_9", 25},  {"txtPs22_0", 2.5},  {"txtPs22_1", 7.5},
-    {"txtPs22_2", 0.25}, {"txtPs22_3", 0.1},      {"txtPs22_4", 0.3}, {"txtPs22_5", 0.45}, {"txtPs22_6", 1.5},
-    {"txtPs22_7", 0.15}, {"txtKoperasi", 240000},
-};
-// The bounds of both scales start as 0, 25, 25, 50, 50, 100, 100, 200, 200 million.
+// What the scales and the cooperative item hold before the load: the bounds
+// of both scales 0, 25, 25, 50, 50, 100, 100, 200, 200 million, the rates of
+// each scale's five layers, the cooperative minimum and its rate.
 const double kInitialBounds[] = {0, 25e6, 25e6, 50e6, 50e6, 100e6, 100e6, 200e6, 200e6};
+const double kInitialPasal17[] = {5, 10, 15, 25, 35};
+const double kInitialSeverance[] = {0, 5, 10, 15, 25};
+const double kInitialKoperasi = 240000;
+const double kInitialKoperasiRate = 15;
+
+// The catalogue's rows of one article, handed out in their order as a tab
+// lays out its fields.
+class ArticleRows {
+  public:
+    explicit ArticleRows(qint16 article) {
+        for (const RateSettings::CatalogueRow& r : RateSettings::catalogue())
+            if (r.article == article) rows_.push_back(&r);
+    }
+    const RateSettings::CatalogueRow& next() { return *rows_.at(next_++); }
+
+  private:
+    std::vector<const RateSettings::CatalogueRow*> rows_;
+    std::size_t next_ = 0;
+};
 
 QGridLayout* rateGrid(QWidget* page, QVBoxLayout* root, const QString& heading, const QString& first,
                       const QString& second) {
@@ -172,27 +181,38 @@ mv::RateBox* addRate(QWidget* page, QGridLayout* grid, int r, const char* name) 
     return box;
 }
 
+// A rate field with its "%", its check on leaving and its first value.
+mv::RateBox* addCheckedRate(QWidget* page, QGridLayout* grid, int r, const char* name, double initial,
+                            const RateFields::Editing& editing, bool zeroAllowed = false) {
+    mv::RateBox* box = addRate(page, grid, r, name);
+    RateFields::checkRate(box, editing, zeroAllowed);
+    box->setValue(initial);
+    return box;
+}
+
 // The rows of a rate table from the grid's row `r` on, each rate field
-// handed to `add`; the next free row.
-int addRateRows(QWidget* page, QGridLayout* grid, std::span<const RateRow> rows, int r,
-                const std::function<void(mv::AmountBox*)>& add) {
+// (the next of `fields`) handed to `add`; the next free row.
+int addRateRows(QWidget* page, QGridLayout* grid, std::span<const RateRow> rows, int r, ArticleRows& fields,
+                const std::function<void(mv::AmountBox*)>& add, const RateFields::Editing& editing) {
     for (const RateRow& row : rows) {
         grid->addWidget(label(page, QString::fromLatin1(row.no)), r, 0, Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(label(page, QString::fromLatin1(row.label)), r, 1);
-        if (row.field) add(addRate(page, grid, r, row.field));
+        if (row.initial) add(addCheckedRate(page, grid, r, fields.next().field, *row.initial, editing));
         ++r;
     }
     return r;
 }
 
-// A tab of one rate table under "Tarif Pemotongan :", each rate field
-// handed to `add`.
-QWidget* rateTab(std::span<const RateRow> rows, const std::function<void(mv::AmountBox*)>& add) {
+// A tab of one rate table of `article` under "Tarif Pemotongan :", each
+// rate field handed to `add`.
+QWidget* rateTab(qint16 article, std::span<const RateRow> rows,
+                 const std::function<void(mv::AmountBox*)>& add, const RateFields::Editing& editing) {
     auto* page = new QWidget;
     auto* root = new QVBoxLayout(page);
     QGridLayout* grid = rateGrid(page, root, QStringLiteral("Tarif Pemotongan :"), QStringLiteral("No."),
                                  QStringLiteral("Jenis Penghasilan"));
-    addRateRows(page, grid, rows, 1, add);
+    ArticleRows fields(article);
+    addRateRows(page, grid, rows, 1, fields, add, editing);
     root->addStretch();
     return page;
 }
@@ -215,13 +235,17 @@ FrmSettingTarif::FrmSettingTarif(QWidget* parent) : QWidget(parent) {
     SSTab2 = new QTabWidget(this);
     SSTab2->setObjectName(QStringLiteral("SSTab2"));
     SSTab2->setMinimumSize(mv::twipsToPixels(8520), mv::twipsToPixels(7065));
-    SSTab2->addTab(rateTab(kPasal4, adder()), QStringLiteral("Pasal &4 (2)"));
-    SSTab2->addTab(rateTab(kPasal15, adder()), QStringLiteral("Pasal 1&5"));
-    SSTab2->addTab(pasal17Tab(), QStringLiteral("Pasal 1&7"));
-    SSTab2->addTab(pasal21Tab(), QStringLiteral("Pasal 2&1"));
-    SSTab2->addTab(rateTab(kPasal22, adder()), QStringLiteral("Pasal &22"));
-    SSTab2->addTab(pasal23Tab(), QStringLiteral("Pasal 2&3"));
-    SSTab2->addTab(rateTab(kPasal26, adder()), QStringLiteral("Pasal 2&6"));
+    // The checks on leaving: every rate above 0 and below 100 (the first
+    // severance layer may be 0), every bound but a scale's first not below
+    // the field before it.
+    const RateFields::Editing editing = [this] { return editing_; };
+    SSTab2->addTab(rateTab(4, kPasal4, adder(), editing), QStringLiteral("Pasal &4 (2)"));
+    SSTab2->addTab(rateTab(15, kPasal15, adder(), editing), QStringLiteral("Pasal 1&5"));
+    SSTab2->addTab(pasal17Tab(editing), QStringLiteral("Pasal 1&7"));
+    SSTab2->addTab(pasal21Tab(editing), QStringLiteral("Pasal 2&1"));
+    SSTab2->addTab(rateTab(22, kPasal22, adder(), editing), QStringLiteral("Pasal &22"));
+    SSTab2->addTab(pasal23Tab(editing), QStringLiteral("Pasal 2&3"));
+    SSTab2->addTab(rateTab(26, kPasal26, adder(), editing), QStringLiteral("Pasal 2&6"));
     root->addWidget(SSTab2);
 
     auto* buttons = new QHBoxLayout;
@@ -232,25 +256,6 @@ FrmSettingTarif::FrmSettingTarif(QWidget* parent) : QWidget(parent) {
     root->addLayout(buttons);
     mv::Validation::setCausesValidation(cmdClose, false);
 
-    // The checks on leaving: every rate above 0 and below 100 (the first
-    // severance layer may be 0), every bound but a scale's first not below
-    // the field before it.
-    const auto editing = [this] { return editing_; };
-    for (mv::AmountBox* box : std::as_const(walk_)) {
-        const QString name = box->objectName();
-        if (name == u"txtKoperasi") continue;
-        const int under = static_cast<int>(name.indexOf(u'_'));
-        const int index = name.mid(under + 1).toInt();
-        const bool pasal17 = name.startsWith(u"txtPs17_");
-        const bool pasal21 = name.startsWith(u"txtPs21_");
-        const int firstBound = pasal17 ? 5 : pasal21 ? 10 : 1000;
-        if (index < firstBound) {
-            RateFields::checkRate(box, editing, name == u"txtPs21_5");
-        } else if (index > firstBound) {
-            const QString before = name.left(under + 1) + QString::number(index - 1);
-            RateFields::checkBound(box, fields_.value(before), editing);
-        }
-    }
     // Enter walks the fields tab by tab, bringing the next one's tab forward.
     for (qsizetype i = 0; i + 1 < walk_.size(); ++i) {
         mv::Validation::enterMovesTo(walk_.at(i), walk_.at(i + 1));
@@ -263,13 +268,6 @@ FrmSettingTarif::FrmSettingTarif(QWidget* parent) : QWidget(parent) {
     connect(cmdClose, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
     mv::FormActivation::attach(this, [this] { mv::guarded([this] { activated(); }); });
 
-    for (const Initial& i : kInitial) field(i.field)->setValue(i.value);
-    for (int i = 0; i < 9; ++i) {
-        field(QStringLiteral("txtPs17_%1").arg(5 + i).toLatin1().constData())->setValue(kInitialBounds[i]);
-        field(QStringLiteral("txtPs21_%1").arg(10 + i).toLatin1().constData())->setValue(kInitialBounds[i]);
-    }
-    for (mv::AmountBox* box : std::as_const(walk_))
-        if (box->value().isNull()) box->setValue(box->objectName().startsWith(u"txtPs23_") ? 15 : 20);
     cmdSimpan->setEnabled(false);
     resize(mv::twipsToPixels(8685), mv::twipsToPixels(7575));
 }
@@ -285,94 +283,98 @@ mv::AmountBox* FrmSettingTarif::field(const char* name) const {
 
 namespace {
 
-// Five layer rows: lower bound, upper bound (none in the last), rate.
-struct Layer {
-    QString lower, upper, rate;
-};
-
-// Adds the layer rows of a scale under `grid`'s row `first`, each row's
-// fields handed to `add` lower bound, upper bound, rate.
-void addLayers(QWidget* page, QGridLayout* grid, int first, const QList<Layer>& layers,
-               const std::function<void(mv::AmountBox*)>& add) {
+// The five layer rows of the scale of `article`: lower bound, upper bound
+// (none in the last), rate, from the grid's row `first` on, each field handed
+// to `add` in that order. The bounds are the scale's (RateSettings::
+// boundFields()), the rates the next of `rates`; each bound but the first is
+// checked against the field before it.
+void addLayers(QWidget* page, QGridLayout* grid, int first, qint16 article, ArticleRows& rates,
+               std::span<const double> initialRates, const std::function<void(mv::AmountBox*)>& add,
+               const RateFields::Editing& editing, bool firstRateMayBeZero = false) {
+    std::vector<const RateSettings::BoundField*> bounds;
+    for (const RateSettings::BoundField& b : RateSettings::boundFields())
+        if (b.article == article) bounds.push_back(&b);
+    mv::AmountBox* before = nullptr;
+    const auto bound = [&](QHBoxLayout* row, const char* name, double initial) {
+        mv::AmountBox* box = RateFields::boundBox(page, name, 15);
+        row->addWidget(box, 1);
+        add(box);
+        if (before) RateFields::checkBound(box, before, editing);
+        box->setValue(initial);
+        before = box;
+    };
     int r = first;
-    for (const Layer& l : layers) {
+    for (std::size_t i = 0; i < bounds.size(); ++i) {
         auto* row = new QHBoxLayout;
         QLabel* over = label(page, QStringLiteral("Jumlah Penghasilan Diatas Rp."));
         over->setWordWrap(false);
         row->addWidget(over);
-        mv::AmountBox* lower = RateFields::boundBox(page, l.lower.toLatin1().constData(), 15);
-        row->addWidget(lower, 1);
-        add(lower);
-        if (!l.upper.isEmpty()) {
+        bound(row, bounds[i]->field, kInitialBounds[2 * i]);
+        if (i + 1 < bounds.size()) {
             row->addWidget(label(page, QStringLiteral("s.d. Rp.")));
-            mv::AmountBox* upper = RateFields::boundBox(page, l.upper.toLatin1().constData(), 15);
-            row->addWidget(upper, 1);
-            add(upper);
+            bound(row, bounds[i + 1]->upperField, kInitialBounds[2 * i + 1]);
         } else {
             row->addStretch(1);
         }
         grid->addLayout(row, r, 1);
-        add(addRate(page, grid, r, l.rate.toLatin1().constData()));
+        add(addCheckedRate(page, grid, r, rates.next().field, initialRates[i], editing,
+                           firstRateMayBeZero && i == 0));
         ++r;
     }
 }
 
-QList<Layer> layersOf(const QString& prefix, int firstBound, int firstRate) {
-    QList<Layer> layers;
-    for (int i = 0; i < 5; ++i)
-        layers.append({prefix + QString::number(firstBound + 2 * i),
-                       i < 4 ? prefix + QString::number(firstBound + 2 * i + 1) : QString(),
-                       prefix + QString::number(firstRate + i)});
-    return layers;
-}
-
 }  // namespace
 
-QWidget* FrmSettingTarif::pasal17Tab() {
+QWidget* FrmSettingTarif::pasal17Tab(const RateFields::Editing& editing) {
     auto* page = new QWidget;
     auto* root = new QVBoxLayout(page);
     QGridLayout* grid = rateGrid(page, root, QStringLiteral("Perhitungan Pasal 17 UU PPh :"), QString(),
                                  QStringLiteral("Lapisan Penghasilan"));
-    addLayers(page, grid, 1, layersOf(QStringLiteral("txtPs17_"), 5, 0), adder());
+    ArticleRows rates(17);
+    addLayers(page, grid, 1, 17, rates, kInitialPasal17, adder(), editing);
     root->addSpacing(6);
     RateFields::addPasal17Incomes(root, page);
     root->addStretch();
     return page;
 }
 
-QWidget* FrmSettingTarif::pasal21Tab() {
+QWidget* FrmSettingTarif::pasal21Tab(const RateFields::Editing& editing) {
     auto* page = new QWidget;
     auto* root = new QVBoxLayout(page);
     QGridLayout* grid = rateGrid(page, root, QStringLiteral("Tarif Pemotongan :"), QStringLiteral("No."),
                                  QStringLiteral("Jenis Penghasilan"));
-    int r = addRateRows(page, grid, kPasal21, 1, adder());
+    ArticleRows fields(21);
+    int r = addRateRows(page, grid, kPasal21, 1, fields, adder(), editing);
     grid->addWidget(label(page, QStringLiteral("Lapisan Penghasilan Dan Ketentuan Perhitungan :"), true), r++,
                     1);
-    addLayers(page, grid, r, layersOf(QStringLiteral("txtPs21_"), 10, 5), adder());
+    addLayers(page, grid, r, 21, fields, kInitialSeverance, adder(), editing, true);
     root->addStretch();
     return page;
 }
 
-QWidget* FrmSettingTarif::pasal23Tab() {
+QWidget* FrmSettingTarif::pasal23Tab(const RateFields::Editing& editing) {
     auto* page = new QWidget;
     auto* root = new QVBoxLayout(page);
     QGridLayout* grid = rateGrid(page, root, QStringLiteral("Tarif Pemotongan :"), QStringLiteral("No."),
                                  QStringLiteral("Jenis Penghasilan"));
-    const int r = addRateRows(page, grid, kPasal23, 1, adder());
+    ArticleRows fields(23);
+    const int r = addRateRows(page, grid, kPasal23, 1, fields, adder(), editing);
     // Item 9 holds the cooperative minimum inside its label.
+    const RateSettings::CatalogueRow& item9Row = fields.next();
     grid->addWidget(label(page, QStringLiteral("9")), r, 0, Qt::AlignRight | Qt::AlignVCenter);
     auto* item9 = new QHBoxLayout;
     QLabel* before = label(page, QStringLiteral("Bunga Simpanan yang dibayarkan Koperasi (Min. Rp."));
     before->setWordWrap(false);
     item9->addWidget(before);
-    mv::AmountBox* koperasi = RateFields::boundBox(page, "txtKoperasi", 15);
+    mv::AmountBox* koperasi = RateFields::boundBox(page, item9Row.netField, 15);
     koperasi->setFixedWidth(100);
     adder()(koperasi);
+    koperasi->setValue(kInitialKoperasi);
     item9->addWidget(koperasi);
     item9->addWidget(label(page, QStringLiteral(")")));
     item9->addStretch();
     grid->addLayout(item9, r, 1);
-    adder()(addRate(page, grid, r, "txtPs23_8"));
+    adder()(addCheckedRate(page, grid, r, item9Row.field, kInitialKoperasiRate, editing));
 
     root->addSpacing(6);
     const std::span<const services::Regulation> regulations = services::regulations();
@@ -437,7 +439,7 @@ void FrmSettingTarif::cmdUbah_Click() {
     setEditing(true);
     SSTab2->setCurrentIndex(0);
     // Entered as by Tab: its whole text selected, typed over.
-    field("txtPs4_0")->setFocus(Qt::TabFocusReason);
+    walk_.first()->setFocus(Qt::TabFocusReason);
 }
 
 void FrmSettingTarif::cmdSimpan_Click() {

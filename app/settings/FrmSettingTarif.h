@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "RateFields.h"
 #include "RateSettings.h"
 
 class QPushButton;
@@ -31,9 +32,9 @@ class FrmSettingTarif : public QWidget {
   private:
     // Takes a field into the window, last in the Enter walk.
     std::function<void(mv::AmountBox*)> adder();
-    QWidget* pasal17Tab();
-    QWidget* pasal21Tab();
-    QWidget* pasal23Tab();
+    QWidget* pasal17Tab(const RateFields::Editing& editing);
+    QWidget* pasal21Tab(const RateFields::Editing& editing);
+    QWidget* pasal23Tab(const RateFields::Editing& editing);
     void activated();
     void load();
     void setEditing(bool editing);

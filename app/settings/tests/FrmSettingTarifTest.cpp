@@ -313,6 +313,36 @@ TEST_F(SettingTarif, AFailedOpeningCannotBeSaved) {
     EXPECT_GE(swept, 10);
 }
 
+// What every field holds before the first load, which a failed load leaves.
+TEST_F(SettingTarif, EveryFieldStartsFromItsFirstValue) {
+    const FrmSettingTarif fresh;  // not shown: nothing is loaded
+    QHash<QString, double> first = {
+        {q("txtPs4_0"), 25},        {q("txtPs4_1"), 20},    {q("txtPs4_2"), 20},    {q("txtPs4_3"), 0.5},
+        {q("txtPs4_4"), 0.1},       {q("txtPs4_5"), 20},    {q("txtPs4_6"), 10},    {q("txtPs4_7"), 2},
+        {q("txtPs4_8"), 4},         {q("txtPs4_9"), 4},     {q("txtPs4_10"), 4},    {q("txtPs4_11"), 20},
+        {q("txtPs15_1"), 0},        {q("txtPs15_2"), 0},    {q("txtPs15_3"), 0},    {q("txtPs17_0"), 5},
+        {q("txtPs17_1"), 10},       {q("txtPs17_2"), 15},   {q("txtPs17_3"), 25},   {q("txtPs17_4"), 35},
+        {q("txtPs21_0"), 5},        {q("txtPs21_3"), 15},   {q("txtPs21_4"), 15},   {q("txtPs21_5"), 0},
+        {q("txtPs21_6"), 5},        {q("txtPs21_7"), 10},   {q("txtPs21_8"), 15},   {q("txtPs21_9"), 25},
+        {q("txtPs22_0"), 2.5},      {q("txtPs22_1"), 7.5},  {q("txtPs22_2"), 0.25}, {q("txtPs22_3"), 0.1},
+        {q("txtPs22_4"), 0.3},      {q("txtPs22_5"), 0.45}, {q("txtPs22_6"), 1.5},  {q("txtPs22_7"), 0.15},
+        {q("txtKoperasi"), 240000},
+    };
+    const double bounds[] = {0, 25e6, 25e6, 50e6, 50e6, 100e6, 100e6, 200e6, 200e6};
+    for (int i = 0; i < 9; ++i) {
+        first.insert(q("txtPs17_%1").arg(5 + i), bounds[i]);
+        first.insert(q("txtPs21_%1").arg(10 + i), bounds[i]);
+    }
+    for (int i = 0; i <= 8; ++i) first.insert(q("txtPs23_%1").arg(i), 15);
+    for (int i = 0; i <= 9; ++i) first.insert(q("txtPs26_%1").arg(i), 20);
+    const QList<mv::AmountBox*> boxes = fresh.findChildren<mv::AmountBox*>();
+    EXPECT_EQ(boxes.size(), first.size());
+    for (const mv::AmountBox* box : boxes) {
+        ASSERT_TRUE(first.contains(box->objectName())) << box->objectName().toStdString();
+        EXPECT_EQ(box->value(), QVariant(first.value(box->objectName()))) << box->objectName().toStdString();
+    }
+}
+
 struct LoadCase {
     const char* name;
     const char* before;
