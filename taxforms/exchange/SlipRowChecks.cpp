@@ -360,14 +360,26 @@ QString Checker::check(QStringList& fields, int line) {
             } else {
                 // Each return cell the row moves, its columns together.
                 QHash<QString, double> cells;
+                bool over = false;
                 for (const RowTotals::Moved& c : totals.moved) {
                     auto sum = cells.find(c.cell);
                     if (sum == cells.end()) sum = cells.insert(c.cell, sums_.cells.value(c.cell));
                     *sum += c.value;
-                    if (*sum > storedValues::kMostAmount) {
-                        past(*sum, c.column);
-                        break;
-                    }
+                    over = over || *sum > storedValues::kMostAmount;
+                }
+                // The first cell past its limit, with the whole row in it,
+                // named by the row's largest amount in it (its first on a
+                // tie): the column a user mends.
+                for (qsizetype i = 0; over && i < totals.moved.size(); ++i) {
+                    const QString& cell = totals.moved[i].cell;
+                    const double sum = cells.value(cell);
+                    if (sum <= storedValues::kMostAmount) continue;
+                    const RowTotals::Moved* largest = &totals.moved[i];
+                    for (qsizetype j = i + 1; j < totals.moved.size(); ++j)
+                        if (totals.moved[j].cell == cell && totals.moved[j].value > largest->value)
+                            largest = &totals.moved[j];
+                    past(sum, largest->column);
+                    over = false;
                 }
                 if (m.isEmpty()) {
                     sums_.gross += totals.gross;
