@@ -206,6 +206,27 @@ QString groupedWhole(double value) {
     return shown;
 }
 
+// What a row moves into one return cell, and the column of its largest
+// amount there (its first on a tie): the column that names the cell past its
+// limit, the one a user mends.
+struct Largest {
+    double sum = 0;
+    int column = 0;
+};
+Largest largestIn(const QList<RowTotals::Moved>& moved, const QString& cell) {
+    Largest out;
+    double most = -1;
+    for (const RowTotals::Moved& m : moved)
+        if (m.cell == cell) {
+            out.sum += m.value;
+            if (m.value > most) {
+                most = m.value;
+                out.column = m.column;
+            }
+        }
+    return out;
+}
+
 // The first NUL, other C0, DEL or C1 character of the row: "Kolom n Memuat
 // Karakter Kontrol (0xhh); ".
 QString controlCharacters(const QStringList& fields) {
@@ -360,26 +381,15 @@ QString Checker::check(QStringList& fields, int line) {
             } else {
                 // Each return cell the row moves, its columns together.
                 QHash<QString, double> cells;
-                bool over = false;
                 for (const RowTotals::Moved& c : totals.moved) {
                     auto sum = cells.find(c.cell);
                     if (sum == cells.end()) sum = cells.insert(c.cell, sums_.cells.value(c.cell));
                     *sum += c.value;
-                    over = over || *sum > storedValues::kMostAmount;
-                }
-                // The first cell past its limit, with the whole row in it,
-                // named by the row's largest amount in it (its first on a
-                // tie): the column a user mends.
-                for (qsizetype i = 0; over && i < totals.moved.size(); ++i) {
-                    const QString& cell = totals.moved[i].cell;
-                    const double sum = cells.value(cell);
-                    if (sum <= storedValues::kMostAmount) continue;
-                    const RowTotals::Moved* largest = &totals.moved[i];
-                    for (qsizetype j = i + 1; j < totals.moved.size(); ++j)
-                        if (totals.moved[j].cell == cell && totals.moved[j].value > largest->value)
-                            largest = &totals.moved[j];
-                    past(sum, largest->column);
-                    over = false;
+                    if (*sum > storedValues::kMostAmount) {
+                        const Largest l = largestIn(totals.moved, c.cell);
+                        past(sums_.cells.value(c.cell) + l.sum, l.column);
+                        break;
+                    }
                 }
                 if (m.isEmpty()) {
                     sums_.gross += totals.gross;
