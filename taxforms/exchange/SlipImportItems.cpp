@@ -251,7 +251,7 @@ QStringList itemsOf(const QList<Item>& items, const QString& schema, const QList
         // The value's name for a width error: its column, or the profile's.
         int named = 0;                 // 0: none, 1: the column, 2: the profile value
         std::optional<double> number;  // the value of a number item
-        int grossPast = 0;             // the column that takes a line's gross past its limit
+        int grossPast = 0;             // the column that names a line's gross past its limit
         switch (it.source) {
             case S::Profile:
                 v = it.arg == 0 ? who.npwp : it.arg == 1 ? who.name : who.address;
@@ -337,12 +337,23 @@ QStringList itemsOf(const QList<Item>& items, const QString& schema, const QList
                 break;
             case S::Gross: {
                 double sum = 0;
-                const double most = field ? fieldLimits->most : 0;
+                // A gross past its limit is named by the line's largest
+                // amount the way it went (its first on a tie): the column
+                // a user mends, whatever the columns before it add up to.
+                double high = 0, low = 0;
+                int highColumn = 0, lowColumn = 0;
                 for (int c : line->gross) {
-                    sum += amount(c);
-                    // The column whose amount takes the line past its limit.
-                    if (field && !grossPast && std::fabs(sum) > most) grossPast = c;
+                    const double v = amount(c);
+                    sum += v;
+                    if (v > high) {
+                        high = v;
+                        highColumn = c;
+                    } else if (v < low) {
+                        low = v;
+                        lowColumn = c;
+                    }
                 }
+                grossPast = sum < 0 ? lowColumn : highColumn;
                 number = sum;
                 v = wholeText(sum);
                 break;

@@ -206,6 +206,27 @@ QString groupedWhole(double value) {
     return shown;
 }
 
+// What a row moves into one return cell, and the column of its largest
+// amount there (its first on a tie): the column that names the cell past its
+// limit, the one a user mends.
+struct Largest {
+    double sum = 0;
+    int column = 0;
+};
+Largest largestIn(const QList<RowTotals::Moved>& moved, const QString& cell) {
+    Largest out;
+    double most = -1;
+    for (const RowTotals::Moved& m : moved)
+        if (m.cell == cell) {
+            out.sum += m.value;
+            if (m.value > most) {
+                most = m.value;
+                out.column = m.column;
+            }
+        }
+    return out;
+}
+
 // The first NUL, other C0, DEL or C1 character of the row: "Kolom n Memuat
 // Karakter Kontrol (0xhh); ".
 QString controlCharacters(const QStringList& fields) {
@@ -365,7 +386,8 @@ QString Checker::check(QStringList& fields, int line) {
                     if (sum == cells.end()) sum = cells.insert(c.cell, sums_.cells.value(c.cell));
                     *sum += c.value;
                     if (*sum > storedValues::kMostAmount) {
-                        past(*sum, c.column);
+                        const Largest l = largestIn(totals.moved, c.cell);
+                        past(sums_.cells.value(c.cell) + l.sum, l.column);
                         break;
                     }
                 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CImporBP.h"
 #include "FormSchema.h"
 #include "SlipImport.h"
@@ -359,15 +361,109 @@ TEST_F(SlipImportRefusals, NumbersOutsideTheirCellsAreRefusedNamingTheColumn) {
         auto ch = checker(*c.file);
         EXPECT_EQ(ch.check(r).toStdString(), c.message);
     }
+}
 
-    // A line whose own gross passes fifteen digits names the column whose
-    // amount takes it there (the first service's, 48), not the line's first.
-    const S::Form* slip23 = S::findForm(k23.article, k23.width(), q("F113306"));
-    ASSERT_TRUE(slip23 && slip23->line);
-    const QList<int> gross = slip23->line->gross;
-    ASSERT_TRUE(gross.size() > 1 && gross.first() == 11 && gross.contains(48));
-    QStringList r = soundRow(k23, "F113306", {{11, q("999999000000000")}, {48, q("1000000000000")}});
-    EXPECT_EQ(checker(k23).check(r), q("Kolom 48 Melebihi Batas Nilai: \"1000000000000\"; "));
+const mv::test::SlipFile k22Agent{q("22"), 5, 2009, false};
+const mv::test::SlipFile k23Older{q("23"), 5, 2008};
+
+// A line's gross, or a return cell, past fifteen digits is refused naming
+// the column of the row's largest amount in it, with that column's text:
+// the column a user must mend, not the one where the sum of the columns
+// before it came to pass the limit. The other columns keep the sound row's
+// small amounts (1014, 1017, ...), so a row whose first gross column alone
+// is at the limit is past it once the second is added.
+TEST_F(SlipImportRefusals, AnAmountPastItsLimitIsNamedByTheColumnThatHoldsIt) {
+    enum class Named {
+        None,    // the row is taken
+        Cell,    // "Kolom n Melebihi Batas Nilai: "<its text>"; "
+        Return,  // "<title of column n> Membuat Jumlah SPT ... Melebihi Batas ..."
+    };
+    struct Case {
+        const mv::test::SlipFile* file;
+        const char* form;
+        std::vector<std::pair<int, const char*>> set;
+        Named named;
+        int column;
+    };
+    const char* kAt = "999999999999999";  // the most a cell holds
+    const char* kPast = "1000000000000000";
+    const Case cases[] = {
+        // PPh 21/26: the gross of the slip's line sums 14, 17, 20, ...
+        {&k21, "F113301", {{14, kAt}}, Named::Cell, 14},
+        {&k21, "F113301", {{20, kPast}}, Named::Cell, 20},
+        {&k21, "F113301", {{14, "600000000000000"}, {17, "500000000000000"}}, Named::Cell, 14},
+        {&k21, "F113301", {{14, "500000000000000"}, {40, "600000000000000"}}, Named::Cell, 40},
+        {&k21, "F113302", {{14, kAt}}, Named::Cell, 14},
+        {&k21, "F113302", {{17, kPast}}, Named::Cell, 17},
+        {&k21, "F113308_A", {{28, kAt}}, Named::Cell, 28},
+        {&k21, "F113308_A", {{31, "600000000000000"}, {37, "500000000000000"}}, Named::Cell, 31},
+        // The return's tax sums the taxes of the slip's lines.
+        {&k21, "F113301", {{16, kAt}}, Named::Return, 16},
+        {&k21, "F113301", {{16, "500000000000000"}, {19, "600000000000000"}}, Named::Return, 19},
+        // PPh 22: the collection slips' lines; a payment's line sums nothing.
+        {&k22, "F113303", {{14, kAt}}, Named::Cell, 14},
+        {&k22, "F113303", {{17, kPast}}, Named::Cell, 17},
+        {&k22, "F113304", {{20, "600000000000000"}, {23, "500000000000000"}}, Named::Cell, 20},
+        {&k22, "F113304", {{35, kPast}}, Named::Cell, 35},
+        {&k22, "F113305", {{14, kPast}}, Named::Cell, 14},
+        {&k22, "F113304", {{16, kAt}}, Named::Return, 16},
+        {&k22Agent, "PPh22MigasFinal", {{14, kPast}}, Named::Cell, 14},
+        {&k22Agent, "PPh22MigasFinal", {{14, kAt}, {16, "900000000000000"}}, Named::None, 0},
+        // PPh 23/26, both layouts: the gross sums the services' columns.
+        {&k23, "F113306", {{11, kAt}}, Named::Cell, 11},
+        {&k23, "F113306", {{11, "999999000000000"}, {48, "1000000000000"}}, Named::Cell, 11},
+        {&k23, "F113306", {{24, "600000000000000"}, {35, "500000000000000"}}, Named::Cell, 24},
+        {&k23, "F113306", {{48, kPast}}, Named::Cell, 48},
+        {&k23, "F113307", {{11, kPast}}, Named::Cell, 11},
+        {&k23, "F113308", {{11, kAt}}, Named::Cell, 11},
+        {&k23, "F113306", {{13, kAt}}, Named::Return, 13},
+        {&k23Older, "F113306", {{11, kAt}}, Named::Cell, 11},
+        {&k23Older, "F113308", {{15, "500000000000000"}, {18, "600000000000000"}}, Named::Cell, 18},
+        {&k23Older, "F113308", {{46, kPast}}, Named::Cell, 46},
+        // PPh 4(2): the slips' lines, the share sale's by its exchange.
+        {&k4, "F113309", {{13, kAt}}, Named::Cell, 13},
+        {&k4, "F113309", {{28, kPast}}, Named::Cell, 28},
+        {&k4, "F113310", {{37, "600000000000000"}, {44, "500000000000000"}}, Named::Cell, 37},
+        {&k4, "F113311", {{13, kAt}}, Named::Cell, 13},
+        {&k4, "F113316", {{13, kAt}}, Named::Cell, 13},
+        {&k4, "F113317", {{37, kPast}}, Named::Cell, 37},
+        {&k4, "F113309", {{15, kAt}}, Named::Return, 15},
+        // PPh 15: each line copies its slip's amounts and sums none.
+        {&k15, "F113313", {{12, kPast}}, Named::Cell, 12},
+        {&k15, "PPh24", {{13, kPast}}, Named::Cell, 13},
+        {&k15, "F113313", {{12, kAt}, {14, "900000000000000"}}, Named::None, 0},
+        {&k15, "F113315", {{12, kAt}, {14, "900000000000000"}}, Named::None, 0},
+    };
+    for (const Case& c : cases) {
+        QStringList r = soundRow(*c.file, c.form);
+        std::string name = nameOf(*c.file) + " " + c.form;
+        for (const auto& [column, value] : c.set) {
+            r[column - 1] = q(value);
+            name += " " + std::to_string(column) + "=" + value;
+        }
+        SCOPED_TRACE(name);
+        const QString m = checker(*c.file).check(r);
+        switch (c.named) {
+            case Named::None:
+                EXPECT_EQ(m.toStdString(), "");
+                break;
+            case Named::Cell:
+                EXPECT_EQ(m.toStdString(), QStringLiteral("Kolom %1 Melebihi Batas Nilai: \"%2\"; ")
+                                               .arg(c.column)
+                                               .arg(r[c.column - 1])
+                                               .toStdString());
+                break;
+            case Named::Return: {
+                const QString title = titles(*c.file).value(c.column);
+                ASSERT_FALSE(title.isEmpty());
+                EXPECT_TRUE(m.startsWith(title + q(" Membuat Jumlah SPT "))) << m.toStdString();
+                EXPECT_TRUE(
+                    m.endsWith(q(" Melebihi Batas Nilai Yang Dapat Disimpan (999.999.999.999.999); ")))
+                    << m.toStdString();
+                break;
+            }
+        }
+    }
 }
 
 TEST_F(SlipImportRefusals, TinyRatesAndCodesAreStoredAsTheWindowStoresThem) {
