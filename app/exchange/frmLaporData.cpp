@@ -25,6 +25,7 @@
 #include "ReportingAmounts.h"
 #include "SetingSPT.h"
 #include "Shell.h"
+#include "forms/common/DatePicker.h"
 #include "mv/BusyCursor.h"
 #include "mv/Click.h"
 #include "mv/CloseQuery.h"
@@ -95,6 +96,7 @@ frmLaporData::frmLaporData(QWidget* parent) : QWidget(parent) {
     DtThPajak->setObjectName(QStringLiteral("DtThPajak"));
     DtThPajak->setLocale(mv::vb::displayLocale());
     DtThPajak->setDisplayFormat(QStringLiteral("yyyy"));
+    DatePicker::tabLeaves(DtThPajak);
     mv::addLabelled(pickers, this, QStringLiteral("&Jenis SPT REd Evuv :"), cmbSPT);
     pickers->addSpacing(12);
     mv::addLabelled(pickers, this, QStringLiteral("&Zuvu Pajak :"), cmbMsPajak);

@@ -28,6 +28,7 @@
 #include "frmMenu.h"
 #include "frmPindahKPP.h"
 #include "mCommon.h"
+#include "forms/common/DatePicker.h"
 #include "mv/ActionScope.h"
 #include "mv/BusyCursor.h"
 #include "mv/ChildPlacement.h"
@@ -283,6 +284,7 @@ void FrmProfile::buildUi() {
         p->setDisplayFormat(format);
         p->setLocale(mv::vb::displayLocale());
         p->installEventFilter(this);
+        DatePicker::tabLeaves(p);
         return p;
     };
     DTPicker4 = picker("DTPicker4", QStringLiteral("dd/MM/yyyy"));
