@@ -292,7 +292,7 @@ TEST_F(DateBoxes, AWholeDateTypedAfterAnyWayInIsTheDateKept) {
         std::function<std::unique_ptr<QWidget>()> make;
         std::function<void(QWidget*)> prepare;
         const char* picker;
-        bool yearOnly = false;
+        enum Kind { Date, Period, Year } kind = Date;
     } boxes[] = {
         {"a work window's date box", plain, {}, "DTPicker1"},
         {"profile: Tgl Pengukuhan PKP", profile, npwp, "DTPicker4"},
@@ -301,7 +301,10 @@ TEST_F(DateBoxes, AWholeDateTypedAfterAnyWayInIsTheDateKept) {
          "dtTglSetor"},
         {"return: payment date", [] { return std::make_unique<frmF113201>(); }, {}, "dtTglPsl2126"},
         {"slip: Tanggal Bukti Pemotongan", [] { return std::make_unique<frmF113301>(); }, payee, "DTPicker2"},
-        {"reporting: Tahun Pajak", [] { return std::make_unique<frmLaporData>(); }, {}, "DtThPajak", true},
+        {"reporting: Tahun Pajak", [] { return std::make_unique<frmLaporData>(); }, {}, "DtThPajak", Box::Year},
+        {"profile: Tahun Buku", profile, npwp, "DTPicker1", Box::Period},
+        {"set-up: Zuvu Pajak", [] { return std::make_unique<frmSettingSPT>(); },
+         [](QWidget* w) { child<QTabWidget>(w, "ssTabNewWizard")->setCurrentIndex(1); }, "DTPicker4", Box::Period},
     };
     enum Way { Tab, Backtab, Enter, ClickDay, ClickMonth, ClickYear, SelectAll };
     const std::pair<Way, const char*> ways[] = {{Tab, "Tab"},
@@ -338,6 +341,11 @@ TEST_F(DateBoxes, AWholeDateTypedAfterAnyWayInIsTheDateKept) {
         {QDate(2007, 11, 15), "2008", QDate(2008, 11, 15)},
         {QDate(2008, 2, 29), "2007", QDate(2007, 2, 28)},
     };
+    // A month shown by its name takes its number, and the year after it.
+    const Typed periods[] = {
+        {QDate(2026, 11, 1), "022027", QDate(2027, 2, 1)},
+        {QDate(2027, 2, 1), "122026", QDate(2026, 12, 1)},
+    };
     for (const Box& box : boxes) {
         SCOPED_TRACE(box.name);
         std::unique_ptr<QWidget> w = box.make();
@@ -348,8 +356,12 @@ TEST_F(DateBoxes, AWholeDateTypedAfterAnyWayInIsTheDateKept) {
         auto* line = picker->findChild<QLineEdit*>();
         ASSERT_TRUE(line);
         for (const auto& [way, wayName] : ways) {
-            if (box.yearOnly && (way == ClickDay || way == ClickMonth)) continue;
-            for (const Typed& t : box.yearOnly ? std::span<const Typed>(years) : std::span<const Typed>(dates)) {
+            if (box.kind != Box::Date && way == ClickDay) continue;
+            if (box.kind == Box::Year && way == ClickMonth) continue;
+            const std::span<const Typed> typed = box.kind == Box::Year     ? std::span<const Typed>(years)
+                                                 : box.kind == Box::Period ? std::span<const Typed>(periods)
+                                                                           : std::span<const Typed>(dates);
+            for (const Typed& t : typed) {
                 SCOPED_TRACE(std::string(wayName) + ", " + t.typed);
                 picker->clearFocus();
                 QCoreApplication::processEvents();
@@ -370,7 +382,11 @@ TEST_F(DateBoxes, AWholeDateTypedAfterAnyWayInIsTheDateKept) {
                         QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
                         break;
                     default: {
-                        const int at = box.yearOnly ? 0 : way == ClickDay ? 0 : way == ClickMonth ? 3 : 6;
+                        const int at = box.kind == Box::Year     ? 0
+                                       : box.kind == Box::Period ? (way == ClickMonth ? 0 : int(picker->text().size()) - 2)
+                                       : way == ClickDay         ? 0
+                                       : way == ClickMonth       ? 3
+                                                                 : 6;
                         const QString text = picker->text();
                         const QFontMetrics fm = line->fontMetrics();
                         const int x = fm.horizontalAdvance(text.left(at)) +
