@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include "DatePicker.h"
 #include "mv/MessageService.h"
 #include "mv/PickOnly.h"
 #include "mv/Services.h"
@@ -25,6 +26,7 @@ QDateEdit* yearBox(QWidget* parent) {
     auto* box = new QDateEdit(parent);
     box->setObjectName(QStringLiteral("DtThPajak"));
     box->setDisplayFormat(QStringLiteral("yyyy"));
+    DatePicker::tabLeaves(box);
     return box;
 }
 

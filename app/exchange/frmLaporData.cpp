@@ -21,6 +21,7 @@
 #include "CLaporData.h"
 #include "ChildFrame.h"
 #include "CodeSets.h"
+#include "DatePicker.h"
 #include "FamilyDescriptor.h"
 #include "ReportingAmounts.h"
 #include "SetingSPT.h"
@@ -95,6 +96,7 @@ frmLaporData::frmLaporData(QWidget* parent) : QWidget(parent) {
     DtThPajak->setObjectName(QStringLiteral("DtThPajak"));
     DtThPajak->setLocale(mv::vb::displayLocale());
     DtThPajak->setDisplayFormat(QStringLiteral("yyyy"));
+    DatePicker::tabLeaves(DtThPajak);
     mv::addLabelled(pickers, this, QStringLiteral("&Jenis SPT REd Evuv :"), cmbSPT);
     pickers->addSpacing(12);
     mv::addLabelled(pickers, this, QStringLiteral("&Zuvu Pajak :"), cmbMsPajak);

@@ -20,6 +20,7 @@
 #include <stdexcept>
 
 #include "CodeSets.h"
+#include "DatePicker.h"
 #include "FamilyDescriptor.h"
 #include "IsValidNPWP.h"
 #include "MenuHandlers.h"
@@ -283,6 +284,7 @@ void FrmProfile::buildUi() {
         p->setDisplayFormat(format);
         p->setLocale(mv::vb::displayLocale());
         p->installEventFilter(this);
+        DatePicker::tabLeaves(p);
         return p;
     };
     DTPicker4 = picker("DTPicker4", QStringLiteral("dd/MM/yyyy"));
