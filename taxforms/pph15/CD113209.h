@@ -147,10 +147,11 @@ class CD113209 : public ListClass {
     // The gross and tax totals of slip chapter `iCollNo` (0: I4A, I5A; 1:
     // I4B, I5B) summed as the pair above sums them, from the stored lines of
     // the loaded period and correction, in storage order, reading their two
-    // amount items alone (no line record is built): the recount after a
-    // slip's save or deletion. In memory. A line without a text, or with an
-    // amount that is no number, is "Data <schema> Tidak Dapat Dibaca"; an
-    // empty amount is the error of the loaded sum; either keeps the cells.
+    // amount items alone (no line record is built): the recount of an
+    // import, and of a save or a deletion whose move cannot be exact. In
+    // memory. A line without a text, or with an amount that is no number,
+    // is "Data <schema> Tidak Dapat Dibaca"; an empty amount is the error of
+    // the loaded sum; either keeps the cells.
     bool pHitStoredChapter(int iCollNo);
     // What pHitStoredChapter gives once the lines of `taken` (lines a slip's
     // deletion took out) are gone: the chapter's two totals less their
