@@ -1,8 +1,14 @@
-// Opens the PPh 15 slip list over 10,000 lines in each of its three
-// chapters and prints the lines read per second; then saves PPh 15 slips
-// through frmF113313 as a user does (the partner, the number, the date, the
-// gross and the rate, Save, Yes), first into an empty period and then into
-// one already holding 10,000 slips, and prints the saves per second of each.
+// Opens the PPh 15 slip list over as many lines in each of its three
+// chapters as the first size and prints the lines read per second; then
+// saves PPh 15 slips through frmF113313 as a user does (the partner, the
+// number, the date, the gross and the rate, Save, Yes) into an empty period
+// and into one holding each size of slips (one saved through the window,
+// the rest copies of it through the store), alternating, and prints the
+// saves per second of each and the growth of a save (WindowGrowth.h).
+//
+//     bench_pph15_windows [saves [size ...]]
+//
+// By default 1,000 saves at 10,000 and 30,000 slips, the list's limit.
 
 #include <QApplication>
 #include <QDateEdit>
@@ -14,6 +20,9 @@
 
 #include "ReturnClasses.h"
 #include "Shell.h"
+#include "Sizes.h"
+#include "StoreCopies.h"
+#include "WindowGrowth.h"
 #include "mCommon.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
@@ -71,7 +80,7 @@ int main(int argc, char** argv) {
     mv::test::isolateEnvironment();
     QApplication app(argc, argv);
     const int slips = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
-    const int stored = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10000;
+    const QList<int> sizes = bench::sizes(argc, argv, {10000, 30000}, 2);
     mv::ScopedScriptedMessages messages;
     mv::test::TempDatabase db;
     const mv::Connection cn = db.connection();
@@ -107,7 +116,7 @@ int main(int argc, char** argv) {
         ret->createReturn(kNpwp, 3, 2009, 0, s.gNamaWP, s.gAlamatWP, QDate(2009, 4, 1), mv::clock().today());
         scope.commit();
     }
-    const int lines = stored;
+    const int lines = sizes.first();
     {
         mv::ActionScope scope;
         for (int chapter = 0; chapter < 3; ++chapter)
@@ -144,18 +153,21 @@ int main(int argc, char** argv) {
     out << "frmD113209: " << openings << " activations over 3 x " << lines
         << " lines: " << openings * 3.0 * lines / listSeconds << " lines/s\n";
     out.flush();
-    // Slip numbers are unique over the year and the three forms: each run
-    // takes its own range.
-    const double empty = saveSlips(*messages, 1, 0, slips);
-    saveSlips(*messages, 2, 100000, stored);
-    const double full = saveSlips(*messages, 2, 200000, slips);
+    // January is the empty period, February the full one.
+    bench::WindowSaves w;
+    w.window = QStringLiteral("frmF113313");
+    w.saves = slips;
+    w.save = [&](bool full, int first, int count) { return saveSlips(*messages, full ? 2 : 1, first, count); };
+    w.fill = [&](int first, int count) {
+        saveSlips(*messages, 2, first, 1);
+        bench::copyLastSaved(cn, QStringLiteral("DS_FORM_INDUK"), QStringLiteral("F113313"), 2, 2009,
+                             count - 1);
+    };
+    const bench::WindowTotals held = bench::windowGrowth(out, w, sizes);
     const int saved = cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113313' "
                                                "AND NOBUKTI <> ''"))
                           .toInt();
-    const int expected = 2 * slips + stored;
-    out << "frmF113313: " << slips << " saves into an empty period: " << slips / empty << " saves/s\n";
-    out << "frmF113313: " << slips << " saves into a period holding " << stored << " slips: " << slips / full
-        << " saves/s (ratio " << (slips / full) / (slips / empty) << ")\n";
+    const int expected = held.empty + held.full;
     out << "stored: " << saved << " of " << expected << "\n";
     return saved == expected ? 0 : 1;
 }

@@ -1,14 +1,21 @@
 // Enters and saves slips through the final PPh 21 slip window and then the
 // PPh 26 slip window, as a user does (payee, number, date, gross, Save, Yes),
-// first into an empty period and then into one holding 10,000 slips, and
-// prints the rates.
+// into an empty period and into one holding each size of slips (stored in
+// bulk), the two alternated in rounds so that a machine whose load changes
+// weighs on both alike, and prints the rates and the growth of a save.
+//
+//     bench_pph21_final_slip_windows [saves [size ...]]
+//
+// By default 1,000 saves at 10,000 and 100,000 slips.
 
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QPushButton>
 #include <QTextStream>
 #include <memory>
 
+#include "Sizes.h"
 #include "mv/MessageService.h"
 #include "mv/NpwpBox.h"
 #include "mv/Validation.h"
@@ -62,25 +69,44 @@ int main(int argc, char** argv) {
     mv::test::isolateEnvironment();
     QApplication app(argc, argv);
     const int slips = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
+    const QList<int> sizes = bench::sizes(argc, argv, {10000, 100000}, 2);
     mv::ScopedScriptedMessages messages;
     mv::test::TempDatabase db;
     const mv::Connection cn = db.connection();
     bench2126::setUp(cn);
-    bench2126::addSlips(cn, 6, 10000, 500000);
-
     QTextStream out(stdout);
     const Form forms[] = {{"frmF113302", 2, 4}, {"frmF113308_A", 39, 16}};
-    int first = 1;
-    for (const Form& form : forms) {
-        for (int month : {5, 6}) {
-            QElapsedTimer t;
-            t.start();
-            const int saved = enter(*messages, form, month, slips, first);
-            const qint64 ns = t.nsecsElapsed();
-            first += slips;
-            out << form.window << ": " << saved << " of " << slips << " slips saved into a period holding "
-                << (month == 5 ? "no slip" : "10,000 slips") << " in " << ns / 1e6 << " ms ("
-                << qint64(saved / (ns / 1e9)) << " saves/s)" << Qt::endl;
+    const QLocale english(QLocale::English);
+    constexpr int kRounds = 5;
+    int first = 1, held = 0, stored = 500000;
+    for (const int size : sizes) {
+        if (size > held) {
+            bench2126::addSlips(cn, 6, size - held, stored);
+            stored += size - held;
+            held = size;
+        }
+        for (const Form& form : forms) {
+            // Empty and full in turn, a fifth of the saves each time.
+            qint64 ns[2] = {0, 0};
+            int saved[2] = {0, 0};
+            for (int r = 0; r < kRounds; ++r) {
+                const int count = slips / kRounds + (r < slips % kRounds ? 1 : 0);
+                for (int m = 0; m < 2; ++m) {
+                    QElapsedTimer t;
+                    t.start();
+                    saved[m] += enter(*messages, form, 5 + m, count, first);
+                    ns[m] += t.nsecsElapsed();
+                    first += count;
+                }
+            }
+            held += saved[1];
+            for (int m = 0; m < 2; ++m)
+                out << form.window << ": " << saved[m] << " of " << slips << " slips saved into a period holding "
+                    << (m == 0 ? QStringLiteral("no slip") : english.toString(size) + QStringLiteral(" slips"))
+                    << " in " << ns[m] / 1e6 << " ms (" << qint64(saved[m] / (ns[m] / 1e9)) << " saves/s)"
+                    << Qt::endl;
+            out << form.window << ": growth of a save from an empty period to " << size
+                << " slips: " << (double(ns[1]) / saved[1]) / (double(ns[0]) / saved[0]) << Qt::endl;
         }
     }
     return 0;

@@ -1,7 +1,7 @@
 // PPh 21 slips saved through the slip window, as the user saves them
 // (payee, number, date, prize, Save, Yes), into an empty March of a year
 // whose other months hold each number of slips given. Arguments: the saves
-// (300 by default), then the slips of the year (0, 10,000 and 30,000 by
+// (300 by default), then the slips of the year (0, 10,000 and 100,000 by
 // default). Prints the cost per save and its growth from the first size.
 
 #include <QApplication>
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 4, 10), QTime(9, 0))));
     const int saves = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 300;
-    const QList<int> years = bench::sizes(argc, argv, {0, 10000, 30000}, 2);
+    const QList<int> years = bench::sizes(argc, argv, {0, 10000, 100000}, 2);
     std::printf("slips of the year  saves  ms per save  growth\n");
     bench::Growth growth;
     for (const int stored : years) {

@@ -1,8 +1,14 @@
 // Saves collection slips through the PPh 22 import (API and non-API
 // lines), industry (two lines) and cigarette slip windows as a user does
-// (collectee, number, date, the lines, Save, Yes), first into an empty
-// period and then into one already holding 10,000 slips of the window's
-// form, and prints the saves per second of each.
+// (collectee, number, date, the lines, Save, Yes), into an empty period and
+// into one holding each size of slips of the window's form (one saved
+// through the window, the rest copies of it through the store),
+// alternating, and prints the saves per second of each and the growth of a
+// save (WindowGrowth.h).
+//
+//     bench_pph22_slip_windows [saves [size ...]]
+//
+// By default 1,000 saves at 10,000 and 100,000 slips.
 
 #include <QApplication>
 #include <QDateEdit>
@@ -15,6 +21,9 @@
 
 #include "ReturnClasses.h"
 #include "Shell.h"
+#include "Sizes.h"
+#include "StoreCopies.h"
+#include "WindowGrowth.h"
 #include "mCommon.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
@@ -77,7 +86,7 @@ int main(int argc, char** argv) {
     mv::test::isolateEnvironment();
     QApplication app(argc, argv);
     const int slips = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
-    const int stored = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10000;
+    const QList<int> sizes = bench::sizes(argc, argv, {10000, 100000}, 2);
     mv::ScopedScriptedMessages messages;
     mv::test::TempDatabase db;
     const mv::Connection cn = db.connection();
@@ -118,18 +127,24 @@ int main(int argc, char** argv) {
                 {{"frmF113304", "F113304", {4, 7}}, 3, 300000},
                 {{"frmF113305", "F113305", {4}}, 5, 600000}};
     for (const auto& r : runs) {
-        const double empty = saveSlips(*messages, r.run, r.month, r.numbers, slips);
-        saveSlips(*messages, r.run, r.month + 1, r.numbers + 100000, stored);
-        const double full = saveSlips(*messages, r.run, r.month + 1, r.numbers + 200000, slips);
+        bench::WindowSaves w;
+        w.window = QString::fromLatin1(r.run.window);
+        w.saves = slips;
+        w.numbers = r.numbers;
+        w.save = [&](bool full, int first, int count) {
+            return saveSlips(*messages, r.run, r.month + (full ? 1 : 0), first, count);
+        };
+        w.fill = [&](int first, int count) {
+            saveSlips(*messages, r.run, r.month + 1, first, 1);
+            bench::copyLastSaved(cn, QStringLiteral("DS_FORM_INDUK"), QString::fromLatin1(r.run.form),
+                                 r.month + 1, 2009, count - 1);
+        };
+        const bench::WindowTotals held = bench::windowGrowth(out, w, sizes);
         const int saved = cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = ? AND "
                                                    "NOBUKTI <> '-' AND MS_PAJAK IN (?, ?)"),
                                     {QString::fromLatin1(r.run.form), r.month, r.month + 1})
                               .toInt();
-        const int expected = 2 * slips + stored;
-        out << r.run.window << ": " << slips << " saves into an empty period: " << slips / empty
-            << " saves/s\n";
-        out << r.run.window << ": " << slips << " saves into a period holding " << stored
-            << " slips: " << slips / full << " saves/s (ratio " << (slips / full) / (slips / empty) << ")\n";
+        const int expected = held.empty + held.full;
         out << "stored: " << saved << " of " << expected << "\n";
         out.flush();
         complete = complete && saved == expected;

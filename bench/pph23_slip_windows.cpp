@@ -2,12 +2,16 @@
 // rows 1, 6a and 8a with a kind, Save, Yes), through the final PPh 23 slip
 // window (payee, number, date, interest) and through the PPh 26 slip window
 // (a payee without NPWP with name and address, number, date, rows 1, 5 and
-// 8 with its net income) as a user does, first into an
-// empty period and then into one already holding 10,000 slips (one saved
-// through the window, the rest copies of it through the store), and prints
-// the saves per second of each. The PPh 23 slip's return updates are not
-// the window's and stand aside here: an updater that lands takes their
-// place; the final slip updates its return itself.
+// 8 with its net income) as a user does, into an empty period and into one
+// holding each size of slips (one saved through the window, the rest copies
+// of it through the store), alternating, and prints the saves per second of
+// each and the growth of a save (WindowGrowth.h). The PPh 23 slip's return
+// updates are not the window's and stand aside here: an updater that lands
+// takes their place; the final slip updates its return itself.
+//
+//     bench_pph23_slip_windows [saves [size ...]]
+//
+// By default 1,000 saves at 10,000 and 100,000 slips.
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,7 +25,9 @@
 #include "ReferenceFile.h"
 #include "Shell.h"
 #include "SlipReturnUpdaters.h"
+#include "Sizes.h"
 #include "StoreCopies.h"
+#include "WindowGrowth.h"
 #include "cf113203_2009.h"
 #include "mCommon.h"
 #include "mv/MessageService.h"
@@ -115,11 +121,14 @@ int main(int argc, char** argv) {
     mv::test::isolateEnvironment();
     QApplication app(argc, argv);
     const int slips = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
-    const int stored = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10000;
+    const QList<int> sizes = bench::sizes(argc, argv, {10000, 100000}, 2);
     mv::ScopedScriptedMessages messages;
     mv::test::TempDatabase db;
     const mv::Connection cn = db.connection();
     mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 3, 10), QTime(9, 0))));
+    // The services' reference files come from the application's data folder:
+    // without them no PPh 23 slip is saved.
+    qputenv("MORVANE_APP_FOLDER", MORVANE_APP_DATA);
     for (auto t : {ReferenceFile::Table::ServicesPer178, ReferenceFile::Table::ServicesPer70,
                    ReferenceFile::Table::ServicesPmk244})
         ReferenceFile::load(t);
@@ -152,21 +161,27 @@ int main(int argc, char** argv) {
                 {"frmF113308", "F113308", 5, 600000}};
     for (const auto& run : runs) {
         const QString window = QString::fromLatin1(run.window);
-        const double empty = saveSlips(*messages, window, run.month, run.numbers, slips);
-        saveSlips(*messages, window, run.month + 1, run.numbers + 100000, 1);
-        bench::copyLastSaved(cn, QStringLiteral("DS_FORM_INDUK"), QString::fromLatin1(run.form),
-                             run.month + 1, 2009, stored - 1);
-        const double full = saveSlips(*messages, window, run.month + 1, run.numbers + 200000, slips);
+        bench::WindowSaves w;
+        w.window = window;
+        w.saves = slips;
+        w.numbers = run.numbers;
+        w.save = [&](bool full, int first, int count) {
+            return saveSlips(*messages, window, run.month + (full ? 1 : 0), first, count);
+        };
+        w.fill = [&](int first, int count) {
+            saveSlips(*messages, window, run.month + 1, first, 1);
+            bench::copyLastSaved(cn, QStringLiteral("DS_FORM_INDUK"), QString::fromLatin1(run.form),
+                                 run.month + 1, 2009, count - 1);
+        };
+        const bench::WindowTotals held = bench::windowGrowth(out, w, sizes);
         const int saved = cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = ? "
                                                    "AND NOBUKTI <> '-'"),
                                     {QString::fromLatin1(run.form)})
                               .toInt();
-        out << window << ": " << slips << " saves into an empty period: " << slips / empty << " saves/s\n";
-        out << window << ": " << slips << " saves into a period holding " << stored
-            << " slips: " << slips / full << " saves/s (ratio " << (slips / full) / (slips / empty) << ")\n";
-        out << "slips stored: " << saved << " of " << 2 * slips + stored << "\n";
+        const int expected = held.empty + held.full;
+        out << "slips stored: " << saved << " of " << expected << "\n";
         out.flush();
-        complete = complete && saved == 2 * slips + stored;
+        complete = complete && saved == expected;
     }
     return complete ? 0 : 1;
 }

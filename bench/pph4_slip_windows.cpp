@@ -2,10 +2,15 @@
 // windows as a user does (payee, number, date, a row or the bond, Save, Yes),
 // and self-paid rent
 // payments through their entry window (NTPP, date, location, rent, tax,
-// Save, Yes), first into an empty period and then into one already holding
-// 10,000 slips of the window's form (and, for the rent windows, 1,000
-// payments too), one of each saved through its window and the rest copies
-// of it through the store, and prints the saves per second of each.
+// Save, Yes), into an empty period and into one holding each size of slips
+// of the window's form (and, for the rent windows, as many payments as
+// saves too), one of each saved through its window and the rest copies of
+// it through the store, alternating, and prints the saves per second of
+// each and the growth of a save (WindowGrowth.h).
+//
+//     bench_pph4_slip_windows [saves [size ...]]
+//
+// By default 1,000 saves at 10,000 and 100,000 slips.
 
 #include <QApplication>
 #include <QDateEdit>
@@ -17,7 +22,9 @@
 
 #include "ReturnClasses.h"
 #include "Shell.h"
+#include "Sizes.h"
 #include "StoreCopies.h"
+#include "WindowGrowth.h"
 #include "mCommon.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
@@ -101,7 +108,7 @@ int main(int argc, char** argv) {
     mv::test::isolateEnvironment();
     QApplication app(argc, argv);
     const int slips = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
-    const int stored = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10000;
+    const QList<int> sizes = bench::sizes(argc, argv, {10000, 100000}, 2);
     mv::ScopedScriptedMessages messages;
     mv::test::TempDatabase db;
     const mv::Connection cn = db.connection();
@@ -143,18 +150,25 @@ int main(int argc, char** argv) {
     for (const auto& r : runs) {
         const bool rentFamily = r.month == 5 || r.month == 7;
         s.gJenisBP = 1;
-        const double empty = saveSlips(*messages, r.run, r.month, r.numbers, slips);
-        // The full period: slips of the form; for the rent windows 10,000
-        // rent slips and 1,000 payments.
+        // The full period: slips of the form; for the rent windows rent
+        // slips and as many payments as saves.
         const auto fill = [&](const Run& by, int first, int count) {
             saveSlips(*messages, by, r.month + 1, first, 1);
             bench::copyLastSaved(
                 cn, by.numberBox < 0 ? QStringLiteral("DAT_SSP_PPh22") : QStringLiteral("DS_FORM_INDUK"),
                 QString::fromLatin1(by.form), r.month + 1, 2009, count - 1);
         };
-        fill(rentFamily ? rent : r.run, r.numbers + 100000, stored);
         if (rentFamily) fill(payment, r.numbers + 150000, slips);
-        const double full = saveSlips(*messages, r.run, r.month + 1, r.numbers + 200000, slips);
+        bench::WindowSaves w;
+        w.window = QString::fromLatin1(r.run.window);
+        w.saves = slips;
+        w.numbers = r.numbers;
+        w.more = rentFamily ? QStringLiteral(" and %1 payments").arg(slips) : QString();
+        w.save = [&](bool full, int first, int count) {
+            return saveSlips(*messages, r.run, r.month + (full ? 1 : 0), first, count);
+        };
+        w.fill = [&](int first, int count) { fill(rentFamily ? rent : r.run, first, count); };
+        const bench::WindowTotals held = bench::windowGrowth(out, w, sizes);
         const int saved =
             cn.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE KD_FORM = ? AND NOBUKTI <> '-' AND "
                                      "MS_PAJAK IN (?, ?)")
@@ -162,12 +176,8 @@ int main(int argc, char** argv) {
                                                    : QStringLiteral("DS_FORM_INDUK")),
                       {QString::fromLatin1(r.run.form), r.month, r.month + 1})
                 .toInt();
-        const int expected = 2 * slips + (r.run.numberBox < 0 ? slips : stored);
-        out << r.run.window << ": " << slips << " saves into an empty period: " << slips / empty
-            << " saves/s\n";
-        out << r.run.window << ": " << slips << " saves into a period holding " << stored << " slips"
-            << (rentFamily ? QStringLiteral(" and %1 payments").arg(slips) : QString()) << ": "
-            << slips / full << " saves/s (ratio " << (slips / full) / (slips / empty) << ")\n";
+        // The payments' window counts its own saves and the payments filled.
+        const int expected = held.empty + (r.run.numberBox < 0 ? held.empty + slips : held.full);
         out << "stored: " << saved << " of " << expected << "\n";
         out.flush();
         complete = complete && saved == expected;

@@ -4,7 +4,9 @@
 // through the slip import with that many rows of the family's forms (half
 // of them of the form deleted), then 200 deletes of that form through its
 // slip class, each one action as the list window's Hapus runs it; three
-// such runs. Prints the better run's milliseconds per delete and its growth
+// such runs. Besides the first form of each family: the PPh 4(2) share-sale
+// slip (its broker and daily lists) and the PPh 24 entry (chapter 2 of the
+// PPh 15 list). Prints the better run's milliseconds per delete and its growth
 // from the first size; then the same in processor time, which a loaded
 // machine does not inflate.
 //
@@ -30,7 +32,9 @@
 #include "CF113303.h"
 #include "CF113306_2009.h"
 #include "CF113309.h"
+#include "CF113311.h"
 #include "CF113313.h"
+#include "CFPPh24.h"
 #include "Family15.h"
 #include "ImportRows.h"
 #include "Pph23ListWindow.h"
@@ -50,7 +54,7 @@ constexpr int kRuns = 3;
 constexpr int kPph15Limit = 30000;
 
 // What a family's delete bench needs: its article, the form it deletes
-// (its first form, every `kinds`th row of the article), what the list
+// (the `first`th of its forms, every `kinds`th row of the article), what the list
 // window knows of a slip before its delete (untimed; nothing by default)
 // and the members the list window's Hapus runs to delete one slip of it,
 // which the bench runs in an action of their own.
@@ -60,6 +64,7 @@ struct Family {
     int kinds;
     std::function<bool(const Article&, const QString& number, const QVariant& known)> members;
     std::function<QVariant(const Article&, const QString& number)> known = {};
+    int first = 0;
 };
 
 const Article& articleOf(const char* code) {
@@ -105,22 +110,43 @@ const Family kFamilies[] = {
                             "AND TH_PAJAK = 2009 AND KD_PEMBETULAN_KE = 0 AND NOBUKTI = ?"),
              {a.month, n});
      }},
+    {"PPh 4(2) share sale", "4", 8,
+     [](const Article& a, const QString& n, const QVariant& exchange) {
+         return CF113311().pDeleteF113311(kNpwp, QStringLiteral("F113311"), QStringLiteral("04"), a.month,
+                                          2009, 0, n, QStringLiteral("113"), exchange.toString());
+     },
+     // The exchange of its line, which the list window's row tells.
+     [](const Article& a, const QString& n) {
+         return mv::Connection::current().scalar(
+             QStringLiteral("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN WHERE KD_FORM = 'D113207' AND MS_PAJAK = ? "
+                            "AND TH_PAJAK = 2009 AND KD_PEMBETULAN_KE = 0 AND NOBUKTI = ?"),
+             {a.month, n}).toString().section(u';', 2, 2);
+     },
+     2},
+    {"PPh 24 entry", "15", 5,
+     [](const Article& a, const QString& n, const QVariant&) {
+         return CFPPh24().pDelete(kNpwp, QStringLiteral("PPh24"), QStringLiteral("05"), a.month, 2009, 0, n,
+                                  QStringLiteral("118"));
+     },
+     {},
+     3},
 };
 
 // Row i of the file: the even ones of the form deleted (the article's rows
-// whose index is a multiple of `kinds`), the odd ones of its other forms.
-int rowIndex(int i, int kinds) {
+// whose index is `first` past a multiple of `kinds`), the odd ones of its
+// other forms.
+int rowIndex(int i, int kinds, int first) {
     const int k = i / 2;
-    return i % 2 == 0 ? k * kinds : k * kinds + 1 + k % (kinds - 1);
+    return k * kinds + (i % 2 == 0 ? first : (first + 1 + k % (kinds - 1)) % kinds);
 }
 
 // The number of the j-th slip of the form deleted.
-QString deletedNumber(const Article& a, int j, int kinds) {
-    return a.row(rowIndex(2 * j, kinds))[7].trimmed();
+QString deletedNumber(const Article& a, int j, int kinds, int first) {
+    return a.row(rowIndex(2 * j, kinds, first))[7].trimmed();
 }
 
 // A fresh database whose period holds `n` imported rows of the article.
-bool fill(const Article& a, int n, int kinds, QString& failure) {
+bool fill(const Article& a, int n, int kinds, int first, QString& failure) {
     mv::Connection::current().execute(
         QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT) VALUES (?, 'PT CONTOH', "
                        "'JL MERDEKA 1')"),
@@ -130,7 +156,7 @@ bool fill(const Article& a, int n, int kinds, QString& failure) {
         return false;
     QList<SlipImport::Row> rows;
     rows.reserve(n);
-    for (int i = 0; i < n; ++i) rows << SlipImport::Row{a.row(rowIndex(i, kinds)), i + 2};
+    for (int i = 0; i < n; ++i) rows << SlipImport::Row{a.row(rowIndex(i, kinds, first)), i + 2};
     const SlipImport::Result r =
         SlipImport::run(QString::fromLatin1(a.code), {kNpwp, a.month, 2009, 0}, rows,
                         CodeSets::layoutNamed(QStringLiteral("F113203"),
@@ -150,17 +176,17 @@ QString shown(mv::ScopedScriptedMessages& messages) {
 int classes(int argc, char** argv) {
     return bench::eachSize(
         argc, argv, {1000, 10000, 100000},
-        "family       slips in period   ms/delete   growth   cpu ms/delete   cpu growth\n",
+        "family               slips in period   ms/delete   growth   cpu ms/delete   cpu growth\n",
         [](int n, QTextStream& out, bench::Growth&) {
             static bench::Growth growth[std::size(kFamilies)], cpuGrowth[std::size(kFamilies)];
-            static int last15 = 0;
+            static int last15[std::size(kFamilies)] = {};
             for (size_t f = 0; f < std::size(kFamilies); ++f) {
                 const Family& family = kFamilies[f];
                 const Article& a = articleOf(family.article);
                 const bool pph15 = QLatin1StringView(a.code) == QLatin1StringView("15");
                 const int size = pph15 ? std::min(n, kPph15Limit) : n;
-                if (pph15 && size == last15) continue;
-                if (pph15) last15 = size;
+                if (pph15 && size == last15[f]) continue;
+                if (pph15) last15[f] = size;
                 // A period of this size for each run, its form's slips half
                 // of it (fewer deletes in a period too small for 200).
                 const int deletes = std::min(kDeletes, size / 2);
@@ -169,7 +195,7 @@ int classes(int argc, char** argv) {
                     mv::ScopedScriptedMessages messages;
                     bench::FreshDatabase db;
                     QString failure;
-                    if (!fill(a, size, family.kinds, failure)) {
+                    if (!fill(a, size, family.kinds, family.first, failure)) {
                         QTextStream(stderr)
                             << family.name << ": " << failure << ' ' << shown(messages) << '\n';
                         return false;
@@ -177,7 +203,7 @@ int classes(int argc, char** argv) {
                     qint64 ns = 0;
                     const qint64 cpuBefore = bench::cpuNs;
                     for (int j = 0; j < deletes; ++j) {
-                        const QString number = deletedNumber(a, j, family.kinds);
+                        const QString number = deletedNumber(a, j, family.kinds, family.first);
                         const QVariant known = family.known ? family.known(a, number) : QVariant();
                         if (!bench::timedAction(ns, [&] { return family.members(a, number, known); })) {
                             QTextStream(stderr) << family.name << ": the delete of " << number
@@ -190,7 +216,7 @@ int classes(int argc, char** argv) {
                     if (run == 0 || ms < best) best = ms;
                     if (run == 0 || cpuMs < bestCpu) bestCpu = cpuMs;
                 }
-                out << QString::fromLatin1(family.name).leftJustified(12)
+                out << QString::fromLatin1(family.name).leftJustified(20)
                     << QString::number(size).rightJustified(16) << bench::figure(best, 12)
                     << bench::figure(growth[f](best), 9) << bench::figure(bestCpu, 16)
                     << bench::figure(cpuGrowth[f](bestCpu), 13) << Qt::endl;
@@ -240,7 +266,7 @@ int window(int argc, char** argv) {
             mv::ScopedScriptedMessages messages;
             bench::FreshDatabase db;
             QString failure;
-            if (!fill(a, n, 20, failure)) {
+            if (!fill(a, n, 20, 0, failure)) {
                 std::fprintf(stderr, "%s %s\n", qPrintable(failure), qPrintable(shown(messages)));
                 return 1;
             }

@@ -104,6 +104,17 @@ QString itemAt(const QStringList& items, int position) {
     return position < items.size() ? items[position] : QString();
 }
 
+bool startsAsLike(QStringView text, QStringView prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        const char16_t a = text[i].unicode(), b = prefix[i].unicode();
+        // LIKE takes capitals and small letters alike in ASCII alone.
+        const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+        if (lower(a) != lower(b)) return false;
+    }
+    return true;
+}
+
 bool sameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -498,8 +509,9 @@ QList<qsizetype> ListCore::itemPlaces(const QString& schema, std::span<const Tot
     return positions;
 }
 
-bool ListCore::takeOut(int collNo, std::span<const TotalColumn> columns,
-                       const QList<store::TakenLine>& lines) {
+bool ListCore::takeOut(int collNo, std::span<const TotalColumn> columns, const QList<store::TakenLine>& lines,
+                       const QString& prefix) {
+    const auto recount = [&] { return recomputeStored(collNo, columns, prefix); };
     try {
         requireHeader();
         const QString& schema = schemaOf(collNo);
@@ -508,19 +520,19 @@ bool ListCore::takeOut(int collNo, std::span<const TotalColumn> columns,
         QList<double> left;
         for (const TotalColumn& c : columns) {
             const QVariant v = formRecord_.value(QString::fromLatin1(c.header));
-            if (vb::IsNull(v) || vb::IsEmpty(v)) return recomputeStored(collNo, columns);
+            if (vb::IsNull(v) || vb::IsEmpty(v)) return recount();
             left << vb::CDbl(v);
         }
         for (const store::TakenLine& line : lines) {
-            if (line.collNo != collNo) continue;
+            if (line.collNo != collNo || !startsAsLike(line.text, prefix)) continue;
             const QList<QStringView> amounts = store::itemsAt(line.text, positions);
             for (qsizetype k = 0; k < amounts.size(); ++k) {
                 // Read and left out as recomputeStored reads and leaves it out.
                 if (amounts[k].isEmpty()) continue;
                 const std::optional<double> n = mv::stored::parseNumber(amounts[k]);
-                if (!n) return recomputeStored(collNo, columns);
+                if (!n) return recount();
                 if (!signedTotals_ && *n < 0) continue;
-                if (!store::exactlyTakenOut(left[k], *n)) return recomputeStored(collNo, columns);
+                if (!store::exactlyTakenOut(left[k], *n)) return recount();
                 left[k] -= *n;
             }
         }

@@ -193,8 +193,11 @@ class ListCore {
     // they are gone, without reading the lines left. Where that cannot be
     // exact to the last digit (an amount or a total that is no whole
     // number, an empty total, an amount that is no number),
-    // recomputeStored itself. In memory.
-    bool takeOut(int collNo, std::span<const TotalColumn> columns, const QList<store::TakenLine>& lines);
+    // recomputeStored itself. With `prefix` (as for loadLines), only the
+    // lines whose text starts with it count, as recomputeStored with it
+    // counts them. In memory.
+    bool takeOut(int collNo, std::span<const TotalColumn> columns, const QList<store::TakenLine>& lines,
+                 const QString& prefix = {});
     // The totals moved by a slip's change: added on add or edit, subtracted
     // on delete alone, unchanged without a flag. An empty total is an error.
     bool moveBy(std::span<const TotalChange> changes);
@@ -248,6 +251,10 @@ class ListCore {
 // One item of a stored text by position (blanks around it kept); empty when
 // the text is shorter.
 QString itemAt(const QStringList& items, int position);
+// Whether a stored text starts with `prefix` as LIKE 'prefix%' (the prefix
+// escaped) finds it: capitals and small letters alike in ASCII, every other
+// character as it is. An empty prefix starts every text.
+bool startsAsLike(QStringView text, QStringView prefix);
 // Whether two names (of a stock exchange) are the same, capitals and small
 // letters alike.
 bool sameName(const QString& a, const QString& b);

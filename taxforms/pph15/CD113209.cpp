@@ -103,13 +103,26 @@ bool CD113209::pDelete(const QString& snmForm, int iMsPjk, int iThPjk, int iCorr
 
 bool writeD113209Line(const mv::Connection& cn, int month, int year, int correction, int collNo,
                       const QString& oldNumber, bool replace, std::optional<double> seq,
-                      const QString& number, const QString& datForm1, const QString& datForm2) {
+                      const QString& number, const QString& datForm1, const QString& datForm2,
+                      LineChange* change) {
     mv::ActionScope scope;
     try {
-        if (replace)
-            cn.execute(QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND MS_PAJAK = ? AND "
-                                      "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND COLLNO = ? AND NOBUKTI = ?"),
-                       {listForm(), month, year, correction, collNo, oldNumber});
+        if (change) *change = {};
+        if (replace) {
+            const QString where = QStringLiteral(
+                " FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND "
+                "KD_PEMBETULAN_KE = ? AND COLLNO = ? AND NOBUKTI = ?");
+            const mv::Params key{listForm(), month, year, correction, collNo, oldNumber};
+            // The old lines, read as they go: the chapter's totals move by
+            // what they held.
+            if (change) {
+                mv::Recordset lines = cn.query(QStringLiteral("SELECT COLLNO, DAT_FORM") + where, key);
+                if (!lines.isEmpty())
+                    for (lines.moveFirst(); !lines.eof(); lines.moveNext())
+                        change->taken << store::TakenLine{lines.value(0).toInt(), lines.value(1).toString()};
+            }
+            cn.execute(QStringLiteral("DELETE") + where, key);
+        }
         if (!seq) {
             const QVariant max = cn.scalar(QStringLiteral("SELECT MAX(SEQ) FROM DS_FORM_LAMPIRAN WHERE "
                                                           "KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"),
@@ -123,10 +136,12 @@ bool writeD113209Line(const mv::Connection& cn, int month, int year, int correct
         for (const QString& item : datForm1.split(u';')) items << item;
         items << n;
         for (const QString& item : datForm2.split(u';')) items << item;
+        const QString text = mv::stored::join(items);
         cn.execute(
             QStringLiteral("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
                            "COLLNO, SEQ, NOBUKTI, DAT_FORM) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {listForm(), month, year, correction, collNo, n, number, mv::stored::join(items)});
+            {listForm(), month, year, correction, collNo, n, number, text});
+        if (change) change->stored = text;
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -136,9 +151,22 @@ bool writeD113209Line(const mv::Connection& cn, int month, int year, int correct
 
 bool CD113209::pCreateD113209Br(const QString&, int iMsPjk, int iThPjk, int KdP, int iCollNo,
                                 const QString& iNOBUKTI, const QString& datForm1, const QString& datForm2,
-                                int FlagdUpd, const QString& sNoBuktiBaru) {
+                                int FlagdUpd, const QString& sNoBuktiBaru, LineChange* change) {
     return writeD113209Line(cn_, iMsPjk, iThPjk, KdP, iCollNo, iNOBUKTI, FlagdUpd == 1, std::nullopt,
-                            sNoBuktiBaru, datForm1, datForm2);
+                            sNoBuktiBaru, datForm1, datForm2, change);
+}
+
+bool CD113209::storeSlipLine(const QString& sNPWP, int iMsPjk, int iThPjk, int KdP, int iCollNo,
+                             const QString& iNOBUKTI, const QString& datForm1, const QString& datForm2,
+                             int FlagdUpd, const QString& sNoBuktiBaru) {
+    mv::ActionScope scope;
+    LineChange change;
+    // The chapter's totals move by the old lines and the new one: a save
+    // reads none of the lines left, however many.
+    return pCreateD113209Br(sNPWP, iMsPjk, iThPjk, KdP, iCollNo, iNOBUKTI, datForm1, datForm2, FlagdUpd,
+                            sNoBuktiBaru, &change) &&
+           pGetD113209Induk(sNPWP, iMsPjk, iThPjk, KdP) && moveChapter(iCollNo, change) && pUpdateInduk() &&
+           scope.commit();
 }
 
 // ---------------------------------------------------------------------------
@@ -323,26 +351,50 @@ QList<qsizetype> CD113209::amountPlaces(int coll, int totalsOf, std::vector<cons
 }
 
 bool CD113209::takeOutChapter(int iCollNo, const QList<store::TakenLine>& taken) {
-    const int totalsOf = iCollNo == kOtherPartyChapter ? kOtherPartyChapter : kSlipChapter;
+    return moved(iCollNo, iCollNo == kOtherPartyChapter ? kOtherPartyChapter : kSlipChapter, taken, {});
+}
+
+bool CD113209::moveChapter(int iCollNo, const LineChange& change) {
+    return moved(iCollNo, iCollNo == kOtherPartyChapter ? kOtherPartyChapter : kSlipChapter, change.taken,
+                 {change.stored});
+}
+
+bool CD113209::takeOutPPh24(const QList<store::TakenLine>& taken) {
+    return moved(kPPh24Chapter, kPPh24Chapter, taken, {});
+}
+
+bool CD113209::moved(int coll, int totalsOf, const QList<store::TakenLine>& taken, const QStringList& added) {
+    const auto recount = [&] { return storedTotals(coll, totalsOf); };
     try {
         std::vector<const char*> cells;
-        const QList<qsizetype> at = amountPlaces(iCollNo, totalsOf, cells);
+        const QList<qsizetype> at = amountPlaces(coll, totalsOf, cells);
         QList<double> left;
         for (const char* cell : cells) {
             const QVariant v = form_.value(name(cell));
-            if (vb::IsNull(v) || vb::IsEmpty(v)) return pHitStoredChapter(iCollNo);
+            if (vb::IsNull(v) || vb::IsEmpty(v)) return recount();
             left << vb::CDbl(v);
         }
         for (const store::TakenLine& line : taken) {
-            if (line.collNo != iCollNo) continue;
+            if (line.collNo != coll) continue;
             const QList<QStringView> amounts = store::itemsAt(line.text, at);
             for (qsizetype k = 0; k < amounts.size(); ++k) {
                 // An empty amount counted nothing in the lines' sum; negative
                 // ones count as they are.
                 if (amounts[k].isEmpty()) continue;
                 const std::optional<double> v = mv::stored::parseNumber(amounts[k]);
-                if (!v || !store::exactlyTakenOut(left[k], *v)) return pHitStoredChapter(iCollNo);
+                if (!v || !store::exactlyTakenOut(left[k], *v)) return recount();
                 left[k] -= *v;
+            }
+        }
+        for (const QString& text : added) {
+            const QList<QStringView> amounts = store::itemsAt(text, at);
+            for (qsizetype k = 0; k < amounts.size(); ++k) {
+                // An empty amount is the recount's error, a negative one
+                // counts as it is.
+                if (amounts[k].isEmpty()) return recount();
+                const std::optional<double> v = mv::stored::parseNumber(amounts[k]);
+                if (!v || !store::exactlyTakenOut(left[k], -*v)) return recount();
+                left[k] += *v;
             }
         }
         for (size_t k = 0; k < cells.size(); ++k) form_.setValue(name(cells[k]), left[qsizetype(k)]);

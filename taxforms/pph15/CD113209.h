@@ -14,11 +14,12 @@
 // Saving a slip:
 //
 //     CD113209 list;
-//     list.pCreateD113209Br(npwp, month, year, corr, collNo, openedUnder, "3;2009",
-//                           "npwpLT;nameLT;number;gross;tax", editing ? 1 : 0, number);
-//     list.pGetD113209Induk(npwp, month, year, corr);   // the header alone
-//     list.pHitStoredChapter(collNo);                    // its two totals
-//     list.pUpdateInduk();
+//     CD113209 list;
+//     list.storeSlipLine(npwp, month, year, corr, collNo, openedUnder, "3;2009",
+//                        "npwpLT;nameLT;number;gross;tax", editing ? 1 : 0, number);
+//
+// which is pCreateD113209Br, pGetD113209Induk (the header alone),
+// moveChapter (its two totals) and pUpdateInduk.
 //
 // Header record (schema "D113209"): NPWP, NmWP, ALM, MS_PAJAK, TH_PAJAK,
 // KD_PEMBETULAN_KE, I4A, I5A (chapter 0 gross, tax), I4B, I5B (chapter 1),
@@ -41,16 +42,25 @@
 #include "StoredLines.h"
 #include "mv/Database.h"
 
+// What a line write changed in its chapter: the lines it took out, as they
+// were stored, and the text of the line it stored.
+struct LineChange {
+    QList<store::TakenLine> taken;
+    QString stored;
+};
+
 // The line writer of every chapter, as one action (the old lines go only
 // with the new one in their place): with `replace` the lines of `oldNumber`
 // in the chapter go first; the new line is numbered `seq`, or without one
 // the highest SEQ of the list's lines of the month and year (every
 // correction and chapter) + 1, SEQ being a 16-bit integer; it is stored
 // under `number` with the text datForm1 ";" SEQ ";" datForm2 through the
-// joiner. A failure is shown and gives false.
+// joiner. With `change`, what it took out and stored is kept there. A
+// failure is shown and gives false.
 bool writeD113209Line(const mv::Connection& connection, int month, int year, int correction, int collNo,
                       const QString& oldNumber, bool replace, std::optional<double> seq,
-                      const QString& number, const QString& datForm1, const QString& datForm2);
+                      const QString& number, const QString& datForm1, const QString& datForm2,
+                      LineChange* change = nullptr);
 
 class CD113209 : public ListClass {
     MV_CELL_NAMES(CD113209)
@@ -95,10 +105,18 @@ class CD113209 : public ListClass {
     // numbered SEQ = the highest SEQ of the list's lines of that month and
     // year (every correction and chapter) + 1 and stored under sNoBuktiBaru
     // with the text datForm1 ";" SEQ ";" datForm2. `sNPWP` is not stored.
-    // The totals are not touched.
+    // The totals are not touched; with `change`, what the write took out and
+    // stored is kept there for moveChapter.
     bool pCreateD113209Br(const QString& sNPWP, int iMsPjk, int iThPjk, int KdP, int iCollNo,
                           const QString& iNOBUKTI, const QString& datForm1, const QString& datForm2,
-                          int FlagdUpd, const QString& sNoBuktiBaru);
+                          int FlagdUpd, const QString& sNoBuktiBaru, LineChange* change = nullptr);
+    // A slip's line and its chapter's totals, as one action: the line
+    // written as pCreateD113209Br writes it, then the header of the period
+    // and correction alone with chapter `iCollNo`'s two totals moved by the
+    // lines the write took out and the one it stored (moveChapter), stored.
+    bool storeSlipLine(const QString& sNPWP, int iMsPjk, int iThPjk, int KdP, int iCollNo,
+                       const QString& iNOBUKTI, const QString& datForm1, const QString& datForm2, int FlagdUpd,
+                       const QString& sNoBuktiBaru);
     // The header of the period and correction with its three chapters
     // (lines in storage order). False after one message when the load failed
     // or the period has no header.
@@ -129,10 +147,11 @@ class CD113209 : public ListClass {
     // The gross and tax totals of slip chapter `iCollNo` (0: I4A, I5A; 1:
     // I4B, I5B) summed as the pair above sums them, from the stored lines of
     // the loaded period and correction, in storage order, reading their two
-    // amount items alone (no line record is built): the recount after a
-    // slip's save or deletion. In memory. A line without a text, or with an
-    // amount that is no number, is "Data <schema> Tidak Dapat Dibaca"; an
-    // empty amount is the error of the loaded sum; either keeps the cells.
+    // amount items alone (no line record is built): the recount of an
+    // import, and of a save or a deletion whose move cannot be exact. In
+    // memory. A line without a text, or with an amount that is no number,
+    // is "Data <schema> Tidak Dapat Dibaca"; an empty amount is the error of
+    // the loaded sum; either keeps the cells.
     bool pHitStoredChapter(int iCollNo);
     // What pHitStoredChapter gives once the lines of `taken` (lines a slip's
     // deletion took out) are gone: the chapter's two totals less their
@@ -141,10 +160,19 @@ class CD113209 : public ListClass {
     // empty total, an amount that is no number), pHitStoredChapter itself.
     // In memory.
     bool takeOutChapter(int iCollNo, const QList<store::TakenLine>& taken);
+    // The same after a slip's save wrote its line in the chapter: the two
+    // totals less the amounts of the lines the write took out and plus
+    // those of the line it stored, without reading the lines left; where
+    // that cannot be exact, pHitStoredChapter itself (which also gives an
+    // empty amount of the new line its error).
+    bool moveChapter(int iCollNo, const LineChange& change);
     // II3, II4 and II5 the same way from the stored lines of chapter 2 (the
     // PPh 24 entries' gross, foreign tax and credit): the recount after an
-    // entry's save or deletion. The lines' numbers are not read.
+    // entry's save. The lines' numbers are not read.
     bool pHitStoredPPh24();
+    // What pHitStoredPPh24 gives once the lines of `taken` (an entry's
+    // deletion took them out) are gone, as takeOutChapter gives it.
+    bool takeOutPPh24(const QList<store::TakenLine>& taken);
     // The final and not-final sums over fields the list's schemas do not
     // hold: ends in the record's message.
     bool pHitPjk(int nrec);
@@ -179,6 +207,10 @@ class CD113209 : public ListClass {
     // The places of chapter `totalsOf`'s amounts in a line's text of
     // chapter `coll`, their header cells added to `cells`. Raises mv::Error.
     QList<qsizetype> amountPlaces(int coll, int totalsOf, std::vector<const char*>& cells) const;
+    // Chapter `coll`'s totals (those of chapter `totalsOf`'s amounts) less
+    // the amounts of the lines of `taken` in it and plus those of `added`,
+    // where that is exact to the last digit; else the stored recount.
+    bool moved(int coll, int totalsOf, const QList<store::TakenLine>& taken, const QStringList& added);
 
     mv::Connection cn_;
     CSPTBuilder builder_;

@@ -228,7 +228,9 @@ bool CFPPh24::pUpdAfterDelete(const QString& sNPWP, const QString&, const QStrin
                               int iCorrSeq, const QString&, const QString&) {
     mv::ActionScope scope;
     CD113209 list;
-    if (!list.pGetD113209Induk(sNPWP, iMsPjk, iThPjk, iCorrSeq) || !list.pHitStoredPPh24() ||
+    // II3, II4 and II5 lose what the entry's line held: a deletion reads
+    // none of the lines left, however many.
+    if (!list.pGetD113209Induk(sNPWP, iMsPjk, iThPjk, iCorrSeq) || !list.takeOutPPh24(store_.takenLines()) ||
         !list.pUpdateInduk())
         return false;
     if (!pUpdF113205()) return false;

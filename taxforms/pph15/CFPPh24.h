@@ -104,7 +104,7 @@ class CFPPh24 : public SlipDocument {
     bool pDelete(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk, int iThPjk,
                  int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk);
     // The list's PPh 24 totals and the return after a deletion (pDelete
-    // runs it).
+    // runs it): the totals lose what the lines the deletion took out held.
     bool pUpdAfterDelete(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
                          int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk);
 

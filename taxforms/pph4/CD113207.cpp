@@ -166,6 +166,16 @@ bool CD113207::resumTotals(const QString& sBursa) {
     return prefix && list_.recomputeStored(0, totals(), *prefix);
 }
 
+bool CD113207::removeTaking(int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti, int iCollNo,
+                            QList<store::TakenLine>& taken) {
+    return list_.removeLines(iMsPjk, iThPjk, iCorrSeq, iCollNo, sNoBukti, std::nullopt, &taken);
+}
+
+bool CD113207::takeOut(const QString& sBursa, const QList<store::TakenLine>& taken) {
+    const std::optional<QString> prefix = exchangePrefix(sBursa);
+    return prefix && list_.takeOut(0, totals(), taken, *prefix);
+}
+
 bool CD113207::pHitDaftar(double jSP, double jBSP, double jObjPPh, double jPPh) {
     return list_.moveBy(Family4_2::changesOf(totals(), {jSP, jBSP, jObjPPh, jPPh}));
 }

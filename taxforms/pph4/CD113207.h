@@ -26,7 +26,8 @@
 // and, when the slip moved from another exchange, pGetInduk of the old
 // exchange, pAssignStatus(false, false, true), pHitDaftar with the old
 // amounts, pUpdate. Deleting a slip: pDeleteD113207Coll, pGetD113207,
-// resumTotals, pUpdate. pUpdate releases the header: each write needs a load.
+// resumTotals, pUpdate; or, keeping what goes, removeTaking, pGetInduk,
+// takeOut, pUpdate. pUpdate releases the header: each write needs a load.
 //
 // Header record (schema "D113207") and line records ("D113207-Coll", the
 // remark "TF"): their cells are those of Family4_2::cellsD113207 and
@@ -83,6 +84,14 @@ class CD113207 : public ListClass {
     // What pPPhPs4 computes after pGetD113207 of the exchange, after
     // pGetInduk of it alone: only the stored lines' amounts are read.
     bool resumTotals(const QString& sBursa);
+    // pDeleteD113207Coll, adding the lines it removes to `taken` as they
+    // were stored.
+    bool removeTaking(int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti, int iCollNo,
+                      QList<store::TakenLine>& taken);
+    // What resumTotals(sBursa) gives once the lines of `taken` are gone: the
+    // four totals less the amounts of those of them on the exchange,
+    // without reading the lines left (ListCore::takeOut).
+    bool takeOut(const QString& sBursa, const QList<store::TakenLine>& taken);
     // What pPPhPs4 computes after pGetD113207 of the exchange, after its
     // pGetInduk alone: the exchange's stored lines are read a page at a
     // time and built as the load builds them, so a period of any size is

@@ -76,6 +76,15 @@ bool CD113208::resumTotals() {
     return list_.recomputeStored(0, totals());
 }
 
+bool CD113208::removeTaking(int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti, int iCollNo,
+                            QList<store::TakenLine>& taken) {
+    return list_.removeLines(iMsPjk, iThPjk, iCorrSeq, iCollNo, sNoBukti, std::nullopt, &taken);
+}
+
+bool CD113208::takeOut(const QList<store::TakenLine>& taken) {
+    return list_.takeOut(0, totals(), taken);
+}
+
 bool CD113208::pHitDaftar(double jSP, double jBSP, double jObjPPh, double jPPh) {
     return list_.moveBy(Family4_2::changesOf(totals(), {jSP, jBSP, jObjPPh, jPPh}));
 }

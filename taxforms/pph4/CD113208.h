@@ -9,7 +9,8 @@
 //
 // Saving a share-sale slip: pCreateD113208Hdr, pAssignStatus, pGetInduk,
 // pHitDaftar (founder, non-founder, 0, tax change), pUpdate. Deleting:
-// pDeleteD113208Coll, pGetInduk, resumTotals, pUpdate.
+// pDeleteD113208Coll, pGetInduk, resumTotals, pUpdate; or, keeping what
+// goes, removeTaking, pGetInduk, takeOut, pUpdate.
 //
 // Header record (schema "D113208") and line records ("D113208-Coll"):
 // their cells are those of Family4_2::cellsD113208 and cellsD113208Coll
@@ -53,6 +54,14 @@ class CD113208 : public ListClass {
     // What pPPhPs4 computes after pGetD113208, after pGetInduk alone: only
     // the stored lines' amounts are read.
     bool resumTotals();
+    // pDeleteD113208Coll, adding the lines it removes to `taken` as they
+    // were stored.
+    bool removeTaking(int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti, int iCollNo,
+                      QList<store::TakenLine>& taken);
+    // What resumTotals gives once the lines of `taken` are gone: the four
+    // totals less their amounts, without reading the lines left
+    // (ListCore::takeOut).
+    bool takeOut(const QList<store::TakenLine>& taken);
     // The four totals moved by a slip's change: added on add or edit,
     // subtracted on delete alone (as the daily list does).
     bool pHitDaftar(double jSP, double jBSP, double jObjPPh, double jPPh);

@@ -202,21 +202,24 @@ bool CF113311::listRemoval() {
     return daily.pDeleteD113207Coll(kDailyList, p.month, p.year, p.corr, oldNoBukti(), 0);
 }
 
-// The store deleted the slip's row; its lines go, and the totals of the
-// broker list and of strBursa's daily list are summed again from the lines
-// left.
+// The store deleted the slip's row with its daily line; its other lines
+// go, and the totals of the broker list and of strBursa's daily list lose
+// what the lines taken out held, as the slip's saves moved them: a deletion
+// reads none of the lines left, however many.
 bool CF113311::listDeletion() {
     const Period& p = period();
+    QList<store::TakenLine> brokerLines;
     CD113208 broker;
-    if (!broker.pDeleteD113208Coll(kBrokerList, p.month, p.year, p.corr, oldNoBukti(), 0)) return false;
+    if (!broker.removeTaking(p.month, p.year, p.corr, oldNoBukti(), 0, brokerLines)) return false;
     if (!broker.pGetInduk(p.npwp, p.month, p.year, p.corr)) return false;
-    if (!broker.resumTotals() || !broker.pUpdate()) return false;
+    if (!broker.takeOut(brokerLines) || !broker.pUpdate()) return false;
+    QList<store::TakenLine> dailyLines = store_.takenLines();
     CD113207 daily;
-    if (!daily.pDeleteD113207Coll(kDailyList, p.month, p.year, p.corr, oldNoBukti(), 0)) return false;
-    // A deletion that names no exchange sums the stored slip's again.
+    if (!daily.removeTaking(p.month, p.year, p.corr, oldNoBukti(), 0, dailyLines)) return false;
+    // A deletion that names no exchange takes the stored slip's.
     const QString exchange = deletedBursa_.isEmpty() ? oldBursa_ : deletedBursa_;
     if (!daily.pGetInduk(p.npwp, p.month, p.year, p.corr, exchange)) return false;
-    return daily.resumTotals(exchange) && daily.pUpdate();
+    return daily.takeOut(exchange, dailyLines) && daily.pUpdate();
 }
 
 bool CF113311::pUpdD113208() {

@@ -18,7 +18,8 @@
 // | other   |         | the design caption    | neither box takes typing | 1 |
 //
 // The save stores the slip, its line of D113209 (a listed slip's old line
-// first) and the chapter's two totals in the save's one action.
+// first) and the chapter's two totals, moved by the old line and the new
+// one, in the save's one action.
 
 #include <QDate>
 #include <QGridLayout>
@@ -232,11 +233,8 @@ class SlipWindow15 : public PayeeSlipWindowOf<Slip, Family> {
         const bool edited = shell().gModeUbah == 1;
         const int ch = chapter();
         CD113209 list;
-        if (!list.pCreateD113209Br(s.gNPWP, this->month(), this->year(), this->correction(), ch,
-                                   edited ? s.gNoBukti : number, period, identity, edited ? 1 : 0, number) ||
-            !list.pGetD113209Induk(s.gNPWP, this->month(), this->year(), this->correction()))
-            return false;
-        return list.pHitStoredChapter(ch) && list.pUpdateInduk();
+        return list.storeSlipLine(s.gNPWP, this->month(), this->year(), this->correction(), ch,
+                                  edited ? s.gNoBukti : number, period, identity, edited ? 1 : 0, number);
     }
 
     // The slip number, the counterparty's name and address and a tax other

@@ -52,13 +52,11 @@ class LifecycleTest : public SlipTest15 {
             const QString number = cell("NoBukti").toString();
             CD113209 list;
             const bool done =
-                list.pCreateD113209Br(kNpwp, 3, 2009, 0, chapter, p->openedUnder.value_or(number),
-                                      mv::stored::join({3, 2009}),
-                                      mv::stored::join({cell("NPWPLT"), cell("NMWPLT"), cell("NoBukti"),
-                                                        cell("JMLBRUTO"), cell("PPHDIPTG")}),
-                                      p->openedUnder ? 1 : 0, number) &&
-                list.pGetD113209Induk(kNpwp, 3, 2009, 0) && list.pHitStoredChapter(chapter) &&
-                list.pUpdateInduk();
+                list.storeSlipLine(kNpwp, 3, 2009, 0, chapter, p->openedUnder.value_or(number),
+                                   mv::stored::join({3, 2009}),
+                                   mv::stored::join({cell("NPWPLT"), cell("NMWPLT"), cell("NoBukti"),
+                                                     cell("JMLBRUTO"), cell("PPHDIPTG")}),
+                                   p->openedUnder ? 1 : 0, number);
             if (!done || !scope.commit()) return false;
             // The object holds the slip as saved, under its number.
             p->openedUnder = number;

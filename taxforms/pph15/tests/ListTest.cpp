@@ -216,6 +216,72 @@ TEST_F(List15, TakingOutADeletedLineGivesTheRecountsTotals) {
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
+// A slip's save moves its chapter's totals by the line it replaced and the
+// line it stored instead of recounting the lines left: the totals are the
+// very doubles the recount gives, and a new line the recount refuses is
+// refused the same way, nothing stored.
+TEST_F(List15, ASavesLineMovesTheTotalsToTheRecounts) {
+    struct Case {
+        const char* what;
+        int chapter;
+        const char* oldNumber;  // the line replaced, "" for a new slip
+        const char* gross;
+        const char* tax;
+        bool lands;
+    } cases[] = {
+        {"a new slip", 1, "", "3000000", "36000", true},
+        {"an edit to other amounts", 1, "2", "2500000", "30000", true},
+        {"an edit to a negative amount", 1, "1", "-400", "-4", true},
+        {"a new slip of the other party's chapter", 0, "", "700000", "8400", true},
+        {"an edit of a line holding a fraction", 1, "5", "1000", "10", true},
+        {"a new slip with a fraction", 1, "", "0.3", "0.1", true},
+        {"a new slip without a gross", 1, "", "", "12", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearFamily();
+        ASSERT_TRUE(setUp());
+        const struct {
+            int chapter;
+            const char* number;
+            const char* gross;
+            const char* tax;
+        } lines[] = {{1, "1", "1000000", "12000"}, {1, "2", "2000000", "24000"}, {0, "3", "500000", "6000"},
+                     {1, "4", "-100", "-1"},       {1, "5", "0.1", "0.2"}};
+        for (const auto& l : lines) {
+            CD113209 line;
+            ASSERT_TRUE(write(line, l.chapter, q(l.number), 0, {}, 0, l.gross, l.tax));
+        }
+        for (int chapter : {0, 1}) {
+            CD113209 all;
+            ASSERT_TRUE(all.pGetD113209Induk(kNpwp, 3, 2009, 0) && all.pHitStoredChapter(chapter) &&
+                        all.pUpdateInduk());
+        }
+        const QStringList before = snapshot();
+        const QString number = *c.oldNumber ? q(c.oldNumber) : q("9");
+        CD113209 list;
+        messages->clear();
+        const bool landed =
+            list.storeSlipLine(kNpwp, 3, 2009, 0, c.chapter, number, q("3;2009"),
+                               q("987654324012000;PT KAPAL;") + number + u';' + q(c.gross) + u';' + q(c.tax),
+                               *c.oldNumber ? 1 : 0, number);
+        ASSERT_EQ(landed, c.lands) << messages->texts().join(u'|').toStdString();
+        if (!c.lands) {
+            EXPECT_EQ(messages->texts(), QStringList{mv::invalidUseOfNullError().description()});
+            EXPECT_EQ(snapshot(), before);
+            continue;
+        }
+        EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+        EXPECT_EQ(count(q("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN WHERE NOBUKTI = ?"), {number}), 1);
+        // The recount stored over what the save stored changes nothing.
+        const QString moved = stored(q("DS_FORM_INDUK"), q("D113209"));
+        CD113209 recounted;
+        ASSERT_TRUE(recounted.pGetD113209Induk(kNpwp, 3, 2009, 0) && recounted.pHitStoredChapter(c.chapter) &&
+                    recounted.pUpdateInduk());
+        EXPECT_EQ(stored(q("DS_FORM_INDUK"), q("D113209")), moved);
+    }
+}
+
 TEST_F(List15, AFailureInTheHeaderStoreLeavesTheHeader) {
     CD113209 list;
     ASSERT_TRUE(write(list, 1, q("000001/PPH15")));

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "CD113209.h"
 #include "CF113205.h"
 #include "CFPPh24.h"
@@ -169,7 +171,7 @@ TEST_F(PPh24Test, AnEntryNumberOfAnySizeLeavesTheRecountsWhole) {
     EXPECT_EQ(list.rs15Form().value(q("II5")).toDouble(), 10.5 + -0.25);
     EXPECT_EQ(list.rs15Form().value(q("II3")).toDouble(), 2000);
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
-    // The deletion of the small one recounts over the large one.
+    // The deletion of the small one, a fraction, recounts over the large one.
     ASSERT_TRUE(remove(q("7")));
     CD113209 after;
     ASSERT_TRUE(after.pGetD113209Induk(kNpwp, 3, 2009, 0));
@@ -177,6 +179,27 @@ TEST_F(PPh24Test, AnEntryNumberOfAnySizeLeavesTheRecountsWhole) {
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
     EXPECT_FALSE(saveNew(5));
     EXPECT_EQ(messages->texts(), QStringList{q("Daftar D113209 Masa Pajak 3/2009 Sudah Penuh")});
+}
+
+// A deletion takes what the entry's line held out of II3, II4 and II5
+// instead of recounting the lines left: the very doubles the recount gives,
+// a fraction among the amounts too.
+TEST_F(PPh24Test, ADeletionLeavesTheTotalsTheRecountGives) {
+    for (const double credit : {1'500'000.0, 700'000.0, 0.5, 300'000.0}) ASSERT_TRUE(saveNew(credit));
+    for (const char* number : {"2", "3", "1"}) {
+        SCOPED_TRACE(number);
+        ASSERT_TRUE(remove(q(number)));
+        CD113209 recounted;
+        ASSERT_TRUE(recounted.pGetD113209Induk(kNpwp, 3, 2009, 0) && recounted.pHitStoredPPh24());
+        const QStringList totals = listTotals().split(u';');
+        ASSERT_EQ(totals.size(), 3);
+        for (int k = 0; k < 3; ++k) {
+            const char* cell = std::array{"II3", "II4", "II5"}[size_t(k)];
+            EXPECT_EQ(totals[k].toDouble(), recounted.rs15Form().value(q(cell)).toDouble()) << cell;
+        }
+    }
+    EXPECT_EQ(listTotals(), q("10000000;2000000;300000"));
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
 TEST_F(PPh24Test, DeletingANumberWithoutAnEntryChangesNothing) {

@@ -3,6 +3,8 @@
 // totals, and lines 2a and 2b of the return of its period, whatever the
 // exchange. The founder rate is the shipped 0.5.
 
+#include "CD113207.h"
+#include "CD113208.h"
 #include "SaleRentFixture4_2.h"
 #include "mv/test/Faults.h"
 #include "mv/test/Locale.h"
@@ -168,6 +170,54 @@ TEST_P(ShareSaveTest, DeletingASlipSumsBothListsAgain) {
     EXPECT_EQ(daily(q("SURABAYA")), q("0;0;0;0"));
     EXPECT_EQ(totalsOf(q("D113208"), 6, 2008), q("0;0;0;0"));
     EXPECT_EQ(rowsOf(q("F113311")), 0);
+}
+
+// A deletion takes what the slip's lines held out of the broker list and of
+// the named exchange's daily list instead of summing the lines left: the
+// totals are those the re-sum gives, for the exchange named in other
+// letters, for a slip whose line stands on another exchange than the one
+// named, and for a header the move cannot keep exact.
+TEST_P(ShareSaveTest, ADeletionLeavesTheTotalsTheReSumGives) {
+    const struct {
+        const char* what;
+        const char* named;  // the exchange the deletion names
+        bool fractionalHeader;
+    } cases[] = {
+        {"its own exchange", "JAKARTA", false},
+        {"its own exchange in small letters", "jakarta", false},
+        {"another exchange", "SURABAYA", false},
+        {"a header holding a fraction", "JAKARTA", true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString number = q("%1/PPH4").arg(++n, 6, 10, QChar(u'0'));
+        ASSERT_TRUE(save(*newShare(number, q("JAKARTA"), 6, 2008, 3000, 700)));
+        ASSERT_TRUE(save(*newShare(number + u'B', q("JAKARTA"), 6, 2008, 1000, 300)));
+        ASSERT_TRUE(save(*newShare(number + u'C', q("SURABAYA"), 6, 2008, 2000, 0)));
+        if (c.fractionalHeader) {
+            CD113207 sales;
+            ASSERT_TRUE(sales.pGetInduk(kNpwp, 6, 2008, 0, q("JAKARTA")));
+            sales.set("TotObl", 0.5);
+            ASSERT_TRUE(sales.pUpdate());
+            CD113208 brokers;
+            ASSERT_TRUE(brokers.pGetInduk(kNpwp, 6, 2008, 0));
+            brokers.set("TotObl", 0.5);
+            ASSERT_TRUE(brokers.pUpdate());
+        }
+        ASSERT_TRUE(removeShare(number, q(c.named))) << shown().toStdString();
+        // What the re-sum of the named exchange and of the broker list
+        // stores over what the deletion stored changes nothing.
+        const QStringList moved{daily(q("JAKARTA")), daily(q("SURABAYA")), totalsOf(q("D113208"), 6, 2008)};
+        CD113207 sales;
+        ASSERT_TRUE(sales.pGetInduk(kNpwp, 6, 2008, 0, q(c.named)) && sales.resumTotals(q(c.named)) &&
+                    sales.pUpdate());
+        CD113208 brokers;
+        ASSERT_TRUE(brokers.pGetInduk(kNpwp, 6, 2008, 0) && brokers.resumTotals() && brokers.pUpdate());
+        EXPECT_EQ((QStringList{daily(q("JAKARTA")), daily(q("SURABAYA")), totalsOf(q("D113208"), 6, 2008)}),
+                  moved);
+    }
+    EXPECT_TRUE(messages->shown().isEmpty()) << shown().toStdString();
 }
 
 TEST_P(ShareSaveTest, ADeletionByTheSlipRegistrySumsTheStoredSlipsExchange) {
