@@ -58,8 +58,15 @@ const QString kLineKey = QStringLiteral(
 
 // The statements of a slip's line, each text made once: every save runs
 // them, and the connection finds its kept statement by the text.
-const QString kFirstSeq = QStringLiteral("SELECT SEQ FROM DS_FORM_LAMPIRAN ") + kLineKey +
-                          QStringLiteral(" AND NOBUKTI = ? ORDER BY rowid LIMIT 1");
+// The SEQ of the number's first line, whether it has one, and the
+// collection's highest SEQ (read from the index's end), in one statement: a
+// new or renumbered slip's save asks for the first and mostly takes the
+// other.
+const QString kSeqs = QStringLiteral(
+    "SELECT found.SEQ, found.n, (SELECT MAX(SEQ) FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ?1 AND MS_PAJAK = ?2 "
+    "AND TH_PAJAK = ?3 AND KD_PEMBETULAN_KE = ?4 AND COLLNO = ?5) FROM (SELECT COUNT(*) AS n, SEQ FROM "
+    "(SELECT SEQ FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ?1 AND MS_PAJAK = ?2 AND TH_PAJAK = ?3 "
+    "AND KD_PEMBETULAN_KE = ?4 AND COLLNO = ?5 AND NOBUKTI = ?6 ORDER BY rowid LIMIT 1)) AS found");
 const QString kDeleteNumbered =
     QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN ") + kLineKey + QStringLiteral(" AND NOBUKTI = ?");
 const QString kHighestSeq = QStringLiteral("SELECT MAX(SEQ) FROM DS_FORM_LAMPIRAN ") + kLineKey;
@@ -121,16 +128,16 @@ bool CD113205::pCreateD113205Hdr(const QString& sForm, int iMsPjk, int iThPjk, i
             // fault may have left two, which would be counted and printed
             // twice), and the first one's SEQ stays with the slip.
             {
-                // Read by a cursor: the number is all that is wanted of the
-                // line, and every save of a new or renumbered slip asks.
-                mv::Cursor kept = cn_.cursor(kFirstSeq, key);
-                found = kept.next();
-                if (found) seq = kept.value(0);
+                // Read by a cursor: the numbers are all that is wanted of the
+                // lines, and every save of a new or renumbered slip asks.
+                mv::Cursor kept = cn_.cursor(kSeqs, key);
+                if (!kept.next()) throw unreadable(listForm());
+                found = kept.value(1).toLongLong() != 0;
+                seq = found ? kept.value(0) : QVariant(kept.value(2).toLongLong() + 1);
             }
             if (found) cn_.execute(kDeleteNumbered, key);
             key.removeLast();
-        }
-        if (!found) {
+        } else {
             // The next number after the highest, read from the index's end:
             // a count of the lines would repeat a number still in use once a
             // deletion has left a gap, and would walk every line of the list.
