@@ -8,13 +8,14 @@
 #include "RateSettings.h"
 #include "SlipRules.h"
 #include "StoredValues.h"
+#include "mv/CurrentAction.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 
 namespace vb = mv::vb;
 
 SlipDocument::SlipDocument(const QString& taxKind, const SlipForm& form)
-    : store_(taxKind), cn_(store_.connection()), form_(form) {}
+    : store_(taxKind), cn_(store_.connection()), form_(form), self_(std::make_shared<SlipDocument*>(this)) {}
 
 SlipDocument::~SlipDocument() {
     row_ = {};
@@ -341,8 +342,33 @@ bool SlipDocument::saveSlip() {
         mv::showError(mv::Error(mv::err::DataError, *refused + QStringLiteral(", Data Tidak Disimpan")));
         return false;
     }
-    return store_.saveSlip(builder_, form_, row_, record_, oldNoBukti_, bAddData_, bEditData_,
-                           [this] { return carry(); });
+    // The slip as the save stores it: the record's row, its values shared
+    // until either is written.
+    mv::Recordset asSaved;
+    try {
+        asSaved = mv::Recordset::fromFields(record_.fields());
+        asSaved.appendRecord(record_.currentValues());
+        asSaved.moveFirst();
+    } catch (const mv::Error&) {
+        // No slip to store: the save refuses it.
+        asSaved = {};
+    }
+    if (!store_.saveSlip(builder_, form_, row_, record_, oldNoBukti_, bAddData_, bEditData_,
+                         [this] { return carry(); }))
+        return false;
+    // Whether it landed is known only once the caller's action has ended.
+    if (asSaved)
+        mv::whenActionEnds([alive = std::weak_ptr<SlipDocument*>(self_), asSaved](bool landed) mutable {
+            if (const auto self = alive.lock(); self && landed) (*self)->takeAsSaved(asSaved);
+        });
+    return true;
+}
+
+void SlipDocument::takeAsSaved(mv::Recordset& asSaved) {
+    std::swap(record_, asSaved);
+    const bool taken = pAssignOldValues();
+    std::swap(record_, asSaved);
+    if (taken) pAssignStatus(false, true, false);
 }
 
 bool SlipDocument::saveWithStatus() {

@@ -21,6 +21,7 @@
 #include <QVariant>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -157,6 +158,12 @@ class SlipDocument {
     // without an NPWP, a text Windows-1252 cannot hold. The limits are
     // those the form's cell table registers (StoredValues.h), else those of
     // the fields' stored types.
+    // Once the outermost action that holds the save has landed, the object
+    // holds the slip as it stored it, as one just loaded: its old values
+    // are the stored slip's (pAssignOldValues on the record as saved) and
+    // its status is edit, so that a further save carries only what changed
+    // since. A save rolled back leaves the old values and the status as
+    // they were, so that it is made again whole.
     bool saveSlip();
     // The amount cells that may be below zero (a bond sold under its
     // acquisition price), for a form whose cell table does not say so;
@@ -200,6 +207,9 @@ class SlipDocument {
   private:
     // Why the record cannot be stored, or nothing.
     std::optional<QString> refusal() const;
+    // After a save that landed: `asSaved` (the record's row as the save
+    // stored it) taken as the old values, the status edit.
+    void takeAsSaved(mv::Recordset& asSaved);
 
     const SlipForm& form_;
     QString oldNoBukti_;
@@ -222,6 +232,9 @@ class SlipDocument {
     std::vector<char> oldLast_;
     mutable std::size_t nextOld_ = 0;
     bool oldTaken_ = false;
+    // This object while it lives, for what its saves learn when their
+    // action ends.
+    std::shared_ptr<SlipDocument*> self_;
 };
 
 // The slip classes by slip form code (CodeSets::formKey), each registered
