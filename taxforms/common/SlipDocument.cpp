@@ -4,17 +4,19 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "RateSettings.h"
 #include "SlipRules.h"
 #include "StoredValues.h"
+#include "mv/CurrentAction.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 
 namespace vb = mv::vb;
 
 SlipDocument::SlipDocument(const QString& taxKind, const SlipForm& form)
-    : store_(taxKind), cn_(store_.connection()), form_(form) {}
+    : store_(taxKind), cn_(store_.connection()), form_(form), self_(std::make_shared<SlipDocument*>(this)) {}
 
 SlipDocument::~SlipDocument() {
     row_ = {};
@@ -140,6 +142,8 @@ bool SlipDocument::defaultRates(int article, const QString& rateForm, const std:
 // Old values
 
 bool SlipDocument::takeOld(const std::vector<const char*>& cells) {
+    // Old values taken now stand in place of the slip as last saved.
+    asSaved_.reset();
     try {
         const QVariant number = record_.value(QStringLiteral("NoBukti"));
         std::vector<std::pair<const char*, double>> olds;
@@ -187,6 +191,7 @@ bool SlipDocument::takeOld(const std::vector<const char*>& cells) {
 }
 
 double SlipDocument::old(const char* cell) const {
+    settle();
     // A name kept twice reads as its last kept amount; a name never kept
     // reads as 0. A class reads by the addresses it kept by, mostly in the
     // order it kept them (the entry after the one found last is looked at
@@ -337,12 +342,48 @@ std::optional<QString> SlipDocument::refusal() const {
 }
 
 bool SlipDocument::saveSlip() {
+    if (!settle()) return false;  // the failure was shown
     if (const std::optional<QString> refused = refusal()) {
         mv::showError(mv::Error(mv::err::DataError, *refused + QStringLiteral(", Data Tidak Disimpan")));
         return false;
     }
-    return store_.saveSlip(builder_, form_, row_, record_, oldNoBukti_, bAddData_, bEditData_,
-                           [this] { return carry(); });
+    // The slip as the save stores it: the record's row, its values shared
+    // until either is written.
+    std::optional<AsSaved> asSaved;
+    try {
+        asSaved = AsSaved{record_.fields(), record_.currentValues()};
+    } catch (const mv::Error&) {
+        // No slip to store: the save refuses it.
+    }
+    if (!store_.saveSlip(builder_, form_, row_, record_, oldNoBukti_, bAddData_, bEditData_,
+                         [this] { return carry(); }))
+        return false;
+    // Whether it landed is known only once the caller's action has ended.
+    if (asSaved)
+        mv::whenActionEnds([alive = std::weak_ptr<SlipDocument*>(self_), s = *asSaved](bool landed) {
+            if (const auto self = alive.lock(); self && landed) (*self)->takeAsSaved(s);
+        });
+    return true;
+}
+
+void SlipDocument::takeAsSaved(const AsSaved& s) {
+    asSaved_ = s;
+    pAssignStatus(false, true, false);
+}
+
+bool SlipDocument::settle() const {
+    if (!asSaved_) return true;
+    // Logically const: the old values already are the slip as saved, they
+    // are only read from it now.
+    auto& self = const_cast<SlipDocument&>(*this);
+    const AsSaved s = *std::exchange(self.asSaved_, std::nullopt);
+    mv::Recordset asSaved = mv::Recordset::fromFields(s.fields);
+    asSaved.appendRecord(s.values);
+    asSaved.moveFirst();
+    std::swap(self.record_, asSaved);
+    const bool taken = self.pAssignOldValues();
+    std::swap(self.record_, asSaved);
+    return taken;
 }
 
 bool SlipDocument::saveWithStatus() {

@@ -21,6 +21,7 @@
 #include <QVariant>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -130,9 +131,15 @@ class SlipDocument {
     }
     bool takeOld(const std::vector<const char*>& cells);
     double old(const char* cell) const;
-    const QString& oldNoBukti() const { return oldNoBukti_; }
+    const QString& oldNoBukti() const {
+        settle();
+        return oldNoBukti_;
+    }
     // Whether takeOld has kept the slip as loaded on this object.
-    bool oldValuesTaken() const { return oldTaken_; }
+    bool oldValuesTaken() const {
+        settle();
+        return oldTaken_;
+    }
 
     // ---- The steps of the slip's life, under the slip's form.
     bool removeSlip(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sbukti);
@@ -157,6 +164,14 @@ class SlipDocument {
     // without an NPWP, a text Windows-1252 cannot hold. The limits are
     // those the form's cell table registers (StoredValues.h), else those of
     // the fields' stored types.
+    // Once the outermost action that holds the save has landed, the object
+    // holds the slip as it stored it, as one just loaded: its status is
+    // edit and its old values are the stored slip's (pAssignOldValues on
+    // the record as saved, taken when they are first read: at the next
+    // save, or by old() and oldNoBukti(); a class's own old values are read
+    // only by its carry), so that a further save carries only what changed
+    // since. A save rolled back leaves the old values and the status as
+    // they were, so that it is made again whole.
     bool saveSlip();
     // The amount cells that may be below zero (a bond sold under its
     // acquisition price), for a form whose cell table does not say so;
@@ -200,6 +215,19 @@ class SlipDocument {
   private:
     // Why the record cannot be stored, or nothing.
     std::optional<QString> refusal() const;
+    // The slip as a save stored it: the record's fields and the values of
+    // its row.
+    struct AsSaved {
+        QList<mv::Field> fields;
+        QVariantList values;
+    };
+    // After a save that landed: the slip as saved, taken as the old values
+    // when they are next read; the status is edit at once. An object is
+    // mostly let go after its save: a save pays for the old values only
+    // when it is saved again.
+    void takeAsSaved(const AsSaved& s);
+    // False when they could not be taken (the failure was shown).
+    bool settle() const;
 
     const SlipForm& form_;
     QString oldNoBukti_;
@@ -222,6 +250,12 @@ class SlipDocument {
     std::vector<char> oldLast_;
     mutable std::size_t nextOld_ = 0;
     bool oldTaken_ = false;
+    // This object while it lives, for what its saves learn when their
+    // action ends.
+    std::shared_ptr<SlipDocument*> self_;
+    // The slip as its last save that landed stored it, until it is taken
+    // as the old values.
+    std::optional<AsSaved> asSaved_;
 };
 
 // The slip classes by slip form code (CodeSets::formKey), each registered

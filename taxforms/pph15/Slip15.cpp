@@ -6,7 +6,6 @@
 #include "Family15.h"
 #include "SlipRules.h"
 #include "mv/ActionScope.h"
-#include "mv/CurrentAction.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 
@@ -26,8 +25,7 @@ const QString kUnreadable = QStringLiteral("Data Bukti Potong PPh Pasal 15 Tidak
 
 Slip15::Slip15(const Face& face)
     : SlipDocument(Family15::taxKind(), Family15::descriptor().slip(QString(face.form))),
-      face_(face),
-      self_(std::make_shared<Slip15*>(this)) {}
+      face_(face) {}
 
 Slip15::~Slip15() = default;
 
@@ -155,39 +153,9 @@ bool Slip15::getTaxRate() {
 // Saving and the carry
 
 bool Slip15::pUpdate() {
-    if (!saveWithStatus()) return false;
-    // The save leaves the record as it stored it. Whether it landed is
-    // known only once the caller's action has ended: a save that landed
-    // makes the slip as saved the old values and the status edit; one
-    // rolled back leaves both as they were before it, so that it is made
-    // again whole.
-    std::optional<Saved> saved;
-    try {
-        saved = Saved{vb::CStr(record_.value(QStringLiteral("NoBukti"))),
-                      store::amount(record_.value(QStringLiteral("JMLBRUTO"))),
-                      store::amount(record_.value(QStringLiteral("PPHDIPTG")))};
-    } catch (const mv::Error&) {
-        // Not known: the next save does not take the slip as saved.
-    }
-    if (saved)
-        mv::whenActionEnds([alive = std::weak_ptr<Slip15*>(self_), s = *saved](bool landed) {
-            if (const auto self = alive.lock(); self && landed) (*self)->takeAsSaved(s);
-        });
-    return true;
-}
-
-void Slip15::takeAsSaved(const Saved& s) {
-    // One list for every save: the record's index of its names is made once.
-    static const QList<mv::Field> fields{mv::Field{QStringLiteral("NoBukti")},
-                                         mv::Field{QStringLiteral("JMLBRUTO"), mv::FieldType::Double},
-                                         mv::Field{QStringLiteral("PPHDIPTG"), mv::FieldType::Double}};
-    mv::Recordset asSaved = mv::Recordset::fromFields(fields);
-    asSaved.appendRecord({s.number, s.gross, s.tax});
-    asSaved.moveFirst();
-    std::swap(record_, asSaved);
-    const bool taken = pAssignOldValues();
-    std::swap(record_, asSaved);
-    if (taken) pAssignStatus(false, true, false);
+    // Once the caller's action has landed, the slip as saved is the old
+    // values and the status edit (SlipDocument::saveSlip).
+    return saveWithStatus();
 }
 
 const Slip15::ReturnRow& Slip15::returnRow() const {

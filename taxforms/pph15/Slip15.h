@@ -177,23 +177,11 @@ class Slip15 : public SlipDocument {
     // The return row of the slip's current variant. Raises mv::Error.
     const ReturnRow& returnRow() const;
 
-    // What a save of this object stored: its number and amounts, taken as
-    // the slip as saved once the action that holds the save has landed.
-    struct Saved {
-        QString number;
-        double gross;
-        double tax;
-    };
-    void takeAsSaved(const Saved& s);
-
     // The period's return as this slip's saves and deletions move it: made
     // at the first and kept for the next; each step loads it afresh.
     CF113205& periodReturn();
 
     const Face& face_;
-    // This object while it lives, for what its saves learn when their
-    // action ends.
-    std::shared_ptr<Slip15*> self_;
     bool deleted_ = false;
     std::unique_ptr<CF113205> return_;
 };

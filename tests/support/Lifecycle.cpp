@@ -370,20 +370,24 @@ QStringList differencesFromRebuild(const Family& family) {
     return compare(kept, rebuilt);
 }
 
-QStringList differencesWhenEmptied(const Family& family, const std::map<QString, double>& before) {
+std::optional<std::map<QString, double>> emptiedCells(const Family& family) {
     std::map<QString, double> emptied;
-    {
-        ActionScope scope;
-        bool ok = true;
-        for (const SlipKind& k : family.kinds)
-            for (const QString& n : storedNumbers(family, k.form))
-                if (ok) ok = k.remove(n);
-        if (ok) emptied = storedCells(family, family.emptied);
-        scope.rollback();
-        if (!ok) return {QStringLiteral("deleting every slip failed")};
-    }
+    ActionScope scope;
+    bool ok = true;
+    for (const SlipKind& k : family.kinds)
+        for (const QString& n : storedNumbers(family, k.form))
+            if (ok) ok = k.remove(n);
+    if (ok) emptied = storedCells(family, family.emptied);
+    scope.rollback();
+    if (!ok) return std::nullopt;
+    return emptied;
+}
+
+QStringList differencesWhenEmptied(const Family& family, const std::map<QString, double>& before) {
+    const std::optional<std::map<QString, double>> emptied = emptiedCells(family);
+    if (!emptied) return {QStringLiteral("deleting every slip failed")};
     QStringList out;
-    for (const QString& d : compare(before, emptied)) out << QStringLiteral("with every slip deleted, ") + d;
+    for (const QString& d : compare(before, *emptied)) out << QStringLiteral("with every slip deleted, ") + d;
     return out;
 }
 

@@ -4,7 +4,8 @@
 // family's rebuild makes; a slip another user changed meanwhile is refused
 // as such, also where another program brought it back to what it held
 // before the object's own save. One row per slip class and per slip window
-// of each family, over the shared driver.
+// of each family, over the shared driver. And a slip class saved again
+// through the object whose save landed, a family in each row.
 
 #include <gtest/gtest.h>
 
@@ -40,9 +41,17 @@
 #include "CF113316.h"
 #include "CF113317.h"
 #include "CF113318.h"
+#include "Cells15.h"
+#include "Cells22.h"
+#include "CellsF113204.h"
 #include "DocumentStore.h"
 #include "ReturnClasses.h"
 #include "Shell.h"
+#include "SlipImport15.h"
+#include "SlipImport2126.h"
+#include "SlipImport22.h"
+#include "SlipImport2326.h"
+#include "SlipImport4_2.h"
 #include "cf113203.h"
 #include "cf113203_2009.h"
 #include "cf113315.h"
@@ -55,6 +64,8 @@
 #include "mv/test/DocumentStore.h"
 #include "mv/test/FailedSaves.h"
 #include "mv/test/Faults.h"
+#include "mv/test/Layouts.h"
+#include "mv/test/Lifecycle.h"
 #include "mv/test/ServiceTables.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Text.h"
@@ -350,21 +361,37 @@ bool save22(Slip& slip) {
     return SlipPeriod::inAction([&] { return slip.pUpdate(3, q("2009"), q("0")); });
 }
 
+// The provisional slip of a form started, loaded and given its default
+// rates, its status add and its old values taken, as its window starts it.
 template <const auto& F>
-void setUp22(SlipPeriod& t) {
-    t.counter(22, "000041", "/PPH22");
-    t.createReturn("F113202", q("Pemungut"));
-    auto slip = std::make_unique<typename std::remove_cvref_t<decltype(F)>::Slip>();
-    ASSERT_TRUE(F.create(*slip));
-    ASSERT_TRUE(F.get(*slip, q("-")));
-    ASSERT_TRUE(slip->getTaxRate());
+auto startedSlip() {
+    auto slip = std::make_shared<typename std::remove_cvref_t<decltype(F)>::Slip>();
+    EXPECT_TRUE(F.create(*slip));
+    EXPECT_TRUE(F.get(*slip, q("-")));
+    EXPECT_TRUE(slip->getTaxRate());
     slip->pAssignStatus(true, false, false);
-    ASSERT_TRUE(slip->pAssignOldValues());
-    slip->aNoBukti(q("000042/PPH22"));
+    EXPECT_TRUE(slip->pAssignOldValues());
+    return slip;
+}
+
+// A new slip under the number, its payee and date filled, as its window
+// starts it.
+template <const auto& F>
+auto newSlip22(const char* number) {
+    const auto slip = startedSlip<F>();
+    slip->aNoBukti(q(number));
     slip->aNPWPLT(kPayee);
     slip->aNMWPLT(kPayeeName);
     slip->aALMLT(kAddress);
     F.date(*slip);
+    return slip;
+}
+
+template <const auto& F>
+void setUp22(SlipPeriod& t) {
+    t.counter(22, "000041", "/PPH22");
+    t.createReturn("F113202", q("Pemungut"));
+    const auto slip = newSlip22<F>("000042/PPH22");
     amounts22<F>(*slip, 0);
     ASSERT_TRUE(save22(*slip)) << t.told();
 }
@@ -379,10 +406,19 @@ auto openSlip22() {
     return slip;
 }
 
+template <const auto& F, class Slip>
+mv::test::HeldSlip held22(std::shared_ptr<Slip> slip) {
+    return {[slip](int step) { amounts22<F>(*slip, step); }, [slip] { return save22(*slip); }};
+}
+
 template <const auto& F>
 mv::test::HeldSlip open22(SlipPeriod&) {
-    const auto slip = openSlip22<F>();
-    return {[slip](int step) { amounts22<F>(*slip, step); }, [slip] { return save22(*slip); }};
+    return held22<F>(openSlip22<F>());
+}
+
+template <const auto& F>
+mv::test::HeldSlip start22(SlipPeriod&) {
+    return held22<F>(newSlip22<F>("000043/PPH22"));
 }
 
 bool rebuild22() {
@@ -469,23 +505,35 @@ void amounts4(Slip& slip, int step) {
     EXPECT_TRUE(slip.pHitPjk(1));
 }
 
+// A new slip under the number, its payee filled, as its window starts it.
+template <const auto& F>
+auto newSlip4(const char* number) {
+    auto slip = std::make_shared<typename std::remove_cvref_t<decltype(F)>::Slip>();
+    EXPECT_TRUE(F.create(*slip));
+    EXPECT_TRUE(F.get(*slip, q("-")));
+    EXPECT_TRUE(slip->pHitPjk(1));  // the window's first look at the new slip
+    EXPECT_TRUE(slip->getTaxRate());
+    slip->pAssignStatus(true, false, false);
+    EXPECT_TRUE(slip->pAssignOldValues());
+    slip->aNoBukti(q(number));
+    slip->aNPWPLT(kPayee);
+    slip->aNMWPLT(kPayeeName);
+    slip->aALMLT(kAddress);
+    return slip;
+}
+
 template <const auto& F>
 void setUp4(SlipPeriod& t) {
     t.counter(4, "000041", "/PPH4");
     t.createReturn("F113204_2009");
-    auto slip = std::make_unique<typename std::remove_cvref_t<decltype(F)>::Slip>();
-    ASSERT_TRUE(F.create(*slip));
-    ASSERT_TRUE(F.get(*slip, q("-")));
-    ASSERT_TRUE(slip->pHitPjk(1));  // the window's first look at the new slip
-    ASSERT_TRUE(slip->getTaxRate());
-    slip->pAssignStatus(true, false, false);
-    ASSERT_TRUE(slip->pAssignOldValues());
-    slip->aNoBukti(q("000042/PPH4"));
-    slip->aNPWPLT(kPayee);
-    slip->aNMWPLT(kPayeeName);
-    slip->aALMLT(kAddress);
+    const auto slip = newSlip4<F>("000042/PPH4");
     amounts4<F>(*slip, 0);
     ASSERT_TRUE(saveInAction(*slip)) << t.told();
+}
+
+template <const auto& F, class Slip>
+mv::test::HeldSlip held4(std::shared_ptr<Slip> slip) {
+    return {[slip](int step) { amounts4<F>(*slip, step); }, [slip] { return saveInAction(*slip); }};
 }
 
 template <const auto& F>
@@ -495,7 +543,12 @@ mv::test::HeldSlip open4(SlipPeriod&) {
     slip->pAssignStatus(false, true, false);
     EXPECT_TRUE(slip->pAssignOldValues());
     EXPECT_TRUE(slip->pHitPjk(1));
-    return {[slip](int step) { amounts4<F>(*slip, step); }, [slip] { return saveInAction(*slip); }};
+    return held4<F>(slip);
+}
+
+template <const auto& F>
+mv::test::HeldSlip start4(SlipPeriod&) {
+    return held4<F>(newSlip4<F>("000043/PPH4"));
 }
 
 bool rebuildPrize() {
@@ -561,6 +614,25 @@ void amounts21(Slip& slip, int step) {
     EXPECT_TRUE(Form21<Slip>::compute(slip));
 }
 
+// A new slip under the number, its payee and kind filled, as its window
+// starts it.
+template <class Slip>
+std::shared_ptr<Slip> newSlip21(const char* number) {
+    auto slip = std::make_shared<Slip>();
+    EXPECT_TRUE(Form21<Slip>::create(*slip));
+    EXPECT_TRUE(Form21<Slip>::get(*slip));
+    EXPECT_TRUE(slip->getTaxRate());
+    slip->pAssignStatus(true, false, false);
+    EXPECT_TRUE(slip->pAssignOldValues());
+    mv::Recordset r = slip->rs2126Form();
+    r.setValue(q("NoBukti"), q(number));
+    r.setValue(q("NPWPLT"), kPayee);
+    r.setValue(q("NMWPLT"), kPayeeName);
+    r.setValue(q("ALMLT"), kAddress);
+    Form21<Slip>::kind(r);
+    return slip;
+}
+
 template <class Slip>
 void setUp21(SlipPeriod& t) {
     t.counter(21, "0", "/PPH21");
@@ -570,20 +642,14 @@ void setUp21(SlipPeriod& t) {
           "LAPISAN_3 DOUBLE)"));
     t.cn.execute(q("INSERT INTO SETTING_PS_17_UU36 VALUES (0, 50000000, 250000000, 500000000)"));
     t.createReturn("F113201");
-    auto slip = std::make_unique<Slip>();
-    ASSERT_TRUE(Form21<Slip>::create(*slip));
-    ASSERT_TRUE(Form21<Slip>::get(*slip));
-    ASSERT_TRUE(slip->getTaxRate());
-    slip->pAssignStatus(true, false, false);
-    ASSERT_TRUE(slip->pAssignOldValues());
-    mv::Recordset r = slip->rs2126Form();
-    r.setValue(q("NoBukti"), q("000001/PPH21"));
-    r.setValue(q("NPWPLT"), kPayee);
-    r.setValue(q("NMWPLT"), kPayeeName);
-    r.setValue(q("ALMLT"), kAddress);
-    Form21<Slip>::kind(r);
+    const auto slip = newSlip21<Slip>("000001/PPH21");
     amounts21(*slip, 0);
     ASSERT_TRUE(saveInAction(*slip)) << t.told();
+}
+
+template <class Slip>
+mv::test::HeldSlip held21(std::shared_ptr<Slip> slip) {
+    return {[slip](int step) { amounts21(*slip, step); }, [slip] { return saveInAction(*slip); }};
 }
 
 template <class Slip>
@@ -593,7 +659,12 @@ mv::test::HeldSlip open21(SlipPeriod&) {
     slip->pAssignStatus(false, true, false);
     EXPECT_TRUE(slip->pAssignOldValues());
     EXPECT_TRUE(Form21<Slip>::compute(*slip));
-    return {[slip](int step) { amounts21(*slip, step); }, [slip] { return saveInAction(*slip); }};
+    return held21(slip);
+}
+
+template <class Slip>
+mv::test::HeldSlip start21(SlipPeriod&) {
+    return held21(newSlip21<Slip>("000002/PPH21"));
 }
 
 bool rebuildWage() {
@@ -729,6 +800,20 @@ void amounts23(Slip& slip, int step) {
     EXPECT_TRUE(slip.pHitPjk(1));
 }
 
+// A new slip under the number, its payee and date filled, as its window
+// starts it.
+template <const auto& F>
+auto newSlip23(const SlipPeriod& t, const char* number) {
+    const auto slip = startedSlip<F>();
+    EXPECT_TRUE(slip->pHitPjk(1));
+    slip->aNPWPLT(kPayee);
+    slip->aNoBukti(q(number));
+    slip->aTGL_POTONG(QDate(t.year, t.month, kWithheld23.day()));
+    slip->aNMWPLT(kPayeeName);
+    slip->aALMLT(kAddress);
+    return slip;
+}
+
 template <const auto& F>
 void setUp23(SlipPeriod& t) {
     t.counter(23, "000041", "/PPH23");
@@ -743,20 +828,14 @@ void setUp23(SlipPeriod& t) {
         ASSERT_TRUE(ret.pHitPjk3203(1) && ret.getTaxRate() && ret.pUpdate()) << t.told();
     }
     t.emptyReturn = mv::test::datForm(t.cn, {kNpwp, q("F113203"), t.month, t.year, 0});
-    auto slip = std::make_unique<typename std::remove_cvref_t<decltype(F)>::Slip>();
-    ASSERT_TRUE(F.create(*slip));
-    ASSERT_TRUE(F.get(*slip, q("-")));
-    ASSERT_TRUE(slip->getTaxRate());
-    slip->pAssignStatus(true, false, false);
-    ASSERT_TRUE(slip->pAssignOldValues());
-    ASSERT_TRUE(slip->pHitPjk(1));
-    slip->aNPWPLT(kPayee);
+    const auto slip = newSlip23<F>(t, "000042/PPH23");
     amounts23<F>(*slip, 0);
-    slip->aNoBukti(q("000042/PPH23"));
-    slip->aTGL_POTONG(QDate(t.year, t.month, kWithheld23.day()));
-    slip->aNMWPLT(kPayeeName);
-    slip->aALMLT(kAddress);
     ASSERT_TRUE(saveInAction(*slip)) << t.told();
+}
+
+template <const auto& F, class Slip>
+mv::test::HeldSlip held23(std::shared_ptr<Slip> slip) {
+    return {[slip](int step) { amounts23<F>(*slip, step); }, [slip] { return saveInAction(*slip); }};
 }
 
 template <const auto& F>
@@ -766,7 +845,12 @@ mv::test::HeldSlip open23(SlipPeriod&) {
     slip->pAssignStatus(false, true, false);
     EXPECT_TRUE(slip->pAssignOldValues());
     EXPECT_TRUE(slip->pHitPjk(1));
-    return {[slip](int step) { amounts23<F>(*slip, step); }, [slip] { return saveInAction(*slip); }};
+    return held23<F>(slip);
+}
+
+template <const auto& F>
+mv::test::HeldSlip start23(SlipPeriod& t) {
+    return held23<F>(newSlip23<F>(t, "000043/PPH23"));
 }
 
 template <const auto& F>
@@ -1061,5 +1145,149 @@ TEST_F(SavedSlip22, ASecondSaveOfTheSameObjectIsRefusedClearly) {
     messages->clear();
     EXPECT_TRUE(save22(*again)) << told();
 }
+
+// ---------------------------------------------------------------------------
+
+// ---- A slip class saved three times through one object, as a window's
+// "Ubah" opens it or as it starts a new slip: once a save has landed the
+// object holds the slip as it stored it, so each save moves the return and
+// the lists by what changed since the save before, and the next save of a
+// new slip is an edit of it; a save that the caller's action rolls back
+// moves nothing, and the save after it is measured from the last that
+// landed. The PPh 22 slip refuses every save after its first, storing
+// nothing.
+
+namespace lc = mv::test::lifecycle;
+
+struct SavedAgain {
+    const char* name;
+    // The period with one stored slip (SlipClass::setUp).
+    std::function<void(SlipPeriod&)> setUp;
+    // That slip opened, or a new one started, as its window does.
+    std::function<mv::test::HeldSlip(SlipPeriod&)> open;
+    std::function<mv::test::HeldSlip(SlipPeriod&)> start;
+    // The family's rebuild of its return and lists from the stored slips,
+    // or, where the return has none, the slip deletion that leaves it as
+    // the slips found it; and the slip forms whose list lines are checked.
+    std::function<void(lc::Family&)> family;
+    // The refusal of a further save, where the class refuses it.
+    QString refused = {};
+};
+
+void PrintTo(const SavedAgain& c, std::ostream* os) {
+    *os << c.name;
+}
+
+lc::SlipKind listedForm(const char* form, std::function<bool(const QString&)> remove = {}) {
+    lc::SlipKind k;
+    k.form = q(form);
+    k.remove = std::move(remove);
+    return k;
+}
+
+const SavedAgain kSavedAgain[] = {
+    {"PPh21", setUp21<CF113301>, open21<CF113301>, start21<CF113301>,
+     [](lc::Family& f) {
+         f.documents = {{q("F113201"), q("F113201")}, {q("D113201"), q("D113201")}};
+         f.rebuild = [] { return SlipImport2126::recompute(kNpwp, 3, 2009, 0); };
+         f.kinds = {listedForm("F113301")};
+     }},
+    {"PPh22", setUp22<kImport22>, open22<kImport22>, start22<kImport22>,
+     [](lc::Family& f) {
+         f.documents = {{q("F113202"), q("F113202")}, {q("D113204"), q("D113204")}};
+         f.rebuild = [] { return SlipImport22::recompute(kNpwp, 3, 2009, 0, {}); };
+         f.derived = lc::rateCells(q("F113202"), Family22::cellsF113202());
+         f.kinds = {listedForm("F113303")};
+     },
+     CF113303::savedText()},
+    {"PPh23", setUp23<kServices23>, open23<kServices23>, start23<kServices23>,
+     [](lc::Family& f) {
+         f.documents = {{q("D113205"), q("D113205")}};
+         f.rebuild = [] { return SlipImport2326::recompute(kNpwp, 3, 2009, 0); };
+         f.emptied = {{q("F113203"), q("F113203_2009")}, {q("D113205"), q("D113205")}};
+         f.kinds = {listedForm("F113306", [](const QString& n) {
+             CF113306_2009 slip;
+             return kServices23.remove(slip, n);
+         })};
+     }},
+    {"PPh4", setUp4<kPrize4>, open4<kPrize4>, start4<kPrize4>,
+     [](lc::Family& f) {
+         f.documents = {{q("F113204"), q("F113204_2009")}, {q("D113206"), q("D113206")}};
+         f.rebuild = [] {
+             return SlipImport4_2::recompute(kNpwp, 3, 2009, 0, {}, mv::test::layoutOf(q("F113204"), true));
+         };
+         f.derived = lc::rateCells(q("F113204"), Family4_2::cellsF113204_2009().cells);
+         f.kinds = {listedForm("F113309")};
+     }},
+    // The PPh 15 slip's list line is its window's to write.
+    {"PPh15", setUp15<CF113313>, open15<CF113313>, start15<CF113313>,
+     [](lc::Family& f) {
+         f.documents = {{q("F113205"), q("F113205")}};
+         f.rebuild = [] { return SlipImport15::recompute(kNpwp, 3, 2009, 0); };
+         f.derived = lc::rateCells(q("F113205"), Family15::cellsF113205());
+     }},
+};
+
+class SavedAgainTest : public SlipPeriod,
+                       public ::testing::WithParamInterface<std::tuple<SavedAgain, bool>> {};
+
+TEST_P(SavedAgainTest, EachSaveMovesTheReturnAndTheListsByItsOwnChange) {
+    const auto& [c, opened] = GetParam();
+    c.setUp(*this);
+    if (HasFatalFailure()) return;
+    lc::Family f;
+    f.cn = cn;
+    f.period = {kNpwp, month, year, 0};
+    c.family(f);
+    // Where the return has no rebuild: what deleting every slip leaves of
+    // it before the saves, which it must leave after each.
+    std::optional<std::map<QString, double>> emptied;
+    if (!f.emptied.empty()) {
+        emptied = lc::emptiedCells(f);
+        ASSERT_TRUE(emptied) << told();
+    }
+    const auto expectAsTheSlipsMakeThem = [&] {
+        EXPECT_EQ(lc::differencesFromRebuild(f), QStringList());
+        if (emptied) {
+            EXPECT_EQ(lc::differencesWhenEmptied(f, *emptied), QStringList());
+        }
+        EXPECT_EQ(lc::lineFaults(f), QStringList());
+    };
+    const auto state = [this] { return mv::test::snapshot(cn, mv::test::slipStoreTables()); };
+    mv::test::HeldSlip slip = opened ? c.open(*this) : c.start(*this);
+    for (int save = 1; save <= 3; ++save) {
+        SCOPED_TRACE(::testing::Message() << "save " << save);
+        const bool refused = save > 1 && !c.refused.isEmpty();
+        if (save == 3) {
+            SCOPED_TRACE("rolled back by the caller's action");
+            slip.edit(10);
+            const QStringList before = state();
+            {
+                mv::ActionScope caller;
+                EXPECT_EQ(slip.save(), !refused) << told();
+                caller.rollback();
+            }
+            EXPECT_EQ(state(), before);
+        }
+        slip.edit(save);
+        const QStringList before = state();
+        messages->clear();
+        EXPECT_EQ(slip.save(), !refused) << told();
+        if (refused) {
+            EXPECT_EQ(messages->texts(), QStringList{c.refused});
+            EXPECT_EQ(state(), before);
+        } else {
+            EXPECT_TRUE(messages->texts().isEmpty()) << told();
+        }
+        expectAsTheSlipsMakeThem();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SavedAgainTest,
+                         ::testing::Combine(::testing::ValuesIn(kSavedAgain), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "Opened" : "New");
+                         });
 
 }  // namespace

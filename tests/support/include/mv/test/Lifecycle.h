@@ -52,8 +52,8 @@ struct Slip {
     // it landed.
     std::function<bool()> save;
     // After a save that landed: the object takes the slip as saved for a
-    // further edit (status edit, old values again), as the class asks of a
-    // caller that saves one object twice.
+    // further edit (status edit, old values again), as a class does itself
+    // once the save's action has landed.
     std::function<bool()> again;
 };
 
@@ -169,6 +169,9 @@ void expectCleanRuns(Family& family, std::initializer_list<unsigned> seeds, int 
 // their one list line or lines without their slip.
 QStringList differencesFromRebuild(const Family& family);
 QStringList differencesWhenEmptied(const Family& family, const std::map<QString, double>& before);
+// The documents `emptied` once every stored slip is deleted through its
+// class, in an action that is rolled back; nothing when a deletion failed.
+std::optional<std::map<QString, double>> emptiedCells(const Family& family);
 // The number cells of the documents, by "FORM.CELL".
 std::map<QString, double> storedCells(const Family& family, const std::vector<Document>& documents);
 QStringList lineFaults(const Family& family);
