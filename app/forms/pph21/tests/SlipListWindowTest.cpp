@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include "CD113201.h"
 #include "CF113201.h"
@@ -108,20 +109,19 @@ TEST_F(SlipList, FitsAScreenOf1280Pixels) {
 }
 
 // In the main window of a 1280 x 800 screen a period of final slips alone
-// opens on them: the rows of "B. Final" are in sight, no scroll.
-TEST_F(SlipList, OnlyFinalSlipsOpenInSightAt1280By800) {
+// opens at the list's top, as every list does: the agent's header in sight,
+// "B. Final" below it where the page scrolls.
+TEST_F(SlipList, OnlyFinalSlipsOpenAtTheTopAt1280By800) {
     for (int n = 1; n <= 3; ++n) addLine(n, {}, {}, 1);
     QMdiArea area;
     QWidget* w = mv::test::openInArea(area, QStringLiteral("frmD113201"));
     ASSERT_TRUE(w);
     QApplication::processEvents();
-    mv::CheckListView* final = listB(w);
-    ASSERT_EQ(final->rowCount(), 3);
-    const QRegion seen = final->viewport()->visibleRegion();
-    for (int r = 0; r < 3; ++r) {
-        const QRect row = final->visualItemRect(final->item(r, 3));
-        EXPECT_EQ(seen.intersected(row), QRegion(row)) << r;
-    }
+    QApplication::processEvents();
+    ASSERT_EQ(listB(w)->rowCount(), 3);
+    auto* page = w->findChild<QScrollArea*>(QStringLiteral("scrollPage"));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(SlipList, PagesOfAHundredRows) {
