@@ -9,6 +9,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -257,6 +258,51 @@ TEST(WindowsFit, TheOilAndGasSspListShowsBothPartsAtOnce) {
     }
 }
 
+// The part of `w` that shows in `area`: its rect, cut by every window or
+// page it lies in.
+QRect seenPart(const QWidget* w, const QWidget* area) {
+    QRect seen = QRect(w->mapTo(area, QPoint(0, 0)), w->size()) & area->rect();
+    for (const QWidget* up = w->parentWidget(); up && up != area; up = up->parentWidget())
+        seen &= QRect(up->mapTo(area, QPoint(0, 0)), up->size());
+    return seen;
+}
+
+// The buttons of each part of the oil and gas SSP list lie whole inside
+// what shows of their part, for a collector (the print choice below) and
+// for any other taxpayer, in the main window of either state.
+TEST(WindowsFit, TheOilAndGasSspListsButtonsAreWholeInTheirParts) {
+    mv::test::TempDatabase db;
+    mv::ScopedScriptedMessages messages;
+    ASSERT_NO_FATAL_FAILURE(everywindow::prepare());
+    for (const char* kind : {"Pemungut", "Bukan Pemungut"})
+        for (const MainWindowState& state : kMainWindowStates) {
+            SCOPED_TRACE(std::string(kind) + ", " + state.name);
+            shell().gJenisWP = QLatin1StringView(kind);
+            frmMenu menu;
+            menu.resize(state.client);
+            ASSERT_TRUE(mv::test::showActive(menu));
+            std::unique_ptr<QWidget> host;
+            QPointer<QWidget> open =
+                menu.openChild(everywindow::create(QStringLiteral("frmD113202"), host).release());
+            for (int round = 0; round < 4; ++round) QApplication::processEvents();
+            ASSERT_TRUE(open && open->isVisible());
+            const QWidget* area = menu.mdiArea()->viewport();
+            for (const char* part : {"LvFinal", "LvTdFinal"})
+                for (const char* command : {"cmdBaru", "cmdUbah", "cmdHapus"}) {
+                    const auto* b = mv::test::child<QPushButton>(open, (std::string(command) + part).c_str());
+                    const QWidget* group = b->parentWidget();
+                    while (group && !qobject_cast<const QGroupBox*>(group)) group = group->parentWidget();
+                    ASSERT_TRUE(group);
+                    const QRect at(b->mapTo(area, QPoint(0, 0)), b->size());
+                    const QRect seen = seenPart(group, area);
+                    EXPECT_TRUE(seen.contains(at)) << command << part << " at " << at.y() << "+" << at.height()
+                                                   << " in " << seen.y() << "+" << seen.height();
+                }
+            delete open;
+        }
+    shell().gJenisWP.clear();
+}
+
 // Every list of every list window, opened in the maximised main window,
 // shows its amount and tax columns (those whose title names the Rupiah) whole
 // without a sideways scroll: the column ends inside the list, and its title
@@ -407,3 +453,4 @@ TEST(WindowsFit, EveryAmountBoxShowsFifteenDigitsWhole) {
 }
 
 }  // namespace
+
