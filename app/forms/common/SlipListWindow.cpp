@@ -700,7 +700,7 @@ void SlipListWindow::remove() {
         if (numbers.size() >= kProgressFrom)
             progress.emplace(QStringLiteral("Menghapus Data..."), numbers.size());
         // All marked slips go in one action: a failure or a cancel keeps every one.
-        mv::ActionScope scope;
+        mv::ActionScope scope(mv::ActionKind::Delete);
         bool ok = true;
         for (int i = 0; ok && i < numbers.size(); ++i) {
             if (progress && !progress->step(i)) {

@@ -780,7 +780,7 @@ void frmD113202::remove(Section& s) {
         std::optional<mv::ProgressScope> progress;
         if (rows.size() >= kProgressFrom) progress.emplace(QStringLiteral("Menghapus Data..."), rows.size());
         // Every marked SSP goes in one action: a failure keeps every one.
-        mv::ActionScope scope;
+        mv::ActionScope scope(mv::ActionKind::Delete);
         bool ok = true;
         for (int i = 0; ok && i < rows.size(); ++i) {
             const Line& line = s.lines[rows[i]];

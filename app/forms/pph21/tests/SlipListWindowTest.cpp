@@ -23,6 +23,7 @@
 #include "mv/Progress.h"
 #include "mv/ReportDispatcher.h"
 #include "mv/test/CellBoxes.h"
+#include "mv/test/OtherConnection.h"
 #include "mv/test/Windows.h"
 
 namespace {
@@ -369,6 +370,33 @@ TEST_F(SlipList, ADeleteOfMarkedSlipsIsOneAction) {
     EXPECT_GT(failures, 4);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN")), 0);
     EXPECT_EQ(listA(w.get())->rowTotal(), 0);
+}
+
+// A delete refused because another program holds the database's write lock
+// says that nothing was deleted, and deletes once the lock is gone.
+TEST_F(SlipList, ADeleteRefusedByAnotherProgramsLockSaysNothingWasDeleted) {
+    saveSlip(QStringLiteral("000001/PPH21"), 30000000);
+    auto w = open();
+    const QStringList before = storeSnapshot();
+    mv::test::OtherConnection other(db.file());
+    const mv::test::ShortBusyTimeout wait;
+    other.holdWriteLock();
+    child<QCheckBox>(w.get(), "Check1")->setChecked(true);
+    messages->clear();
+    messages->answer(Answer::Yes);
+    child<QPushButton>(w.get(), "cmdHapus")->click();
+    other.releaseWriteLock();
+    QStringList shown = texts();
+    shown.removeAll(QStringLiteral("Apakah Data Tersebut Akan Dihapus?"));
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Database Sedang Dipakai Oleh Program Lain, Tidak Ada Data Yang "
+                                                "Dihapus. Silahkan Ulangi Beberapa Saat Lagi")});
+    EXPECT_EQ(storeSnapshot(), before);
+    messages->clear();
+    messages->answer(Answer::Yes);
+    child<QCheckBox>(w.get(), "Check1")->setChecked(true);
+    child<QPushButton>(w.get(), "cmdHapus")->click();
+    EXPECT_TRUE(texts().contains(QStringLiteral("Data Berhasil Dihapus"))) << texts().join(u'|').toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN")), 0);
 }
 
 TEST_F(SlipList, ASharedNumberIsPassedOverOnDeleteAndRefusedOnEdit) {
