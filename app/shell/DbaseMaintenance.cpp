@@ -45,12 +45,23 @@ struct Refusal {
     throw Refusal{reason};
 }
 
+// The data layer's reason where it is told in the program's own words (a
+// full disk, a file that cannot be written), else the step's own.
+QString reasonOf(const mv::Error& e, const QString& step) {
+    for (const QString& own : {mv::engine::diskFullText(), mv::engine::readOnlyText(),
+                               mv::engine::unreachableText(), mv::engine::damagedText()})
+        if (e.description() == own) return own;
+    return step;
+}
+
 // Copies of taxpayer data are the owner's alone from the moment they exist:
 // the file is created with that mode (not narrowed afterwards), and SQLite
 // gives the journal files of a database the mode of the database itself.
 void createOwnerOnly(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd < 0) raise(QStringLiteral("File [%1] Tidak Dapat Dibuat").arg(QDir::toNativeSeparators(path)));
+    if (fd < 0)
+        raise(QStringLiteral("File [%1] Tidak Dapat Dibuat: %2")
+                  .arg(QDir::toNativeSeparators(path), qt_error_string(errno)));
     ::close(fd);
 }
 
@@ -60,7 +71,8 @@ QString createWorkingFile(const QString& folder, const QString& stem) {
     QTemporaryFile file(folder + QStringLiteral("/.") + stem + QStringLiteral("-XXXXXX"));
     file.setAutoRemove(false);  // QTemporaryFile creates it for its owner only
     if (!file.open())
-        raise(QStringLiteral("Folder [%1] Tidak Dapat Ditulis").arg(QDir::toNativeSeparators(folder)));
+        raise(QStringLiteral("Folder [%1] Tidak Dapat Ditulis: %2")
+                  .arg(QDir::toNativeSeparators(folder), file.errorString()));
     file.close();
     return file.fileName();
 }
@@ -91,7 +103,9 @@ void removeQuietly(const QString& file) {
 void renameOver(const QString& from, const QString& to) {
     std::error_code ec;
     std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ec);
-    if (ec) raise(QStringLiteral("File [%1] Tidak Dapat Diganti").arg(QDir::toNativeSeparators(to)));
+    if (ec)
+        raise(QStringLiteral("File [%1] Tidak Dapat Diganti: %2")
+                  .arg(QDir::toNativeSeparators(to), QString::fromStdString(ec.message())));
 }
 
 // Gives `from` the name `to` only while that name is free; false when it
@@ -111,7 +125,7 @@ bool linkIfFree(const QString& from, const QString& to) {
         renameOver(from, to);
         return true;
     }
-    raise(QStringLiteral("File [%1] Tidak Dapat Dibuat").arg(QDir::toNativeSeparators(to)));
+    raise(QStringLiteral("File [%1] Tidak Dapat Dibuat: %2").arg(QDir::toNativeSeparators(to), qt_error_string(errno)));
 }
 
 // The copy must be a whole, readable database before it replaces anything.
@@ -236,9 +250,9 @@ Result backup(const QString& database, const QString& target, bool overwrite) {
     } catch (const Refusal& r) {
         removeQuietly(temp);
         return failure(r.reason);
-    } catch (const mv::Error&) {
+    } catch (const mv::Error& e) {
         removeQuietly(temp);
-        return failure(QStringLiteral("Database Tidak Dapat Disalin Ke File [%1]").arg(shown));
+        return failure(reasonOf(e, QStringLiteral("Database Tidak Dapat Disalin Ke File [%1]").arg(shown)));
     }
 }
 
@@ -275,9 +289,9 @@ Result compact(const QString& database) {
     } catch (const Refusal& r) {
         clearUp();
         return failure(r.reason);
-    } catch (const mv::Error&) {
+    } catch (const mv::Error& e) {
         clearUp();
-        return failure(QStringLiteral("Database Tidak Dapat Dipadatkan"));
+        return failure(reasonOf(e, QStringLiteral("Database Tidak Dapat Dipadatkan")));
     }
 }
 
@@ -382,10 +396,10 @@ Result restore(const QString& source, const QString& database) {
     } catch (const Refusal& r) {
         clearUp();
         return failure(r.reason);
-    } catch (const mv::Error&) {
+    } catch (const mv::Error& e) {
         clearUp();
-        return failure(
-            QStringLiteral("File [%1] Tidak Dapat Disalin Menjadi Database").arg(QDir::toNativeSeparators(source)));
+        return failure(reasonOf(e, QStringLiteral("File [%1] Tidak Dapat Disalin Menjadi Database")
+                                       .arg(QDir::toNativeSeparators(source))));
     }
 }
 
