@@ -63,7 +63,7 @@ Outcome save(const SspReturn& ret, const SspSlip* old, const SspSlip& slip) {
 }
 
 Outcome remove(const SspReturn& ret, const SspSlip& s) {
-    mv::ActionScope scope;
+    mv::ActionScope scope(mv::ActionKind::Delete);
     CSSP ssp;
     const auto free = ssp.pCheck(ret.article, ret.npwp, ret.period, s.map, s.ntpp, s.kjs, s.date, s.key);
     if (free && *free) {

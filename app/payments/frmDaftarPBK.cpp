@@ -205,7 +205,7 @@ void frmDaftarPBK::cmdHapus_Click() {
     std::optional<int> deleted;
     {
         mv::BusyCursor busy;
-        mv::ActionScope scope;
+        mv::ActionScope scope(mv::ActionKind::Delete);
         CPBK pbk;
         deleted = pbk.pDelPBKNew(s.gNPWP, return_->article, s.gNoBukti, return_->month, return_->year);
         if (!scope.commit() || !deleted) return;

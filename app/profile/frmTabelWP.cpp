@@ -590,7 +590,7 @@ void frmTabelWP::cmdHapus_Click() {
                    mv::Icon::Question, QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
         return;
     {
-        mv::ActionScope scope;
+        mv::ActionScope scope(mv::ActionKind::Delete);
         try {
             PartnerTable table;
             for (int r : ticked) {

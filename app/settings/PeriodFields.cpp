@@ -75,9 +75,9 @@ QDate dayOfCell(const QString& cell) {
     return QDate::fromString(cell, kDay);
 }
 
-bool inOneAction(const std::function<bool()>& work) {
+bool inOneAction(const std::function<bool()>& work, mv::ActionKind kind) {
     mv::BusyCursor busy;
-    mv::ActionScope scope;
+    mv::ActionScope scope(kind);
     return work() && scope.commit();
 }
 

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <functional>
 
+#include "mv/ActionScope.h"
+
 class QLabel;
 class QWidget;
 namespace mv {
@@ -28,10 +30,10 @@ mv::AmountBox2* amountBox(QWidget* parent, const char* name);
 QString amountCell(const QVariant& amount);
 QString dayCell(const QVariant& day);
 QDate dayOfCell(const QString& cell);
-// A save or a delete pass: `work` runs in one action, under the busy
-// cursor. True when it answered true and its writes landed; otherwise
+// A save or a delete pass (`kind`): `work` runs in one action, under the
+// busy cursor. True when it answered true and its writes landed; otherwise
 // nothing of it stays and one message was shown.
-bool inOneAction(const std::function<bool()>& work);
+bool inOneAction(const std::function<bool()>& work, mv::ActionKind kind = mv::ActionKind::Save);
 // An information for the window (an empty list): shown at once when the
 // window is on screen; at its opening it waits until the window is shown,
 // so that it stands over it.

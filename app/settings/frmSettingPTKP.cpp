@@ -337,11 +337,13 @@ void frmSettingPTKP::cmdDelete_Click() {
         return;
     }
     const QStringList codes = lvPTKP->tickedKeys();
-    const bool landed = PeriodFields::inOneAction([this, &codes] {
-        for (const QString& code : codes)
-            if (!cls_.pHapusData(code.toInt())) return false;
-        return true;
-    });
+    const bool landed = PeriodFields::inOneAction(
+        [this, &codes] {
+            for (const QString& code : codes)
+                if (!cls_.pHapusData(code.toInt())) return false;
+            return true;
+        },
+        mv::ActionKind::Delete);
     if (!landed) return;  // one message was shown; the ticks stay
     mv::info(QStringLiteral("Data Berhasil Dihapus"));
     chosenRow_ = -1;

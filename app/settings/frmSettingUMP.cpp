@@ -316,12 +316,14 @@ void frmSettingUMP::cmdDelete_Click() {
         return;
     }
     if (!PeriodFields::ask(QStringLiteral("Apakah Data Tersebut Akan Dihapus?"))) return;
-    const bool landed = PeriodFields::inOneAction([&codes] {
-        clsSettingUMP ump;
-        for (const QString& code : codes)
-            if (!ump.pHapusData(code.toInt())) return false;
-        return true;
-    });
+    const bool landed = PeriodFields::inOneAction(
+        [&codes] {
+            clsSettingUMP ump;
+            for (const QString& code : codes)
+                if (!ump.pHapusData(code.toInt())) return false;
+            return true;
+        },
+        mv::ActionKind::Delete);
     if (!landed) return;  // one message was shown; the ticks stay
     mv::info(QStringLiteral("Data Berhasil Dihapus"));
     untickSelectAll();

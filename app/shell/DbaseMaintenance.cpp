@@ -35,8 +35,23 @@ QString folderOf(const QString& path) {
     return QFileInfo(absoluteClean(path)).absolutePath();
 }
 
-[[noreturn]] void raise(const QString& description) {
-    throw mv::Error(mv::err::DataError, description);
+// A step refused, told in the program's own words; what the data layer
+// raises on the way is told as the step's own failure (`failedStep`).
+struct Refusal {
+    QString reason;
+};
+
+[[noreturn]] void raise(const QString& reason) {
+    throw Refusal{reason};
+}
+
+// The data layer's reason where it is told in the program's own words (a
+// full disk, a file that cannot be written), else the step's own.
+QString reasonOf(const mv::Error& e, const QString& step) {
+    for (const QString& own : {mv::engine::diskFullText(), mv::engine::readOnlyText(),
+                               mv::engine::unreachableText(), mv::engine::damagedText()})
+        if (e.description() == own) return own;
+    return step;
 }
 
 // Copies of taxpayer data are the owner's alone from the moment they exist:
@@ -45,7 +60,8 @@ QString folderOf(const QString& path) {
 void createOwnerOnly(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0)
-        raise(QStringLiteral("The file \"%1\" cannot be created: %2").arg(path, qt_error_string(errno)));
+        raise(QStringLiteral("File [%1] Tidak Dapat Dibuat: %2")
+                  .arg(QDir::toNativeSeparators(path), qt_error_string(errno)));
     ::close(fd);
 }
 
@@ -55,7 +71,8 @@ QString createWorkingFile(const QString& folder, const QString& stem) {
     QTemporaryFile file(folder + QStringLiteral("/.") + stem + QStringLiteral("-XXXXXX"));
     file.setAutoRemove(false);  // QTemporaryFile creates it for its owner only
     if (!file.open())
-        raise(QStringLiteral("The folder \"%1\" cannot be written: %2").arg(folder, file.errorString()));
+        raise(QStringLiteral("Folder [%1] Tidak Dapat Ditulis: %2")
+                  .arg(QDir::toNativeSeparators(folder), file.errorString()));
     file.close();
     return file.fileName();
 }
@@ -87,8 +104,8 @@ void renameOver(const QString& from, const QString& to) {
     std::error_code ec;
     std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ec);
     if (ec)
-        raise(QStringLiteral("\"%1\" cannot take the place of \"%2\": %3")
-                  .arg(from, to, QString::fromStdString(ec.message())));
+        raise(QStringLiteral("File [%1] Tidak Dapat Diganti: %2")
+                  .arg(QDir::toNativeSeparators(to), QString::fromStdString(ec.message())));
 }
 
 // Gives `from` the name `to` only while that name is free; false when it
@@ -108,7 +125,7 @@ bool linkIfFree(const QString& from, const QString& to) {
         renameOver(from, to);
         return true;
     }
-    raise(QStringLiteral("The file \"%1\" cannot be created: %2").arg(to, qt_error_string(errno)));
+    raise(QStringLiteral("File [%1] Tidak Dapat Dibuat: %2").arg(QDir::toNativeSeparators(to), qt_error_string(errno)));
 }
 
 // The copy must be a whole, readable database before it replaces anything.
@@ -120,7 +137,7 @@ void checkCopy(const QString& copy) {
     }
     mv::Connection::closeAllOn(copy);
     if (answer != QLatin1String("ok"))
-        raise(QStringLiteral("The copy \"%1\" is damaged: %2").arg(copy, answer));
+        raise(QStringLiteral("Salinan [%1] Rusak").arg(QDir::toNativeSeparators(copy)));
 }
 
 // The database to ourselves while it is copied and replaced. This program's
@@ -145,6 +162,9 @@ class ExclusiveUse {
         } catch (const mv::Error& e) {
             release();
             if (e.description() == mv::engine::busyText()) raise(inUseText());
+            throw;
+        } catch (const Refusal&) {
+            release();
             throw;
         }
     }
@@ -178,6 +198,16 @@ QString inUseText() {
     return QStringLiteral("Pastikan DataBase tidak sedang dibuka atau diakses oleh User lain");
 }
 
+QString backupUnchangedText() {
+    return QStringLiteral("Tidak Ada File Yang Dibuat Atau Diubah");
+}
+QString compactUnchangedText() {
+    return QStringLiteral("Database Tidak Diubah");
+}
+QString restoreUnchangedText() {
+    return QStringLiteral("Database Saat Ini Tidak Diubah");
+}
+
 bool samePath(const QString& a, const QString& b) {
     if (a.trimmed().isEmpty() || b.trimmed().isEmpty()) return false;
     struct stat sa {
@@ -193,14 +223,15 @@ bool samePath(const QString& a, const QString& b) {
 }
 
 Result backup(const QString& database, const QString& target, bool overwrite) {
-    if (target.trimmed().isEmpty()) return failure(QStringLiteral("No backup file was chosen."));
-    if (samePath(database, target)) return failure(QStringLiteral("The backup file is the database itself."));
+    const QString shown = QDir::toNativeSeparators(target);
+    if (target.trimmed().isEmpty()) return failure(QStringLiteral("Nama File Backup Masih Kosong"));
+    if (samePath(database, target)) return failure(QStringLiteral("File Backup Sama Dengan File Asli"));
     const QFileInfo info(target);
     if (!overwrite && (info.exists() || info.isSymLink()))
-        return Result{false, QStringLiteral("The file \"%1\" exists.").arg(target), true};
+        return Result{false, QStringLiteral("File [%1] Telah Ada").arg(shown), true};
     const QString folder = folderOf(target);
     if (!QFileInfo(folder).isDir())
-        return failure(QStringLiteral("The folder \"%1\" does not exist.").arg(folder));
+        return failure(QStringLiteral("Folder [%1] Tidak Ada").arg(QDir::toNativeSeparators(folder)));
     const QString stem = info.fileName() + QStringLiteral(".backup");
     QString temp;
     try {
@@ -213,21 +244,29 @@ Result backup(const QString& database, const QString& target, bool overwrite) {
         } else {
             const bool linked = linkIfFree(temp, target);
             removeQuietly(temp);
-            if (!linked) return Result{false, QStringLiteral("The file \"%1\" exists.").arg(target), true};
+            if (!linked) return Result{false, QStringLiteral("File [%1] Telah Ada").arg(shown), true};
         }
         return success();
+    } catch (const Refusal& r) {
+        removeQuietly(temp);
+        return failure(r.reason);
     } catch (const mv::Error& e) {
         removeQuietly(temp);
-        return failure(e.description());
+        return failure(reasonOf(e, QStringLiteral("Database Tidak Dapat Disalin Ke File [%1]").arg(shown)));
     }
 }
 
 Result compact(const QString& database) {
     if (!QFileInfo(database).isFile())
-        return failure(QStringLiteral("The database file \"%1\" cannot be found.").arg(database));
+        return failure(
+            QStringLiteral("File Database [%1] Tidak Ditemukan").arg(QDir::toNativeSeparators(database)));
     const QString canonical = QFileInfo(database).canonicalFilePath();
     const QString temp = QFileInfo(canonical).absolutePath() + QStringLiteral("/Backup.mdb");
     bool created = false;
+    const auto clearUp = [&] {
+        mv::Connection::closeAllOn(temp);
+        if (created) removeQuietly(temp);
+    };
     try {
         ExclusiveUse use(canonical);
         const QFileInfo left(temp);
@@ -235,8 +274,7 @@ Result compact(const QString& database) {
             // Ours only when no other compact can be writing it: the lock above
             // shuts out every other copy of this program.
             if (!isOurs(temp))
-                return failure(
-                    QStringLiteral("The file \"%1\" already exists.").arg(QDir::toNativeSeparators(temp)));
+                return failure(QStringLiteral("File [%1] Telah Ada").arg(QDir::toNativeSeparators(temp)));
             QFile::remove(temp);
         }
         createOwnerOnly(temp);
@@ -248,10 +286,12 @@ Result compact(const QString& database) {
         use.release();
         mv::Connection::openFile(canonical);  // the program goes on with the compacted file
         return success();
+    } catch (const Refusal& r) {
+        clearUp();
+        return failure(r.reason);
     } catch (const mv::Error& e) {
-        mv::Connection::closeAllOn(temp);
-        if (created) removeQuietly(temp);
-        return failure(e.description());
+        clearUp();
+        return failure(reasonOf(e, QStringLiteral("Database Tidak Dapat Dipadatkan")));
     }
 }
 
@@ -260,37 +300,42 @@ bool isSystemDatabase(const QString& file, QString* why) {
         if (why) *why = reason;
         return false;
     };
-    if (!QFileInfo(file).isFile()) return no(QStringLiteral("The file \"%1\" cannot be found.").arg(file));
+    const QString shown = QDir::toNativeSeparators(file);
+    const QFileInfo info(file);
+    if (!info.isFile()) return no(QStringLiteral("File [%1] Tidak Ditemukan").arg(shown));
+    // The engine would take an empty file for an empty database.
+    if (info.size() == 0) return no(QStringLiteral("File [%1] Kosong, Bukan File Database").arg(shown));
     QString layoutError;
     const QList<mv::db::TableLayout>& tables = installationLayout(&layoutError);
-    if (tables.isEmpty())
-        return no(QStringLiteral("The file \"%1\" cannot be checked: %2").arg(file, layoutError));
+    if (tables.isEmpty()) return no(QStringLiteral("File [%1] Tidak Dapat Diperiksa").arg(shown));
+    const QString notOurs = QStringLiteral("File [%1] Bukan Database Program Ini").arg(shown);
     QString missing;
     try {
         {
             // Opening checks for the document store; a file that is no
-            // database at all fails there too.
-            const mv::Connection cn = mv::Connection::openFile(file, true);
+            // database at all fails there too, each told as what it is.
+            mv::Connection cn;
+            try {
+                cn = mv::Connection::openFile(file, true);
+            } catch (const mv::Error& e) {
+                mv::Connection::closeAllOn(file);
+                return no(e.description());
+            }
             const QString answer = cn.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
             if (answer != QLatin1String("ok")) {
-                missing = QStringLiteral("The file \"%1\" is damaged: %2").arg(file, answer);
+                missing = QStringLiteral("File [%1] Rusak").arg(shown);
             } else {
                 for (const mv::db::TableLayout& t : tables) {
                     if (!cn.tableExists(t.name)) {
-                        missing = QStringLiteral(
-                                      "The file \"%1\" is not a database of this program: it has no "
-                                      "table %2.")
-                                      .arg(file, t.name);
+                        missing = notOurs + QStringLiteral(": Tabel %1 Tidak Ada").arg(t.name);
                         break;
                     }
                     QStringList have;
                     for (const mv::Field& f : cn.tableFields(t.name)) have << f.name;
                     for (const QString& column : t.columns) {
                         if (!have.contains(column, Qt::CaseInsensitive)) {
-                            missing = QStringLiteral(
-                                          "The file \"%1\" is not a database of this program: its "
-                                          "table %2 has no column %3.")
-                                          .arg(file, t.name, column);
+                            missing = notOurs + QStringLiteral(": Tabel %1 Tidak Memiliki Kolom %2")
+                                                    .arg(t.name, column);
                             break;
                         }
                     }
@@ -300,26 +345,33 @@ bool isSystemDatabase(const QString& file, QString* why) {
         }
         mv::Connection::closeAllOn(file);
         return missing.isEmpty() ? true : no(missing);
-    } catch (const mv::Error& e) {
+    } catch (const mv::Error&) {
         mv::Connection::closeAllOn(file);
-        return no(e.description());
+        return no(QStringLiteral("File [%1] Rusak").arg(shown));
     }
 }
 
 Result restore(const QString& source, const QString& database) {
     if (samePath(source, database))
-        return failure(QStringLiteral("The file to restore is the database itself."));
+        return failure(QStringLiteral("File Yang Akan Di Restore Sama Dengan File Asli"));
     QString why;
     if (!isSystemDatabase(source, &why)) return failure(why);
     const QString canonical = QFileInfo(database).canonicalFilePath();
     if (canonical.isEmpty())
-        return failure(QStringLiteral("The database file \"%1\" cannot be found.").arg(database));
+        return failure(
+            QStringLiteral("File Database [%1] Tidak Ditemukan").arg(QDir::toNativeSeparators(database)));
     const QString folder = QFileInfo(canonical).absolutePath();
     const QString name = QFileInfo(canonical).fileName();
     const QString incomingStem = name + QStringLiteral(".restore");
     const QString safetyStem = name + QStringLiteral(".before-restore");
     const QString safety = canonical + QStringLiteral(".before-restore");
     QString incoming, safetyTemp;
+    const auto clearUp = [&] {
+        mv::Connection::closeAllOn(source);
+        if (!incoming.isEmpty()) mv::Connection::closeAllOn(incoming);
+        removeQuietly(incoming);
+        removeQuietly(safetyTemp);
+    };
     try {
         ExclusiveUse use(canonical);
         removeLeftovers(folder, incomingStem);
@@ -341,12 +393,13 @@ Result restore(const QString& source, const QString& database) {
         use.release();
         mv::Connection::openFile(canonical);
         return success();
+    } catch (const Refusal& r) {
+        clearUp();
+        return failure(r.reason);
     } catch (const mv::Error& e) {
-        mv::Connection::closeAllOn(source);
-        if (!incoming.isEmpty()) mv::Connection::closeAllOn(incoming);
-        removeQuietly(incoming);
-        removeQuietly(safetyTemp);
-        return failure(e.description());
+        clearUp();
+        return failure(reasonOf(e, QStringLiteral("File [%1] Tidak Dapat Disalin Menjadi Database")
+                                       .arg(QDir::toNativeSeparators(source))));
     }
 }
 

@@ -12,7 +12,7 @@ namespace DbaseMaintenance {
 
 struct Result {
     bool ok = false;
-    QString error;        // what failed, for the message
+    QString error;        // what failed, in the program's own words, for the message
     bool exists = false;  // a backup refused because its target exists
     explicit operator bool() const { return ok; }
 };
@@ -45,5 +45,10 @@ Result restore(const QString& source, const QString& database);
 
 // The reason given when another program has the database open.
 QString inUseText();
+
+// What each refused step leaves as it was, the message's last line.
+QString backupUnchangedText();
+QString compactUnchangedText();
+QString restoreUnchangedText();
 
 }  // namespace DbaseMaintenance

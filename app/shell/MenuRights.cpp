@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QWidget>
+#include <algorithm>
 
 #include "FamilyDescriptor.h"
 #include "Shell.h"
@@ -23,6 +24,24 @@ const char* const kCollectionItems[] = {"mnuBP22Impor",  "mnuBP22Industri", "mnu
 
 bool isCollector() {
     return FamilyDescriptor::of(CodeSets::TaxKind::PPh22).isCollector(shell().gJenisWP);
+}
+
+// Items that no right names but that change what every user shares: each
+// is usable only with one of the rights nearest to it.
+struct NearestRights {
+    const char* item;
+    QStringList rights;
+};
+const QList<NearestRights>& nearestRights() {
+    static const QList<NearestRights> items = {
+        // The Pasal 17 scale of the 2008 law is one of the rate settings.
+        {"mnuSettingTarif17", {QStringLiteral("mnuSettingTarif")}},
+        // The return set-up creates returns of the articles the user holds.
+        {"MnuSettingSPT",
+         {QStringLiteral("mnuPPh21"), QStringLiteral("mnuPPh22"), QStringLiteral("mnuPPh23"),
+          QStringLiteral("mnuPPh4"), QStringLiteral("mnuPPh15")}},
+    };
+    return items;
 }
 
 }  // namespace
@@ -58,6 +77,13 @@ void ApplyMenuRights(frmMenu& main) {
             // An item whose window has not come with this build stays off.
             const bool usable = main.menu(names.at(i)) != nullptr || main.available(names.at(i));
             item->setEnabled(s.gHakMenu[i] && usable);
+        }
+        for (const NearestRights& n : nearestRights()) {
+            QAction* item = main.item(QLatin1StringView(n.item));
+            if (!item) continue;
+            const bool held = std::any_of(n.rights.begin(), n.rights.end(),
+                                          [&s](const QString& right) { return s.gHakMenu[right]; });
+            item->setEnabled(held && main.available(QLatin1StringView(n.item)));
         }
     });
 }

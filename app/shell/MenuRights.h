@@ -16,7 +16,10 @@ namespace mCommon {
 // (logout) the three main menus are disabled and the items left as they are.
 void LoadMenuRights(frmMenu& main, const mv::Recordset* rights);
 
-// Each of the 61 items gets Enabled equal to its flag.
+// Each of the 61 items gets Enabled equal to its flag. The items that no
+// flag names but that change what every user shares ("Setting Tarif Ps. 17
+// UU No. 36 2008", "&Setting SPT") are enabled only with one of the flags
+// nearest to them; the others (login, exit, help) follow their menus.
 void ApplyMenuRights(frmMenu& main);
 
 // Enables the return set-up's five article options ("Option5", "Option6",

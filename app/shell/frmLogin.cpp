@@ -18,6 +18,7 @@
 #include "frmMenu.h"
 #include "mCommon.h"
 #include "mv/ChildPlacement.h"
+#include "mv/CloseQuery.h"
 #include "mv/Error.h"
 #include "mv/MessageService.h"
 
@@ -149,6 +150,10 @@ void mnuLogin_Click(frmMenu& main) {
     if (mv::msgBox(QStringLiteral("Apakah Anda Benar-benar Akan Logout Dari Program?"), mv::Buttons::YesNo,
                    mv::Icon::Question, QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
         return;
+    // The user's windows go with the user: a window left open beside the
+    // menus (the Pasal 17 scale) would keep its Ubah for whoever logs in
+    // next. One that refuses to close keeps the user logged in.
+    if (!mv::CloseQuery::closeChildren(main.mdiArea())) return;
     mCommon::SetMainMenus(false);
     mCommon::LoadMenuRights(main, nullptr);
     mCommon::InitFormMode();

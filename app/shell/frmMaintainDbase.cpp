@@ -34,9 +34,14 @@ const QString kWarning = QStringLiteral("WARNING");
 // ".mdb" copies beside them.
 const QString kFilter = QStringLiteral("File DataBase (*.db);;Ms. Acces File (*.mdb)");
 
-// The window's own text, and the reason of the failure on a line of its own.
-QString withReason(const QString& text, const QString& reason) {
-    return reason.isEmpty() ? text : text + QStringLiteral("\r\n") + reason;
+// The window's own text (where it has one), the reason of the failure and
+// what was left as it was, each on a line of its own.
+QString withReason(const QString& text, const QString& reason, const QString& unchanged) {
+    QStringList lines;
+    for (const QString& line : {text, reason})
+        if (!line.isEmpty()) lines << line;
+    lines << unchanged;
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 mv::WindowRegistration registration(QStringLiteral("frmMaintainDbase"), [](QWidget* parent) {
@@ -270,7 +275,8 @@ void frmMaintainDbase::cmdBackup_Click() {
         copied = DbaseMaintenance::backup(current_, backupFile_, true);
     }
     if (!copied) {
-        mv::msgBox(withReason(QStringLiteral("Critical Error in Copying File"), copied.error),
+        mv::msgBox(withReason(QStringLiteral("Critical Error in Copying File"), copied.error,
+                              DbaseMaintenance::backupUnchangedText()),
                    mv::Buttons::Ok, mv::Icon::Exclamation, kWarning);
         return;
     }
@@ -291,7 +297,7 @@ bool frmMaintainDbase::CompactDbase() {
         compacted = DbaseMaintenance::compact(current_);
     }
     if (!compacted) {
-        mv::msgBox(compacted.error);
+        mv::msgBox(withReason(QString(), compacted.error, DbaseMaintenance::compactUnchangedText()));
         return false;
     }
     mv::msgBox(QStringLiteral("Proses Compact Basis Data Berhasil"), mv::Buttons::Ok, mv::Icon::Information,
@@ -321,7 +327,8 @@ void frmMaintainDbase::cmdRestore_Click() {
         mv::msgBox(QStringLiteral("Restore DataBase Berhasil"), mv::Buttons::Ok, mv::Icon::Information,
                    kInformasi);
     else
-        mv::msgBox(withReason(QStringLiteral("Critical Error in Restoring Database File"), restored.error),
+        mv::msgBox(withReason(QStringLiteral("Critical Error in Restoring Database File"), restored.error,
+                              DbaseMaintenance::restoreUnchangedText()),
                    mv::Buttons::Ok, mv::Icon::Exclamation, kWarning);
     openingButtons();
 }

@@ -239,7 +239,7 @@ bool CGeneralClass::pDelete(const QString& sNPWP, const QString& sJnsSpt, int iM
                             int iKdPembtln) {
     // Documents, lines and payments go together or not at all: a failed check
     // or statement leaves the return as it was.
-    mv::ActionScope scope;
+    mv::ActionScope scope(mv::ActionKind::Delete);
     try {
         const CodeSets::Family* family = CodeSets::familyOfTaxKind(sJnsSpt);
         if (!family)

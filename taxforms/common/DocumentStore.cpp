@@ -912,7 +912,7 @@ bool DocumentStore::startProvisionalSlip(const SlipForm& form, const QString& sN
 
 bool DocumentStore::removeSlip(const SlipForm& form, const QString& sNPWP, int iMsPjk, int iThPjk,
                                int iCorrSeq, const QString& sbukti) {
-    mv::ActionScope scope;
+    mv::ActionScope scope(mv::ActionKind::Delete);
     try {
         const mv::Params key{sNPWP, form.form(), iMsPjk, iThPjk, iCorrSeq, sbukti};
         if (sbukti == provisionalNoBukti()) {
@@ -1146,7 +1146,7 @@ bool DocumentStore::deleteSlip(CSPTBuilder& builder, const SlipForm& form, mv::R
                                const std::function<bool()>& takeOld, const std::function<bool()>& carry,
                                std::optional<int> chapter) {
     taken_.clear();
-    mv::ActionScope scope;
+    mv::ActionScope scope(mv::ActionKind::Delete);
     const auto run = [&] {
         try {
             row = slipRow(form, sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);

@@ -433,7 +433,7 @@ bool SelfPaidEntry::pDeleteForm(const QString& sNPWP, const QString& snmForm, co
                                 int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNTTP,
                                 const QString& sJnsPjk, double dSeq, const QString& commodity) {
     const auto landed = [&]() -> bool {
-        mv::ActionScope scope;
+        mv::ActionScope scope(mv::ActionKind::Delete);
         try {
             // Under a family's own match the first payment that matches goes
             // alone, else every row of the entry key.

@@ -140,7 +140,7 @@ bool cMenuUser::pCreateUser(const QString& strUNAME, const QString& strUPWD, con
 
 bool cMenuUser::pDeleteUser(const QString& strUNAME) {
     const QString name = strUNAME.trimmed();
-    mv::ActionScope scope;
+    mv::ActionScope scope(mv::ActionKind::Delete);
     try {
         if (const QString refusal = protectUser(name); !refusal.isEmpty()) {
             mv::showError(refusal);
@@ -251,7 +251,7 @@ bool cMenuUser::pCreateGroup(const QString& strURAIAN) {
 }
 
 bool cMenuUser::pDeleteGroups(const QString& strUNAME) {
-    mv::ActionScope scope;
+    mv::ActionScope scope(mv::ActionKind::Delete);
     try {
         const QVariant code = cn_.scalar(
             QStringLiteral("SELECT KDGROUPS FROM tGroupsREdEvuv WHERE URAIAN = ?"), {strUNAME.trimmed()});

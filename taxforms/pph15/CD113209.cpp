@@ -85,7 +85,7 @@ void CD113209::pAssignStatus(bool bAddData, bool bEditData, bool bDeleteData) {
 
 bool CD113209::pDeleteD113209Coll(const QString&, int iMsPjk, int iThPjk, int iCorrSeq,
                                   const QString& sNoBukti, int iCollNo) {
-    mv::ActionScope scope;
+    mv::ActionScope scope(mv::ActionKind::Delete);
     try {
         cn_.execute(QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND COLLNO = ? AND "
                                    "MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"),

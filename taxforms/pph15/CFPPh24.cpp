@@ -200,7 +200,7 @@ bool CFPPh24::pUpdF113205() {
 
 bool CFPPh24::pDelete_Bukti(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
                             int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
-    mv::ActionScope scope;
+    mv::ActionScope scope(mv::ActionKind::Delete);
     try {
         cn_.execute(
             QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? "

@@ -277,7 +277,7 @@ bool CD113201::replaceLine(int collNo, int iMsPjk, int iThPjk, int iCorrSeq, con
 bool CD113201::pDeleteD113201Coll(const QString& snmForm, int iMsPjk, int iThPjk, int iCorrSeq,
                                   const QString& sNoBukti, int iCollNo) {
     Q_UNUSED(snmForm);
-    mv::ActionScope scope;
+    mv::ActionScope scope(mv::ActionKind::Delete);
     try {
         cn_.execute(
             QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND COLLNO = ? AND MS_PAJAK = ? "

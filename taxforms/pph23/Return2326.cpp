@@ -197,7 +197,7 @@ bool Return2326::store() {
 
 bool Return2326::remove(const QString& npwp, const QString& kind, int month, int year, int correction,
                         const QString& taxKind) {
-    mv::ActionScope scope;
+    mv::ActionScope scope(mv::ActionKind::Delete);
     try {
         core_.connection().execute(
             QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? "

@@ -170,7 +170,7 @@ bool Return4_2::store() {
 }
 
 bool Return4_2::removeFormRows(const QString& form, int month, int year, int correction) {
-    mv::ActionScope scope;
+    mv::ActionScope scope(mv::ActionKind::Delete);
     try {
         core_.connection().execute(
             QStringLiteral("DELETE FROM DAT_FORM WHERE NmForm = ? AND MsPjk = ? AND ThPjk = ? AND "

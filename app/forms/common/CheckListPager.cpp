@@ -346,7 +346,7 @@ bool CheckListPager::removeTicked(const Deletion& deletion) const {
     {
         mv::BusyCursor busy;
         mv::ProgressScope progress(QStringLiteral("Menghapus Data..."), ticked.size());
-        mv::ActionScope scope;
+        mv::ActionScope scope(mv::ActionKind::Delete);
         bool ok = true;
         for (int i = 0; ok && i < ticked.size(); ++i) {
             const int line = ticked[i];

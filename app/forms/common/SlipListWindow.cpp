@@ -10,8 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -444,25 +442,6 @@ void SlipListWindow::activate() {
     if (tabs_) tabs_->setCurrentIndex(0);
     cmdUbah->setFocus();
     QTimer::singleShot(0, cmdUbah, [button = cmdUbah] { button->setFocus(); });
-    QTimer::singleShot(0, this, [this] { showWorkChapter(); });
-}
-
-void SlipListWindow::showWorkChapter() {
-    auto* page = findChild<QScrollArea*>(QStringLiteral("scrollPage"));
-    if (!page || !page->widget()) return;
-    // The chapter of the agent's own slips when it holds any, else the first
-    // chapter of tab 0 that does.
-    const QList<Section*> all = sections();
-    const Section* shown = all.value(table_.workChapter);
-    if (!shown || shown->lines.isEmpty())
-        for (const Section* s : all)
-            if (!s->lines.isEmpty() && (!tabs_ || table_.own[s->index].tab == 0)) {
-                shown = s;
-                break;
-            }
-    if (!shown) return;
-    page->verticalScrollBar()->setValue(
-        shown->index == 0 ? 0 : shown->caption->mapTo(page->widget(), QPoint(0, 0)).y());
 }
 
 // ---- Filter, sort, pages --------------------------------------------------------
@@ -721,7 +700,7 @@ void SlipListWindow::remove() {
         if (numbers.size() >= kProgressFrom)
             progress.emplace(QStringLiteral("Menghapus Data..."), numbers.size());
         // All marked slips go in one action: a failure or a cancel keeps every one.
-        mv::ActionScope scope;
+        mv::ActionScope scope(mv::ActionKind::Delete);
         bool ok = true;
         for (int i = 0; ok && i < numbers.size(); ++i) {
             if (progress && !progress->step(i)) {

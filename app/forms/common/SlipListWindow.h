@@ -107,11 +107,6 @@ struct SlipListTable {
     int chapterCount = 2;
     // The tabs' captions of a list with a chapter on tab 1.
     QString tabCaptions[2];
-    // The chapter of the slips the agent itself withholds, which the user
-    // works in: where the window's page is too low for every chapter, the
-    // page opens scrolled to that chapter's caption and list, or to the first
-    // chapter that holds slips while that one holds none.
-    int workChapter = 0;
     // The window chapter C's "&Baru" opens for a new entry (none: no button).
     QString newWindow;
     QString newButton;
@@ -337,8 +332,6 @@ class SlipListWindow : public QWidget {
 
     void buildUi();
     QWidget* buildSection(Section& s);
-    // Scrolls the window's page to the chapter the user works in (workChapter).
-    void showWorkChapter();
     QLineEdit* headerBox(const QString& name, const QString& field, mv::RecordBinding::Format format);
     void setFilter(Section& s, int criterion, const QString& keyword);
     void sortLines(Section& s);

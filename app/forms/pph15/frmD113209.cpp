@@ -83,8 +83,6 @@ SlipListTable table() {
     t.chapterCount = 3;
     t.tabCaptions[0] = QStringLiteral("PPh Pasal 15");
     t.tabCaptions[1] = QStringLiteral("Perhitungan PPh Pasal 24");
-    // The agent's own slips: "PPh pihak lain yang dipotong".
-    t.workChapter = 1;
     t.agentTitle = QStringLiteral("Pemotong PPh Pasal 15/Penerima atau Yang Memperoleh Imbalan:");
     const std::initializer_list<ColumnLook> slipColumns{{"NPWP", 200, true},
                                                         {"Nama", 361, true},

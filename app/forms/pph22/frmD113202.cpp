@@ -321,7 +321,14 @@ QWidget* frmD113202::buildSection(Section& s) {
     CheckListPager::keepRowsInSight(s.list, kRowsInSight);
     connect(s.list->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, &s](int column) { guarded([this, &s, column] { sortBy(s, column); }); });
-    layout->addWidget(s.list, 1);
+    // The part's buttons stand beside its first rows: where the work area is
+    // too low for both parts, the page scrolls, and the buttons of each part
+    // stay whole with the rows they act on.
+    auto* rows = new QHBoxLayout;
+    rows->addWidget(s.list, 1);
+    auto* commands = new QVBoxLayout;
+    rows->addLayout(commands);
+    layout->addLayout(rows, 1);
 
     CheckListPager::Hooks hooks;
     hooks.matching = [this, &s](int criterion, const QString& keyword) {
@@ -373,12 +380,13 @@ QWidget* frmD113202::buildSection(Section& s) {
         auto* b = new QPushButton(QString::fromUtf8(caption), frame);
         b->setObjectName(QString::fromLatin1(name) + suffix);
         b->setAutoDefault(false);
-        controls->addWidget(b);
+        commands->addWidget(b);
         return b;
     };
     s.baru = button(s.isFinal ? "&Baru" : "B&aru", "cmdBaruLv");
     s.ubah = button(s.isFinal ? "&Ubah" : "Uba&h", "cmdUbahLv");
     s.hapus = button(s.isFinal ? "Ha&pus" : "Hapu&s", "cmdHapusLv");
+    commands->addStretch(1);
     connect(s.baru, &QPushButton::clicked, this, [this, &s] { guarded([this, &s] { newSsp(s); }); });
     connect(s.ubah, &QPushButton::clicked, this, [this, &s] { guarded([this, &s] { edit(s); }); });
     connect(s.hapus, &QPushButton::clicked, this, [this, &s] { guarded([this, &s] { remove(s); }); });
@@ -772,7 +780,7 @@ void frmD113202::remove(Section& s) {
         std::optional<mv::ProgressScope> progress;
         if (rows.size() >= kProgressFrom) progress.emplace(QStringLiteral("Menghapus Data..."), rows.size());
         // Every marked SSP goes in one action: a failure keeps every one.
-        mv::ActionScope scope;
+        mv::ActionScope scope(mv::ActionKind::Delete);
         bool ok = true;
         for (int i = 0; ok && i < rows.size(); ++i) {
             const Line& line = s.lines[rows[i]];

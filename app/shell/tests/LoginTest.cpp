@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 #include "MenuTree.h"
 #include "StartUpFixture.h"
@@ -257,6 +258,110 @@ TEST_F(Login, LogoutAsksThenShutsTheMenusAndTheNextUserHasOnlyTheirRights) {
     EXPECT_TRUE(enabled(QStringLiteral("mnuSettingTarif")));
     EXPECT_FALSE(enabled(QStringLiteral("mnuMaintainUser")));
     EXPECT_FALSE(enabled(QStringLiteral("mnuMaintainDbase")));
+}
+
+// Every item of the menu tree is governed by a right: its own, the one of
+// the submenu it stands in, or, for an item that no right names but that
+// changes what every user shares, the nearest right. Only the items of the
+// user's own session and the help follow their menus alone.
+TEST_F(Login, EveryItemThatChangesWhatAllUsersShareIsUsableOnlyWithItsRight) {
+    const QStringList articles = {QStringLiteral("mnuPPh21"), QStringLiteral("mnuPPh22"),
+                                  QStringLiteral("mnuPPh23"), QStringLiteral("mnuPPh4"),
+                                  QStringLiteral("mnuPPh15")};
+    // The items no right names that change what all users share, and the
+    // rights of which each needs one.
+    const QMap<QString, QStringList> nearest = {
+        {QStringLiteral("mnuSettingTarif17"), {QStringLiteral("mnuSettingTarif")}},
+        {QStringLiteral("MnuSettingSPT"), articles},
+    };
+    // The items of the user's own session, and those that only show or only
+    // open a submenu: they follow their menus.
+    const QStringList followMenu = {QStringLiteral("mnuLogin"),        QStringLiteral("mnuExit"),
+                                    QStringLiteral("mnuHelpContents"), QStringLiteral("mnuHelpSearchForHelpOn"),
+                                    QStringLiteral("mnuHelpAbout"),    QStringLiteral("mnuSettingTrf")};
+    struct RightSet {
+        const char* what;
+        QList<int> rights;  // ID_MENU
+    };
+    const RightSet sets[] = {
+        {"the seven PPh 23/26 rights", range(17, 23)},
+        {"the rate settings alone", {51}},
+        {"the reference tables alone", {52}},
+        {"the PPh 15 menu and the user upkeep", QList<int>{40, 58}},
+        {"every right", range(1, 61)},
+    };
+    // The collection items follow the rights for a collector.
+    db.connection().execute(QStringLiteral("UPDATE PROFILE SET JENIS_WP = 'Pemungut'"));
+    const QList<MenuEntry>& tree = menuTree();
+    int n = 0;
+    for (const RightSet& set : sets) {
+        SCOPED_TRACE(set.what);
+        const QString user = QStringLiteral("staf%1").arg(++n);
+        addUser(user, QStringLiteral("pw"), set.rights);
+        ASSERT_EQ(start(), frmMenu::StartUpOutcome::Ready);
+        ASSERT_TRUE(login(user, QStringLiteral("pw")));
+        QList<const MenuEntry*> open;  // the submenus the entry stands in, outermost first
+        QHash<QString, bool> expected;
+        for (const MenuEntry& e : tree) {
+            if (e.kind == MenuEntry::Separator) continue;
+            open.resize(e.depth);
+            if (e.depth > 0) {
+                const QString& name = e.name;
+                // The two data submenus are named with a capital, their rights without.
+                const QString flag = name == u"MnuImporData"    ? QStringLiteral("mnuImporData")
+                                     : name == u"MnuEksporData" ? QStringLiteral("mnuEksporData")
+                                                                : name;
+                bool usable;
+                if (HakMenu::indexOf(flag) >= 0)
+                    usable = shell().gHakMenu[flag];
+                else if (const QStringList rights = nearest.value(name); !rights.isEmpty())
+                    usable = std::any_of(rights.begin(), rights.end(),
+                                         [](const QString& r) { return shell().gHakMenu[r]; });
+                else if (followMenu.contains(name))
+                    usable = true;
+                else {
+                    // An entry inside a submenu that a right governs.
+                    ASSERT_FALSE(open.isEmpty() || open.last()->depth == 0)
+                        << name.toStdString() << " is governed by nothing";
+                    usable = expected.value(open.last()->name);
+                }
+                // Hidden by the collector rules: there for nobody.
+                usable = usable && item(name)->isVisible();
+                expected.insert(name, usable);
+                // Reachable: the item and the submenus it stands in, below
+                // the article menus, which wait for the return set-up.
+                bool reachable = enabled(name);
+                for (const MenuEntry* m : std::as_const(open))
+                    if (m->depth > 0 && !articles.contains(m->name)) reachable = reachable && enabled(m->name);
+                if (e.kind == MenuEntry::Item || !articles.contains(name)) {
+                    EXPECT_EQ(reachable, usable) << name.toStdString();
+                }
+            }
+            if (e.kind == MenuEntry::Menu) open.append(&e);
+        }
+        menu.reset();
+    }
+}
+
+// The Pasal 17 scale's window leaves the menus open, so the user may log
+// out while it is open: it closes with the logout, and the next user, who
+// holds no rate right, can reach it no other way.
+TEST_F(Login, AWindowOpenBesideTheMenusClosesAtLogout) {
+    addUser(QStringLiteral("admin"), QStringLiteral("admin-pw"), range(1, 61));
+    addUser(QStringLiteral("staf23"), QStringLiteral("pw"), range(17, 23));
+    ASSERT_EQ(start(), frmMenu::StartUpOutcome::Ready);
+    ASSERT_TRUE(login(QStringLiteral("admin"), QStringLiteral("admin-pw")));
+    item(QStringLiteral("mnuSettingTarif17"))->trigger();
+    ASSERT_EQ(menu->mdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(enabled(QStringLiteral("mnuFile")));
+    logout(mv::Answer::Yes);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(loggedIn());
+    EXPECT_TRUE(menu->mdiArea()->subWindowList().isEmpty());
+    ASSERT_TRUE(login(QStringLiteral("staf23"), QStringLiteral("pw")));
+    EXPECT_FALSE(enabled(QStringLiteral("mnuSettingTarif17")));
+    EXPECT_FALSE(enabled(QStringLiteral("mnuSettingTarif")));
+    EXPECT_TRUE(menu->findChildren<QWidget*>(QStringLiteral("frmTrf172009")).isEmpty());
 }
 
 TEST_F(Login, AWorkWindowLocksTheMenusUntilItCloses) {

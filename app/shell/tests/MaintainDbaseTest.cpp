@@ -331,43 +331,62 @@ TEST_F(MaintainDbaseTest, ALeftoverBackupMdbStopsTheCompactBeforeAnythingChanges
     EXPECT_EQ(f.readAll(), QByteArray("someone's file"));
 }
 
+// A file that is no database of this program is refused with a reason in
+// the program's words, saying what the file is and that the database was
+// not changed: never the engine's own text.
 TEST_F(MaintainDbaseTest, RestoreRefusesAFileThatIsNoDatabaseOfThisSystem) {
     addGroup(QStringLiteral("01"), QStringLiteral("Admin"));
     const auto before = census();
-    const QString text = other("notes.mdb");
-    {
-        QFile f(text);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("this is not a database\n");
-    }
+    const QString empty = other("kosong.db");
+    writeFile(empty, QByteArray(), kOwnerOnly);
+    const QString text = other("catatan.txt");
+    writeFile(text, "this is not a database\n", kOwnerOnly);
+    // Another program's database, and a copy of ours without the document store.
+    const QString stranger = other("lain.db");
+    alter(stranger, {QStringLiteral("CREATE TABLE notes (id INTEGER, body TEXT)"),
+                     QStringLiteral("INSERT INTO notes VALUES (1, 'x')")});
     const QString foreign = other("foreign.mdb");
     {
         QFile::remove(foreign);
         const mv::Connection cn = mv::Connection::openFile(db.file());
         cn.execute(QStringLiteral("VACUUM INTO ?"), {foreign});
     }
+    alter(foreign, {QStringLiteral("DROP TABLE DS_FORM_INDUK")});
+    const QString lacking = other("lacking.mdb");
     {
-        // A database, but of another program: no document store.
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
-        other.setDatabaseName(foreign);
-        ASSERT_TRUE(other.open());
-        QSqlQuery(other).exec(QStringLiteral("DROP TABLE DS_FORM_INDUK"));
-        other.close();
+        QFile::remove(lacking);
+        const mv::Connection cn = mv::Connection::openFile(db.file());
+        cn.execute(QStringLiteral("VACUUM INTO ?"), {lacking});
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+    alter(lacking, {QStringLiteral("DROP TABLE BURSA")});
+    const QString gone = other("hilang.db");
 
+    const auto told = [](const QString& reason) {
+        return QStringLiteral("Critical Error in Restoring Database File\r\n") + reason +
+               QStringLiteral("\r\nDatabase Saat Ini Tidak Diubah");
+    };
+    const struct {
+        QString file;
+        QString message;
+    } cases[] = {
+        {empty, told(QStringLiteral("File [%1] Kosong, Bukan File Database").arg(empty))},
+        {text, told(QStringLiteral("File [%1] Bukan File Database").arg(text))},
+        {stranger, told(QStringLiteral("File [%1] Bukan Database Program Ini").arg(stranger))},
+        {foreign, told(QStringLiteral("File [%1] Bukan Database Program Ini").arg(foreign))},
+        {lacking, told(QStringLiteral("File [%1] Bukan Database Program Ini: Tabel BURSA Tidak Ada").arg(lacking))},
+        {gone, told(QStringLiteral("File [%1] Tidak Ditemukan").arg(gone))},
+    };
     auto w = window();
-    for (const QString& file : {text, foreign}) {
-        SCOPED_TRACE(file.toStdString());
-        dialogs->answer(file);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        dialogs->answer(c.file);
         click(w.get(), "cmdFileRestore");
+        messages->clear();
         messages->answer(mv::Answer::Yes);
         click(w.get(), "cmdRestore");
-        // The window's text, and the reason on a line of its own.
-        const QString text = messages->texts().last();
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Critical Error in Restoring Database File\r\n")) &&
-                    text.contains(u'"' + file + u'"'))
-            << text.toStdString();
+        ASSERT_EQ(messages->shown().size(), 2) << messages->texts().join(u'|').toStdString();
+        EXPECT_EQ(messages->texts().last(), c.message);
+        EXPECT_EQ(messages->shown().last().title, QStringLiteral("WARNING"));
         EXPECT_EQ(census(), before);
         EXPECT_FALSE(QFileInfo::exists(db.file() + QStringLiteral(".before-restore")));
         EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("cmdRestore"))->isEnabled());
@@ -467,7 +486,8 @@ TEST_F(MaintainDbaseTest, AFailedBackupTellsWhyWithoutAskingAboutAFileThatIsNotT
     click(w.get(), "cmdBackup");
     ASSERT_EQ(messages->shown().size(), 2) << messages->texts().join(u'|').toStdString();
     EXPECT_EQ(messages->texts().last(),
-              QStringLiteral("Critical Error in Copying File\r\nThe folder \"%1\" does not exist.")
+              QStringLiteral("Critical Error in Copying File\r\nFolder [%1] Tidak Ada\r\nTidak Ada File Yang "
+                             "Dibuat Atau Diubah")
                   .arg(other("no-such-folder")));
     EXPECT_EQ(messages->shown().last().title, QStringLiteral("WARNING"));
     EXPECT_TRUE(w->findChild<QPushButton*>(QStringLiteral("cmdBackup"))->isEnabled());
@@ -496,11 +516,12 @@ TEST_F(MaintainDbaseTest, RestoreAndCompactAreRefusedWhileAnotherProgramUsesTheD
             click(w.get(), "cmdRestore");
             EXPECT_EQ(messages->texts().last(),
                       QStringLiteral("Critical Error in Restoring Database File\r\n") +
-                          DbaseMaintenance::inUseText());
+                          DbaseMaintenance::inUseText() + QStringLiteral("\r\nDatabase Saat Ini Tidak Diubah"));
         } else {
             messages->answer(mv::Answer::Yes);
             click(w.get(), "cmdRepair");
-            EXPECT_EQ(messages->texts().last(), DbaseMaintenance::inUseText());
+            EXPECT_EQ(messages->texts().last(),
+                      DbaseMaintenance::inUseText() + QStringLiteral("\r\nDatabase Tidak Diubah"));
         }
         written += user.stop();
         // Not replaced, and nothing the other program saved is lost.
@@ -550,7 +571,7 @@ TEST_F(MaintainDbaseTest, RestoreRefusesADatabaseLackingAnyInstallationTableOrCo
             alter(damaged, v.change);
             const auto result = DbaseMaintenance::restore(damaged, db.file());
             EXPECT_FALSE(result);
-            EXPECT_TRUE(result.error.contains(QStringLiteral("is not a database of this program")))
+            EXPECT_TRUE(result.error.contains(QStringLiteral("Bukan Database Program Ini")))
                 << result.error.toStdString();
             // Opening refuses a file without the document store before any table is looked at.
             if (t.name != QLatin1StringView("DS_FORM_INDUK")) {

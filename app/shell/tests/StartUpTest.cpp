@@ -880,11 +880,12 @@ TEST_F(StartUp, ADatabaseThatCannotBeWrittenIsToldOnceAndTheProgramEnds) {
         QFile::Permissions file;
         const char* reason;
     } cases[] = {
-        {"read-only file", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther, "the file is read-only"},
+        {"read-only file", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther,
+         "File Tersebut Hanya Dapat Dibaca"},
         {"read-only folder",
          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
              QFile::WriteOther,
-         "its folder is read-only"},
+         "Foldernya Hanya Dapat Dibaca"},
     };
     const QString ini = QString::fromLocal8Bit(qgetenv("ODBCINI"));
     for (const Case& c : cases) {
@@ -913,7 +914,7 @@ TEST_F(StartUp, ADatabaseThatCannotBeWrittenIsToldOnceAndTheProgramEnds) {
             const bool once = outcome == Outcome::Ended && messages->shown().size() == 1 &&
                               messages->shown()[0].title == QStringLiteral("CONNECTION ERROR") &&
                               messages->shown()[0].text.startsWith(
-                                  QStringLiteral("The database \"%1\" cannot be written: %2. (3027)")
+                                  QStringLiteral("File Database [%1] Tidak Dapat Ditulis, %2 (3027)")
                                       .arg(file, QLatin1StringView(c.reason)));
             if (!once) std::fprintf(stderr, "%s\n", qPrintable(messages->texts().join(u'|')));
             return once;

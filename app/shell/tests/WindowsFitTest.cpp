@@ -9,6 +9,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -44,14 +45,19 @@ bool reachable(const QMdiArea* area, const QRect& frame) {
            reaches(area->verticalScrollBar(), frame.bottom() - room.bottom());
 }
 
+// The part of `w` that shows in `area`: its rect, cut by every window or
+// page it lies in.
+QRect seenPart(const QWidget* w, const QWidget* area) {
+    QRect seen = QRect(w->mapTo(area, QPoint(0, 0)), w->size()) & area->rect();
+    for (const QWidget* up = w->parentWidget(); up && up != area; up = up->parentWidget())
+        seen &= QRect(up->mapTo(area, QPoint(0, 0)), up->size());
+    return seen;
+}
+
 // Whether the whole of `w` shows in `area`, no window or page it lies in
 // cutting it off.
 bool inSight(const QWidget* w, const QWidget* area) {
-    const QRect whole(w->mapTo(area, QPoint(0, 0)), w->size());
-    QRect seen = whole & area->rect();
-    for (const QWidget* up = w->parentWidget(); up && up != area; up = up->parentWidget())
-        seen &= QRect(up->mapTo(area, QPoint(0, 0)), up->size());
-    return seen == whole;
+    return seenPart(w, area) == QRect(w->mapTo(area, QPoint(0, 0)), w->size());
 }
 
 // A window's commands: its print, save, close and help buttons, and every
@@ -220,41 +226,54 @@ TEST(WindowsFit, EveryListShowsEightRowsInAWorkAreaOf1280By800) {
 }
 
 // The oil and gas SSP list, in the main window of either state, shows the
-// first rows and the buttons of both its parts at once, as it opens: each
-// list scrolls its own rows, the window nothing.
+// first rows and the buttons of both its parts at once, as it opens, for a
+// collector (the print choice below) and for any other taxpayer: each list
+// scrolls its own rows, and each part's buttons lie whole in what shows of
+// their part.
 TEST(WindowsFit, TheOilAndGasSspListShowsBothPartsAtOnce) {
     mv::test::TempDatabase db;
     mv::ScopedScriptedMessages messages;
     ASSERT_NO_FATAL_FAILURE(everywindow::prepare());
-    for (const MainWindowState& state : kMainWindowStates) {
-        SCOPED_TRACE(state.name);
-        frmMenu menu;
-        menu.resize(state.client);
-        ASSERT_TRUE(mv::test::showActive(menu));
-        std::unique_ptr<QWidget> host;
-        QPointer<QWidget> open =
-            menu.openChild(everywindow::create(QStringLiteral("frmD113202"), host).release());
-        QApplication::processEvents();
-        ASSERT_TRUE(open && open->isVisible());
-        const QWidget* area = menu.mdiArea()->viewport();
-        for (const char* name : {"lvFinal", "lvtdFinal"}) {
-            SCOPED_TRACE(name);
-            const auto* list = mv::test::child<mv::CheckListView>(open, name);
-            const QWidget* rows = list->viewport();
-            const QRect first(rows->mapTo(area, QPoint(0, 0)),
-                              QSize(rows->width(),
-                                    frmD113202::kRowsInSight * list->verticalHeader()->defaultSectionSize()));
-            EXPECT_TRUE(inSight(rows, area) || area->rect().contains(first))
-                << first.y() << "+" << first.height() << " in " << area->height();
-            EXPECT_GE(rows->height(), first.height());
+    for (const char* kind : {"Bukan Pemungut", "Pemungut"})
+        for (const MainWindowState& state : kMainWindowStates) {
+            SCOPED_TRACE(std::string(kind) + ", " + state.name);
+            shell().gJenisWP = QLatin1StringView(kind);
+            frmMenu menu;
+            menu.resize(state.client);
+            ASSERT_TRUE(mv::test::showActive(menu));
+            std::unique_ptr<QWidget> host;
+            QPointer<QWidget> open =
+                menu.openChild(everywindow::create(QStringLiteral("frmD113202"), host).release());
+            for (int round = 0; round < 4; ++round) QApplication::processEvents();
+            ASSERT_TRUE(open && open->isVisible());
+            const QWidget* area = menu.mdiArea()->viewport();
+            for (const char* name : {"lvFinal", "lvtdFinal"}) {
+                SCOPED_TRACE(name);
+                const auto* list = mv::test::child<mv::CheckListView>(open, name);
+                const QWidget* rows = list->viewport();
+                const QRect first(rows->mapTo(area, QPoint(0, 0)),
+                                  QSize(rows->width(), frmD113202::kRowsInSight *
+                                                           list->verticalHeader()->defaultSectionSize()));
+                EXPECT_TRUE(inSight(rows, area) || area->rect().contains(first))
+                    << first.y() << "+" << first.height() << " in " << area->height();
+                EXPECT_GE(rows->height(), first.height());
+            }
+            for (const char* name : {"cmdBaruLvFinal", "cmdUbahLvFinal", "cmdHapusLvFinal", "cmdBaruLvTdFinal",
+                                     "cmdUbahLvTdFinal", "cmdHapusLvTdFinal", "cmdTutup", "cmdHelp"}) {
+                SCOPED_TRACE(name);
+                const auto* b = mv::test::child<QPushButton>(open, name);
+                EXPECT_TRUE(inSight(b, area));
+                const QWidget* part = b->parentWidget();
+                while (part && part != open && !qobject_cast<const QGroupBox*>(part)) part = part->parentWidget();
+                if (part == open) continue;  // the window's own commands
+                const QRect at(b->mapTo(area, QPoint(0, 0)), b->size());
+                const QRect seen = seenPart(part, area);
+                EXPECT_TRUE(seen.contains(at))
+                    << at.y() << "+" << at.height() << " in " << seen.y() << "+" << seen.height();
+            }
+            delete open;
         }
-        for (const char* name : {"cmdBaruLvFinal", "cmdUbahLvFinal", "cmdHapusLvFinal", "cmdBaruLvTdFinal",
-                                 "cmdUbahLvTdFinal", "cmdHapusLvTdFinal", "cmdTutup", "cmdHelp"}) {
-            SCOPED_TRACE(name);
-            EXPECT_TRUE(inSight(mv::test::child<QPushButton>(open, name), area));
-        }
-        delete open;
-    }
+    shell().gJenisWP.clear();
 }
 
 // Every list of every list window, opened in the maximised main window,
@@ -407,3 +426,4 @@ TEST(WindowsFit, EveryAmountBoxShowsFifteenDigitsWhole) {
 }
 
 }  // namespace
+

@@ -80,12 +80,20 @@ ActionScope::ActionScope() : level_(static_cast<int>(scopes().size()) + 1) {
     tScopes->push_back(this);
 }
 
+ActionScope::ActionScope(ActionKind kind) : ActionScope() {
+    kind_ = kind;
+}
+
 ActionScope::~ActionScope() {
     finish(false);
 }
 
 ActionScope* ActionScope::current() {
     return noneOpen() ? nullptr : tScopes->back();
+}
+
+ActionKind ActionScope::currentKind() {
+    return noneOpen() ? ActionKind::Save : tScopes->front()->kind_;
 }
 
 quint64 currentAction() {

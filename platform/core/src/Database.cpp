@@ -279,12 +279,10 @@ QString handlePath(const QString& path) {
 Connection Connection::open(const QString& dataSource) {
     const auto entry = DataSource::find(dataSource);
     if (!entry)
-        throw Error(err::ConnectionFailed,
-                    QStringLiteral("Data source name not found and no default driver specified (%1)")
-                        .arg(dataSource));
+        throw Error(err::ConnectionFailed, QStringLiteral("Data Source %1 Tidak Ditemukan").arg(dataSource));
     if (entry->database.isEmpty())
         throw Error(err::ConnectionFailed,
-                    QStringLiteral("The data source %1 names no database file.").arg(dataSource));
+                    QStringLiteral("Data Source %1 Tidak Menunjuk File Database").arg(dataSource));
     return openFile(entry->database);
 }
 
@@ -318,8 +316,7 @@ Connection Connection::openFile(const QString& path, bool readOnly) {
 Connection Connection::openCanonical(const QString& path, bool readOnly) {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
-        throw Error(err::ConnectionFailed,
-                    QStringLiteral("The database file \"%1\" cannot be found.").arg(path));
+        throw Error(err::ConnectionFailed, QStringLiteral("File Database [%1] Tidak Ditemukan").arg(path));
     const QString file = info.canonicalFilePath();
     const QString key = file + (readOnly ? QStringLiteral("|ro") : QString());
     if (auto existing = detail::tHandles.value(key).lock(); existing && !existing->closed) {
@@ -339,13 +336,13 @@ Connection Connection::openCanonical(const QString& path, bool readOnly) {
         };
         QString why;
         if (!writable(file))
-            why = errno == EROFS ? QStringLiteral("its file system is read-only")
-                                 : QStringLiteral("the file is read-only");
+            why = errno == EROFS ? QStringLiteral("Disknya Hanya Dapat Dibaca")
+                                 : QStringLiteral("File Tersebut Hanya Dapat Dibaca");
         else if (!writable(QFileInfo(file).absolutePath()))
-            why = QStringLiteral("its folder is read-only");
+            why = QStringLiteral("Foldernya Hanya Dapat Dibaca");
         if (!why.isEmpty())
             throw Error(err::ReadOnly,
-                        QStringLiteral("The database \"%1\" cannot be written: %2.").arg(path, why));
+                        QStringLiteral("File Database [%1] Tidak Dapat Ditulis, %2").arg(path, why));
     }
 
     auto h = std::make_shared<Handle>();
@@ -365,16 +362,12 @@ Connection Connection::openCanonical(const QString& path, bool readOnly) {
         db.setConnectOptions(
             QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(detail::tBusyTimeout) +
             (readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
-        if (!db.open()) {
-            const Error e = detail::toError(db.lastError());
-            throw Error(
-                err::ConnectionFailed,
-                QStringLiteral("The database \"%1\" cannot be opened: %2").arg(path, e.description()));
-        }
+        // The engine's own words stay out of what the user reads.
+        if (!db.open())
+            throw Error(err::ConnectionFailed, QStringLiteral("File [%1] Tidak Dapat Dibuka").arg(path));
         const QVariant native = db.driver()->handle();
         if (qstrcmp(native.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3* const*>(native.constData()))
-            throw Error(err::ConnectionFailed,
-                        QStringLiteral("The database \"%1\" cannot be opened.").arg(path));
+            throw Error(err::ConnectionFailed, QStringLiteral("File [%1] Tidak Dapat Dibuka").arg(path));
         h->connection = *static_cast<sqlite3* const*>(native.constData());
         detail::noteReads(*h);
         sqlite3_update_hook(h->connection, detail::noteWritten, h.get());
@@ -386,15 +379,16 @@ Connection Connection::openCanonical(const QString& path, bool readOnly) {
             // A file that cannot be read (its folder closed to the journal,
             // say) is reported as that, not as a stranger's file.
             if (!q.exec(QStringLiteral(
-                    "SELECT 1 FROM sqlite_master WHERE type='table' AND name='DS_FORM_INDUK'")))
-                throw Error(err::ConnectionFailed,
-                            QStringLiteral("The database \"%1\" cannot be read: %2")
-                                .arg(path, detail::toError(q.lastError()).description()));
+                    "SELECT 1 FROM sqlite_master WHERE type='table' AND name='DS_FORM_INDUK'"))) {
+                const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
+                throw Error(err::ConnectionFailed, code == SQLITE_NOTADB
+                                                       ? QStringLiteral("File [%1] Bukan File Database").arg(path)
+                                                       : QStringLiteral("File [%1] Tidak Dapat Dibaca").arg(path));
+            }
             isOurs = q.next();
         }
         if (!isOurs)
-            throw Error(err::ConnectionFailed,
-                        QStringLiteral("The file \"%1\" is not a database of this program.").arg(path));
+            throw Error(err::ConnectionFailed, QStringLiteral("File [%1] Bukan Database Program Ini").arg(path));
         if (!readOnly) {
             h->control(QStringLiteral("PRAGMA journal_mode=WAL"));
             h->control(QStringLiteral("PRAGMA synchronous=FULL"));

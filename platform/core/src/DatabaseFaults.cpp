@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "DatabaseInternal.h"
+#include "mv/ActionScope.h"
 #include "mv/StatementLog.h"
 
 namespace mv {
@@ -29,24 +30,32 @@ FaultState& faults() {
 
 // The engine's own words for the conditions a user can act on, by its
 // primary result code; empty for the others, whose text is passed on.
+// The words fit the running action: a delete says that nothing was deleted.
 QString engineText(int code) {
+    const ActionKind kind = ActionScope::currentKind();
     switch (code & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            return engine::busyText();
+            return engine::busyText(kind);
         case SQLITE_FULL:
-            return engine::diskFullText();
+            return engine::diskFullText(kind);
         case SQLITE_READONLY:
-            return engine::readOnlyText();
+            return engine::readOnlyText(kind);
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-            return engine::damagedText();
+            return engine::damagedText(kind);
         case SQLITE_IOERR:
         case SQLITE_CANTOPEN:
-            return engine::unreachableText();
+            return engine::unreachableText(kind);
         default:
             return {};
     }
+}
+
+// What did not happen, as each text says it.
+QString nothingDone(ActionKind kind) {
+    return kind == ActionKind::Delete ? QStringLiteral("Tidak Ada Data Yang Dihapus")
+                                      : QStringLiteral("Tidak Ada Data Yang Disimpan");
 }
 
 }  // namespace
@@ -132,30 +141,25 @@ void FaultInjection::failStatement(int n, As as) {
                                                    : SQLITE_ERROR;
 }
 
-QString engine::busyText() {
-    return QStringLiteral(
-        "Database Sedang Dipakai Oleh Program Lain, Tidak Ada Data Yang Disimpan. Silahkan Ulangi Beberapa "
-        "Saat Lagi");
+QString engine::busyText(ActionKind kind) {
+    return QStringLiteral("Database Sedang Dipakai Oleh Program Lain, ") + detail::nothingDone(kind) +
+           QStringLiteral(". Silahkan Ulangi Beberapa Saat Lagi");
 }
-QString engine::diskFullText() {
-    return QStringLiteral(
-        "Disk Tempat Database Penuh, Tidak Ada Data Yang Disimpan. Silahkan Kosongkan Sebagian Isi Disk, "
-        "Lalu Ulangi");
+QString engine::diskFullText(ActionKind kind) {
+    return QStringLiteral("Disk Tempat Database Penuh, ") + detail::nothingDone(kind) +
+           QStringLiteral(". Silahkan Kosongkan Sebagian Isi Disk, Lalu Ulangi");
 }
-QString engine::readOnlyText() {
-    return QStringLiteral(
-        "File Database Tidak Dapat Ditulis, Tidak Ada Data Yang Disimpan. Silahkan Periksa Hak Tulis File "
-        "Dan Foldernya, Lalu Ulangi");
+QString engine::readOnlyText(ActionKind kind) {
+    return QStringLiteral("File Database Tidak Dapat Ditulis, ") + detail::nothingDone(kind) +
+           QStringLiteral(". Silahkan Periksa Hak Tulis File Dan Foldernya, Lalu Ulangi");
 }
-QString engine::damagedText() {
-    return QStringLiteral(
-        "File Database Rusak, Tidak Ada Data Yang Disimpan. Silahkan Kembalikan Database Dari Backup Melalui "
-        "Maintain DataBase");
+QString engine::damagedText(ActionKind kind) {
+    return QStringLiteral("File Database Rusak, ") + detail::nothingDone(kind) +
+           QStringLiteral(". Silahkan Kembalikan Database Dari Backup Melalui Maintain DataBase");
 }
-QString engine::unreachableText() {
-    return QStringLiteral(
-        "File Database Tidak Dapat Dibaca Atau Ditulis, Tidak Ada Data Yang Disimpan. Silahkan Periksa "
-        "Disk Atau Folder Database, Lalu Ulangi");
+QString engine::unreachableText(ActionKind kind) {
+    return QStringLiteral("File Database Tidak Dapat Dibaca Atau Ditulis, ") + detail::nothingDone(kind) +
+           QStringLiteral(". Silahkan Periksa Disk Atau Folder Database, Lalu Ulangi");
 }
 void FaultInjection::failTable(const QString& table, bool reads) {
     detail::faults().tables << table;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <optional>
 
 #include "mv/ActionScope.h"
 #include "mv/CurrentAction.h"
@@ -72,15 +73,40 @@ TEST(DataLayerOpen, NeverCreatesADatabase) {
     EXPECT_FALSE(QFile::exists(missing));
 }
 
+// A file that is not ours is refused as what it is, in the program's own
+// words, without the engine's.
 TEST(DataLayerOpen, RefusesAFileThatIsNotOurs) {
     test::TempDatabase db;
     const QString other = db.folder() + QStringLiteral("/other.db");
     runElsewhere(other, QStringLiteral("CREATE TABLE X (A)"));
-    try {
-        Connection::openFile(other);
-        FAIL() << "opened a foreign database";
-    } catch (const Error& e) {
-        EXPECT_TRUE(e.description().contains(QStringLiteral("not a database")));
+    const QString text = db.folder() + QStringLiteral("/catatan.txt");
+    const QString empty = db.folder() + QStringLiteral("/kosong.db");
+    for (const auto& [file, bytes] : {std::pair{text, QByteArray("this is not a database\n")},
+                                      std::pair{empty, QByteArray()}}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const struct {
+        QString file;
+        QString told;
+    } cases[] = {
+        {other, QStringLiteral("File [%1] Bukan Database Program Ini").arg(other)},
+        {empty, QStringLiteral("File [%1] Bukan Database Program Ini").arg(empty)},
+        {text, QStringLiteral("File [%1] Bukan File Database").arg(text)},
+        {db.folder() + QStringLiteral("/absent.db"),
+         QStringLiteral("File Database [%1] Tidak Ditemukan").arg(db.folder() + QStringLiteral("/absent.db"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        for (const bool readOnly : {false, true}) {
+            try {
+                Connection::openFile(c.file, readOnly);
+                ADD_FAILURE() << "opened a file that is not ours";
+            } catch (const Error& e) {
+                EXPECT_EQ(e.description(), c.told);
+            }
+        }
     }
 }
 
@@ -665,6 +691,67 @@ TEST_F(DataLayer, TheEndOfAnActionIsToldWhetherItLanded) {
         EXPECT_EQ(told, c.told);
         messages->clear();
     }
+}
+
+// A save or a delete refused because another program holds the write lock
+// says what did not happen: nothing stored, or nothing deleted. The action's
+// outermost scope tells which, whatever the scopes inside it are.
+TEST_F(DataLayer, ARefusedActionSaysWhatDidNotHappen) {
+    conn.execute(QStringLiteral("INSERT INTO T (CODE, NAME) VALUES ('a', 'row')"));
+    const QString notStored = QStringLiteral(
+        "Database Sedang Dipakai Oleh Program Lain, Tidak Ada Data Yang Disimpan. Silahkan Ulangi Beberapa "
+        "Saat Lagi");
+    const QString notDeleted = QStringLiteral(
+        "Database Sedang Dipakai Oleh Program Lain, Tidak Ada Data Yang Dihapus. Silahkan Ulangi Beberapa "
+        "Saat Lagi");
+    struct Case {
+        const char* what;
+        std::optional<ActionKind> outer;  // none: the default scope
+        std::optional<ActionKind> inner;  // none: no scope inside
+        const char* sql;
+        QString told;
+    };
+    const Case cases[] = {
+        {"a save", std::nullopt, std::nullopt, "INSERT INTO T (CODE, NAME) VALUES ('b', 'row')", notStored},
+        {"a save said so", ActionKind::Save, std::nullopt, "UPDATE T SET NAME = 'new'", notStored},
+        {"a delete", ActionKind::Delete, std::nullopt, "DELETE FROM T", notDeleted},
+        {"a save that deletes on its way", ActionKind::Save, ActionKind::Delete, "DELETE FROM T", notStored},
+        {"a delete that saves on its way", ActionKind::Delete, ActionKind::Save, "UPDATE T SET NAME = 'x'",
+         notDeleted},
+    };
+    test::OtherConnection other(db.file());
+    const test::ShortBusyTimeout wait;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages->clear();
+        other.holdWriteLock();
+        {
+            std::optional<ActionScope> outer;
+            if (c.outer)
+                outer.emplace(*c.outer);
+            else
+                outer.emplace();
+            std::optional<ActionScope> inner;
+            if (c.inner) inner.emplace(*c.inner);
+            try {
+                conn.execute(QString::fromLatin1(c.sql));
+            } catch (const Error& e) {
+                showError(e);
+            }
+            if (inner) {
+                EXPECT_FALSE(inner->commit());
+            }
+            EXPECT_FALSE(outer->commit());
+        }
+        other.releaseWriteLock();
+        EXPECT_EQ(messages->texts(), QStringList{c.told});
+        EXPECT_EQ(count(), 1);
+        EXPECT_EQ(conn.scalar(QStringLiteral("SELECT NAME FROM T")).toString(), QStringLiteral("row"));
+    }
+    // Outside any action, and for the texts asked without a kind: a save's words.
+    EXPECT_EQ(ActionScope::currentKind(), ActionKind::Save);
+    EXPECT_EQ(engine::busyText(), notStored);
+    EXPECT_EQ(engine::busyText(ActionKind::Delete), notDeleted);
 }
 
 // What the engine cannot do reaches the user in the program's own words,

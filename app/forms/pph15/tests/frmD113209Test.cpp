@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "WindowFixture15.h"
@@ -63,21 +65,26 @@ TEST_F(List15, TheChaptersStandOnTheirTabs) {
     EXPECT_EQ(child<QLineEdit>("txtfld_0")->text(), q("01.234.567.4-123.000"));
 }
 
-// In the main window of a 1280 x 800 screen the page opens on the agent's
-// own slips: rows of "PPh pihak lain yang dipotong" are in sight, no scroll.
-TEST_F(List15, TheAgentsOwnSlipsAreInSightAt1280By800) {
-    for (int n = 1; n <= 3; ++n) addLine(1, n, kPartner, q("PT KAPAL"));
-    QMdiArea area;
-    QWidget* open = mv::test::openInArea(area, q("frmD113209"));
-    ASSERT_TRUE(open);
-    QApplication::processEvents();
-    auto* own = open->findChild<mv::CheckListView*>(q("lvPPhLain"));
-    ASSERT_TRUE(own);
-    ASSERT_EQ(own->rowCount(), 3);
-    const QRegion seen = own->viewport()->visibleRegion();
-    for (int r = 0; r < 3; ++r) {
-        const QRect row = own->visualItemRect(own->item(r, 3));
-        EXPECT_EQ(seen.intersected(row), QRegion(row)) << r;
+// A list opens at its top: the agent's header in sight, with slips in one
+// chapter or both, in the main window of a 1280 x 800 screen.
+TEST_F(List15, TheListOpensAtItsTopWithTheAgentInSight) {
+    for (const QList<int>& chapters : {QList<int>{1}, QList<int>{0, 1}, QList<int>{0}}) {
+        SCOPED_TRACE(chapters.size() == 2 ? "both chapters" : chapters[0] ? "own slips" : "others' slips");
+        cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN WHERE KD_FORM = 'D113209'"));
+        for (int chapter : chapters)
+            for (int n = 1; n <= 3; ++n) addLine(chapter, 10 * chapter + n, kPartner, q("PT KAPAL"));
+        QMdiArea area;
+        QWidget* open = mv::test::openInArea(area, q("frmD113209"));
+        ASSERT_TRUE(open);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        auto* page = open->findChild<QScrollArea*>(q("scrollPage"));
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->verticalScrollBar()->value(), 0);
+        auto* npwp = open->findChild<QLineEdit*>(q("txtfld_0"));
+        ASSERT_TRUE(npwp);
+        const QRect box(npwp->mapTo(page->viewport(), QPoint(0, 0)), npwp->size());
+        EXPECT_TRUE(page->viewport()->rect().contains(box)) << box.y() << " in " << page->viewport()->height();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include "CD113201.h"
 #include "CF113201.h"
@@ -22,6 +23,7 @@
 #include "mv/Progress.h"
 #include "mv/ReportDispatcher.h"
 #include "mv/test/CellBoxes.h"
+#include "mv/test/OtherConnection.h"
 #include "mv/test/Windows.h"
 
 namespace {
@@ -108,20 +110,19 @@ TEST_F(SlipList, FitsAScreenOf1280Pixels) {
 }
 
 // In the main window of a 1280 x 800 screen a period of final slips alone
-// opens on them: the rows of "B. Final" are in sight, no scroll.
-TEST_F(SlipList, OnlyFinalSlipsOpenInSightAt1280By800) {
+// opens at the list's top, as every list does: the agent's header in sight,
+// "B. Final" below it where the page scrolls.
+TEST_F(SlipList, OnlyFinalSlipsOpenAtTheTopAt1280By800) {
     for (int n = 1; n <= 3; ++n) addLine(n, {}, {}, 1);
     QMdiArea area;
     QWidget* w = mv::test::openInArea(area, QStringLiteral("frmD113201"));
     ASSERT_TRUE(w);
     QApplication::processEvents();
-    mv::CheckListView* final = listB(w);
-    ASSERT_EQ(final->rowCount(), 3);
-    const QRegion seen = final->viewport()->visibleRegion();
-    for (int r = 0; r < 3; ++r) {
-        const QRect row = final->visualItemRect(final->item(r, 3));
-        EXPECT_EQ(seen.intersected(row), QRegion(row)) << r;
-    }
+    QApplication::processEvents();
+    ASSERT_EQ(listB(w)->rowCount(), 3);
+    auto* page = w->findChild<QScrollArea*>(QStringLiteral("scrollPage"));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(SlipList, PagesOfAHundredRows) {
@@ -369,6 +370,33 @@ TEST_F(SlipList, ADeleteOfMarkedSlipsIsOneAction) {
     EXPECT_GT(failures, 4);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN")), 0);
     EXPECT_EQ(listA(w.get())->rowTotal(), 0);
+}
+
+// A delete refused because another program holds the database's write lock
+// says that nothing was deleted, and deletes once the lock is gone.
+TEST_F(SlipList, ADeleteRefusedByAnotherProgramsLockSaysNothingWasDeleted) {
+    saveSlip(QStringLiteral("000001/PPH21"), 30000000);
+    auto w = open();
+    const QStringList before = storeSnapshot();
+    mv::test::OtherConnection other(db.file());
+    const mv::test::ShortBusyTimeout wait;
+    other.holdWriteLock();
+    child<QCheckBox>(w.get(), "Check1")->setChecked(true);
+    messages->clear();
+    messages->answer(Answer::Yes);
+    child<QPushButton>(w.get(), "cmdHapus")->click();
+    other.releaseWriteLock();
+    QStringList shown = texts();
+    shown.removeAll(QStringLiteral("Apakah Data Tersebut Akan Dihapus?"));
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Database Sedang Dipakai Oleh Program Lain, Tidak Ada Data Yang "
+                                                "Dihapus. Silahkan Ulangi Beberapa Saat Lagi")});
+    EXPECT_EQ(storeSnapshot(), before);
+    messages->clear();
+    messages->answer(Answer::Yes);
+    child<QCheckBox>(w.get(), "Check1")->setChecked(true);
+    child<QPushButton>(w.get(), "cmdHapus")->click();
+    EXPECT_TRUE(texts().contains(QStringLiteral("Data Berhasil Dihapus"))) << texts().join(u'|').toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN")), 0);
 }
 
 TEST_F(SlipList, ASharedNumberIsPassedOverOnDeleteAndRefusedOnEdit) {

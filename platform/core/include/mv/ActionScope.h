@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "mv/ActionKind.h"
 #include "mv/Error.h"
 #include "mv/MessageService.h"
 
@@ -27,6 +28,9 @@ struct Handle;
 class ActionScope {
   public:
     ActionScope();
+    // An action of that kind; the kind of the outermost scope is the
+    // action's, whatever the scopes inside it say.
+    explicit ActionScope(ActionKind kind);
     ~ActionScope();
     ActionScope(const ActionScope&) = delete;
     ActionScope& operator=(const ActionScope&) = delete;
@@ -47,6 +51,8 @@ class ActionScope {
     const std::optional<Message>& firstError() const { return first_; }
 
     static ActionScope* current();
+    // The kind of the running action; Save when none runs.
+    static ActionKind currentKind();
     int level() const { return level_; }  // 1 for the outermost
 
     // Internal: a statement is about to run on the handle.
@@ -57,6 +63,7 @@ class ActionScope {
     // Opens the levels (BEGIN, then a savepoint per scope) the handle lacks.
     static void openLevels(detail::Handle& handle);
     int level_;
+    ActionKind kind_ = ActionKind::Save;
     bool failed_ = false;
     bool done_ = false;
     std::optional<Message> first_;

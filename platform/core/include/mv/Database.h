@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "mv/ActionKind.h"
 #include "mv/DataSource.h"
 #include "mv/Error.h"
 
@@ -262,13 +263,14 @@ QString likeEscape(const QString& value);
 // the file held by another program, a full disk, a file that cannot be
 // written, a damaged file, or one the system cannot read or write. The
 // action that met it is rolled back whole, so each says that nothing was
-// stored, and what to do.
+// stored (a delete: that nothing was deleted), and what to do. Without a
+// kind, the words of a save.
 namespace engine {
-QString busyText();
-QString diskFullText();
-QString readOnlyText();
-QString damagedText();
-QString unreachableText();
+QString busyText(ActionKind kind = ActionKind::Save);
+QString diskFullText(ActionKind kind = ActionKind::Save);
+QString readOnlyText(ActionKind kind = ActionKind::Save);
+QString damagedText(ActionKind kind = ActionKind::Save);
+QString unreachableText(ActionKind kind = ActionKind::Save);
 }  // namespace engine
 
 // Test-only: makes statements fail so that rollback paths can be rehearsed.
