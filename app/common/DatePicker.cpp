@@ -185,15 +185,17 @@ class TabLeaves : public QObject {
             const QDateTimeEdit::Section s = picker->sectionAt(i);
             // A year half typed is the toolkit's to take.
             if (s == QDateTimeEdit::YearSection && parts[i].size() < 4) return true;
-            (s == QDateTimeEdit::DaySection ? day : s == QDateTimeEdit::MonthSection ? month : year) =
-                parts[i].toInt();
+            (s == QDateTimeEdit::DaySection     ? day
+             : s == QDateTimeEdit::MonthSection ? month
+                                                : year) = parts[i].toInt();
         }
         if (month < 1 || month > 12 || day == 0 || day > QDate(year, month, 1).daysInMonth()) {
             refuse(picker, parts, day, month, year);
             return false;
         }
         // A day not typed stays, as far as the month typed has it.
-        const QDate typed(year, month, day > 0 ? day : std::min(before.day(), QDate(year, month, 1).daysInMonth()));
+        const QDate typed(year, month,
+                          day > 0 ? day : std::min(before.day(), QDate(year, month, 1).daysInMonth()));
         if (typed >= picker->minimumDate() && typed <= picker->maximumDate() && typed != picker->date())
             picker->setDate(typed);
         return true;
@@ -203,7 +205,9 @@ class TabLeaves : public QObject {
         QStringList shown;
         for (int i = 0; i < parts.size(); ++i) {
             const QDateTimeEdit::Section s = picker->sectionAt(i);
-            const int value = s == QDateTimeEdit::DaySection ? day : s == QDateTimeEdit::MonthSection ? month : year;
+            const int value = s == QDateTimeEdit::DaySection     ? day
+                              : s == QDateTimeEdit::MonthSection ? month
+                                                                 : year;
             shown << QStringLiteral("%1").arg(value, digitsOf(s), 10, QLatin1Char('0'));
         }
         const QString monthText =

@@ -125,7 +125,8 @@ bool linkIfFree(const QString& from, const QString& to) {
         renameOver(from, to);
         return true;
     }
-    raise(QStringLiteral("File [%1] Tidak Dapat Dibuat: %2").arg(QDir::toNativeSeparators(to), qt_error_string(errno)));
+    raise(QStringLiteral("File [%1] Tidak Dapat Dibuat: %2")
+              .arg(QDir::toNativeSeparators(to), qt_error_string(errno)));
 }
 
 // The copy must be a whole, readable database before it replaces anything.
@@ -334,8 +335,9 @@ bool isSystemDatabase(const QString& file, QString* why) {
                     for (const mv::Field& f : cn.tableFields(t.name)) have << f.name;
                     for (const QString& column : t.columns) {
                         if (!have.contains(column, Qt::CaseInsensitive)) {
-                            missing = notOurs + QStringLiteral(": Tabel %1 Tidak Memiliki Kolom %2")
-                                                    .arg(t.name, column);
+                            missing =
+                                notOurs +
+                                QStringLiteral(": Tabel %1 Tidak Memiliki Kolom %2").arg(t.name, column);
                             break;
                         }
                     }

@@ -21,9 +21,9 @@
 #include "Shell.h"
 #include "forms/pph21/frmF113201.h"
 #include "forms/pph21/frmF113301.h"
-#include "frmLaporData.h"
 #include "frmCetakPPh.h"
 #include "frmHapusSPT.h"
+#include "frmLaporData.h"
 #include "frmPBK.h"
 #include "frmRekafSSP.h"
 #include "frmSSPDetail.h"
@@ -297,14 +297,21 @@ TEST_F(DateBoxes, AWholeDateTypedAfterAnyWayInIsTheDateKept) {
         {"a work window's date box", plain, {}, "DTPicker1"},
         {"profile: Tgl Pengukuhan PKP", profile, npwp, "DTPicker4"},
         {"profile: Tgl Ijin", profile, npwp, "DTPicker3"},
-        {"SSP: Tanggal Setor", [] { return std::make_unique<frmSSPDetail>(nullptr, std::nullopt); }, {},
+        {"SSP: Tanggal Setor",
+         [] { return std::make_unique<frmSSPDetail>(nullptr, std::nullopt); },
+         {},
          "dtTglSetor"},
         {"return: payment date", [] { return std::make_unique<frmF113201>(); }, {}, "dtTglPsl2126"},
         {"slip: Tanggal Bukti Pemotongan", [] { return std::make_unique<frmF113301>(); }, payee, "DTPicker2"},
-        {"reporting: Tahun Pajak", [] { return std::make_unique<frmLaporData>(); }, {}, "DtThPajak", Box::Year},
+        {"reporting: Tahun Pajak",
+         [] { return std::make_unique<frmLaporData>(); },
+         {},
+         "DtThPajak",
+         Box::Year},
         {"profile: Tahun Buku", profile, npwp, "DTPicker1", Box::Period},
         {"set-up: Zuvu Pajak", [] { return std::make_unique<frmSettingSPT>(); },
-         [](QWidget* w) { child<QTabWidget>(w, "ssTabNewWizard")->setCurrentIndex(1); }, "DTPicker4", Box::Period},
+         [](QWidget* w) { child<QTabWidget>(w, "ssTabNewWizard")->setCurrentIndex(1); }, "DTPicker4",
+         Box::Period},
     };
     enum Way { Tab, Backtab, Enter, ClickDay, ClickMonth, ClickYear, SelectAll };
     const std::pair<Way, const char*> ways[] = {{Tab, "Tab"},
@@ -382,11 +389,12 @@ TEST_F(DateBoxes, AWholeDateTypedAfterAnyWayInIsTheDateKept) {
                         QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
                         break;
                     default: {
-                        const int at = box.kind == Box::Year     ? 0
-                                       : box.kind == Box::Period ? (way == ClickMonth ? 0 : int(picker->text().size()) - 2)
-                                       : way == ClickDay         ? 0
-                                       : way == ClickMonth       ? 3
-                                                                 : 6;
+                        const int at = box.kind == Box::Year ? 0
+                                       : box.kind == Box::Period
+                                           ? (way == ClickMonth ? 0 : int(picker->text().size()) - 2)
+                                       : way == ClickDay   ? 0
+                                       : way == ClickMonth ? 3
+                                                           : 6;
                         const QString text = picker->text();
                         const QFontMetrics fm = line->fontMetrics();
                         const int x = fm.horizontalAdvance(text.left(at)) +

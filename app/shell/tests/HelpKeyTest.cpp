@@ -119,7 +119,8 @@ TEST(HelpKey, F1OpensThePageOfTheHelpButtonInEveryWindowThatHasOne) {
         if (const auto page = pages.find(code.toUpper()); page != pages.end()) {
             EXPECT_EQ(shown(f1), page->second);
         }
-        covered << code.toUpper() + u'=' + shown(f1) + (button ? QStringLiteral(" (F1, Help)") : QStringLiteral(" (F1)"));
+        covered << code.toUpper() + u'=' + shown(f1) +
+                       (button ? QStringLiteral(" (F1, Help)") : QStringLiteral(" (F1)"));
     };
     for (const QString& code : everywindow::codes()) {
         std::unique_ptr<QWidget> host;
@@ -137,9 +138,9 @@ TEST(HelpKey, F1OpensThePageOfTheHelpButtonInEveryWindowThatHasOne) {
         check(QStringLiteral("frmGroups"), w);
     }
     for (const auto& [code, page] : pages)
-        EXPECT_TRUE(std::any_of(covered.begin(), covered.end(),
-                                [&code](const QString& c) { return c.startsWith(code + u'='); }))
-            << code.toStdString();
+        EXPECT_TRUE(std::any_of(covered.begin(), covered.end(), [&code](const QString& c) {
+            return c.startsWith(code + u'=');
+        })) << code.toStdString();
     for (const char* code : {"frmEksportWP", "frmImportWP", "frmMaintainDbase"})
         EXPECT_TRUE(withButton.contains(QLatin1StringView(code), Qt::CaseInsensitive)) << code;
     RecordProperty("covered", covered.join(QStringLiteral(", ")).toStdString());

@@ -276,9 +276,10 @@ TEST_F(Login, EveryItemThatChangesWhatAllUsersShareIsUsableOnlyWithItsRight) {
     };
     // The items of the user's own session, and those that only show or only
     // open a submenu: they follow their menus.
-    const QStringList followMenu = {QStringLiteral("mnuLogin"),        QStringLiteral("mnuExit"),
-                                    QStringLiteral("mnuHelpContents"), QStringLiteral("mnuHelpSearchForHelpOn"),
-                                    QStringLiteral("mnuHelpAbout"),    QStringLiteral("mnuSettingTrf")};
+    const QStringList followMenu = {
+        QStringLiteral("mnuLogin"),        QStringLiteral("mnuExit"),
+        QStringLiteral("mnuHelpContents"), QStringLiteral("mnuHelpSearchForHelpOn"),
+        QStringLiteral("mnuHelpAbout"),    QStringLiteral("mnuSettingTrf")};
     struct RightSet {
         const char* what;
         QList<int> rights;  // ID_MENU
@@ -332,7 +333,8 @@ TEST_F(Login, EveryItemThatChangesWhatAllUsersShareIsUsableOnlyWithItsRight) {
                 // the article menus, which wait for the return set-up.
                 bool reachable = enabled(name);
                 for (const MenuEntry* m : std::as_const(open))
-                    if (m->depth > 0 && !articles.contains(m->name)) reachable = reachable && enabled(m->name);
+                    if (m->depth > 0 && !articles.contains(m->name))
+                        reachable = reachable && enabled(m->name);
                 if (e.kind == MenuEntry::Item || !articles.contains(name)) {
                     EXPECT_EQ(reachable, usable) << name.toStdString();
                 }

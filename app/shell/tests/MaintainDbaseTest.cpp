@@ -373,7 +373,8 @@ TEST_F(MaintainDbaseTest, RestoreRefusesAFileThatIsNoDatabaseOfThisSystem) {
         {text, told(QStringLiteral("File [%1] Bukan File Database").arg(text))},
         {stranger, told(QStringLiteral("File [%1] Bukan Database Program Ini").arg(stranger))},
         {foreign, told(QStringLiteral("File [%1] Bukan Database Program Ini").arg(foreign))},
-        {lacking, told(QStringLiteral("File [%1] Bukan Database Program Ini: Tabel BURSA Tidak Ada").arg(lacking))},
+        {lacking,
+         told(QStringLiteral("File [%1] Bukan Database Program Ini: Tabel BURSA Tidak Ada").arg(lacking))},
         {gone, told(QStringLiteral("File [%1] Tidak Ditemukan").arg(gone))},
     };
     auto w = window();
@@ -516,7 +517,8 @@ TEST_F(MaintainDbaseTest, RestoreAndCompactAreRefusedWhileAnotherProgramUsesTheD
             click(w.get(), "cmdRestore");
             EXPECT_EQ(messages->texts().last(),
                       QStringLiteral("Critical Error in Restoring Database File\r\n") +
-                          DbaseMaintenance::inUseText() + QStringLiteral("\r\nDatabase Saat Ini Tidak Diubah"));
+                          DbaseMaintenance::inUseText() +
+                          QStringLiteral("\r\nDatabase Saat Ini Tidak Diubah"));
         } else {
             messages->answer(mv::Answer::Yes);
             click(w.get(), "cmdRepair");

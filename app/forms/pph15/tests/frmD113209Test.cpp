@@ -84,7 +84,8 @@ TEST_F(List15, TheListOpensAtItsTopWithTheAgentInSight) {
         auto* npwp = open->findChild<QLineEdit*>(q("txtfld_0"));
         ASSERT_TRUE(npwp);
         const QRect box(npwp->mapTo(page->viewport(), QPoint(0, 0)), npwp->size());
-        EXPECT_TRUE(page->viewport()->rect().contains(box)) << box.y() << " in " << page->viewport()->height();
+        EXPECT_TRUE(page->viewport()->rect().contains(box))
+            << box.y() << " in " << page->viewport()->height();
     }
 }
 

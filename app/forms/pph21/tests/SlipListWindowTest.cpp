@@ -388,14 +388,16 @@ TEST_F(SlipList, ADeleteRefusedByAnotherProgramsLockSaysNothingWasDeleted) {
     other.releaseWriteLock();
     QStringList shown = texts();
     shown.removeAll(QStringLiteral("Apakah Data Tersebut Akan Dihapus?"));
-    EXPECT_EQ(shown, QStringList{QStringLiteral("Database Sedang Dipakai Oleh Program Lain, Tidak Ada Data Yang "
-                                                "Dihapus. Silahkan Ulangi Beberapa Saat Lagi")});
+    EXPECT_EQ(shown,
+              QStringList{QStringLiteral("Database Sedang Dipakai Oleh Program Lain, Tidak Ada Data Yang "
+                                         "Dihapus. Silahkan Ulangi Beberapa Saat Lagi")});
     EXPECT_EQ(storeSnapshot(), before);
     messages->clear();
     messages->answer(Answer::Yes);
     child<QCheckBox>(w.get(), "Check1")->setChecked(true);
     child<QPushButton>(w.get(), "cmdHapus")->click();
-    EXPECT_TRUE(texts().contains(QStringLiteral("Data Berhasil Dihapus"))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(texts().contains(QStringLiteral("Data Berhasil Dihapus")))
+        << texts().join(u'|').toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN")), 0);
 }
 
