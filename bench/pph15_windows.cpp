@@ -4,7 +4,10 @@
 // number, the date, the gross and the rate, Save, Yes) into an empty period
 // and into one holding each size of slips (one saved through the window,
 // the rest copies of it through the store), alternating, and prints the
-// saves per second of each and the growth of a save (WindowGrowth.h).
+// saves per second of each and the growth of a save (WindowGrowth.h). The
+// same for PPh 24 entries saved through frmPPhPs24 (the country, the gross,
+// the foreign tax and the credit, Save, Yes), the full period holding each
+// size of entries.
 //
 //     bench_pph15_windows [saves [size ...]]
 //
@@ -16,8 +19,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextStream>
+#include <functional>
 #include <memory>
 
+#include "CD113209.h"
 #include "ReturnClasses.h"
 #include "Shell.h"
 #include "Sizes.h"
@@ -36,34 +41,22 @@ namespace {
 
 const QString kNpwp = QStringLiteral("012345674123000");
 
-// `count` slips numbered from `first` + 1 in `month`; the seconds taken.
-double saveSlips(mv::ScriptedMessages& messages, int month, int first, int count) {
+// `count` saves numbered from `first` + 1 through window `name`, opened for
+// new documents of `month`: `enter(window, i)` types the (i + 1)th, then
+// Save and Yes. The seconds taken.
+double timedSaves(mv::ScriptedMessages& messages, const char* name, int month, int first, int count,
+                  const std::function<void(QWidget&, int)>& enter) {
     Shell& s = shell();
     s.period(CodeSets::Article::PPh15).month = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
     mCommon::InitFormMode();
     s.gNoBukti = QStringLiteral("-");
-    s.gJenisBP = 1;
-    auto w = mv::WindowRegistry::create(QStringLiteral("frmF113313"));
+    auto w = mv::WindowRegistry::create(QString::fromLatin1(name));
     mv::test::showActive(*w);
-    const auto box = [&w](int i) {
-        return mv::test::child<QLineEdit>(w.get(), QStringLiteral("txtfld_%1").arg(i));
-    };
-    const auto enter = [](QLineEdit* b, const QString& text) {
-        b->setText(text);
-        mv::Validation::validate(b);
-    };
-    auto* npwp = mv::test::child<QLineEdit>(w.get(), "mskNPWPLT");
-    auto* date = mv::test::child<QDateEdit>(w.get(), "DTPicker1");
     auto* save = mv::test::child<QPushButton>(w.get(), "cmdUpdate");
     QElapsedTimer t;
     t.start();
     for (int i = first; i < first + count; ++i) {
-        enter(npwp, QStringLiteral("987654324012000"));
-        enter(box(2), QString::number(i + 1));
-        date->setDate(QDate(2009, month, 15));
-        mv::Validation::validate(date);
-        enter(box(6), QStringLiteral("1000000"));
-        enter(box(7), QStringLiteral("1,2"));
+        enter(*w, i);
         save->setFocus(Qt::MouseFocusReason);
         messages.answer(mv::Answer::Yes);
         save->click();
@@ -71,6 +64,42 @@ double saveSlips(mv::ScriptedMessages& messages, int month, int first, int count
     const double seconds = t.elapsed() / 1000.0;
     w->close();
     return seconds;
+}
+
+// Types `text` into the box `box` of `w` and leaves it.
+void enter(QWidget& w, const QString& box, const QString& text) {
+    auto* b = mv::test::child<QLineEdit>(&w, box);
+    b->setText(text);
+    mv::Validation::validate(b);
+}
+
+QString field(int i) {
+    return QStringLiteral("txtfld_%1").arg(i);
+}
+
+// `count` slips numbered from `first` + 1 in `month`; the seconds taken.
+double saveSlips(mv::ScriptedMessages& messages, int month, int first, int count) {
+    shell().gJenisBP = 1;
+    return timedSaves(messages, "frmF113313", month, first, count, [month](QWidget& w, int i) {
+        enter(w, QStringLiteral("mskNPWPLT"), QStringLiteral("987654324012000"));
+        enter(w, field(2), QString::number(i + 1));
+        auto* date = mv::test::child<QDateEdit>(&w, "DTPicker1");
+        date->setDate(QDate(2009, month, 15));
+        mv::Validation::validate(date);
+        enter(w, field(6), QStringLiteral("1000000"));
+        enter(w, field(7), QStringLiteral("1,2"));
+    });
+}
+
+// `count` new PPh 24 entries in `month`, through one window as a user
+// enters one after another; the seconds taken.
+double saveEntries(mv::ScriptedMessages& messages, int month, int first, int count) {
+    return timedSaves(messages, "frmPPhPs24", month, first, count, [](QWidget& w, int i) {
+        enter(w, field(6), QStringLiteral("NEGARA %1").arg(i + 1));
+        enter(w, field(7), QStringLiteral("1000000"));
+        enter(w, field(8), QStringLiteral("300000"));
+        enter(w, field(12), QStringLiteral("200000"));
+    });
 }
 
 }  // namespace
@@ -96,7 +125,7 @@ int main(int argc, char** argv) {
     s.period(CodeSets::Article::PPh15).correction = QStringLiteral("0");
     s.period(CodeSets::Article::PPh15).active = true;
     s.gTglSetor = QDate(2009, 4, 10);
-    for (int month = 1; month <= 2; ++month) {
+    for (const int month : {1, 2, 4, 5}) {
         auto ret = ReturnClasses::instance().create(QStringLiteral("F113205"));
         mv::ActionScope scope;
         ret->createReturn(kNpwp, month, 2009, 0, s.gNamaWP, s.gAlamatWP, QDate(2009, month, 1).addMonths(1),
@@ -153,21 +182,53 @@ int main(int argc, char** argv) {
     out << "frmD113209: " << openings << " activations over 3 x " << lines
         << " lines: " << openings * 3.0 * lines / listSeconds << " lines/s\n";
     out.flush();
-    // January is the empty period, February the full one.
-    bench::WindowSaves w;
-    w.window = QStringLiteral("frmF113313");
-    w.saves = slips;
-    w.save = [&](bool full, int first, int count) { return saveSlips(*messages, full ? 2 : 1, first, count); };
-    w.fill = [&](int first, int count) {
-        saveSlips(*messages, 2, first, 1);
-        bench::copyLastSaved(cn, QStringLiteral("DS_FORM_INDUK"), QStringLiteral("F113313"), 2, 2009,
-                             count - 1);
+    // A window's saves into an empty period and into a full one, and
+    // whether every save stored its document of `form`.
+    const auto grows = [&](const char* window, const char* form, std::function<double(bool, int, int)> save,
+                           std::function<void(int, int)> fill) {
+        bench::WindowSaves w;
+        w.window = QString::fromLatin1(window);
+        w.saves = slips;
+        w.save = std::move(save);
+        w.fill = std::move(fill);
+        const bench::WindowTotals held = bench::windowGrowth(out, w, sizes);
+        const int saved =
+            cn.scalar(
+                  QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = ? AND NOBUKTI <> ''"),
+                  {QString::fromLatin1(form)})
+                .toInt();
+        const int expected = held.empty + held.full;
+        out << "stored: " << saved << " of " << expected << "\n";
+        out.flush();
+        return saved == expected;
     };
-    const bench::WindowTotals held = bench::windowGrowth(out, w, sizes);
-    const int saved = cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113313' "
-                                               "AND NOBUKTI <> ''"))
-                          .toInt();
-    const int expected = held.empty + held.full;
-    out << "stored: " << saved << " of " << expected << "\n";
-    return saved == expected ? 0 : 1;
+    // January is the empty period, February the full one.
+    const bool slipsStored = grows(
+        "frmF113313", "F113313",
+        [&](bool full, int first, int count) { return saveSlips(*messages, full ? 2 : 1, first, count); },
+        [&](int first, int count) {
+            saveSlips(*messages, 2, first, 1);
+            bench::copyLastSaved(cn, QStringLiteral("DS_FORM_INDUK"), QStringLiteral("F113313"), 2, 2009,
+                                 count - 1);
+        });
+    // April is the empty period of the PPh 24 entries, May the full one: one
+    // entry saved through the window, the rest copies of it under the numbers
+    // that follow, and the list's totals recounted over them.
+    const bool entriesStored = grows(
+        "frmPPhPs24", "PPh24",
+        [&](bool full, int first, int count) { return saveEntries(*messages, full ? 5 : 4, first, count); },
+        [&](int first, int count) {
+            saveEntries(*messages, 5, first, 1);
+            const QString last =
+                cn.scalar(QStringLiteral("SELECT NOBUKTI FROM DS_FORM_LAMPIRAN WHERE KD_FORM = "
+                                         "'D113209' AND MS_PAJAK = 5 AND TH_PAJAK = 2009 AND "
+                                         "COLLNO = 2 ORDER BY SEQ DESC LIMIT 1"))
+                    .toString();
+            bench::copySlip(cn, 5, 2009, last, count - 1);
+            mv::ActionScope scope;
+            CD113209 list;
+            if (list.pGetD113209Induk(kNpwp, 5, 2009, 0) && list.pHitStoredPPh24() && list.pUpdateInduk())
+                scope.commit();
+        });
+    return slipsStored && entriesStored ? 0 : 1;
 }
