@@ -363,6 +363,10 @@ bool CD113209::takeOutPPh24(const QList<store::TakenLine>& taken) {
     return moved(kPPh24Chapter, kPPh24Chapter, taken, {});
 }
 
+bool CD113209::movePPh24(const LineChange& change) {
+    return moved(kPPh24Chapter, kPPh24Chapter, change.taken, {change.stored});
+}
+
 bool CD113209::moved(int coll, int totalsOf, const QList<store::TakenLine>& taken, const QStringList& added) {
     const auto recount = [&] { return storedTotals(coll, totalsOf); };
     try {

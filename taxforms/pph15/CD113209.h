@@ -115,8 +115,8 @@ class CD113209 : public ListClass {
     // and correction alone with chapter `iCollNo`'s two totals moved by the
     // lines the write took out and the one it stored (moveChapter), stored.
     bool storeSlipLine(const QString& sNPWP, int iMsPjk, int iThPjk, int KdP, int iCollNo,
-                       const QString& iNOBUKTI, const QString& datForm1, const QString& datForm2, int FlagdUpd,
-                       const QString& sNoBuktiBaru);
+                       const QString& iNOBUKTI, const QString& datForm1, const QString& datForm2,
+                       int FlagdUpd, const QString& sNoBuktiBaru);
     // The header of the period and correction with its three chapters
     // (lines in storage order). False after one message when the load failed
     // or the period has no header.
@@ -173,6 +173,11 @@ class CD113209 : public ListClass {
     // What pHitStoredPPh24 gives once the lines of `taken` (an entry's
     // deletion took them out) are gone, as takeOutChapter gives it.
     bool takeOutPPh24(const QList<store::TakenLine>& taken);
+    // The same after an entry's save wrote its line in chapter 2: II3, II4
+    // and II5 less the amounts of the lines the write took out and plus
+    // those of the line it stored, as moveChapter moves a slip chapter
+    // (and where that cannot be exact, pHitStoredPPh24 itself).
+    bool movePPh24(const LineChange& change);
     // The final and not-final sums over fields the list's schemas do not
     // hold: ends in the record's message.
     bool pHitPjk(int nrec);

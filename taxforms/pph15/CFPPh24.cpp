@@ -132,9 +132,38 @@ bool CFPPh24::pUpdate() {
 
 bool CFPPh24::pCreateD113209Br(double dSeq, int iMsPjk, int iThPjk, int KdP, int iCollNo,
                                const QString& iNOBUKTI, const QString& datForm1, const QString& datForm2,
-                               int FlagdUpd) {
+                               int FlagdUpd, LineChange* change) {
     return writeD113209Line(cn_, iMsPjk, iThPjk, KdP, iCollNo, iNOBUKTI, FlagdUpd == 1, dSeq,
-                            mv::stored::numberText(dSeq), datForm1, datForm2);
+                            mv::stored::numberText(dSeq), datForm1, datForm2, change);
+}
+
+bool CFPPh24::storeEntry(const QString& sNPWP, const QString& sNmWP, const QString& sAlm, int iMsPjk,
+                         int iThPjk, int KdP, const QString& iNOBUKTI, int FlagdUpd) {
+    mv::ActionScope scope;
+    const std::optional<double> seq = pGetMaxSeqNo(iMsPjk, iThPjk, KdP, kPPh24Chapter);
+    if (!seq) return false;
+    aSequence(*seq);
+    if (!pUpdate()) return false;
+    QString first, second;
+    try {
+        first = mv::stored::join({iMsPjk, iThPjk});
+        second = mv::stored::join({sNPWP, sNmWP, sAlm, record_.value(QStringLiteral("NegSP")),
+                                   record_.value(QStringLiteral("JmlBruto")),
+                                   record_.value(QStringLiteral("JmlPjkLN")),
+                                   record_.value(QStringLiteral("PPh24"))});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    LineChange change;
+    if (!pCreateD113209Br(*seq, iMsPjk, iThPjk, KdP, kPPh24Chapter, iNOBUKTI, first, second, FlagdUpd,
+                          &change))
+        return false;
+    // II3, II4 and II5 move by the old line and the new one: a save reads
+    // none of the lines left, however many.
+    CD113209 list;
+    return list.pGetD113209Induk(sNPWP, iMsPjk, iThPjk, KdP) && list.movePPh24(change) &&
+           list.pUpdateInduk() && scope.commit();
 }
 
 // ---------------------------------------------------------------------------

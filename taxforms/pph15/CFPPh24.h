@@ -16,9 +16,10 @@
 //             pAssignOldValues(), Inisialisasi()
 //     chosen: pGetPPh24(npwp, m, y, c, number), pAssignStatus(false, true, false),
 //             pAssignOldValues()
-//     save:   aSequence(*pGetMaxSeqNo(m, y, c, 2)), pUpdate() (document and
-//             return), pCreateD113209Br(...) (list line), then the list's
-//             totals (CD113209)
+//     save:   storeEntry(npwp, name, address, m, y, c, opened, editing ? 1 : 0),
+//             which is aSequence(*pGetMaxSeqNo(m, y, c, 2)), pUpdate()
+//             (document and return), pCreateD113209Br(...) (list line),
+//             then the list's totals moved by the line (CD113209::movePPh24)
 //     delete: pDelete(...) (line, document, list totals and return, one
 //             action); pUpdAfterDelete is its second half
 //
@@ -35,6 +36,8 @@
 
 #include "CellNames.h"
 #include "SlipDocument.h"
+
+struct LineChange;
 
 class CFPPh24 : public SlipDocument {
     MV_CELL_NAMES(CFPPh24)
@@ -59,9 +62,21 @@ class CFPPh24 : public SlipDocument {
     std::optional<double> pGetMaxSeqNo(int iMsPjk, int iThPjk, int KdP, int iCollNo);
     // The entry's list line, as one action: with FlagdUpd 1 the lines of
     // `iNOBUKTI` in the chapter go first; the new line carries dSeq as its
-    // SEQ and number and the text datForm1 ";" dSeq ";" datForm2.
+    // SEQ and number and the text datForm1 ";" dSeq ";" datForm2. With
+    // `change`, what the write took out and stored is kept there.
     bool pCreateD113209Br(double dSeq, int iMsPjk, int iThPjk, int KdP, int iCollNo, const QString& iNOBUKTI,
-                          const QString& datForm1, const QString& datForm2, int FlagdUpd);
+                          const QString& datForm1, const QString& datForm2, int FlagdUpd,
+                          LineChange* change = nullptr);
+    // The entry window's save, as one action: the entry under the next
+    // number of chapter 2 (pGetMaxSeqNo, aSequence, pUpdate: its document
+    // and the return), its list line (pCreateD113209Br with "month;year"
+    // and the agent's NPWP, name and address followed by the saved record's
+    // NegSP, JmlBruto, JmlPjkLN and PPh24; with FlagdUpd 1 the lines of
+    // `iNOBUKTI` go first), then the list's header of the period and
+    // correction alone with II3, II4 and II5 moved by the lines the write
+    // took out and the one it stored (CD113209::movePPh24), stored.
+    bool storeEntry(const QString& sNPWP, const QString& sNmWP, const QString& sAlm, int iMsPjk, int iThPjk,
+                    int KdP, const QString& iNOBUKTI, int FlagdUpd);
     // The provisional entry of the period with the text `sStr` (seven items:
     // month; year; ; NPWP; name; address; correction) when it is not stored.
     // `sNmWP` is not used.

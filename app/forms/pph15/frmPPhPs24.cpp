@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "Boxes15.h"
-#include "CD113209.h"
 #include "EntryRules.h"
 #include "Family15.h"
 #include "Shell.h"
@@ -391,32 +390,12 @@ void frmPPhPs24::save() {
     activate();
 }
 
-// The entry under the next number, its list line (a chosen entry's old line
-// first), the list's PPh 24 totals and the return, inside the save's action.
+// The entry and the return, its list line (a chosen entry's old line first)
+// and the list's PPh 24 totals, inside the save's action.
 bool frmPPhPs24::store() {
     const Shell& s = shell();
-    const std::optional<double> seq =
-        entry_->pGetMaxSeqNo(month(), year(), correction(), Family15::kPPh24Chapter);
-    if (!seq) return false;
-    entry_->aSequence(*seq);
-    if (!entry_->pUpdate()) return false;
-    const mv::Recordset rs = entry_->rs15Form();
-    QString first, second;
-    try {
-        first = mv::stored::join({month(), year()});
-        second = mv::stored::join({s.gNPWP, s.gNamaWP, s.gAlamatWP, rs.value(QStringLiteral("NegSP")),
-                                   rs.value(QStringLiteral("JmlBruto")), rs.value(QStringLiteral("JmlPjkLN")),
-                                   rs.value(QStringLiteral("PPh24"))});
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    if (!entry_->pCreateD113209Br(*seq, month(), year(), correction(), Family15::kPPh24Chapter, s.gNoBukti,
-                                  first, second, s.gModeUbah == 1 ? 1 : 0))
-        return false;
-    CD113209 list;
-    return list.pGetD113209Induk(s.gNPWP, month(), year(), correction()) && list.pHitStoredPPh24() &&
-           list.pUpdateInduk();
+    return entry_->storeEntry(s.gNPWP, s.gNamaWP, s.gAlamatWP, month(), year(), correction(), s.gNoBukti,
+                              s.gModeUbah == 1 ? 1 : 0);
 }
 
 // A new entry's provisional document goes; a chosen entry stays as stored.

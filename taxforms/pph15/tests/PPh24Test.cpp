@@ -5,7 +5,6 @@
 #include "CFPPh24.h"
 #include "DocumentStore.h"
 #include "Fixture15.h"
-#include "mv/StoredText.h"
 
 using namespace fixture15;
 
@@ -24,37 +23,24 @@ class PPh24Test : public Family15Fixture {
     }
     // The window's save: the document and the return, the list line, the
     // list's totals, in one action.
-    bool save(CFPPh24& e, double credit, const QString& openedUnder) {
-        mv::ActionScope scope;
+    bool save(CFPPh24& e, double credit, const QString& openedUnder, double gross = 10'000'000,
+              double foreignTax = 2'000'000) {
         e.aNegSP(q("JEPANG"));
-        e.ajmlBruto(10'000'000);
-        e.aJmlPjkLN(2'000'000);
+        e.ajmlBruto(gross);
+        e.aJmlPjkLN(foreignTax);
         e.aPPh24(credit);
-        const std::optional<double> seq = e.pGetMaxSeqNo(3, 2009, 0, 2);
-        if (!seq) return false;
-        e.aSequence(*seq);
-        if (!e.pUpdate()) return false;
-        const mv::Recordset r = e.rs15Form();
-        const QString tail = kIdentity + u';' + r.value(q("NegSP")).toString() + u';' +
-                             mv::stored::itemText(r.value(q("JmlBruto"))) + u';' +
-                             mv::stored::itemText(r.value(q("JmlPjkLN"))) + u';' +
-                             mv::stored::itemText(r.value(q("PPh24")));
-        if (!e.pCreateD113209Br(*seq, 3, 2009, 0, 2, openedUnder, q("3;2009"), tail,
-                                openedUnder.isEmpty() ? 0 : 1))
-            return false;
-        CD113209 list;
-        return list.pGetD113209(kNpwp, 3, 2009, 0) && list.pHitJmlBrutoPPh24() && list.pHitJmlPjkLNPPh24() &&
-               list.pHitPPh24() && list.pUpdateInduk() && scope.commit();
+        return e.storeEntry(kNpwp, kName, kAddress, 3, 2009, 0, openedUnder, openedUnder.isEmpty() ? 0 : 1);
     }
-    bool saveNew(double credit) {
+    bool saveNew(double credit, double gross = 10'000'000, double foreignTax = 2'000'000) {
         CFPPh24 e;
-        return start(e) && save(e, credit, q(""));
+        return start(e) && save(e, credit, q(""), gross, foreignTax);
     }
-    bool edit(const QString& number, double credit) {
+    bool edit(const QString& number, double credit, double gross = 10'000'000,
+              double foreignTax = 2'000'000) {
         CFPPh24 e;
         if (!e.pGetPPh24(kNpwp, 3, 2009, 0, number)) return false;
         e.pAssignStatus(false, true, false);
-        return e.pAssignOldValues() && save(e, credit, number);
+        return e.pAssignOldValues() && save(e, credit, number, gross, foreignTax);
     }
     bool remove(const QString& number) {
         CFPPh24 e;
@@ -86,6 +72,15 @@ class PPh24Test : public Family15Fixture {
         return out;
     }
     QString listTotals() { return stored(q("DS_FORM_INDUK"), q("D113209")).section(u';', 10); }
+    // The stored II3, II4 and II5 are what their recount from the stored
+    // lines stores.
+    void expectRecountStored() {
+        const QString totals = listTotals();
+        CD113209 recounted;
+        ASSERT_TRUE(recounted.pGetD113209Induk(kNpwp, 3, 2009, 0) && recounted.pHitStoredPPh24() &&
+                    recounted.pUpdateInduk());
+        EXPECT_EQ(listTotals(), totals);
+    }
 };
 
 }  // namespace
@@ -199,6 +194,49 @@ TEST_F(PPh24Test, ADeletionLeavesTheTotalsTheRecountGives) {
         }
     }
     EXPECT_EQ(listTotals(), q("10000000;2000000;300000"));
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
+// A save moves II3, II4 and II5 by the line it took out and the one it
+// stored instead of recounting the lines left: after every save the totals
+// are the recount's, an entry whose line went missing and amounts that are
+// no whole number (whose move could miss the last digit) too.
+TEST_F(PPh24Test, ASaveLeavesTheTotalsTheRecountGives) {
+    const double kLarge = 12'345'678'901'234;
+    const struct {
+        const char* what;
+        const char* edited;  // the entry saved again, "" for a new one
+        double gross, foreignTax, credit;
+        bool lineLost;  // its line deleted and the totals recounted before
+    } steps[] = {
+        {"a new entry", "", kLarge, kLarge, kLarge, false},            // 1
+        {"a new entry with a fraction", "", 0.15, 0.15, 0.15, false},  // 2
+        // Moved by the fractions, the stored totals would miss the recount's
+        // last digit in the next two saves (.9 for .8, then .8 for .7).
+        {"a new entry with another fraction", "", 0.7, 0.7, 0.7, false},                   // 3
+        {"an edit of the first fraction", "2", 2, 2, 2, false},                            // 4
+        {"an edit of the other", "3", 1, 1, 1, false},                                     // 5
+        {"a new entry over whole totals", "", 10'000'000, 2'000'000, 1'500'000, false},    // 6
+        {"another", "", 5'000'000, 1'000'000, 700'000, false},                             // 7
+        {"an edit", "6", 8'000'000, 1'600'000, 1'200'000, false},                          // 8
+        {"an edit of the edited", "8", 4'000'000, 900'000, 100'000, false},                // 9
+        {"an edit of an entry without its line", "7", 3'000'000, 500'000, 400'000, true},  // 10
+        {"a last new entry", "", 700'000, 70'000, 7'000, false},                           // 11
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.lineLost) {
+            cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN WHERE COLLNO = 2 AND NOBUKTI = ?"), {q(step.edited)});
+            CD113209 list;
+            ASSERT_TRUE(list.pGetD113209Induk(kNpwp, 3, 2009, 0) && list.pHitStoredPPh24() &&
+                        list.pUpdateInduk());
+        }
+        ASSERT_TRUE(*step.edited ? edit(q(step.edited), step.credit, step.gross, step.foreignTax)
+                                 : saveNew(step.credit, step.gross, step.foreignTax));
+        expectRecountStored();
+    }
+    EXPECT_EQ(lines().size(), 6);
+    EXPECT_EQ(listTotals(), q("12345686601237;12345680371237;12345679408237"));
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 

@@ -109,6 +109,8 @@ TEST_F(PPh24Window, EverySaveNumbersTheEntryAnew) {
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[1].startsWith(q("3;2009;3;"))) << lines[1].toStdString();
     EXPECT_EQ(returnCell("B2C5"), 200000);
+    EXPECT_EQ(listCell("II3"), 1500000);
+    EXPECT_EQ(listCell("II5"), 200000);
     EXPECT_EQ(returnCell("C4"), 2);
 }
 
