@@ -47,7 +47,15 @@ class PageScroll : public QScrollArea {
 
   private:
     void follow(QWidget* focus) {
-        if (focus && widget() && widget()->isAncestorOf(focus)) ensureWidgetVisible(focus);
+        if (!focus || !widget() || !widget()->isAncestorOf(focus)) return;
+        // A control larger than the view (a list that fills its tab) and
+        // already in sight stays where it is: the page would otherwise slide
+        // it away from under the pointer that is clicking into it, and the
+        // click would land on another line or on nothing.
+        const QRect view = viewport()->rect();
+        const QRect at(focus->mapTo(viewport(), QPoint(0, 0)), focus->size());
+        if ((at.height() > view.height() || at.width() > view.width()) && at.intersects(view)) return;
+        ensureWidgetVisible(focus);
     }
     QSize around(const QSize& page) const {
         return page + QSize(verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), 2 * frameWidth());
@@ -91,6 +99,10 @@ void installWorkArea(WorkArea area) {
 
 QWidget* scrolledPage(QBoxLayout* outer, QWidget* window) {
     return scrolledPageAt(outer, window, outer->count());
+}
+
+void showPageTop(QWidget* window) {
+    if (auto* page = window->findChild<QScrollArea*>(kPageName)) page->verticalScrollBar()->setValue(0);
 }
 
 bool scrollAboveCommands(QWidget* window, int height) {

@@ -53,6 +53,9 @@ void widenForCaption(QWidget* window);
 // window adds to `outer` after it (its buttons) stays in sight. The window
 // asks for the page's whole size and takes what the area leaves it.
 QWidget* scrolledPage(QBoxLayout* outer, QWidget* window);
+// The page of `scrolledPage` in `window` brought back to its top, where a
+// window shown anew starts; nothing for a window without one.
+void showPageTop(QWidget* window);
 
 // A work window that cannot be made as low as `height` (what the main
 // window's area leaves its frame) takes the page of `scrolledPage` at once:

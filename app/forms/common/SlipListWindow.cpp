@@ -441,6 +441,10 @@ void SlipListWindow::activate() {
     clearSelectionBoxes();
     if (tabs_) tabs_->setCurrentIndex(0);
     cmdUbah->setFocus();
+    // The list is shown anew at its top, wherever the focus passed on the
+    // way (the buttons of the lines no longer ticked hand it on as they are
+    // disabled, and the page follows it).
+    showPageTop(this);
     QTimer::singleShot(0, cmdUbah, [button = cmdUbah] { button->setFocus(); });
 }
 

@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include "WindowFixture15.h"
 #include "mv/CheckListView.h"
@@ -215,6 +216,42 @@ TEST_F(List15, PrintTheSlipsOrTheList) {
     EXPECT_EQ(printer.calls()[1].request.formCode, q("F113313"));
     EXPECT_EQ(printer.calls()[2].request.formCode, q("F113315"));
     EXPECT_TRUE(mv::test::tickedRows(list("lvPPhLain")).isEmpty());
+}
+
+// The PPh 24 list fills its tab, taller than the window's page shows at
+// 1280 x 800: the first click on an entry's box ticks it and the page stays;
+// the entry's deletion shows the list anew at its top.
+TEST_F(List15, TheTallPPh24ListStaysUnderTheClickAndComesBackAtItsTop) {
+    setPeriod(3, 2009);
+    openPPh24();
+    type(child<QLineEdit>("txtfld_6"), q("JEPANG"));
+    type(child<QLineEdit>("txtfld_7"), q("800"));
+    type(child<QLineEdit>("txtfld_8"), q("500"));
+    type(child<QLineEdit>("txtfld_12"), q("499"));
+    messages->answer(mv::Answer::Yes);
+    child("cmdUpdate")->click();
+    ASSERT_TRUE(texts().contains(kSaved)) << texts().join(u'|').toStdString();
+    w.reset();
+    messages->clear();
+    QMdiArea area;
+    QWidget* open = mv::test::openInArea(area, q("frmD113209"));
+    ASSERT_TRUE(open);
+    open->findChild<QTabWidget*>(q("SSTab1"))->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* page = open->findChild<QScrollArea*>(q("scrollPage"));
+    auto* entries = open->findChild<mv::CheckListView*>(q("lvPPh24"));
+    ASSERT_TRUE(page && entries);
+    ASSERT_GT(entries->height(), page->viewport()->height()) << "the list no longer outgrows the page";
+    const int shown = page->verticalScrollBar()->value();
+    QTest::mouseClick(entries->viewport(), Qt::LeftButton, {},
+                      entries->visualItemRect(entries->item(0, 0)).center());
+    EXPECT_EQ(page->verticalScrollBar()->value(), shown);
+    EXPECT_EQ(mv::test::tickedRows(entries), QList<int>{0});
+    messages->answer(mv::Answer::Yes);
+    QTest::mouseClick(mv::test::child<QPushButton>(open, "cmdDelete"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(texts().contains(q("Data Berhasil Dihapus"))) << texts().join(u'|').toStdString();
+    EXPECT_EQ(page->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(List15, ThePPh24EntriesOpenFromTheirTab) {
