@@ -24,8 +24,7 @@ const QString kUnreadable = QStringLiteral("Data Bukti Potong PPh Pasal 15 Tidak
 }  // namespace
 
 Slip15::Slip15(const Face& face)
-    : SlipDocument(Family15::taxKind(), Family15::descriptor().slip(QString(face.form))),
-      face_(face) {}
+    : SlipDocument(Family15::taxKind(), Family15::descriptor().slip(QString(face.form))), face_(face) {}
 
 Slip15::~Slip15() = default;
 

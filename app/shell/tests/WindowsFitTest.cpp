@@ -9,8 +9,8 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QGroupBox>
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -258,13 +258,15 @@ TEST(WindowsFit, TheOilAndGasSspListShowsBothPartsAtOnce) {
                     << first.y() << "+" << first.height() << " in " << area->height();
                 EXPECT_GE(rows->height(), first.height());
             }
-            for (const char* name : {"cmdBaruLvFinal", "cmdUbahLvFinal", "cmdHapusLvFinal", "cmdBaruLvTdFinal",
-                                     "cmdUbahLvTdFinal", "cmdHapusLvTdFinal", "cmdTutup", "cmdHelp"}) {
+            for (const char* name :
+                 {"cmdBaruLvFinal", "cmdUbahLvFinal", "cmdHapusLvFinal", "cmdBaruLvTdFinal",
+                  "cmdUbahLvTdFinal", "cmdHapusLvTdFinal", "cmdTutup", "cmdHelp"}) {
                 SCOPED_TRACE(name);
                 const auto* b = mv::test::child<QPushButton>(open, name);
                 EXPECT_TRUE(inSight(b, area));
                 const QWidget* part = b->parentWidget();
-                while (part && part != open && !qobject_cast<const QGroupBox*>(part)) part = part->parentWidget();
+                while (part && part != open && !qobject_cast<const QGroupBox*>(part))
+                    part = part->parentWidget();
                 if (part == open) continue;  // the window's own commands
                 const QRect at(b->mapTo(area, QPoint(0, 0)), b->size());
                 const QRect seen = seenPart(part, area);
@@ -426,4 +428,3 @@ TEST(WindowsFit, EveryAmountBoxShowsFifteenDigitsWhole) {
 }
 
 }  // namespace
-

@@ -381,14 +381,15 @@ Connection Connection::openCanonical(const QString& path, bool readOnly) {
             if (!q.exec(QStringLiteral(
                     "SELECT 1 FROM sqlite_master WHERE type='table' AND name='DS_FORM_INDUK'"))) {
                 const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
-                throw Error(err::ConnectionFailed, code == SQLITE_NOTADB
-                                                       ? QStringLiteral("File [%1] Bukan File Database").arg(path)
-                                                       : QStringLiteral("File [%1] Tidak Dapat Dibaca").arg(path));
+                throw Error(err::ConnectionFailed,
+                            code == SQLITE_NOTADB ? QStringLiteral("File [%1] Bukan File Database").arg(path)
+                                                  : QStringLiteral("File [%1] Tidak Dapat Dibaca").arg(path));
             }
             isOurs = q.next();
         }
         if (!isOurs)
-            throw Error(err::ConnectionFailed, QStringLiteral("File [%1] Bukan Database Program Ini").arg(path));
+            throw Error(err::ConnectionFailed,
+                        QStringLiteral("File [%1] Bukan Database Program Ini").arg(path));
         if (!readOnly) {
             h->control(QStringLiteral("PRAGMA journal_mode=WAL"));
             h->control(QStringLiteral("PRAGMA synchronous=FULL"));

@@ -81,8 +81,8 @@ TEST(DataLayerOpen, RefusesAFileThatIsNotOurs) {
     runElsewhere(other, QStringLiteral("CREATE TABLE X (A)"));
     const QString text = db.folder() + QStringLiteral("/catatan.txt");
     const QString empty = db.folder() + QStringLiteral("/kosong.db");
-    for (const auto& [file, bytes] : {std::pair{text, QByteArray("this is not a database\n")},
-                                      std::pair{empty, QByteArray()}}) {
+    for (const auto& [file, bytes] :
+         {std::pair{text, QByteArray("this is not a database\n")}, std::pair{empty, QByteArray()}}) {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
@@ -94,8 +94,8 @@ TEST(DataLayerOpen, RefusesAFileThatIsNotOurs) {
         {other, QStringLiteral("File [%1] Bukan Database Program Ini").arg(other)},
         {empty, QStringLiteral("File [%1] Bukan Database Program Ini").arg(empty)},
         {text, QStringLiteral("File [%1] Bukan File Database").arg(text)},
-        {db.folder() + QStringLiteral("/absent.db"),
-         QStringLiteral("File Database [%1] Tidak Ditemukan").arg(db.folder() + QStringLiteral("/absent.db"))},
+        {db.folder() + QStringLiteral("/absent.db"), QStringLiteral("File Database [%1] Tidak Ditemukan")
+                                                         .arg(db.folder() + QStringLiteral("/absent.db"))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
