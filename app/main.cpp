@@ -11,6 +11,7 @@
 #include "mv/GuiServices.h"
 #include "mv/Translations.h"
 #include "mv/Vb.h"
+#include "mv/WheelFocus.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
     mv::installWidgetServices();
     // A choice cut in its drop-down reads whole in the open list.
     mv::widenChoiceLists();
+    // The wheel changes only the box the user is in; over any other it
+    // scrolls the page.
+    mv::keepWheelWithFocus();
     // The printed forms register themselves; keep their library.
     Quillet::init();
     // Every window, the work windows in the main window too, shows the

@@ -5,13 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "ReturnClasses.h"
 #include "Shell.h"
 #include "cf113203_2009.h"
 #include "forms/common/AttachmentHost.h"
+#include "frmMenu.h"
 #include "mCommon.h"
 #include "mv/WindowRegistry.h"
 #include "mv/test/Windows.h"
@@ -91,6 +96,39 @@ inline std::unique_ptr<QWidget> create(const QString& code, std::unique_ptr<QWid
         EXPECT_TRUE(host && mv::test::showActive(*host));
     }
     return mv::WindowRegistry::create(code, host.get());
+}
+
+// The main window on a screen of 1280 x 800: maximised, the window
+// manager's title bar (19 pixels) above its client area; not maximised, its
+// client area the whole screen, the title bar above the screen's edge.
+struct MainWindowState {
+    const char* name;
+    QSize client;
+};
+constexpr MainWindowState kMainWindowStates[] = {{"maximised", {1280, 781}}, {"not maximised", {1280, 800}}};
+
+// Runs `look` over every registered window as its menu item opens it in the
+// main window of `state`: a work window inside the main window's area, a
+// dialog over it, as large as it asks.
+inline void inTheMainWindow(const MainWindowState& state,
+                            const std::function<void(const QString&, frmMenu&, QWidget*)>& look) {
+    for (const QString& code : everywindow::codes()) {
+        SCOPED_TRACE((code + QStringLiteral(", main window ") + QLatin1StringView(state.name)).toStdString());
+        std::unique_ptr<QWidget> host;
+        std::unique_ptr<QWidget> w = everywindow::create(code, host);
+        ASSERT_TRUE(w);
+        frmMenu menu;
+        menu.resize(state.client);
+        ASSERT_TRUE(mv::test::showActive(menu));
+        const bool dialog = qobject_cast<QDialog*>(w.get());
+        QPointer<QWidget> open = dialog ? w.release() : menu.openChild(w.release());
+        if (dialog) open->show();
+        // The window settles: its texts filled in, its frame grown to them.
+        for (int round = 0; round < 4; ++round) QApplication::processEvents();
+        // A window that found nothing to show closed itself.
+        if (open && open->isVisible()) look(code, menu, open);
+        if (dialog) delete open;
+    }
 }
 
 }  // namespace everywindow

@@ -34,6 +34,10 @@
 
 namespace {
 
+using everywindow::inTheMainWindow;
+using everywindow::kMainWindowStates;
+using everywindow::MainWindowState;
+
 // How far the scroll bars of `area` must reach to show the whole of `frame`.
 bool reachable(const QMdiArea* area, const QRect& frame) {
     const QRect room = area->viewport()->rect();
@@ -69,39 +73,6 @@ bool isCommand(const QWidget* window, const QPushButton* b) {
     for (const QWidget* up = b->parentWidget(); up && up != window; up = up->parentWidget())
         if (qobject_cast<const QScrollArea*>(up)) return false;
     return true;
-}
-
-// The main window on a screen of 1280 x 800: maximised, the window
-// manager's title bar (19 pixels) above its client area; not maximised, its
-// client area the whole screen, the title bar above the screen's edge.
-struct MainWindowState {
-    const char* name;
-    QSize client;
-};
-constexpr MainWindowState kMainWindowStates[] = {{"maximised", {1280, 781}}, {"not maximised", {1280, 800}}};
-
-// Runs `look` over every registered window as its menu item opens it in the
-// main window of `state`: a work window inside the main window's area, a
-// dialog over it, as large as it asks.
-void inTheMainWindow(const MainWindowState& state,
-                     const std::function<void(const QString&, frmMenu&, QWidget*)>& look) {
-    for (const QString& code : everywindow::codes()) {
-        SCOPED_TRACE((code + QStringLiteral(", main window ") + QLatin1StringView(state.name)).toStdString());
-        std::unique_ptr<QWidget> host;
-        std::unique_ptr<QWidget> w = everywindow::create(code, host);
-        ASSERT_TRUE(w);
-        frmMenu menu;
-        menu.resize(state.client);
-        ASSERT_TRUE(mv::test::showActive(menu));
-        const bool dialog = qobject_cast<QDialog*>(w.get());
-        QPointer<QWidget> open = dialog ? w.release() : menu.openChild(w.release());
-        if (dialog) open->show();
-        // The window settles: its texts filled in, its frame grown to them.
-        for (int round = 0; round < 4; ++round) QApplication::processEvents();
-        // A window that found nothing to show closed itself.
-        if (open && open->isVisible()) look(code, menu, open);
-        if (dialog) delete open;
-    }
 }
 
 TEST(WindowsFit, EveryWindowFitsAWorkAreaOf1280By800OrScrolls) {

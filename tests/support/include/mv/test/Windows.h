@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtTest/qtestspontaneevent.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
@@ -19,6 +20,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 #include <cmath>
 #include <functional>
@@ -119,6 +121,21 @@ inline void press(QWidget* button, Press how) {
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     else if (auto* b = qobject_cast<QAbstractButton*>(button))
         b->click();
+}
+
+// Turns the mouse wheel `notches` notches over the middle of `over` (up,
+// away from the user, where positive), as the window system delivers it: to
+// the window, spontaneous, so that the toolkit finds the widget under the
+// pointer, gives it the focus where its focus policy holds the wheel, and
+// hands on what it ignores to the widgets it lies in.
+inline void turnWheel(QWidget* over, int notches) {
+    QWidget* top = over->window();
+    const QPoint centre = over->rect().center();
+    QWheelEvent wheel(QPointF(over->mapTo(top, centre)), QPointF(over->mapToGlobal(centre)), QPoint(),
+                      QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(top->windowHandle(), &wheel);
+    QApplication::processEvents();
 }
 
 // Whether a box shows its whole text: its width in the box's font within the
