@@ -34,11 +34,11 @@ QDate dateOf(const QString& text) {
     return *d;
 }
 
-// Amounts are stored as their whole part.
-double amountOf(const QString& text) {
-    const auto v = mv::stored::parseNumber(text);
-    if (!v || *v < 0) throw refused(QStringLiteral("Jumlah \"%1\" tidak valid.").arg(text));
-    return mv::vb::Int(*v);
+// Amounts are stored as their whole part, refused as the row check
+// refuses them.
+double amountOf(const QString& kind, const QString& text) {
+    if (const auto refusal = SspPbkFile::amountRefusal(kind, text)) throw refused(*refusal);
+    return mv::vb::Int(*mv::stored::parseNumber(text));
 }
 
 int wholeOf(const QString& name, const QString& text) {
@@ -135,7 +135,7 @@ CImporSSPPBK::Outcome CImporSSPPBK::storeSlip(const QStringList& f, int article,
         throw refused(QStringLiteral("Kode Jenis Setoran \"%1\" Harus 3 Digit Angka.").arg(kjs));
     checkWidth(QStringLiteral("NPWP"), who.npwp, 15);
     const QDate day = dateOf(f[4]);
-    const double amount = amountOf(f[5]);
+    const double amount = amountOf(QStringLiteral("SSP"), f[SspPbkFile::kAmountField - 1]);
 
     mv::Params p{who.npwp, article, period, map, kjs, ntpp};
     const QString where = QStringLiteral(
@@ -168,7 +168,7 @@ CImporSSPPBK::Outcome CImporSSPPBK::storeTransfer(const QStringList& f, int arti
     const int month = wholeOf(QStringLiteral("Zuvu Pajak"), f[1]);
     const int year = wholeOf(QStringLiteral("Tahun Pajak"), f[2]);
     const QDate day = dateOf(f[4]);
-    const double amount = amountOf(f[5]);
+    const double amount = amountOf(QStringLiteral("PBK"), f[SspPbkFile::kAmountField - 1]);
     if (connection()
             .scalar(QStringLiteral("SELECT COUNT(*) FROM datGorvine WHERE NPWPTertuju = ? AND PASAL = ? AND "
                                    "NoBuktiPBK = ? AND MsPjkPBK = ? AND ThPjkPBK = ?"),

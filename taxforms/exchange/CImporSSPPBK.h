@@ -31,8 +31,8 @@ class CImporSSPPBK {
     // Stores one line of eight fields under the period `iMsPjk`/`iThPjk`.
     // A document already stored is skipped, as is a kind code that begins
     // with neither "SSP" nor "PBK". A value its table cannot hold (a date
-    // not "DD/MM/YYYY", an amount that is no number or is negative, a text
-    // longer than its column) fails, as does an empty profile NPWP.
+    // not "DD/MM/YYYY", an amount the row check refuses, a text longer than
+    // its column) fails, as does an empty profile NPWP.
     Outcome pImporSSPPBK(const QStringList& strData, int iMsPjk, int iThPjk);
 
     // The latest correction of the return; -1 when there is none,

@@ -7,9 +7,11 @@
 
 #include "ExchangeFile.h"
 #include "PaymentCodes.h"
+#include "StoredValues.h"
 #include "mv/AnsiText.h"
 #include "mv/Error.h"
 #include "mv/StoredText.h"
+#include "mv/Vb.h"
 
 namespace SspPbkFile {
 
@@ -112,6 +114,17 @@ std::optional<QDate> parseDate(const QString& text) {
     return d->date();
 }
 
+std::optional<QString> amountRefusal(const QString& kind, const QString& amount) {
+    if (amount.isEmpty()) return QStringLiteral("Jumlah %1 Harus Diisi").arg(kind);
+    const auto v = mv::stored::parseNumber(amount);
+    if (!v) return QStringLiteral("Jumlah %1 Harus Berupa Digit Angka").arg(kind);
+    if (*v < 0) return QStringLiteral("Jumlah %1 Harus Lebih Besar Atau Sama Dengan Nol").arg(kind);
+    // The slip import's rule for an amount cell, named by its column as
+    // that import names it.
+    static const QString column = QStringLiteral("Kolom %1").arg(kAmountField);
+    return storedValues::numberRefusal(column, cells::limitsOf(cells::Kind::Amount), mv::vb::Int(*v), amount);
+}
+
 StoredPayments StoredPayments::from(mv::Recordset ssp, mv::Recordset pbk) {
     StoredPayments s;
     if (ssp && !ssp.isEmpty()) {
@@ -200,16 +213,8 @@ bool ValidateRow(const QStringList& f, int article, int month, int year, const S
     else if (ssp && (day->year() < year || (day->year() == year && day->month() < month)))
         add("Tanggal SSP Tidak Valid; ");
 
-    const QString amount = field(6);
-    if (amount.isEmpty()) {
-        message += QStringLiteral("Jumlah %1 Harus Diisi; ").arg(codePart);
-    } else {
-        const auto v = mv::stored::parseNumber(amount);
-        if (!v)
-            message += QStringLiteral("Jumlah %1 Harus Berupa Digit Angka; ").arg(codePart);
-        else if (*v < 0)
-            message += QStringLiteral("Jumlah %1 Harus Lebih Besar Atau Sama Dengan Nol; ").arg(codePart);
-    }
+    if (const auto refused = amountRefusal(codePart, field(kAmountField)))
+        message += *refused + QStringLiteral("; ");
 
     // The code lists follow the line's own article, not the screen's.
     if (ssp && knownArticle) {

@@ -21,6 +21,8 @@
 namespace SspPbkFile {
 
 inline constexpr int kFieldCount = 8;
+// The amount's field, counted from 1 as a message names it.
+inline constexpr int kAmountField = 6;
 
 // A value as a message shows it: each control character as its code in
 // angle brackets ("<0D>"), so that a line break cannot split the message.
@@ -53,6 +55,13 @@ QList<Line> readLines(const QByteArray& bytes);
 
 // A date field: strictly "DD/MM/YYYY", whatever the machine's settings.
 std::optional<QDate> parseDate(const QString& text);
+
+// The refusal of a line's amount (field 6) as the row check words it,
+// without its "; ": empty, no number, below zero, or a whole part (what is
+// stored) past the fifteen digits the payment windows' amount box holds,
+// the limit of every amount a document keeps. `kind` is the line's code
+// part ("SSP", "PBK"). Nothing for an amount the store takes.
+std::optional<QString> amountRefusal(const QString& kind, const QString& amount);
 
 // The payments already stored for the period, as the duplicate rules
 // compare them: receipt number with payment day, and transfer number, each

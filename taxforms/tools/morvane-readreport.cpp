@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTextStream>
 
 #include <cstdio>
 
@@ -12,21 +13,42 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QString usage = QStringLiteral(
+        "Usage: morvane-readreport FILE [--name ORIGINAL_NAME]\n"
+        "Writes the plain form of the reporting file FILE to standard output; a renamed file is read with "
+        "the name it was written under.\n");
+    const QStringList args = app.arguments().mid(1);
+    QStringList files;
     QString name;
-    if (const qsizetype at = args.indexOf(QStringLiteral("--name")); at >= 0) {
-        if (at + 1 >= args.size()) {
-            std::fputs("morvane-readreport: --name needs the original file name\n", stderr);
-            return 1;
+    bool help = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == u"--name") {
+            if (++i >= args.size()) {
+                err << "morvane-readreport: --name needs the original file name\n" << usage;
+                return 2;
+            }
+            name = args[i];
+        } else if (arg == u"-h" || arg == u"--help") {
+            help = true;
+        } else if (arg.startsWith(u'-')) {
+            err << "morvane-readreport: unknown option \"" << arg << "\"\n" << usage;
+            return 2;
+        } else {
+            files << arg;
         }
-        name = args.at(at + 1);
-        args.remove(at, 2);
     }
-    if (args.size() != 1) {
-        std::fputs("usage: morvane-readreport FILE [--name ORIGINAL_NAME]\n", stderr);
-        return 1;
+    if (help) {
+        out << usage;
+        return 0;
     }
-    const ReportingFile::Contents contents = ReportingFile::read(args.first(), name);
+    if (files.size() != 1) {
+        err << usage;
+        return 2;
+    }
+    const ReportingFile::Contents contents = ReportingFile::read(files.first(), name);
     if (!contents.ok()) {
         std::fprintf(stderr, "morvane-readreport: %s\n", contents.error.toLocal8Bit().constData());
         return 1;

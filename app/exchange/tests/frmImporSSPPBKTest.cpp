@@ -71,6 +71,10 @@ class ImportWindow : public ::testing::Test {
     }
     int rows(frmImporSSPPBK& w, const char* list) { return child<QTableWidget>(&w, list)->rowCount(); }
     int count(const char* sql) { return cn.scalar(QString::fromLatin1(sql)).toInt(); }
+    void clearPayments() {
+        cn.execute(QStringLiteral("DELETE FROM datSSP"));
+        cn.execute(QStringLiteral("DELETE FROM datGorvine"));
+    }
     // The payment count written into correction 1 and its tick set; the
     // earlier correction keeps its own.
     static void expectCountInLatestOnly(ReturnClass& ret, const char* cell, const char* tick, int n) {
@@ -270,8 +274,7 @@ TEST_F(ImportWindow, TheImportSaysWhatItStored) {
     ASSERT_TRUE(mv::test::showActive(w));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        cn.execute(QStringLiteral("DELETE FROM datSSP"));
-        cn.execute(QStringLiteral("DELETE FROM datGorvine"));
+        clearPayments();
         load(w, kTitle + lines[0] + lines[1] + lines[2]);
         ASSERT_EQ(rows(w, "lvImport"), 3);
         if (c.storedBefore > 0) {
@@ -308,6 +311,76 @@ TEST_F(ImportWindow, TheImportSaysWhatItStored) {
         ASSERT_EQ(rows(w, "lvError"), 1);
         EXPECT_EQ(child<QTableWidget>(&w, "lvError")->item(0, 9)->text(),
                   QStringLiteral("Kode Jenis Setoran SSP Harus Berupa Digit Angka; (Baris Ke: 3)"));
+    }
+}
+
+// An amount the payment windows' box would refuse is refused at loading,
+// its line and column named, and nothing of its line is stored; the other
+// lines of the file import. An amount the box takes is stored as its whole
+// part.
+TEST_F(ImportWindow, AnAmountTheWindowsRefuseIsRefusedWithItsLineAndNothingOfItStored) {
+    createReturn();
+    struct Case {
+        const char* amount;
+        const char* message;  // "%1" the line's kind; empty: the line imports
+        double stored;
+    };
+    const Case cases[] = {
+        {"1e308", "Kolom 6 Melebihi Batas Nilai: \"1e308\"; ", 0},
+        {"1e15", "Kolom 6 Melebihi Batas Nilai: \"1e15\"; ", 0},
+        {"1000000000000000", "Kolom 6 Melebihi Batas Nilai: \"1000000000000000\"; ", 0},
+        {"1000000000000000.5", "Kolom 6 Melebihi Batas Nilai: \"1000000000000000.5\"; ", 0},
+        {"-1", "Jumlah %1 Harus Lebih Besar Atau Sama Dengan Nol; ", 0},
+        {"-1e308", "Jumlah %1 Harus Lebih Besar Atau Sama Dengan Nol; ", 0},
+        {"abc", "Jumlah %1 Harus Berupa Digit Angka; ", 0},
+        {"1e", "Jumlah %1 Harus Berupa Digit Angka; ", 0},
+        {"nan", "Jumlah %1 Harus Berupa Digit Angka; ", 0},
+        {"inf", "Jumlah %1 Harus Berupa Digit Angka; ", 0},
+        {"1e309", "Jumlah %1 Harus Berupa Digit Angka; ", 0},
+        {"1.000.000", "Jumlah %1 Harus Berupa Digit Angka; ", 0},
+        {"", "Jumlah %1 Harus Diisi; ", 0},
+        {"999999999999999", "", 999999999999999.0},
+        {"999999999999999.9", "", 999999999999999.0},
+        {"150.75", "", 150},
+        {"0", "", 0},
+    };
+    frmImporSSPPBK w;
+    ASSERT_TRUE(mv::test::showActive(w));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        clearPayments();
+        const QByteArray amount(c.amount);
+        messages->clear();
+        load(w, kTitle + "SSP21;3;2010;1234567890123456;05/03/2010;" + amount + ";0111;\r\n" +
+                    "PBK21;3;2010;S-1;05/03/2010;" + amount + ";;\r\n" +
+                    "SSP21;3;2010;2234567890123456;05/03/2010;7;0111;\r\n");
+        EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join('|').toStdString();
+        const QString message = QString::fromLatin1(c.message);
+        auto* errors = child<QTableWidget>(&w, "lvError");
+        if (message.isEmpty()) {
+            EXPECT_EQ(errors->rowCount(), 0);
+        } else {
+            ASSERT_EQ(errors->rowCount(), 2);
+            EXPECT_EQ(errors->item(0, 9)->text(), message.arg(u"SSP") + QStringLiteral("(Baris Ke: 2)"));
+            EXPECT_EQ(errors->item(1, 9)->text(), message.arg(u"PBK") + QStringLiteral("(Baris Ke: 3)"));
+        }
+        ASSERT_EQ(rows(w, "lvImport"), message.isEmpty() ? 3 : 1);
+        messages->answer(mv::Answer::Yes);
+        child<QPushButton>(&w, "cmdInsert")->click();
+        ASSERT_EQ(messages->shown().size(), 2) << messages->texts().join('|').toStdString();
+        EXPECT_TRUE(messages->texts().last().startsWith(QStringLiteral("Data Berhasil")));
+        const mv::Recordset ssp = cn.query(QStringLiteral("SELECT NTPP, JmlByr FROM datSSP ORDER BY NTPP"));
+        const mv::Recordset pbk = cn.query(QStringLiteral("SELECT JumlahPBK FROM datGorvine"));
+        if (message.isEmpty()) {
+            ASSERT_EQ(ssp.recordCount(), 2);
+            EXPECT_EQ(ssp.value(1).toDouble(), c.stored);
+            ASSERT_EQ(pbk.recordCount(), 1);
+            EXPECT_EQ(pbk.value(0).toDouble(), c.stored);
+        } else {
+            ASSERT_EQ(ssp.recordCount(), 1);
+            EXPECT_EQ(ssp.value(0).toString(), QStringLiteral("2234567890123456"));
+            EXPECT_EQ(pbk.recordCount(), 0);
+        }
     }
 }
 

@@ -120,6 +120,9 @@ TEST_F(ImportFixture, RefusesWhatItsTablesCannotHold) {
         "SSP21;3;2010;1234567890123456;05/03/2010;1;0111;100t",
         "SSP21;3;2010;1234567890123456;05/03/2010;1;0111;ABC",
         "PBK21;3;2010;S\t1;05/03/2010;1;;",
+        // Past the fifteen digits of the payment windows' amount box.
+        "SSP21;3;2010;1234567890123456;05/03/2010;1e308;0111;",
+        "PBK21;3;2010;S-1;05/03/2010;1e15;;",
     };
     for (const char* line : refused) {
         messages->clear();
@@ -131,6 +134,12 @@ TEST_F(ImportFixture, RefusesWhatItsTablesCannotHold) {
         QStringLiteral("PBK21;3;2010;") + QString(101, u'x') + QStringLiteral(";05/03/2010;1;;");
     CImporSSPPBK imp;
     EXPECT_EQ(imp.pImporSSPPBK(longNumber.split(u';'), 3, 2010), CImporSSPPBK::Outcome::Failed);
+    // A refused line fails the import it is part of: the lines before it
+    // are not kept.
+    messages->clear();
+    EXPECT_FALSE(importAll({fieldsOf("SSP21;3;2010;1234567890123456;05/03/2010;1;0111;"),
+                            fieldsOf("PBK21;3;2010;S-1;05/03/2010;1e308;;")}));
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Kolom 6 Melebihi Batas Nilai: \"1e308\"")});
     // An import reads the profile once, at its first line: the next import
     // meets the emptied profile.
     setProfile(QString());

@@ -117,6 +117,52 @@ TEST(ReportingFileRead, GoodFilesOfAnySizeStillRead) {
     }
 }
 
+// The tool answers --help and -h with its usage on standard output, and
+// refuses an option it does not know by its name, as the program's other
+// tools do.
+TEST(ReadReportTool, ShowsItsUsageOnHelpAndRefusesAnUnknownOption) {
+    QTemporaryDir dir;
+    const QString renamed = dir.filePath(QStringLiteral("renamed.csv"));
+    const QByteArray plain =
+        "F113301;1;2009;0;012345678901000;000001/PPH21;Payee;Jl. Merdeka;1500000;75000;\r\n";
+    ASSERT_TRUE(mv::test::putFile(renamed, ReportingFile::finalForm(ReportingFile::compressedForm(plain),
+                                                                    ReportingFile::reportKey(kName))));
+    const QByteArray usage =
+        "Usage: morvane-readreport FILE [--name ORIGINAL_NAME]\n"
+        "Writes the plain form of the reporting file FILE to standard output; a renamed file is read "
+        "with the name it was written under.\n";
+    struct Case {
+        QStringList args;
+        int exitCode;
+        QByteArray out, err;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--help")}, 0, usage, {}},
+        {{QStringLiteral("-h")}, 0, usage, {}},
+        {{QStringLiteral("--bogus"), renamed},
+         2,
+         {},
+         "morvane-readreport: unknown option \"--bogus\"\n" + usage},
+        {{renamed, QStringLiteral("-x")}, 2, {}, "morvane-readreport: unknown option \"-x\"\n" + usage},
+        {{}, 2, {}, usage},
+        {{renamed, renamed}, 2, {}, usage},
+        {{renamed, QStringLiteral("--name")},
+         2,
+         {},
+         "morvane-readreport: --name needs the original file name\n" + usage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        QProcess tool;
+        tool.start(QStringLiteral(MORVANE_READREPORT), c.args);
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(tool.exitCode(), c.exitCode);
+        EXPECT_EQ(tool.readAllStandardOutput(), c.out);
+        EXPECT_EQ(tool.readAllStandardError(), c.err);
+    }
+}
+
 // The file made piece by piece deciphers to the compressed form made
 // whole, byte for byte, however the plain form is cut; and its length must
 // be the one it announced, or no last piece goes out.
