@@ -154,11 +154,15 @@ void mnuLogin_Click(frmMenu& main) {
     // menus (the Pasal 17 scale) would keep its Ubah for whoever logs in
     // next. One that refuses to close keeps the user logged in.
     if (!mv::CloseQuery::closeChildren(main.mdiArea())) return;
+    logOut(main);
+}
+
+void logOut(frmMenu& main) {
     mCommon::SetMainMenus(false);
     mCommon::LoadMenuRights(main, nullptr);
     mCommon::InitFormMode();
     mCommon::DisableArticleMenus();
-    item->setText(kLogin);
+    if (QAction* item = main.item(QStringLiteral("mnuLogin"))) item->setText(kLogin);
 }
 
 }  // namespace LoginMenu

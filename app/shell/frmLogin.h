@@ -40,4 +40,8 @@ namespace LoginMenu {
 // the logout branch while it reads "Logout". Registered as the item's
 // handler; tests call it directly.
 void mnuLogin_Click(frmMenu& main);
+// Logs the user out without a question: rights cleared, the work menus shut
+// and the item's caption "Login" again. The user's windows are the caller's
+// to close first.
+void logOut(frmMenu& main);
 }  // namespace LoginMenu

@@ -16,6 +16,7 @@
 
 #include "ChildFrame.h"
 #include "DbaseMaintenance.h"
+#include "frmMenu.h"
 #include "mv/BusyCursor.h"
 #include "mv/ChildPlacement.h"
 #include "mv/DataSource.h"
@@ -323,12 +324,18 @@ void frmMaintainDbase::cmdRestore_Click() {
         mv::BusyCursor busy;
         restored = DbaseMaintenance::restore(restoreFile_, current_);
     }
-    if (restored)
-        mv::msgBox(QStringLiteral("Restore DataBase Berhasil"), mv::Buttons::Ok, mv::Icon::Information,
-                   kInformasi);
-    else
+    if (!restored) {
         mv::msgBox(withReason(QStringLiteral("Critical Error in Restoring Database File"), restored.error,
                               DbaseMaintenance::restoreUnchangedText()),
                    mv::Buttons::Ok, mv::Icon::Exclamation, kWarning);
+        openingButtons();
+        return;
+    }
+    mv::msgBox(QStringLiteral("Restore DataBase Berhasil\r\nSilahkan Login Kembali"), mv::Buttons::Ok,
+               mv::Icon::Information, kInformasi);
     openingButtons();
+    // The profile, the user and every window were the replaced database's:
+    // the program starts again over the restored one, and this window closes
+    // with the others.
+    if (frmMenu* main = frmMenu::instance()) main->startAgain();
 }

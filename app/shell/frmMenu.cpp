@@ -28,6 +28,7 @@
 #include "ReferenceFile.h"
 #include "Shell.h"
 #include "WorkWindow.h"
+#include "frmLogin.h"
 #include "mCommon.h"
 #include "mCreaTable.h"
 #include "mv/ActionScope.h"
@@ -489,6 +490,17 @@ frmMenu::StartUpOutcome frmMenu::startUp() {
     return outcome;
 }
 
+frmMenu::StartUpOutcome frmMenu::startAgain() {
+    mv::CloseQuery::closeChildren(area_);
+    LoginMenu::logOut(*this);
+    // The taxpayer, the periods, the last set-up and the screen modes were
+    // read from the replaced database or for it; the start reads them anew.
+    shell() = Shell{};
+    const StartUpOutcome outcome = startUp();
+    if (outcome == StartUpOutcome::Ended) close();
+    return outcome;
+}
+
 void frmMenu::startUpSteps(StartUpOutcome& outcome) {
     // A database that cannot be written is told once, naming the file,
     // before anything tries to write it; the program then ends rather than
@@ -545,8 +557,11 @@ void frmMenu::startUpSteps(StartUpOutcome& outcome) {
         p.year = today.toString(QStringLiteral("yyyy"));
     }
 
-    // 8. Without a window manager to do it, the screen's area stands in.
-    if (QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
+    // 8. Without a window manager to do it, the screen's area stands in. A
+    //    window maximised already (a start again after a restore) keeps its
+    //    frame: the screen's area set over it would put the status bar below
+    //    the screen's edge.
+    if (QScreen* screen = this->screen(); screen && !isMaximized()) setGeometry(screen->availableGeometry());
     showMaximized();
 
     // 9. The profile.

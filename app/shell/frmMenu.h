@@ -38,8 +38,16 @@ class frmMenu : public QMainWindow {
     // The main window of the program; null when none exists.
     static frmMenu* instance();
 
-    // The start-up sequence, run once after the window is shown.
+    // The start-up sequence, run once after the window is shown (and again
+    // by startAgain).
     StartUpOutcome startUp();
+    // Another database now stands under the data source (a restore landed),
+    // and nothing read from the one it replaced may stay: every work window
+    // closes, the user is logged out (the restored database may not hold
+    // that user, or not with those rights), and the start-up runs again over
+    // the restored file, asking for the profile where it holds none. A start
+    // that ends the program closes the main window.
+    StartUpOutcome startAgain();
 
     // A menu item by its objectName (exact, else without regard to letter
     // case); for a submenu, the item that opens it. Null when absent.

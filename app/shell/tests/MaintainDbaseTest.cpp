@@ -403,7 +403,8 @@ TEST_F(MaintainDbaseTest, RestoreReplacesTheDatabaseAndKeepsASafetyCopy) {
     click(w.get(), "cmdFileRestore");
     messages->answer(mv::Answer::Yes);
     click(w.get(), "cmdRestore");
-    EXPECT_EQ(messages->texts().last(), QStringLiteral("Restore DataBase Berhasil"));
+    EXPECT_EQ(messages->texts().last(),
+              QStringLiteral("Restore DataBase Berhasil\r\nSilahkan Login Kembali"));
     EXPECT_EQ(db.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM tGroupsREdEvuv")).toInt(), 0);
     EXPECT_EQ(groupsIn(db.file() + QStringLiteral(".before-restore")), 1);
 }
