@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "ReturnClasses.h"
 #include "Shell.h"
 #include "cf113203_2009.h"
 #include "forms/common/AttachmentHost.h"
+#include "frmGroups.h"
+#include "frmMaintainUser.h"
+#include "frmSSPDetail.h"
 #include "mCommon.h"
 #include "mv/WindowRegistry.h"
 #include "mv/test/Windows.h"
@@ -91,6 +95,25 @@ inline std::unique_ptr<QWidget> create(const QString& code, std::unique_ptr<QWid
         EXPECT_TRUE(host && mv::test::showActive(*host));
     }
     return mv::WindowRegistry::create(code, host.get());
+}
+
+// Runs `look` over every registered window, made as its menu item makes it,
+// then over the modal windows that other windows open.
+inline void eachWindow(const std::function<void(const QString&, QWidget&)>& look) {
+    for (const QString& code : codes()) {
+        std::unique_ptr<QWidget> host;
+        std::unique_ptr<QWidget> w = create(code, host);
+        ASSERT_TRUE(w) << code.toStdString();
+        look(code, *w);
+    }
+    {
+        frmSSPDetail w(nullptr, std::nullopt);
+        look(QStringLiteral("frmSSPDetail"), w);
+    }
+    {
+        frmGroups w(frmMaintainUser::kHelpContext);
+        look(QStringLiteral("frmGroups"), w);
+    }
 }
 
 }  // namespace everywindow
