@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "DatePicker.h"
+#include "mv/EntryState.h"
 #include "mv/MessageService.h"
 #include "mv/PickOnly.h"
 #include "mv/Services.h"
@@ -34,7 +35,7 @@ FileFrame::FileFrame(QWidget* parent) : QGroupBox(QStringLiteral("Pilih File Yan
     auto* row = new QHBoxLayout(this);
     txtFileName = new QLineEdit(this);
     txtFileName->setObjectName(QStringLiteral("txtFileName"));
-    txtFileName->setReadOnly(true);
+    mv::setEntryLocked(txtFileName, true);
     cmdBrowse = new QPushButton(QStringLiteral("&Cari File"), this);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     // "&Tutup" holds the T: the Load button takes the D.

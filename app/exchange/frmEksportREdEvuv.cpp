@@ -18,6 +18,7 @@
 #include "Shell.h"
 #include "mv/BusyCursor.h"
 #include "mv/CloseQuery.h"
+#include "mv/EntryState.h"
 #include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/KeyFilter.h"
@@ -73,7 +74,7 @@ frmEksportREdEvuv::frmEksportREdEvuv(QWidget* parent) : QWidget(parent) {
     mv::KeyFilter::digits().apply(TxtPembetulan);
     DrctyLokasi = new QLineEdit(this);
     DrctyLokasi->setObjectName(QStringLiteral("DrctyLokasi"));
-    DrctyLokasi->setReadOnly(true);
+    mv::setEntryLocked(DrctyLokasi, true);
     cmdLokasi = new QPushButton(QStringLiteral("..."), this);
     cmdLokasi->setObjectName(QStringLiteral("cmdLokasi"));
     // The folder is chosen, never typed: the box says so.
@@ -119,7 +120,6 @@ frmEksportREdEvuv::frmEksportREdEvuv(QWidget* parent) : QWidget(parent) {
     setTabOrder(cmdLokasi, cmdEkspor);
     setTabOrder(cmdEkspor, cmdHelp);
     setTabOrder(cmdHelp, cmdTutup);
-    DrctyLokasi->setFocusPolicy(Qt::NoFocus);
     mv::Validation::enterMovesTo(TvJnsPasal, cmbMsPajak);
     mv::Validation::enterMovesTo(cmbMsPajak, DtThPajak);
     mv::Validation::enterMovesTo(DtThPajak, TxtPembetulan);

@@ -29,6 +29,7 @@
 #include "mv/BusyCursor.h"
 #include "mv/Click.h"
 #include "mv/CloseQuery.h"
+#include "mv/EntryState.h"
 #include "mv/Error.h"
 #include "mv/FormActivation.h"
 #include "mv/FormLayout.h"
@@ -139,8 +140,7 @@ frmLaporData::frmLaporData(QWidget* parent) : QWidget(parent) {
         Label2[i]->setObjectName(QStringLiteral("Label2_%1").arg(i));
         auto* box = new QLineEdit(frame);
         box->setObjectName(QLatin1StringView(names[i]));
-        box->setReadOnly(true);
-        box->setFocusPolicy(Qt::NoFocus);
+        mv::setEntryLocked(box, true);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("(999.999.999.999)")) + 24);
         *boxes[i] = box;

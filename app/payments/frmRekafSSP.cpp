@@ -19,6 +19,7 @@
 #include "SspDueList.h"
 #include "mv/ChildPlacement.h"
 #include "mv/CloseQuery.h"
+#include "mv/EntryState.h"
 #include "mv/FormActivation.h"
 #include "mv/HelpService.h"
 #include "mv/Vb.h"
@@ -94,7 +95,7 @@ void frmRekafSSP::buildUi() {
     bottom->addWidget(new QLabel(QStringLiteral("Jumlah Total Pembayaran SSP (Rp.) :"), this));
     txtJumlah = new QLineEdit(this);
     txtJumlah->setObjectName(QStringLiteral("txtJumlah"));
-    txtJumlah->setReadOnly(true);
+    mv::setEntryLocked(txtJumlah, true);
     txtJumlah->setAlignment(Qt::AlignRight);
     bottom->addWidget(txtJumlah);
     root->addLayout(bottom);

@@ -19,6 +19,7 @@
 #include "frmSSPDetail.h"
 #include "mv/ChildPlacement.h"
 #include "mv/CloseQuery.h"
+#include "mv/EntryState.h"
 #include "mv/FormActivation.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
@@ -52,9 +53,8 @@ QTreeWidget* reportList(QWidget* parent, const char* name, const QStringList& he
 QLineEdit* totalBox(QWidget* parent, const char* name) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QLatin1StringView(name));
-    box->setReadOnly(true);
     box->setAlignment(Qt::AlignRight);
-    box->setFocusPolicy(Qt::ClickFocus);
+    mv::setEntryLocked(box, true);
     return box;
 }
 

@@ -18,6 +18,7 @@
 #include "Shell.h"
 #include "mv/AmountBox.h"
 #include "mv/ChildPlacement.h"
+#include "mv/EntryState.h"
 #include "mv/HelpService.h"
 #include "mv/KeyFilter.h"
 #include "mv/MessageService.h"
@@ -79,8 +80,7 @@ void frmSSPDetail::buildUi() {
     auto readOnly = [this](QLineEdit*& box, const char* name) {
         box = new QLineEdit(this);
         box->setObjectName(QLatin1StringView(name));
-        box->setReadOnly(true);
-        box->setFocusPolicy(Qt::ClickFocus);
+        mv::setEntryLocked(box, true);
     };
     auto* frame1 = new QGroupBox(QStringLiteral("Detail Wajib Pajak"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));

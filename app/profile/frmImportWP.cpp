@@ -17,6 +17,7 @@
 #include "mv/ActionScope.h"
 #include "mv/BusyCursor.h"
 #include "mv/CloseQuery.h"
+#include "mv/EntryState.h"
 #include "mv/Error.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
@@ -71,7 +72,7 @@ frmImportWP::frmImportWP(QWidget* parent) : QWidget(parent) {
     cmdGetFile->setObjectName(QStringLiteral("cmdGetFile"));
     txtFileName = new QLineEdit(this);
     txtFileName->setObjectName(QStringLiteral("txtFileName"));
-    txtFileName->setReadOnly(true);
+    mv::setEntryLocked(txtFileName, true);
     cmdLoad = new QPushButton(QStringLiteral("Tampilkan &Data"), this);
     cmdLoad->setObjectName(QStringLiteral("cmdLoad"));
     fileRow->addWidget(cmdGetFile);

@@ -22,6 +22,7 @@
 #include "mv/ChildPlacement.h"
 #include "mv/Click.h"
 #include "mv/CloseQuery.h"
+#include "mv/EntryState.h"
 #include "mv/Error.h"
 #include "mv/FormActivation.h"
 #include "mv/Guarded.h"
@@ -120,7 +121,7 @@ void frmTabelWP::buildUi() {
     txtPage = new QLineEdit(this);
     txtPage->setObjectName(QStringLiteral("txtPage"));
     txtPage->setAlignment(Qt::AlignCenter);
-    txtPage->setReadOnly(true);  // a display only
+    mv::setEntryLocked(txtPage, true);  // a display only
     txtPage->setMinimumWidth(mv::twipsToPixels(3000));
     paging->addWidget(txtPage);
     pageButton(cmdNextPrevPg[1], "cmdNextPrevPg_1", QStringLiteral(">"));

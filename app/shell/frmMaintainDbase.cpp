@@ -20,6 +20,7 @@
 #include "mv/BusyCursor.h"
 #include "mv/ChildPlacement.h"
 #include "mv/DataSource.h"
+#include "mv/EntryState.h"
 #include "mv/FormActivation.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
@@ -65,7 +66,7 @@ QLabel* label(const QString& name, const QString& text, QWidget* parent) {
 QLineEdit* pathBox(const QString& name, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setReadOnly(true);
+    mv::setEntryLocked(box, true);
     return box;
 }
 

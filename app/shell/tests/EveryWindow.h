@@ -16,7 +16,10 @@
 #include "Shell.h"
 #include "cf113203_2009.h"
 #include "forms/common/AttachmentHost.h"
+#include "frmGroups.h"
+#include "frmMaintainUser.h"
 #include "frmMenu.h"
+#include "frmSSPDetail.h"
 #include "mCommon.h"
 #include "mv/WindowRegistry.h"
 #include "mv/test/Windows.h"
@@ -128,6 +131,25 @@ inline void inTheMainWindow(const MainWindowState& state,
         // A window that found nothing to show closed itself.
         if (open && open->isVisible()) look(code, menu, open);
         if (dialog) delete open;
+    }
+}
+
+// Runs `look` over every registered window, made as its menu item makes it,
+// then over the modal windows that other windows open.
+inline void eachWindow(const std::function<void(const QString&, QWidget&)>& look) {
+    for (const QString& code : codes()) {
+        std::unique_ptr<QWidget> host;
+        std::unique_ptr<QWidget> w = create(code, host);
+        ASSERT_TRUE(w) << code.toStdString();
+        look(code, *w);
+    }
+    {
+        frmSSPDetail w(nullptr, std::nullopt);
+        look(QStringLiteral("frmSSPDetail"), w);
+    }
+    {
+        frmGroups w(frmMaintainUser::kHelpContext);
+        look(QStringLiteral("frmGroups"), w);
     }
 }
 

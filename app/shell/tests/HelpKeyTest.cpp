@@ -13,9 +13,6 @@
 #include <map>
 
 #include "EveryWindow.h"
-#include "frmGroups.h"
-#include "frmMaintainUser.h"
-#include "frmSSPDetail.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
 #include "mv/Settings.h"
@@ -122,21 +119,7 @@ TEST(HelpKey, F1OpensThePageOfTheHelpButtonInEveryWindowThatHasOne) {
         covered << code.toUpper() + u'=' + shown(f1) +
                        (button ? QStringLiteral(" (F1, Help)") : QStringLiteral(" (F1)"));
     };
-    for (const QString& code : everywindow::codes()) {
-        std::unique_ptr<QWidget> host;
-        std::unique_ptr<QWidget> w = everywindow::create(code, host);
-        ASSERT_TRUE(w) << code.toStdString();
-        check(code, *w);
-    }
-    // The modal windows that other windows open.
-    {
-        frmSSPDetail w(nullptr, std::nullopt);
-        check(QStringLiteral("frmSSPDetail"), w);
-    }
-    {
-        frmGroups w(frmMaintainUser::kHelpContext);
-        check(QStringLiteral("frmGroups"), w);
-    }
+    everywindow::eachWindow(check);
     for (const auto& [code, page] : pages)
         EXPECT_TRUE(std::any_of(covered.begin(), covered.end(), [&code](const QString& c) {
             return c.startsWith(code + u'=');

@@ -80,46 +80,75 @@ QMargins frameMargins(const QRect& inner, const QRect& outer) {
             outer.bottom() - inner.bottom()};
 }
 
+// Whether `m` can be a window manager's frame: it lies around the contents,
+// its two sides alike. While a window shown again is framed anew, the frame
+// reported for a moment is the new frame of one pixel, or a frame whose
+// corner is still the contents' own.
+bool isFrame(const QMargins& m) {
+    return m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0 && m.left() == m.right();
+}
+
 }  // namespace
+
+std::optional<QRect> HelpViewer::onScreen(const QRect& inner, const QRect& outer, const QRect& area,
+                                          const QPoint& centre) {
+    const QMargins frame = frameMargins(inner, outer);
+    if (!isFrame(frame)) return std::nullopt;
+    QRect placed = outer;
+    placed.setSize(placed.size().boundedTo(area.size()));
+    placed.moveCenter(centre);
+    placed.moveLeft(std::max(area.left(), std::min(placed.left(), area.right() - placed.width() + 1)));
+    placed.moveTop(std::max(area.top(), std::min(placed.top(), area.bottom() - placed.height() + 1)));
+    return placed;
+}
 
 void HelpViewer::placeOver(QWidget* from) {
     if (from == this) from = nullptr;
     const QScreen* at = from ? from->screen() : QGuiApplication::primaryScreen();
     if (!at) return;
     const QRect inner = geometry();
-    QRect outer = frameGeometry();
-    // Before its first show the viewer has no frame yet: the caller's stands
-    // for it, as the same window manager draws both.
-    if (outer == inner && from) {
-        outer = inner.marginsAdded(frameMargins(from->geometry(), from->frameGeometry()));
+    // The frame last seen around the viewer; hidden again, it may still hold
+    // the frame it was being given. Before its first show it has none: the
+    // caller's stands for it, as the same window manager draws both.
+    std::optional<QMargins> frame = frame_;
+    if (const QMargins own = frameMargins(inner, frameGeometry());
+        !frame && own != QMargins() && isFrame(own)) {
+        frame = own;
     }
+    if (const QMargins theirs = from ? frameMargins(from->geometry(), from->frameGeometry()) : QMargins();
+        !frame && isFrame(theirs)) {
+        frame = theirs;
+    }
+    const QRect outer = inner.marginsAdded(frame.value_or(QMargins()));
     const QPoint centre = from ? from->frameGeometry().center() : at->availableGeometry().center();
-    fitOnScreen(outer, frameMargins(inner, outer), centre);
+    fitOnScreen(inner, outer, centre);
     placing_ = centre;
 }
 
-void HelpViewer::fitOnScreen(QRect outer, const QMargins& frame, const QPoint& centre) {
+void HelpViewer::fitOnScreen(const QRect& inner, const QRect& outer, const QPoint& centre) {
     const QScreen* at = QGuiApplication::screenAt(centre);
     if (!at) at = screen();
     if (!at) return;
-    const QRect area = at->availableGeometry();
-    outer.setSize(outer.size().boundedTo(area.size()));
-    outer.moveCenter(centre);
-    outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() - outer.width() + 1)));
-    outer.moveTop(std::max(area.top(), std::min(outer.top(), area.bottom() - outer.height() + 1)));
-    resize(outer.marginsRemoved(frame).size());
-    move(outer.topLeft());
+    const std::optional<QRect> placed = onScreen(inner, outer, at->availableGeometry(), centre);
+    if (!placed) return;
+    resize(placed->marginsRemoved(frameMargins(inner, outer)).size());
+    move(placed->topLeft());
 }
 
 bool HelpViewer::event(QEvent* event) {
     const bool done = QWidget::event(event);
     // The window manager tells the frame some time after the show: fitted
-    // once more with it, the title bar and the edges stay on the screen.
-    if (placing_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() &&
-        frameGeometry() != geometry()) {
-        const QPoint centre = *placing_;
-        placing_.reset();
-        fitOnScreen(frameGeometry(), frameMargins(geometry(), frameGeometry()), centre);
+    // once more with it, the title bar and the edges stay on the screen. A
+    // report that is no frame yet waits for the next.
+    if (placing_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible()) {
+        const QRect inner = geometry();
+        const QRect outer = frameGeometry();
+        if (outer != inner && isFrame(frameMargins(inner, outer))) {
+            const QPoint centre = *placing_;
+            placing_.reset();
+            frame_ = frameMargins(inner, outer);
+            fitOnScreen(inner, outer, centre);
+        }
     }
     return done;
 }

@@ -155,6 +155,69 @@ TEST_F(HelpViewerTest, OpensWhollyOnTheScreen) {
     EXPECT_TRUE(area.contains(help.viewer()->frameGeometry()));
 }
 
+// Opened, closed and opened again, however often, and shown again after it
+// was left past the screen's edge, the viewer lies wholly on the screen.
+TEST_F(HelpViewerTest, OpenedAgainAndAgainItLiesWhollyOnTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QMainWindow main;
+    main.setGeometry(area);
+    ASSERT_TRUE(mv::test::showActive(main));
+    mv::ViewerHelp help;
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        help.showTopic(round % 2 ? 10028 : 10030);
+        QWidget* viewer = help.viewer();
+        ASSERT_NE(viewer, nullptr);
+        QApplication::processEvents();
+        EXPECT_TRUE(area.contains(viewer->frameGeometry()))
+            << viewer->frameGeometry().x() << "," << viewer->frameGeometry().y() << " in " << area.width()
+            << "x" << area.height();
+        viewer->close();
+        ASSERT_FALSE(viewer->isVisible());
+        // Where a window manager framing it anew once put it: its corner at
+        // the middle of the screen.
+        if (round % 2) viewer->move(area.center());
+        ASSERT_TRUE(mv::test::showActive(main));
+    }
+}
+
+// While a window shown again is framed anew, the window manager reports for
+// a moment a frame of one pixel, or one whose corner is still the contents'
+// own: the viewer waits for the frame itself. A frame it reports, settled,
+// past the screen's edges or larger than the screen, goes wholly inside the
+// screen's free area, over the middle asked for where it fits.
+TEST(HelpViewerPlacement, TheFrameGoesInsideTheAreaAndReportsThatAreNoFrameAreLeft) {
+    const QRect area(0, 0, 1280, 800);
+    const QPoint centre(639, 399);
+    struct Case {
+        const char* name;
+        QRect inner;
+        QRect outer;
+        bool frame;
+    };
+    const Case cases[] = {
+        {"settled", {240, 107, 800, 600}, {239, 87, 802, 625}, true},
+        {"before its contents were placed in it", {0, 0, 800, 600}, {-1, -20, 802, 625}, true},
+        {"past the right and bottom edges", {640, 419, 800, 600}, {639, 399, 802, 625}, true},
+        {"larger than the screen", {1, 20, 1400, 900}, {0, 0, 1402, 925}, true},
+        {"a frame of one pixel", {0, 0, 800, 600}, {0, 0, 1, 1}, false},
+        {"its corner the contents' own", {0, 0, 800, 600}, {0, 0, 802, 625}, false},
+        {"a frame of one pixel past the middle", {639, 399, 800, 600}, {639, 399, 1, 1}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<QRect> placed = mv::HelpViewer::onScreen(c.inner, c.outer, area, centre);
+        ASSERT_EQ(placed.has_value(), c.frame);
+        if (!placed) continue;
+        EXPECT_TRUE(area.contains(*placed))
+            << placed->x() << "," << placed->y() << " " << placed->width() << "x" << placed->height();
+        EXPECT_EQ(placed->size(), c.outer.size().boundedTo(area.size()));
+        if (c.outer.width() <= area.width() && c.outer.height() <= area.height()) {
+            EXPECT_LE((placed->center() - centre).manhattanLength(), 2);
+        }
+    }
+}
+
 // Asked from a modal dialog, the viewer belongs to that dialog: shown apart
 // from it, it would be blocked by it, left behind the main window, out of
 // reach of the mouse and the keys until the program ends.

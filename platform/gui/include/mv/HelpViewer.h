@@ -3,6 +3,9 @@
 // folder, with "Contents" (index.html) and a keyword "Search" over the
 // pages' texts.
 
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 #include <optional>
@@ -32,8 +35,17 @@ class HelpViewer : public QWidget {
 
     // Puts the viewer, about to be shown, over the middle of `from` (or of
     // the screen), wholly inside the screen's free area; once the window
-    // manager has framed it, the frame is brought inside as well.
+    // manager has framed it, the frame is brought inside as well. So each
+    // time it is shown, however often.
     void placeOver(QWidget* from);
+
+    // Where the frame `outer` that the window manager reports around a
+    // window's contents `inner` goes to lie wholly inside `area`, centred on
+    // `centre` as far as it can. Nothing while the report is no frame around
+    // the contents, as when a window shown again is being framed anew (a
+    // frame of one pixel, or one whose corner is still the contents' own).
+    static std::optional<QRect> onScreen(const QRect& inner, const QRect& outer, const QRect& area,
+                                         const QPoint& centre);
 
     QTextBrowser* browser() const { return browser_; }
     QLineEdit* searchBox() const { return searchBox_; }
@@ -43,7 +55,7 @@ class HelpViewer : public QWidget {
     bool event(QEvent* event) override;
 
   private:
-    void fitOnScreen(QRect outer, const QMargins& frame, const QPoint& centre);
+    void fitOnScreen(const QRect& inner, const QRect& outer, const QPoint& centre);
 
     struct Page {
         QString file;
@@ -61,6 +73,7 @@ class HelpViewer : public QWidget {
     QListWidget* results_;
     mutable std::optional<QList<Page>> pages_;
     std::optional<QPoint> placing_;  // the centre asked for, until the frame is known
+    std::optional<QMargins> frame_;  // the window manager's frame, once it was seen around the viewer
 };
 
 }  // namespace mv

@@ -7,7 +7,9 @@
 
 #include <QtTest/qtestspontaneevent.h>
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -15,10 +17,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
@@ -305,6 +309,35 @@ inline QStringList lockedOffStyle(const QWidget* w) {
         if (p.color(QPalette::Base) != p.color(QPalette::ToolTipBase) ||
             p.color(QPalette::Text) != p.color(QPalette::ToolTipText))
             off << box->objectName();
+    }
+    return off;
+}
+
+// The boxes of `w` that take no typing (read-only, or never given the
+// focus) yet look like boxes one types into: they lack the tooltip
+// background of the locked boxes, by objectName. A box switched off or
+// hidden has a look of its own.
+inline QStringList untypableUnlocked(const QWidget* w) {
+    QStringList off;
+    for (const QWidget* box : w->findChildren<QWidget*>()) {
+        bool readOnly = false;
+        if (const auto* e = qobject_cast<const QLineEdit*>(box)) {
+            // The editor inside a spin or combo box follows its owner.
+            if (qobject_cast<const QAbstractSpinBox*>(box->parentWidget()) ||
+                qobject_cast<const QComboBox*>(box->parentWidget()))
+                continue;
+            readOnly = e->isReadOnly();
+        } else if (const auto* t = qobject_cast<const QTextEdit*>(box)) {
+            readOnly = t->isReadOnly();
+        } else if (const auto* t = qobject_cast<const QPlainTextEdit*>(box)) {
+            readOnly = t->isReadOnly();
+        } else {
+            continue;
+        }
+        if (!box->isEnabled() || box->isHidden()) continue;
+        if (!readOnly && box->focusPolicy() != Qt::NoFocus) continue;
+        const QPalette& p = box->palette();
+        if (p.color(QPalette::Base) != p.color(QPalette::ToolTipBase)) off << box->objectName();
     }
     return off;
 }
