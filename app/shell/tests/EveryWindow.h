@@ -11,15 +11,22 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "ReturnClasses.h"
 #include "Shell.h"
 #include "cf113203_2009.h"
 #include "forms/common/AttachmentHost.h"
+#include "forms/pph4/frmInputSKB.h"
+#include "frmDaftarWajibPajak.h"
 #include "frmGroups.h"
+#include "frmInputDataWP.h"
 #include "frmMaintainUser.h"
 #include "frmMenu.h"
+#include "frmPindahKPP.h"
 #include "frmSSPDetail.h"
+#include "frmTambahBursa.h"
+#include "frmTambahKomoditi.h"
 #include "mCommon.h"
 #include "mv/WindowRegistry.h"
 #include "mv/test/Windows.h"
@@ -134,6 +141,26 @@ inline void inTheMainWindow(const MainWindowState& state,
     }
 }
 
+// The modal windows that other windows open, each made as its opener makes
+// it.
+struct Dialog {
+    const char* code;
+    std::function<QWidget*()> make;
+};
+inline const std::vector<Dialog>& dialogs() {
+    static const std::vector<Dialog> all = {
+        {"frmSSPDetail", [] { return new frmSSPDetail(nullptr, std::nullopt); }},
+        {"frmGroups", [] { return new frmGroups(frmMaintainUser::kHelpContext); }},
+        {"frmPindahKPP", [] { return new frmPindahKPP; }},
+        {"frmDaftarWajibPajak", [] { return new frmDaftarWajibPajak; }},
+        {"frmInputDataWP", [] { return new frmInputDataWP; }},
+        {"frmTambahKomoditi", [] { return new frmTambahKomoditi; }},
+        {"frmTambahBursa", [] { return new frmTambahBursa; }},
+        {"frmInputSKB", [] { return new frmInputSKB; }},
+    };
+    return all;
+}
+
 // Runs `look` over every registered window, made as its menu item makes it,
 // then over the modal windows that other windows open.
 inline void eachWindow(const std::function<void(const QString&, QWidget&)>& look) {
@@ -143,13 +170,9 @@ inline void eachWindow(const std::function<void(const QString&, QWidget&)>& look
         ASSERT_TRUE(w) << code.toStdString();
         look(code, *w);
     }
-    {
-        frmSSPDetail w(nullptr, std::nullopt);
-        look(QStringLiteral("frmSSPDetail"), w);
-    }
-    {
-        frmGroups w(frmMaintainUser::kHelpContext);
-        look(QStringLiteral("frmGroups"), w);
+    for (const Dialog& dialog : dialogs()) {
+        std::unique_ptr<QWidget> w(dialog.make());
+        look(QLatin1StringView(dialog.code), *w);
     }
 }
 

@@ -11,24 +11,13 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
-#include <functional>
 
 #include "EveryWindow.h"
-#include "forms/pph4/frmInputSKB.h"
-#include "frmDaftarWajibPajak.h"
-#include "frmGroups.h"
-#include "frmInputDataWP.h"
-#include "frmMaintainUser.h"
-#include "frmPindahKPP.h"
-#include "frmSSPDetail.h"
-#include "frmTambahBursa.h"
-#include "frmTambahKomoditi.h"
 #include "mv/MessageService.h"
 #include "mv/Settings.h"
 #include "mv/WheelFocus.h"
@@ -189,24 +178,13 @@ TEST(Wheel, ABoxTheUserIsNotInLetsTheWheelScrollThePageAndTheOneTheUserIsInSteps
                                      ++windows;
                                      wheelOverEveryBox(code, open, *messages, counts);
                                  });
-    // The dialogs other windows open, shown over the main window.
-    const std::pair<const char*, std::function<QWidget*()>> dialogs[] = {
-        {"frmSSPDetail", [] { return new frmSSPDetail(nullptr, std::nullopt); }},
-        {"frmGroups", [] { return new frmGroups(frmMaintainUser::kHelpContext); }},
-        {"frmPindahKPP", [] { return new frmPindahKPP; }},
-        {"frmDaftarWajibPajak", [] { return new frmDaftarWajibPajak; }},
-        {"frmInputDataWP", [] { return new frmInputDataWP; }},
-        {"frmTambahKomoditi", [] { return new frmTambahKomoditi; }},
-        {"frmTambahBursa", [] { return new frmTambahBursa; }},
-        {"frmInputSKB", [] { return new frmInputSKB; }},
-    };
-    for (const auto& [code, make] : dialogs) {
-        SCOPED_TRACE(code);
-        QPointer<QWidget> w = make();
+    // The dialogs other windows open.
+    for (const everywindow::Dialog& dialog : everywindow::dialogs()) {
+        SCOPED_TRACE(dialog.code);
+        std::unique_ptr<QWidget> w(dialog.make());
         ASSERT_TRUE(mv::test::showActive(*w));
         ++windows;
-        wheelOverEveryBox(QLatin1StringView(code), w, *messages, counts);
-        delete w;
+        wheelOverEveryBox(QLatin1StringView(dialog.code), w.get(), *messages, counts);
     }
     EXPECT_TRUE(counts.changed.isEmpty()) << counts.changed.size() << " of " << counts.boxes << " boxes:\n"
                                           << counts.changed.join(u'\n').toStdString();
