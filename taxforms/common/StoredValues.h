@@ -146,9 +146,21 @@ QString npwpEmpty();
 // A whole-rupiah amount written with one "." or "," followed by exactly
 // three digits and nothing else ("792.000", "1,000") reads as a decimal
 // mark here and as a thousands separator in a spreadsheet saved under the
-// Indonesian number format: it is refused rather than read as 792.
+// Indonesian number format, and in the amount boxes of the windows: it is
+// refused rather than read as 792.
 bool readsTwoWays(QStringView text);
 // "<what> Format Angka Tidak Jelas: "<shown>""
 QString twoWays(const QString& what, const QString& shown);
+
+// A whole amount as every import reads it from a file from outside (the
+// slip exchange file, the SSP/PBK exchange file), once the import's own
+// rule found the number `value` in the cell `text`: a text that reads two
+// ways is refused, named `what` (twoWays, the text trimmed); any other
+// gives the whole part that is stored, floored as the classes floor.
+struct WholeAmount {
+    double whole = 0;
+    std::optional<QString> refusal;
+};
+WholeAmount wholeAmount(const QString& what, const QString& text, double value);
 
 }  // namespace storedValues

@@ -37,8 +37,9 @@ QDate dateOf(const QString& text) {
 // Amounts are stored as their whole part, refused as the row check
 // refuses them.
 double amountOf(const QString& kind, const QString& text) {
-    if (const auto refusal = SspPbkFile::amountRefusal(kind, text)) throw refused(*refusal);
-    return mv::vb::Int(*mv::stored::parseNumber(text));
+    const SspPbkFile::Amount read = SspPbkFile::amount(kind, text);
+    if (read.refusal) throw refused(*read.refusal);
+    return read.whole;
 }
 
 int wholeOf(const QString& name, const QString& text) {

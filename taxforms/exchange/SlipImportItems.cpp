@@ -80,9 +80,11 @@ double numberOf(const QString& cell, int column) {
 
 double wholeOf(const QString& cell, int column) {
     const double v = numberOf(cell, column);
-    if (storedValues::readsTwoWays(cell))
-        throw rowError(storedValues::twoWays(columnName(column), cell.trimmed()));
-    return mv::vb::Int(v);
+    const storedValues::WholeAmount read = storedValues::wholeAmount(QString(), cell, v);
+    // The column's name is spelled out only for the refusal: nearly every
+    // amount reads one way.
+    if (read.refusal) throw rowError(*storedValues::wholeAmount(columnName(column), cell, v).refusal);
+    return read.whole;
 }
 
 std::optional<double> readNumber(const QString& text) {

@@ -114,15 +114,22 @@ std::optional<QDate> parseDate(const QString& text) {
     return d->date();
 }
 
-std::optional<QString> amountRefusal(const QString& kind, const QString& amount) {
-    if (amount.isEmpty()) return QStringLiteral("Jumlah %1 Harus Diisi").arg(kind);
-    const auto v = mv::stored::parseNumber(amount);
-    if (!v) return QStringLiteral("Jumlah %1 Harus Berupa Digit Angka").arg(kind);
-    if (*v < 0) return QStringLiteral("Jumlah %1 Harus Lebih Besar Atau Sama Dengan Nol").arg(kind);
-    // The slip import's rule for an amount cell, named by its column as
-    // that import names it.
+Amount amount(const QString& kind, const QString& text) {
+    if (text.isEmpty()) return {0, QStringLiteral("Jumlah %1 Harus Diisi").arg(kind)};
+    const auto v = mv::stored::parseNumber(text);
+    if (!v) return {0, QStringLiteral("Jumlah %1 Harus Berupa Digit Angka").arg(kind)};
+    if (*v < 0) return {0, QStringLiteral("Jumlah %1 Harus Lebih Besar Atau Sama Dengan Nol").arg(kind)};
+    // The slip import's reading of an amount cell and its limits, named by
+    // the column as that import names it.
     static const QString column = QStringLiteral("Kolom %1").arg(kAmountField);
-    return storedValues::numberRefusal(column, cells::limitsOf(cells::Kind::Amount), mv::vb::Int(*v), amount);
+    const storedValues::WholeAmount read = storedValues::wholeAmount(column, text, *v);
+    if (read.refusal) return {0, read.refusal};
+    return {read.whole,
+            storedValues::numberRefusal(column, cells::limitsOf(cells::Kind::Amount), read.whole, text)};
+}
+
+std::optional<QString> amountRefusal(const QString& kind, const QString& text) {
+    return amount(kind, text).refusal;
 }
 
 StoredPayments StoredPayments::from(mv::Recordset ssp, mv::Recordset pbk) {

@@ -56,12 +56,19 @@ QList<Line> readLines(const QByteArray& bytes);
 // A date field: strictly "DD/MM/YYYY", whatever the machine's settings.
 std::optional<QDate> parseDate(const QString& text);
 
-// The refusal of a line's amount (field 6) as the row check words it,
-// without its "; ": empty, no number, below zero, or a whole part (what is
-// stored) past the fifteen digits the payment windows' amount box holds,
-// the limit of every amount a document keeps. `kind` is the line's code
-// part ("SSP", "PBK"). Nothing for an amount the store takes.
-std::optional<QString> amountRefusal(const QString& kind, const QString& amount);
+// A line's amount (field 6) as the store takes it: its whole part, or the
+// refusal as the row check words it, without its "; ": empty, no number,
+// below zero, written so that it reads two ways ("1.000", "1,000": a
+// thousand in the payment windows' amount box), or a whole part past the
+// fifteen digits that box holds, the limit of every amount a document
+// keeps. `kind` is the line's code part ("SSP", "PBK").
+struct Amount {
+    double whole = 0;
+    std::optional<QString> refusal;  // nothing: the store takes `whole`
+};
+Amount amount(const QString& kind, const QString& text);
+// amount(kind, text)'s refusal: nothing for an amount the store takes.
+std::optional<QString> amountRefusal(const QString& kind, const QString& text);
 
 // The payments already stored for the period, as the duplicate rules
 // compare them: receipt number with payment day, and transfer number, each

@@ -384,6 +384,65 @@ TEST_F(ImportWindow, AnAmountTheWindowsRefuseIsRefusedWithItsLineAndNothingOfItS
     }
 }
 
+// An amount written with one "." or "," before three digits is a thousand
+// in the payment windows' box and one as a decimal: for every article it is
+// refused at loading, naming its column and line, and nothing of its line
+// is stored; the good line of the same file is.
+TEST_F(ImportWindow, AnAmountThatReadsTwoWaysIsRefusedNamingItsColumnAndLine) {
+    struct Article {
+        const char* option;
+        const char* form;
+        const char* code;
+        const char* codes;  // the MAP and payment type of an SSP line
+    };
+    const Article articles[] = {
+        {"optPasal_0", "F113201", "21", "0111;"},
+        {"optPasal_2", "F113203_2009", "23", "0114;"},
+        {"optPasal_3", "F113204_2009", "4", "0118;409"},
+    };
+    for (const Article& a : articles) {
+        auto ret = ReturnClasses::instance().create(QString::fromLatin1(a.form));
+        ASSERT_TRUE(ret) << a.form;
+        ASSERT_TRUE(ret->createReturn(kNpwp, 3, 2009, 0, QStringLiteral("PT A"), QStringLiteral("JL"),
+                                      QDate(2009, 4, 1), QDate(2009, 3, 20)))
+            << a.form;
+        for (const char* amount : {"1.000", "1,000", " 250.000 "}) {
+            SCOPED_TRACE(std::string(a.form) + " " + amount);
+            clearPayments();
+            frmImporSSPPBK w;
+            ASSERT_TRUE(mv::test::showActive(w));
+            auto* option = child<QRadioButton>(&w, a.option);
+            ASSERT_EQ(option->property("article").toString(), QString::fromLatin1(a.code));
+            option->click();
+            child<QComboBox>(&w, "cmbMsPajak")->setCurrentIndex(2);
+            child<QDateEdit>(&w, "DtThPajak")->setDate(QDate(2009, 1, 1));
+            const QByteArray code(a.code), codes(a.codes), written(amount);
+            messages->clear();
+            load(w, kTitle + "SSP" + code + ";3;2009;1234567890123456;05/04/2009;" + written + ";" + codes +
+                        "\r\nPBK" + code + ";3;2009;P-1;07/04/2009;" + written + ";;\r\nSSP" + code +
+                        ";3;2009;2234567890123456;05/04/2009;7;" + codes + "\r\n");
+            EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join('|').toStdString();
+            const QString refusal = QStringLiteral("Kolom 6 Format Angka Tidak Jelas: \"%1\"; (Baris Ke: %2)")
+                                        .arg(QString::fromLatin1(amount).trimmed());
+            auto* errors = child<QTableWidget>(&w, "lvError");
+            ASSERT_EQ(errors->rowCount(), 2);
+            EXPECT_EQ(errors->item(0, 9)->text(), refusal.arg(2));
+            EXPECT_EQ(errors->item(1, 9)->text(), refusal.arg(3));
+            ASSERT_EQ(rows(w, "lvImport"), 1);
+            messages->answer(mv::Answer::Yes);
+            child<QPushButton>(&w, "cmdInsert")->click();
+            ASSERT_EQ(messages->shown().size(), 2) << messages->texts().join('|').toStdString();
+            EXPECT_TRUE(messages->texts().last().startsWith(QStringLiteral("Data Berhasil DiImpor Sebanyak 1")))
+                << messages->texts().last().toStdString();
+            const mv::Recordset ssp = cn.query(QStringLiteral("SELECT NTPP, JmlByr FROM datSSP"));
+            ASSERT_EQ(ssp.recordCount(), 1);
+            EXPECT_EQ(ssp.value(0).toString(), QStringLiteral("2234567890123456"));
+            EXPECT_EQ(ssp.value(1).toDouble(), 7);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM datGorvine"), 0);
+        }
+    }
+}
+
 TEST_F(ImportWindow, EveryFailingStatementOfTheStoreLeavesTheDatabaseAndTheLists) {
     createReturn();
     frmImporSSPPBK w;

@@ -123,6 +123,9 @@ TEST_F(ImportFixture, RefusesWhatItsTablesCannotHold) {
         // Past the fifteen digits of the payment windows' amount box.
         "SSP21;3;2010;1234567890123456;05/03/2010;1e308;0111;",
         "PBK21;3;2010;S-1;05/03/2010;1e15;;",
+        // A thousand in the payment windows' amount box, one as a decimal.
+        "SSP21;3;2010;1234567890123456;05/03/2010;1.000;0111;",
+        "PBK21;3;2010;S-1;05/03/2010;1,000;;",
     };
     for (const char* line : refused) {
         messages->clear();

@@ -7,11 +7,13 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <iostream>
 
 #include "ReportingFile.h"
 #include "mv/Crypto.h"
 #include "mv/Error.h"
 #include "mv/test/Files.h"
+#include "mv/test/Sanitizers.h"
 
 namespace {
 
@@ -49,12 +51,19 @@ struct ToolRun {
 };
 
 // morvane-readreport under a limit on its memory, as a small machine has.
+// Under AddressSanitizer no program starts under such a limit: the tool
+// then runs without it, and the test says so.
 ToolRun readUnderLimit(const QString& file, rlim_t bytes) {
     QProcess tool;
-    tool.setChildProcessModifier([bytes] {
-        const rlimit limit{bytes, bytes};
-        ::setrlimit(RLIMIT_AS, &limit);
-    });
+    if (mv::test::kAddressSanitizer) {
+        std::cout << "Not limited to " << (bytes >> 20)
+                  << " MB of address space: AddressSanitizer reserves more than that at the tool's start\n";
+    } else {
+        tool.setChildProcessModifier([bytes] {
+            const rlimit limit{bytes, bytes};
+            ::setrlimit(RLIMIT_AS, &limit);
+        });
+    }
     tool.start(QStringLiteral(MORVANE_READREPORT), {file});
     tool.waitForFinished(60000);
     return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
