@@ -156,7 +156,8 @@ TEST(Layout15Lint, TheSlipListHostAndItsChapters) {
         expectWritten(l, c.totals + QStringList{u"A1"_qs, u"A2"_qs, u"A3"_qs, u"A4"_qs, u"A5"_qs});
     }
     // Chapter II's second rule between columns (2) and (3) keeps its length.
-    const Control* line80 = Layout::load(rptD113209c::layoutFile()).find(QStringLiteral("Line80"));
+    const Layout chapterII = Layout::load(rptD113209c::layoutFile());
+    const Control* line80 = chapterII.find(QStringLiteral("Line80"));
     ASSERT_NE(line80, nullptr);
     EXPECT_FALSE(line80->stretch);
 }

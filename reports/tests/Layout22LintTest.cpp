@@ -135,7 +135,8 @@ TEST(Layout22Lint, TheDesignedSlipsStandOnTheGrid) {
     for (const QString& file :
          {rptF113303::layoutFile(), rptF113304::layoutFile(), rptF113305::layoutFile()}) {
         SCOPED_TRACE(file.toStdString());
-        for (const Control& c : Layout::load(file).sections.front().controls) {
+        const Layout l = Layout::load(file);
+        for (const Control& c : l.sections.front().controls) {
             if (placed.contains(c.name)) continue;
             for (int v : {c.left, c.top, c.width, c.height}) EXPECT_EQ(v % 15, 0) << c.name.toStdString();
         }

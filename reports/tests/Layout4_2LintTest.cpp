@@ -80,7 +80,8 @@ TEST(Layout4_2Lint, SlipLayoutsHaveTheFormsControlsOnOneLegalPage) {
         EXPECT_EQ(written, fields);
     }
     // The lottery slip's words go into a label.
-    const Control* words = Layout::load(rptF113309::layoutFile()).find(QStringLiteral("Terbilang"));
+    const Layout lottery = Layout::load(rptF113309::layoutFile());
+    const Control* words = lottery.find(QStringLiteral("Terbilang"));
     ASSERT_NE(words, nullptr);
     EXPECT_EQ(words->kind, ControlKind::Label);
 }
@@ -104,7 +105,8 @@ TEST(Layout4_2Lint, DesignedSlipsKeepTheirGrid) {
         layoutgrid::expectGrid(l.sections.front(), k.table, layoutgrid::OnGrid::CaptionsAndTicks);
     }
     // The bond's not-withheld tick, cleared as laid out.
-    const Control* tick = Layout::load(rptF113317::layoutFile()).find(QStringLiteral("optPPhFinTdkDiptg"));
+    const Layout bond = Layout::load(rptF113317::layoutFile());
+    const Control* tick = bond.find(QStringLiteral("optPPhFinTdkDiptg"));
     ASSERT_NE(tick, nullptr);
     EXPECT_EQ(tick->kind, ControlKind::Check);
     EXPECT_FALSE(tick->checked);

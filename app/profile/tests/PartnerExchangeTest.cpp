@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <string_view>
 
 #include "PartnerFile.h"
 #include "PartnerTable.h"
@@ -21,6 +22,12 @@
 namespace {
 
 using mv::Answer;
+using namespace std::string_view_literals;
+
+// The bytes of a literal that may hold a NUL, without its terminating one.
+QByteArray bytes(std::string_view text) {
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
 
 class PartnerExchange : public ProfileFixture {
   protected:
@@ -281,7 +288,7 @@ TEST_F(PartnerExchange, ImportStoresWhatTheFileSaysOrRefusesIt) {
          QStringLiteral("Baris 1 File Bukan Judul Kolom \"") + PartnerFile::kTitleLine + u'"' + help},
         {"a NUL byte",
          title() + "000000000000000;TOKO A;-;1;PASAR A;;;\r\n" + partner +
-             QByteArray(";PT \0A;-;2;JL A;;;\r\n", 22),
+             bytes(";PT \0A;-;2;JL A;;;\r\n"sv),
          QStringLiteral("Baris 3 File Memuat Karakter Kontrol (Kode 00)") + help},
         {"a C1 control byte", title() + partner + ";PT A;-;2;JL\x81 A;;;\r\n",
          QStringLiteral("Baris 2 File Memuat Karakter Kontrol (Kode 81)") + help},

@@ -530,8 +530,12 @@ TEST_F(SettingTarif, ComingBackFromThe2008WindowKeepsTheEdit) {
     EXPECT_EQ(stored(4, "F113310", "WP DN").toDouble(), 21);
 }
 
-// A test window stands in for the services list.
+// A test window stands in for the services list. It has no meta-object of
+// its own, so it is found by its name and then by its class.
 class ServicesList : public QWidget {};
+ServicesList* servicesListIn(QWidget* parent) {
+    return dynamic_cast<ServicesList*>(parent->findChild<QWidget*>(QStringLiteral("servicesList")));
+}
 
 TEST_F(SettingTarif, AServicesListButtonHandsOverWithTheMenusKeptLocked) {
     const QString target = q("frmNettoPPh23");
@@ -549,12 +553,13 @@ TEST_F(SettingTarif, AServicesListButtonHandsOverWithTheMenusKeptLocked) {
     QObject::connect(w, &QObject::destroyed, menu.get(),
                      [&] { lowest = std::min(lowest, menu->menuLock().count()); });
     ASSERT_TRUE(button("cmdJasaPs23Per170Th2002")->isEnabled());
+    ASSERT_FALSE(servicesListIn(menu.get()));
     button("cmdJasaPs23Per170Th2002")->click();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(messages->shown().isEmpty());
     EXPECT_TRUE(menu->findChildren<FrmSettingTarif*>().isEmpty());
-    EXPECT_TRUE(menu->findChild<ServicesList*>());
+    EXPECT_TRUE(servicesListIn(menu.get()));
     EXPECT_GT(lowest, 0);
     EXPECT_GT(menu->menuLock().count(), 0);
     EXPECT_EQ(tables(), before);
