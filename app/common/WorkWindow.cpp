@@ -29,8 +29,12 @@ class PageScroll : public QScrollArea {
         // The page follows the focus, however it moves (Tab, Enter along a
         // window's walk, a check that keeps or sends it): the box the user
         // types into is in sight.
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
+        following_ =
+            connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
     }
+    // The page's boxes go after this area's own part, and the focus one of
+    // them gives up is told still: the page follows it no more.
+    ~PageScroll() override { disconnect(following_); }
     QSize sizeHint() const override { return around(widget() ? widget()->sizeHint() : QSize()); }
     QSize minimumSizeHint() const override {
         const QSize page = widget() ? widget()->minimumSizeHint() : QSize();
@@ -60,6 +64,8 @@ class PageScroll : public QScrollArea {
     QSize around(const QSize& page) const {
         return page + QSize(verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), 2 * frameWidth());
     }
+
+    QMetaObject::Connection following_;
 };
 
 const QString kPageName = QStringLiteral("scrollPage");

@@ -17,10 +17,12 @@ class ZeroWhenEmpty : public QObject {
   public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = static_cast<mv::AmountBox*>(watched);
+        // A box whose destruction has begun, giving up the focus, is an
+        // amount box no more: it is left as it is.
+        auto* box = qobject_cast<mv::AmountBox*>(watched);
         const bool entering = event->type() == QEvent::FocusIn;
         const bool leaving = event->type() == QEvent::FocusOut;
-        if ((entering || leaving) && !box->isReadOnly() && box->text().trimmed().isEmpty())
+        if (box && (entering || leaving) && !box->isReadOnly() && box->text().trimmed().isEmpty())
             box->setText(QStringLiteral("0"));
         return false;
     }

@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "FrmSettingTarif.h"
+#include "RateFields.h"
 #include "SettingsWindowFixture.h"
 #include "frmTrf172009.h"
 #include "mv/AmountBox.h"
@@ -590,6 +592,31 @@ TEST_F(SettingTarif, WrappedCaptionsStayClearOfTheirNeighboursInTheMainWindowsAr
     frame->showMaximized();
     EXPECT_EQ(mv::test::wrappedCaptionFaults(open).join(u'\n'), QString()) << "maximised";
     closeFrame(open);
+}
+
+// An emptied rate is 0 once the user leaves it. A rate box destroyed while
+// it holds the focus, empty, gives that focus up once it is an amount box no
+// more, and is left alone then: a write into it would reach a box half gone,
+// which only the sanitized build sees.
+TEST(RateFieldsTest, AnEmptiedRateLeftIs0AndOneDestroyedIsLeftAlone) {
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    mv::RateBox* rate = RateFields::rateBox(&form, "txtRate");
+    auto* next = new QLineEdit(&form);
+    layout->addWidget(rate);
+    layout->addWidget(next);
+    ASSERT_TRUE(mv::test::showActive(form));
+    rate->setFocus(Qt::TabFocusReason);
+    rate->clear();
+    next->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(rate->text().isEmpty());
+    EXPECT_EQ(rate->value().toDouble(), 0.0);
+
+    rate->setFocus(Qt::TabFocusReason);
+    rate->clear();
+    ASSERT_TRUE(rate->hasFocus());
+    delete rate;
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }
 
 }  // namespace

@@ -55,7 +55,10 @@ class PasteGuard : public QObject {
     std::optional<KeyFilter> whole;
 
   protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A box whose destruction has begun is a line edit no more (the
+        // focus it gives up tells it still): nothing comes into it then.
+        if (!qobject_cast<QLineEdit*>(watched)) return false;
         if ((limit <= 0 && !whole) || box_->isReadOnly()) return false;
         switch (event->type()) {
             case QEvent::KeyPress:

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -135,6 +137,43 @@ TEST(KeyFilterTest, APasteLongerThanTheLimitIsRefusedWhole) {
     messages->clear();
     digits->setText(QStringLiteral("12345678"));
     EXPECT_EQ(digits->text(), QStringLiteral("123456"));
+    EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+// Sends the paste key to a box that gives up the focus once it is a line
+// edit no more: destroyed while it holds the focus.
+class PasteWhileGoing : public QObject {
+  public:
+    int sent = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut && !qobject_cast<QLineEdit*>(watched)) {
+            ++sent;
+            QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+            QCoreApplication::sendEvent(watched, &paste);
+        }
+        return false;
+    }
+};
+
+// The guard of a box whose destruction has begun checks nothing there: what
+// reaches the box then is no paste into a box any more, and no message comes.
+TEST(KeyFilterTest, ABoxGoingAwayIsGuardedNoMore) {
+    mv::ScopedScriptedMessages messages;
+    PasteWhileGoing probe;
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* box = new QLineEdit;
+    layout->addWidget(box);
+    KeyFilter::digits(6).apply(box);
+    ASSERT_TRUE(mv::test::showActive(form));
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    QGuiApplication::clipboard()->setText(QStringLiteral("1234567"));
+    box->installEventFilter(&probe);
+    delete box;
+    EXPECT_EQ(probe.sent, 1);
     EXPECT_TRUE(messages->shown().isEmpty());
 }
 
