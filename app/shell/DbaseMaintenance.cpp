@@ -85,17 +85,36 @@ bool isOurs(const QString& path) {
     return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 07777) == 0600;
 }
 
-// Working copies left by a run that was cut short (a crash, a power cut).
+// A working copy with the files SQLite keeps beside a database while it is
+// written. They go together: a journal left alone stays for good, and one
+// beside a new file of the same name would be played back into it.
+QStringList withJournals(const QString& copy) {
+    QStringList files{copy};
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) files << copy + QLatin1StringView(suffix);
+    return files;
+}
+
+// A copy an earlier run left, and its journals, each where it is ours.
+void removeOurs(const QString& copy) {
+    for (const QString& file : withJournals(copy))
+        if (isOurs(file)) QFile::remove(file);
+}
+
+// Working copies left by a run that was cut short (a crash, a power cut),
+// with their journals, also those whose copy went already.
 void removeLeftovers(const QString& folder, const QString& stem) {
     const QDir dir(folder);
-    const QStringList names = dir.entryList({QStringLiteral(".") + stem + QStringLiteral("-??????")},
-                                            QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names =
+        dir.entryList(withJournals(QStringLiteral(".") + stem + QStringLiteral("-??????")),
+                      QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names)
         if (isOurs(dir.filePath(name))) QFile::remove(dir.filePath(name));
 }
 
+// A working copy of this run, with its journals.
 void removeQuietly(const QString& file) {
-    if (!file.isEmpty()) QFile::remove(file);
+    if (file.isEmpty()) return;
+    for (const QString& f : withJournals(file)) QFile::remove(f);
 }
 
 // Renames `from` over `to` in one step (the same folder, or at least the
@@ -193,6 +212,27 @@ const QList<mv::db::TableLayout>& installationLayout(QString* error) {
     return tables;
 }
 
+// Logging in is the only way into the program, a restore back included: a
+// database that holds no user would shut everyone out once it is in place.
+bool holdsAUser(const QString& file, QString* why) {
+    const QString shown = QDir::toNativeSeparators(file);
+    int users = 0;
+    try {
+        {
+            const mv::Connection cn = mv::Connection::openFile(file, true);
+            users = cn.scalar(QStringLiteral("SELECT COUNT(*) FROM tUserREdEvuv")).toInt();
+        }
+        mv::Connection::closeAllOn(file);
+    } catch (const mv::Error& e) {
+        mv::Connection::closeAllOn(file);
+        *why = reasonOf(e, QStringLiteral("File [%1] Tidak Dapat Diperiksa").arg(shown));
+        return false;
+    }
+    if (users > 0) return true;
+    *why = QStringLiteral("File [%1] Tidak Memiliki Data User: Tidak Ada User Yang Dapat Login").arg(shown);
+    return false;
+}
+
 }  // namespace
 
 QString inUseText() {
@@ -276,8 +316,8 @@ Result compact(const QString& database) {
             // shuts out every other copy of this program.
             if (!isOurs(temp))
                 return failure(QStringLiteral("File [%1] Telah Ada").arg(QDir::toNativeSeparators(temp)));
-            QFile::remove(temp);
         }
+        removeOurs(temp);
         createOwnerOnly(temp);
         created = true;
         use.connection().execute(QStringLiteral("VACUUM INTO ?"), {temp});
@@ -357,7 +397,7 @@ Result restore(const QString& source, const QString& database) {
     if (samePath(source, database))
         return failure(QStringLiteral("File Yang Akan Di Restore Sama Dengan File Asli"));
     QString why;
-    if (!isSystemDatabase(source, &why)) return failure(why);
+    if (!isSystemDatabase(source, &why) || !holdsAUser(source, &why)) return failure(why);
     const QString canonical = QFileInfo(database).canonicalFilePath();
     if (canonical.isEmpty())
         return failure(

@@ -4,7 +4,7 @@
 // temporary name and renamed into place, and the database is never deleted
 // before its replacement exists. Every copy is readable by its owner only
 // from its first byte, and a copy left by an earlier run that was cut short
-// is cleared by the next run of the same step.
+// is cleared, with its journals, by the next run of the same step.
 
 #include <QString>
 
@@ -38,9 +38,10 @@ Result compact(const QString& database);
 // database with all of its columns.
 bool isSystemDatabase(const QString& file, QString* why = nullptr);
 
-// Replaces the database by `source`, after checking it, keeping the
-// replaced file as "<database>.before-restore" beside it. Refused while
-// another program has the database open.
+// Replaces the database by `source`, after checking it (a database of this
+// system that holds a user, who can log in over it), keeping the replaced
+// file as "<database>.before-restore" beside it. Refused while another
+// program has the database open.
 Result restore(const QString& source, const QString& database);
 
 // The reason given when another program has the database open.

@@ -496,6 +496,10 @@ frmMenu::StartUpOutcome frmMenu::startAgain() {
     // The taxpayer, the periods, the last set-up and the screen modes were
     // read from the replaced database or for it; the start reads them anew.
     shell() = Shell{};
+    // Nor does the status bar name the replaced taxpayer while the start
+    // asks for a profile the restored database lacks.
+    setPanel(2, QString());
+    setPanel(3, QString());
     const StartUpOutcome outcome = startUp();
     if (outcome == StartUpOutcome::Ended) close();
     return outcome;

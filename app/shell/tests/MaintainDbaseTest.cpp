@@ -157,6 +157,11 @@ class MaintainDbaseTest : public ::testing::Test {
         dialogs = std::make_shared<mv::ScriptedFileDialogs>();
         mv::setFileDialogs(dialogs);
         mv::FaultInjection::clear();
+        // The database in use holds the user who works in it, and so does
+        // every copy of it that may be restored.
+        db.connection().execute(
+            QStringLiteral("INSERT INTO tUserREdEvuv (UNAME, KDGROUP, UAKTIF) VALUES (?, ?, ?)"),
+            {QStringLiteral("admin"), QStringLiteral("01"), QStringLiteral("A")});
     }
     void TearDown() override { mv::FaultInjection::clear(); }
 
@@ -184,6 +189,10 @@ class MaintainDbaseTest : public ::testing::Test {
             rows.insert(t, cn.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(t)).toInt());
         }
         return rows;
+    }
+    static QByteArray bytesOf(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QString backupMdb() const { return db.folder() + QStringLiteral("/Backup.mdb"); }
     QString dbName() const { return QFileInfo(db.file()).fileName(); }
@@ -333,8 +342,9 @@ TEST_F(MaintainDbaseTest, ALeftoverBackupMdbStopsTheCompactBeforeAnythingChanges
 
 // A file that is no database of this program is refused with a reason in
 // the program's words, saying what the file is and that the database was
-// not changed: never the engine's own text.
-TEST_F(MaintainDbaseTest, RestoreRefusesAFileThatIsNoDatabaseOfThisSystem) {
+// not changed: never the engine's own text. So is a database that holds no
+// user: over it nobody could log in, not even to restore this one back.
+TEST_F(MaintainDbaseTest, RestoreRefusesAFileThatIsNoDatabaseOfThisSystemOrHoldsNoUser) {
     addGroup(QStringLiteral("01"), QStringLiteral("Admin"));
     const auto before = census();
     const QString empty = other("kosong.db");
@@ -360,6 +370,15 @@ TEST_F(MaintainDbaseTest, RestoreRefusesAFileThatIsNoDatabaseOfThisSystem) {
     }
     alter(lacking, {QStringLiteral("DROP TABLE BURSA")});
     const QString gone = other("hilang.db");
+    const QString fresh = other("baru.db");
+    ASSERT_TRUE(mv::db::createInstallationDatabase(fresh));
+    const QString noUser = other("tanpa-user.mdb");
+    ASSERT_TRUE(DbaseMaintenance::backup(db.file(), noUser, false));
+    alter(noUser, {QStringLiteral("DELETE FROM tUserREdEvuv")});
+    const auto withoutAUser = [](const QString& file) {
+        return QStringLiteral("File [%1] Tidak Memiliki Data User: Tidak Ada User Yang Dapat Login")
+            .arg(file);
+    };
 
     const auto told = [](const QString& reason) {
         return QStringLiteral("Critical Error in Restoring Database File\r\n") + reason +
@@ -376,7 +395,11 @@ TEST_F(MaintainDbaseTest, RestoreRefusesAFileThatIsNoDatabaseOfThisSystem) {
         {lacking,
          told(QStringLiteral("File [%1] Bukan Database Program Ini: Tabel BURSA Tidak Ada").arg(lacking))},
         {gone, told(QStringLiteral("File [%1] Tidak Ditemukan").arg(gone))},
+        {fresh, told(withoutAUser(fresh))},
+        {noUser, told(withoutAUser(noUser))},
     };
+    const QByteArray bytes = bytesOf(db.file());
+    ASSERT_FALSE(bytes.isEmpty());
     auto w = window();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
@@ -389,6 +412,7 @@ TEST_F(MaintainDbaseTest, RestoreRefusesAFileThatIsNoDatabaseOfThisSystem) {
         EXPECT_EQ(messages->texts().last(), c.message);
         EXPECT_EQ(messages->shown().last().title, QStringLiteral("WARNING"));
         EXPECT_EQ(census(), before);
+        EXPECT_EQ(bytesOf(db.file()), bytes);
         EXPECT_FALSE(QFileInfo::exists(db.file() + QStringLiteral(".before-restore")));
         EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("cmdRestore"))->isEnabled());
     }
@@ -636,6 +660,40 @@ TEST_F(MaintainDbaseTest, LeftoversOfACutShortCompactOrRestoreAreClearedByTheNex
     EXPECT_FALSE(QFileInfo::exists(incoming));
     EXPECT_FALSE(QFileInfo::exists(safety));
     EXPECT_TRUE(QFileInfo::exists(foreign));
+}
+
+// A run killed while a working copy was open leaves the copy's journal
+// beside it (or alone, once the copy went); the next run of the same step
+// clears both.
+TEST_F(MaintainDbaseTest, JournalsOfACutShortRunGoWithItsWorkingCopies) {
+    const QString saved = other("saved.mdb");
+    ASSERT_TRUE(DbaseMaintenance::backup(db.file(), saved, false));
+    const QString hidden = other("") + u'.';
+    const auto restore = [&] { return bool(DbaseMaintenance::restore(saved, db.file())); };
+    const auto backup = [&] { return bool(DbaseMaintenance::backup(db.file(), saved, true)); };
+    const auto compact = [&] { return bool(DbaseMaintenance::compact(db.file())); };
+    const struct {
+        const char* what;
+        QString copy;
+        bool withCopy;
+        std::function<bool()> run;
+    } cases[] = {
+        {"restore's incoming copy", hidden + dbName() + QStringLiteral(".restore-a1B2c3"), true, restore},
+        {"restore's safety copy", hidden + dbName() + QStringLiteral(".before-restore-x9Y8z7"), true,
+         restore},
+        {"a journal whose copy went", hidden + dbName() + QStringLiteral(".restore-q4W5e6"), false, restore},
+        {"backup's copy", hidden + QStringLiteral("saved.mdb.backup-r7T8y9"), true, backup},
+        {"compact's copy", backupMdb(), true, compact},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList left;
+        if (c.withCopy) left << c.copy;
+        for (const char* suffix : {"-journal", "-wal", "-shm"}) left << c.copy + QLatin1StringView(suffix);
+        for (const QString& file : left) writeFile(file, QByteArray(4096, 'x'), kOwnerOnly);
+        EXPECT_TRUE(c.run());
+        for (const QString& file : left) EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+    }
 }
 
 // Each write path of the window, every statement failed in turn.

@@ -15,6 +15,7 @@
 #include "SetingSPT.h"
 #include "frmMaintainDbase.h"
 #include "frmSSPDetail.h"
+#include "mv/InstallationDb.h"
 #include "mv/Services.h"
 #include "mv/test/Faults.h"
 #include "mv/test/ScriptedServices.h"
@@ -173,6 +174,9 @@ TEST_F(Restore, ARefusedRestoreKeepsTheUserAndTheProfile) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("this is not a database\n");
     }
+    // A new installation database: nobody could log in over it.
+    const QString noUser = db.folder() + QStringLiteral("/baru.db");
+    ASSERT_TRUE(mv::db::createInstallationDatabase(noUser));
     const struct {
         const char* what;
         QString file;
@@ -181,6 +185,7 @@ TEST_F(Restore, ARefusedRestoreKeepsTheUserAndTheProfile) {
         {"the database itself", db.file(), mv::Answer::Yes},
         {"No to the question", saved(), mv::Answer::No},
         {"a file that is no database", notADatabase, mv::Answer::Yes},
+        {"a database without a user", noUser, mv::Answer::Yes},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -204,20 +209,26 @@ TEST_F(Restore, ARefusedRestoreKeepsTheUserAndTheProfile) {
     EXPECT_GE(swept, 8);
 }
 
-// A restored database without a profile asks for it as a first start does;
-// without one saved the program ends.
+// A restored database without a profile asks for it as a first start does,
+// with nothing of the replaced agent in the status bar; without one saved
+// the program ends.
 TEST_F(Restore, ARestoredDatabaseWithoutAProfileAsksForItAndEndsWithoutOne) {
     db.connection().execute(QStringLiteral("DELETE FROM PROFILE"));
     const QString empty = db.folder() + QStringLiteral("/empty.db");
     ASSERT_TRUE(DbaseMaintenance::backup(db.file(), empty, false));
     saveProfile();
     int asked = 0;
-    MenuHandlers::registerInitialProfile([&asked](QWidget*) { ++asked; });
+    QStringList shownWhileAsked;
+    MenuHandlers::registerInitialProfile([&](QWidget*) {
+        ++asked;
+        shownWhileAsked = {menu->panel(2), menu->panel(3)};
+    });
     restore(empty, mv::Answer::Yes);
     EXPECT_EQ(messages->texts().mid(1),
               QStringList({QStringLiteral("Restore DataBase Berhasil\r\nSilahkan Login Kembali"),
                            QStringLiteral("Profile Wajib Pajak Harus Di Set Terlebih Dahulu")}));
     EXPECT_EQ(asked, 1);
+    EXPECT_EQ(shownWhileAsked, QStringList({QString(), QString()}));
     EXPECT_FALSE(menu->isVisible());
 }
 
