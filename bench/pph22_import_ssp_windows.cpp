@@ -22,6 +22,7 @@
 #include "mv/WindowRegistry.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Windows.h"
+#include "mv/test/WindowsLeftOpen.h"
 
 namespace {
 
@@ -197,5 +198,6 @@ int main(int argc, char** argv) {
                    .arg(seconds > 0 ? landed / seconds : 0, 0, 'f', 0);
     }
     out.flush();
+    mv::test::deleteWindowsLeftOpen();
     return complete ? 0 : 1;
 }

@@ -32,6 +32,7 @@
 #include "mv/WindowRegistry.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Windows.h"
+#include "mv/test/WindowsLeftOpen.h"
 
 namespace {
 
@@ -182,5 +183,6 @@ int main(int argc, char** argv) {
         out.flush();
         complete = complete && saved == expected;
     }
+    mv::test::deleteWindowsLeftOpen();
     return complete ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "mv/test/SecondProgram.h"
 #include "mv/test/StoredTexts.h"
 #include "mv/test/TestDatabase.h"
+#include "mv/test/WindowsLeftOpen.h"
 
 int main(int argc, char** argv) {
     if (const int status = mv::test::runAsSecondProgram(argc, argv); status >= 0) return status;
@@ -13,5 +14,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(mv::test::storedTextsCheck());
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    mv::test::deleteWindowsLeftOpen();
+    return status;
 }
