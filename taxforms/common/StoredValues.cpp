@@ -215,9 +215,4 @@ QString twoWays(const QString& what, const QString& shown) {
     return QStringLiteral("%1 Format Angka Tidak Jelas: \"%2\"").arg(what, shown);
 }
 
-WholeAmount wholeAmount(const QString& what, const QString& text, double value) {
-    if (readsTwoWays(text)) return {0, twoWays(what, text.trimmed())};
-    return {mv::vb::Int(value), std::nullopt};
-}
-
 }  // namespace storedValues

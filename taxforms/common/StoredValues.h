@@ -161,6 +161,11 @@ struct WholeAmount {
     double whole = 0;
     std::optional<QString> refusal;
 };
-WholeAmount wholeAmount(const QString& what, const QString& text, double value);
+// Asked of every whole amount a file holds: inline, so that the reading
+// costs no more than the test it makes.
+inline WholeAmount wholeAmount(const QString& what, const QString& text, double value) {
+    if (readsTwoWays(text)) return {0, twoWays(what, text.trimmed())};
+    return {mv::vb::Int(value), std::nullopt};
+}
 
 }  // namespace storedValues
