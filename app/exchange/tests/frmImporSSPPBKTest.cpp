@@ -432,7 +432,8 @@ TEST_F(ImportWindow, AnAmountThatReadsTwoWaysIsRefusedNamingItsColumnAndLine) {
             messages->answer(mv::Answer::Yes);
             child<QPushButton>(&w, "cmdInsert")->click();
             ASSERT_EQ(messages->shown().size(), 2) << messages->texts().join('|').toStdString();
-            EXPECT_TRUE(messages->texts().last().startsWith(QStringLiteral("Data Berhasil DiImpor Sebanyak 1")))
+            EXPECT_TRUE(
+                messages->texts().last().startsWith(QStringLiteral("Data Berhasil DiImpor Sebanyak 1")))
                 << messages->texts().last().toStdString();
             const mv::Recordset ssp = cn.query(QStringLiteral("SELECT NTPP, JmlByr FROM datSSP"));
             ASSERT_EQ(ssp.recordCount(), 1);

@@ -287,8 +287,7 @@ TEST_F(PartnerExchange, ImportStoresWhatTheFileSaysOrRefusesIt) {
         {"no title line", partner + ";PT A;-;2;JL A;;;\r\n",
          QStringLiteral("Baris 1 File Bukan Judul Kolom \"") + PartnerFile::kTitleLine + u'"' + help},
         {"a NUL byte",
-         title() + "000000000000000;TOKO A;-;1;PASAR A;;;\r\n" + partner +
-             bytes(";PT \0A;-;2;JL A;;;\r\n"sv),
+         title() + "000000000000000;TOKO A;-;1;PASAR A;;;\r\n" + partner + bytes(";PT \0A;-;2;JL A;;;\r\n"sv),
          QStringLiteral("Baris 3 File Memuat Karakter Kontrol (Kode 00)") + help},
         {"a C1 control byte", title() + partner + ";PT A;-;2;JL\x81 A;;;\r\n",
          QStringLiteral("Baris 2 File Memuat Karakter Kontrol (Kode 81)") + help},
